@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace halcyon {
+
+class AppDataInterface;
+
+// The one place the client reads its build-time and per-machine configuration from:
+// the read-only "assets/config.json" (identity, edition, version, web addresses) and the
+// per-machine settings file (service endpoints, XMPP account, serial) through an adapter.
+// Every getter has a compiled-in default, so the program runs without either file.
+class AppConfigurationManager : public QObject
+{
+    Q_OBJECT
+public:
+    static AppConfigurationManager *instance();
+    ~AppConfigurationManager() override;
+
+    // Configuration file.
+    Q_INVOKABLE QString appId() const;
+    Q_INVOKABLE QString appName() const;
+    Q_INVOKABLE QString organization() const;
+    Q_INVOKABLE QString domain() const;
+    Q_INVOKABLE QString privacyUrl() const;
+    Q_INVOKABLE QString support() const;
+    Q_INVOKABLE QString joinquillonUrl() const;
+    Q_INVOKABLE QString branding() const;
+    Q_INVOKABLE QString environment() const;
+    Q_INVOKABLE QString releaseFlavour() const;
+    Q_INVOKABLE QString releaseChannel() const;
+    Q_INVOKABLE bool isSolitra() const;
+    Q_INVOKABLE bool isPlainora() const;
+    Q_INVOKABLE bool isPellory() const;
+    Q_INVOKABLE bool isCorvane() const;
+    Q_INVOKABLE bool isTAVLO() const;
+    Q_INVOKABLE bool isOstra() const;
+    Q_INVOKABLE QString version() const;
+    Q_INVOKABLE int build() const;
+    // Settings file.
+    Q_INVOKABLE int code() const;
+    Q_INVOKABLE QString hostname() const;
+    Q_INVOKABLE QString serialNumber() const;
+    Q_INVOKABLE bool voIPSupported() const;
+
+    QMap<QString, QString> extraLanguages() const;
+    QString featureFlagsFilePath() const;
+    // Pass phrase of the client's TLS key ("tls/clientKeyPassPhrase" in the configuration file).
+    QString clientKeyPassPhrase() const;
+    QString fullScreenMode() const;
+    QString apCheckUrl() const;
+    int internetCheckInterval() const;
+    QString internetCheckUrl() const;
+    QString restAuthHost() const;
+    QString restHost() const;
+    QString restStunTurnHost() const;
+    QString restUpdateHost() const;
+    QString restVersion() const;
+    QString resolveRegisterType() const;
+    QString stunTurnClientCategory() const;
+    QString stunTurnSharedKey() const;
+    QString xmppDomain() const;
+    QString xmppHost() const;
+    QString xmppNode() const;
+    QString xmppPassword() const;
+    quint16 xmppPort() const;
+    QString xmppResource() const;
+
+    // Text at a "/"-separated key path of the configuration file, or defaultValue.
+    QString configValue(const QString &key, const QString &defaultValue) const;
+    // Text of a settings-file key, or defaultValue (with a warning while no adapter is set).
+    QString settingsValue(const QString &key, const QString &defaultValue) const;
+
+    // Takes ownership of a settings-file adapter; a different adapter replaces (and deletes)
+    // the current one.
+    void setSettingsAdapter(AppDataInterface *adapter);
+    AppDataInterface *settingsAdapter() const;
+
+    // Re-reads the configuration file from the current working folder. Used by tests; the
+    // program itself reads the file once, on first use.
+    void reload();
+
+private:
+    AppConfigurationManager();
+    void readConfigFile();
+    const QJsonValue *walk(const QString &key, QJsonValue &holder) const;
+
+    std::unique_ptr<AppDataInterface> m_settings;
+    QJsonObject m_config;
+};
+
+} // namespace halcyon

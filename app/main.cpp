@@ -1,0 +1,73 @@
+// Start-up and shut-down of the client.
+
+#include <appconfigurationmanager.h>
+#include <globals.h>
+#include <singleinstance.h>
+#include <warningbox.h>
+
+#include <QApplication>
+#include <QDebug>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QUrl>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace halcyon {
+// Held for the whole life of the process: while it is held, a second start is refused.
+std::unique_ptr<platform::SingleInstance> applicationSingleInstanceGuard;
+} // namespace halcyon
+
+int main(int argc, char *argv[])
+{
+    using namespace halcyon;
+
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // The web engine's sandbox refuses to run as root.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize();
+
+    auto *app = new QApplication(argc, argv);
+    AppConfigurationManager *config = AppConfigurationManager::instance();
+    QApplication::setApplicationName(config->appName());
+    QApplication::setOrganizationName(config->organization());
+
+    applicationSingleInstanceGuard = std::make_unique<platform::SingleInstance>(QApplication::applicationName());
+    if (!applicationSingleInstanceGuard->tryAcquire()) {
+        const QString name = QApplication::applicationName();
+        qDebug().noquote() << name + QStringLiteral(" is running. You can not have two instances of ") + name
+                + QStringLiteral(" running");
+        platform::showWarningBox(name, name + QStringLiteral(" is already running."));
+        delete app;
+        return -1;
+    }
+
+    Globals *globals = Globals::instance();
+    globals->setServerIdentity(QStringLiteral(":/certificates/ssl_cert.pem"),
+                               QStringLiteral(":/certificates/quillonbox_key-nopass.pem"));
+    globals->setClientIdentity(QStringLiteral(":/certificates/quillon_client.crt"),
+                               QStringLiteral(":/certificates/quillon_client.key"),
+                               config->clientKeyPassPhrase());
+    globals->setSettingsFileName(QStringLiteral("ClientSettings.ob"));
+    QApplication::setApplicationVersion(config->version());
+
+    logStartBanner();
+
+    qDebug() << "Initializing engine";
+    auto *engine = new QQmlApplicationEngine();
+    engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+
+    int result = -1;
+    if (!engine->rootObjects().isEmpty())
+        result = app->exec();
+
+    delete engine;
+    delete app;
+    return result;
+}

@@ -1,0 +1,33 @@
+# Helpers shared by every folder.
+
+# Adds a library to what the client program links.
+function(ob_client_link)
+  set_property(GLOBAL APPEND PROPERTY OB_CLIENT_LIBS ${ARGN})
+endfunction()
+
+# Registers a source file to be compiled into the client program itself (for
+# code that must live in the executable, such as QML registrations).
+function(ob_client_sources)
+  set_property(GLOBAL APPEND PROPERTY OB_CLIENT_SOURCES ${ARGN})
+endfunction()
+
+# ob_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>]
+#             [LABELS <labels...>] [TIMEOUT <seconds>])
+# A Qt Test executable registered with CTest. Tests run inside tools/test-env.sh, which
+# provides DISPLAY, a session bus and the other test services.
+function(ob_add_test)
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_compile_definitions(${T_NAME} PRIVATE
+    OB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OB_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+  if(T_ENV)
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
+  endif()
+endfunction()

@@ -1,0 +1,165 @@
+// Starts the real client program as separate processes.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+const QString kBin = QStringLiteral(OB_BINARY_DIR "/bin");
+}
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void secondInstanceRefused();
+    void otherApplicationNameRunsBeside();
+    void rootQmlFailureExitsMinusOne();
+
+private:
+    QProcess *start(const QString &program, const QString &workingDir = kBin);
+    bool waitForBanner(int count, int timeoutMs = 30000) const;
+    QString logPath(const QString &app = QStringLiteral("OrbanoApp")) const;
+    QByteArray log(const QString &app = QStringLiteral("OrbanoApp")) const;
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    QList<QProcess *> m_processes;
+};
+
+void TestStartup::init()
+{
+    m_data = std::make_unique<QTemporaryDir>();
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_data->isValid() && m_runtime->isValid());
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "needs the test environment's X server");
+}
+
+void TestStartup::cleanup()
+{
+    for (QProcess *p : m_processes) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    m_processes.clear();
+}
+
+QProcess *TestStartup::start(const QString &program, const QString &workingDir)
+{
+    auto *process = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", m_data->path());
+    env.insert("XDG_RUNTIME_DIR", m_runtime->path());
+    env.insert("OB_WARNING_BOX_TO_STDERR", "1");
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(workingDir);
+    process->start(kBin + '/' + program, {});
+    m_processes << process;
+    return process;
+}
+
+QString TestStartup::logPath(const QString &app) const
+{
+    return m_data->path() + "/OrbanoTechnologiesLtd/" + app + "/log/" + app + ".log";
+}
+
+QByteArray TestStartup::log(const QString &app) const
+{
+    QFile file(logPath(app));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TestStartup::waitForBanner(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (log().count("     OS version: ") >= count)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void TestStartup::secondInstanceRefused()
+{
+    QProcess *first = start("client");
+    QVERIFY(first->waitForStarted());
+    QVERIFY2(waitForBanner(1), log().constData());
+
+    // The banner is nine consecutive lines in the log's layout.
+    const QList<QByteArray> lines = log().split('\n');
+    int first_ = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].contains("|    App start...  \"")) { first_ = i; break; }
+    QVERIFY(first_ >= 0);
+    const char *labels[] = {"    App start... ", "      Init time: ", "       App name: ", "    App version: ",
+                            "    Environment: ", "Release flavour: ", "Release channel: ", "             OS: ",
+                            "     OS version: "};
+    const QRegularExpression layout(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3}\|INFO\|[^|]+\|(.*)$)");
+    for (int i = 0; i < 9; ++i) {
+        const auto match = layout.match(QString::fromUtf8(lines.value(first_ + i)));
+        QVERIFY2(match.hasMatch(), lines.value(first_ + i).constData());
+        QVERIFY(match.captured(1).startsWith(QString::fromLatin1(labels[i]) + " \""));
+    }
+    const QByteArray before = log();
+
+    QProcess *second = start("client");
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 255); // -1
+    QVERIFY(second->readAllStandardError().contains("OrbanoApp: OrbanoApp is already running."));
+    QCOMPARE(log(), before);
+    QCOMPARE(first->state(), QProcess::Running);
+
+    // A crashed first instance does not block the next start.
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(5000));
+    QProcess *third = start("client");
+    QVERIFY(waitForBanner(2));
+    QTest::qWait(500);
+    QCOMPARE(third->state(), QProcess::Running);
+    // The second run appended to the existing log file.
+    QVERIFY(log().startsWith(before));
+}
+
+void TestStartup::otherApplicationNameRunsBeside()
+{
+    QProcess *first = start("client");
+    QVERIFY(waitForBanner(1));
+
+    QTemporaryDir other;
+    QDir(other.path()).mkpath("assets");
+    QFile config(other.path() + "/assets/config.json");
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"app": {"appName": "Other App"}})");
+    config.close();
+
+    QProcess *second = start("client", other.path());
+    QDeadlineTimer deadline(30000);
+    while (!log("OtherApp").contains("     OS version: ") && !deadline.hasExpired())
+        QTest::qWait(100);
+    QVERIFY(log("OtherApp").contains("       App name:  \"Other App"));
+    QCOMPARE(second->state(), QProcess::Running);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestStartup::rootQmlFailureExitsMinusOne()
+{
+    QProcess *client = start("client_badqml");
+    QVERIFY(client->waitForFinished(60000));
+    QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client->exitCode(), 255);
+    QVERIFY(log().contains("     OS version: "));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
