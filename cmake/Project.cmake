@@ -12,11 +12,13 @@ function(ob_client_sources)
 endfunction()
 
 # ob_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>]
-#             [LABELS <labels...>] [TIMEOUT <seconds>])
+#             [LABELS <labels...>] [TIMEOUT <seconds>] [LOCKS <resources...>])
 # A Qt Test executable registered with CTest. Tests run inside tools/test-env.sh, which
-# provides DISPLAY, a session bus and the other test services.
+# provides DISPLAY, a session bus and the other test services. Tests run in parallel: a test that
+# changes shared state of a service (the default sound device, the screen layout) names it in LOCKS,
+# and CTest runs no two tests holding the same lock at once.
 function(ob_add_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;LOCKS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
@@ -27,6 +29,9 @@ function(ob_add_test)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+  if(T_LOCKS)
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
+  endif()
   if(T_ENV)
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
