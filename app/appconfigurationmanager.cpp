@@ -1,6 +1,8 @@
 #include "appconfigurationmanager.h"
 
 #include "appdatainterface.h"
+#include "appdatawin.h"
+#include "globals.h"
 
 #include <QDebug>
 #include <QFile>
@@ -125,6 +127,11 @@ QString AppConfigurationManager::settingsValue(const QString &key, const QString
     return m_settings->value(key, defaultValue);
 }
 
+void AppConfigurationManager::setSettingsFile()
+{
+    setSettingsAdapter(AppDataFactory::CreateAppData());
+}
+
 void AppConfigurationManager::setSettingsAdapter(AppDataInterface *adapter)
 {
     if (adapter != m_settings.get())
@@ -214,13 +221,42 @@ QString AppConfigurationManager::featureFlagsFilePath() const
     return QString::fromLatin1(kConfigFolder) + QString::fromLatin1(kFeatureFlagsFile);
 }
 
+QString AppConfigurationManager::optionalConfigValue(const QString &key, const QString &defaultValue) const
+{
+    QJsonValue holder = m_config;
+    for (const QString &part : key.split(QLatin1Char('/'))) {
+        if (!holder.isObject() || !holder.toObject().contains(part))
+            return defaultValue;
+        holder = holder.toObject().value(part);
+    }
+    return configValue(key, defaultValue);
+}
+
+// Secrets: an installation sets its own in the configuration file; the built-in values are
+// only the defaults.
 QString AppConfigurationManager::clientKeyPassPhrase() const
 {
-    // Optional key: a build without it uses the built-in phrase, without a warning.
-    const QJsonValue tls = m_config.value(QLatin1String("tls"));
-    if (!tls.isObject() || !tls.toObject().contains(QLatin1String("clientKeyPassPhrase")))
-        return QString::fromLatin1(kDefaultClientKeyPassPhrase);
-    return configValue("tls/clientKeyPassPhrase", kDefaultClientKeyPassPhrase);
+    return optionalConfigValue("tls/clientKeyPassPhrase", kDefaultClientKeyPassPhrase);
+}
+
+QString AppConfigurationManager::settingsFileKeyText() const
+{
+    return optionalConfigValue("settingsFile/keyText", Globals::instance()->serverPrivateKeyPem());
+}
+
+QString AppConfigurationManager::defaultXmppPassword() const
+{
+    return optionalConfigValue("defaults/xmppPassword", kDefaultXmppPassword);
+}
+
+QString AppConfigurationManager::defaultStunTurnSharedKey() const
+{
+    return optionalConfigValue("defaults/stunTurnSharedKey", kDefaultSharedKey);
+}
+
+QString AppConfigurationManager::defaultSerial() const
+{
+    return optionalConfigValue("defaults/serial", kDefaultSerial);
 }
 
 bool AppConfigurationManager::voIPSupported() const { return false; }
@@ -231,7 +267,7 @@ QString AppConfigurationManager::internetCheckUrl() const { return QString::from
 
 int AppConfigurationManager::code() const { return settingsValue("app/versionCode", kDefaultVersionCode).toInt(); }
 QString AppConfigurationManager::hostname() const { return settingsValue("app/hostname", kDefaultHostname); }
-QString AppConfigurationManager::serialNumber() const { return settingsValue("app/serial", kDefaultSerial); }
+QString AppConfigurationManager::serialNumber() const { return settingsValue("app/serial", defaultSerial()); }
 QString AppConfigurationManager::fullScreenMode() const
 {
     return settingsValue("app/fullscreenmode", kDefaultFullScreen);
@@ -258,14 +294,14 @@ QString AppConfigurationManager::stunTurnClientCategory() const
 }
 QString AppConfigurationManager::stunTurnSharedKey() const
 {
-    return settingsValue("stunturn/sharedkey", kDefaultSharedKey);
+    return settingsValue("stunturn/sharedkey", defaultStunTurnSharedKey());
 }
 QString AppConfigurationManager::xmppDomain() const { return settingsValue("xmpp/domain", kDefaultXmppDomain); }
 QString AppConfigurationManager::xmppHost() const { return settingsValue("xmpp/host", kDefaultXmppHost); }
 QString AppConfigurationManager::xmppNode() const { return settingsValue("xmpp/node", kDefaultXmppNode); }
 QString AppConfigurationManager::xmppPassword() const
 {
-    return settingsValue("xmpp/password", kDefaultXmppPassword);
+    return settingsValue("xmpp/password", defaultXmppPassword());
 }
 quint16 AppConfigurationManager::xmppPort() const
 {

@@ -52,6 +52,15 @@ public:
     QString featureFlagsFilePath() const;
     // Pass phrase of the client's TLS key ("tls/clientKeyPassPhrase" in the configuration file).
     QString clientKeyPassPhrase() const;
+    // Key text of the settings file's cipher ("settingsFile/keyText" in the configuration file;
+    // by default the server key's PEM text).
+    QString settingsFileKeyText() const;
+    // Defaults of the secret settings-file values when the file does not hold them
+    // ("defaults/xmppPassword", "defaults/stunTurnSharedKey", "defaults/serial" in the
+    // configuration file; compiled-in values otherwise).
+    QString defaultXmppPassword() const;
+    QString defaultStunTurnSharedKey() const;
+    QString defaultSerial() const;
     QString fullScreenMode() const;
     QString apCheckUrl() const;
     int internetCheckInterval() const;
@@ -76,6 +85,8 @@ public:
     // Text of a settings-file key, or defaultValue (with a warning while no adapter is set).
     QString settingsValue(const QString &key, const QString &defaultValue) const;
 
+    // Opens the per-machine settings file through the platform's adapter (AppDataFactory).
+    void setSettingsFile();
     // Takes ownership of a settings-file adapter; a different adapter replaces (and deletes)
     // the current one.
     void setSettingsAdapter(AppDataInterface *adapter);
@@ -89,6 +100,8 @@ private:
     AppConfigurationManager();
     void readConfigFile();
     const QJsonValue *walk(const QString &key, QJsonValue &holder) const;
+    // Like configValue, but a key that is not there gives the default without a warning.
+    QString optionalConfigValue(const QString &key, const QString &defaultValue) const;
 
     std::unique_ptr<AppDataInterface> m_settings;
     QJsonObject m_config;

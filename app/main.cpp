@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
                                QStringLiteral(":/certificates/quillon_client.key"),
                                config->clientKeyPassPhrase());
     globals->setSettingsFileName(QStringLiteral("ClientSettings.ob"));
+    config->setSettingsFile();
     QApplication::setApplicationVersion(config->version());
 
     logStartBanner();
