@@ -1,0 +1,12 @@
+#include "clientmessenger.h"
+
+#include <QDebug>
+
+namespace halcyon {
+
+void ClientMessenger::setClientUid(QString)
+{
+    qWarning() << "Unimplemented code.";
+}
+
+} // namespace halcyon

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "clientmessenger.h"
+#include "featureflagcheck.h"
+#include "messengerroutes.h"
+#include "servicedefinition.h"
+
+#include <QAbstractSocket>
+#include <QList>
+#include <QPointer>
+#include <QSslError>
+#include <QTimer>
+
+class QWebSocket;
+
+namespace halcyon {
+
+// The process-wide messenger. It finds the receiver from the meeting ID: a ten-character ID is
+// the receiver's IPv4 address (TLS WebSocket to port 8443); any other ID is resolved by DNS-SD,
+// else through the XMPP service, whose listed services are tried in turn, else messages are
+// relayed over XMPP. m_step tracks that progress, m_mode the transport in use.
+class LocalClientMessenger : public ClientMessenger
+{
+    Q_OBJECT
+public:
+    static LocalClientMessenger *instance();
+
+    // Set before the first instance() call (the resolver is made at construction).
+    static void setServiceResolverMaker(ServiceResolverMaker maker);
+    static void setXmppMessengerMaker(XmppMessengerMaker maker);
+
+    explicit LocalClientMessenger(QObject *parent = nullptr);
+    ~LocalClientMessenger() override;
+
+    bool initialize(QJsonObject params) override;
+    bool logout() override;
+    bool send(QJsonValue message) override;
+    bool requestReceiverJid(QString meetingId) override;
+    bool joinLobby(QString meetingId, QString branding, QString name) override;
+    bool exitLobby(QString meetingId) override;
+    void setMeetingId(QString meetingId) override;
+    QString getReceiverIP() override;
+    void setReconnectionEnabled(bool enabled) override;
+    bool isReceiverVerified() const override;
+
+    // Forgets every remembered receiver certificate.
+    static void clearReceiverCertificatePins();
+
+    static QByteArray serialize(const QJsonValue &value);
+
+    static constexpr int kLocalPort = 8443;
+
+private slots:
+    void onConnected();
+    void onDisconnected();
+    void onBinaryMessageReceived(QByteArray message);
+    void onSslErrors(QList<QSslError> errors);
+    void socketError(QAbstractSocket::SocketError error);
+    void onSocketTimeout();
+    void onReconnectTimerTimeout();
+    void onErrorResolvingService(QString service);
+    void onResolvedService(QString service, QString hostName, int port);
+    void onXMPPErrorReceived(halcyon::XmppRouteMessenger::XMPPErrorCode error);
+    void onJidReceived(QString meetingId, QString meetingUuid, QString branding, QString receiverJid, int status,
+                       QList<halcyon::ServiceDefinition> services, int lobbySize);
+    void onLobbyJoinedReceived(QString meetingId);
+    void onLobbyExitedReceived(QString meetingId);
+    void onDroppedFromLobbyReceived(QString meetingId, QString method);
+    void onMeetingErrorReceived(int errorCode, QString errorType, QString errorMessage);
+
+private:
+    void runConnectionStep();
+    void initXmpp(const QJsonObject &params);
+    void connectXmppSignals();
+    void onMessage(const QJsonValue &message);
+    void logoutXMPP();
+    void onStable();
+    void openWebSocket(const QString &host, int port);
+    void closeWebSocket();
+    void retryLocalConnection();
+    void processWebSocketDisconnection();
+    void processWebSocketDisconnected();
+    bool flagEnabled(const QString &flag) const;
+    QString ownJid() const;
+
+    QString m_meetingId;
+    QTimer m_openTimer;
+    QWebSocket *m_webSocket = nullptr;
+    QJsonObject m_params;
+    QPointer<XmppRouteMessenger> m_xmppMessenger;
+    bool m_xmppSignalsConnected = false;
+    int m_step = 0;
+    int m_mode = 0;
+    QList<ServiceDefinition> m_services;
+    int m_replyLobbySize = 0;
+    QString m_replyMeetingId;
+    QString m_replyBranding;
+    QString m_replyReceiverJid;
+    QString m_replyMeetingUuid;
+    ServiceDefinition m_currentService;
+    QTimer m_stableTimer;
+    bool m_reconnectionEnabled = false;
+    int m_retryCount = 0;
+    QTimer m_reconnectTimer;
+    ReceiverServiceResolver *m_bonjour = nullptr;
+    FeatureFlagCheck m_featureFlags;
+    // Where the current socket was opened: the local retry reopens it.
+    QString m_openedHost;
+    int m_openedPort = 0;
+    // The current socket's receiver certificate matched its pin.
+    bool m_receiverVerified = false;
+};
+
+} // namespace halcyon

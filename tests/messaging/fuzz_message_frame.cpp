@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes to the reader of received signalling frames. Built by the optional
+// clang target fuzz_message_frame (libFuzzer), and replayed over the seed corpus by
+// tst_messageframe_corpus.
+#include <messageframe.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QString error;
+    const QJsonObject message =
+        halcyon::parseMessageFrame(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), &error);
+    (void)message.value(QStringLiteral("subject")).toString();
+    (void)message.value(QStringLiteral("body")).toObject().value(QStringLiteral("nodes")).toArray();
+    return 0;
+}

@@ -1,0 +1,361 @@
+#include <localclientmessenger.h>
+#include <receivercertificatepins.h>
+#include <receiversim.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using halcyon::LocalClientMessenger;
+
+namespace {
+// Each case listens on its own loopback address so that test binaries can run side by side.
+QString idFor(const QString &address)
+{
+    return QStringLiteral("%1").arg(QHostAddress(address).toIPv4Address(), 10, 10, QLatin1Char('0'));
+}
+
+QJsonObject sendCommand(const QJsonObject &frame)
+{
+    QJsonObject command = frame;
+    command.insert("cmd", "send");
+    return command;
+}
+} // namespace
+
+class TestLocalMessenger : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    void writeFlags(const QStringList &flags)
+    {
+        QDir().mkpath("assets");
+        QFile file("assets/featureFlags.json");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonObject{{"featureFlags", QJsonArray::fromStringList(flags)}}).toJson());
+    }
+
+    // A messenger connected to a running simulator on address.
+    std::unique_ptr<LocalClientMessenger> connectTo(const QString &address)
+    {
+        auto messenger = std::make_unique<LocalClientMessenger>();
+        QSignalSpy connected(messenger.get(), &LocalClientMessenger::connectedToWebSocket);
+        messenger->setMeetingId(idFor(address));
+        messenger->initialize({});
+        if (!connected.wait(5000))
+            return nullptr;
+        return messenger;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir::setCurrent(m_dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+        QCoreApplication::setOrganizationName("MessagingTests");
+        QCoreApplication::setApplicationName("tst_localmessenger");
+        writeFlags({});
+    }
+
+    void init() { LocalClientMessenger::clearReceiverCertificatePins(); }
+
+    void opensWebSocketToTheDecodedAddress()
+    {
+        ReceiverSim sim({"127.0.0.2"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        LocalClientMessenger messenger;
+        QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        messenger.setMeetingId("2130706434");
+        QVERIFY(messenger.initialize({}));
+        QVERIFY(connected.wait(5000));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(messenger.getReceiverIP(), QString("127.0.0.2"));
+        QVERIFY(messenger.isReceiverVerified());
+        QVERIFY(sim.waitForEvents("open", 1));
+    }
+
+    void refusedPortFailsAtOnce()
+    {
+        LocalClientMessenger messenger;
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        QElapsedTimer clock;
+        clock.start();
+        messenger.setMeetingId(idFor("127.0.0.3"));
+        messenger.initialize({});
+        QVERIFY(failed.wait(2000));
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(failed.count(), 1);
+    }
+
+    void stalledHandshakeFailsAfterTheOpenTimeout()
+    {
+        ReceiverSim::Options options{"127.0.0.4"};
+        options.stall = true;
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        LocalClientMessenger messenger;
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
+        QElapsedTimer clock;
+        clock.start();
+        messenger.setMeetingId(idFor("127.0.0.4"));
+        messenger.initialize({});
+        QVERIFY(failed.wait(3000));
+        QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(sim.waitForEvents("tcp-open", 1));
+    }
+
+    void refusesIdsThatNameNoReceiver_data()
+    {
+        QTest::addColumn<QString>("meetingId");
+        QTest::newRow("above 32 bits") << "4294967296";
+        QTest::newRow("not all digits") << "12345abcde";
+        QTest::newRow("zero address") << "0000000000";
+        QTest::newRow("sign and spaces") << "+ 12345678";
+    }
+    void refusesIdsThatNameNoReceiver()
+    {
+        QFETCH(QString, meetingId);
+        LocalClientMessenger messenger;
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is no receiver address"));
+        messenger.setMeetingId(meetingId);
+        messenger.initialize({});
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(messenger.getReceiverIP(), QString());
+    }
+
+    void otherIdsLeaveTheLocalRoute_data()
+    {
+        QTest::addColumn<QString>("meetingId");
+        QTest::newRow("nine characters") << "213070643";
+        QTest::newRow("eleven characters") << "21307064340";
+    }
+    void otherIdsLeaveTheLocalRoute()
+    {
+        // Without DNS-SD or an XMPP messenger, the other routes end in the XMPP login failure.
+        QFETCH(QString, meetingId);
+        LocalClientMessenger messenger;
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        QSignalSpy loginFail(&messenger, &LocalClientMessenger::loginFail);
+        messenger.setMeetingId(meetingId);
+        messenger.initialize({});
+        QCOMPARE(loginFail.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(messenger.getReceiverIP(), QString());
+        QVERIFY(!messenger.send(QJsonObject{{"subject", "x"}}));
+    }
+
+    void sendsCompactJsonInBinaryFrames()
+    {
+        ReceiverSim sim({"127.0.0.5"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        auto messenger = connectTo("127.0.0.5");
+        QVERIFY(messenger);
+
+        const QJsonObject message{{"subject", "client-info"},
+                                  {"to", "all"},
+                                  {"body", QJsonObject{{"name", QString::fromUtf8("Zoë 会議")}, {"width", 1920}}}};
+        QVERIFY(messenger->send(message));
+        QVERIFY(messenger->send(QString::fromUtf8("plain ünïcode")));
+        QVERIFY(!messenger->send(QJsonValue(42)));
+        QVERIFY(sim.waitForEvents("binary", 1));
+        const auto received = sim.events("message");
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().value("raw").toString(),
+                 QString::fromUtf8("{\"body\":{\"name\":\"Zoë 会議\",\"width\":1920},\"subject\":\"client-info\",\"to\":\"all\"}"));
+        // A string goes out as its UTF-8 bytes without quotes: not JSON to the receiver.
+        QCOMPARE(sim.events("binary").first().value("hex").toString(),
+                 QString::fromLatin1(QString::fromUtf8("plain ünïcode").toUtf8().toHex()));
+        QCOMPARE(sim.events("text").size(), 0);
+
+        // Closing says "normal closure".
+        messenger->logout();
+        QVERIFY(sim.waitForEvents("close", 1));
+        QCOMPARE(sim.events("close").first().value("code").toInt(), 1000);
+    }
+
+    void receivedFrames_data()
+    {
+        QTest::addColumn<QJsonObject>("frame");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<QJsonObject>("expected");
+        QTest::addColumn<QString>("logged");
+        const QJsonObject hello{{"subject", "hello"}, {"body", QJsonObject{{"n", 1}}}};
+        QTest::newRow("object") << QJsonObject{{"json", hello}} << true << hello << QString();
+        QTest::newRow("text frame") << QJsonObject{{"text", "{\"subject\":\"hello\"}"}} << false << QJsonObject()
+                                    << QString();
+        QTest::newRow("array") << QJsonObject{{"json", QJsonArray{1, 2}}} << true << QJsonObject()
+                               << "not a JSON object";
+        QTest::newRow("not JSON") << QJsonObject{{"hex", "00ff10"}} << true << QJsonObject() << "no JSON object";
+        QTest::newRow("invalid UTF-8 in a string")
+            << QJsonObject{{"hex", QString::fromLatin1(QByteArray("{\"subject\":\"a") .toHex() + "ff"
+                                                       + QByteArray("\"}").toHex())}}
+            << true << QJsonObject() << "no JSON object";
+        QTest::newRow("nested 100000 deep")
+            << QJsonObject{{"parts", QJsonArray{QJsonArray{"[", 100000}, QJsonArray{"]", 100000}}}} << true
+            << QJsonObject() << "no JSON object";
+        QTest::newRow("6 MiB of garbage") << QJsonObject{{"parts", QJsonArray{QJsonArray{"x", 6 << 20}}}} << true
+                                          << QJsonObject() << "6291456 bytes";
+        const QString big(5 << 20, QLatin1Char('y'));
+        QTest::newRow("5 MiB object")
+            << QJsonObject{{"parts", QJsonArray{QJsonArray{"{\"subject\":\"big\",\"body\":\"", 1},
+                                                 QJsonArray{"y", 5 << 20}, QJsonArray{"\"}", 1}}}}
+            << true << QJsonObject{{"subject", "big"}, {"body", big}} << QString();
+    }
+    void receivedFrames()
+    {
+        QFETCH(QJsonObject, frame);
+        QFETCH(bool, delivered);
+        QFETCH(QJsonObject, expected);
+        QFETCH(QString, logged);
+        ReceiverSim sim({"127.0.0.6"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        auto messenger = connectTo("127.0.0.6");
+        QVERIFY(messenger);
+        QSignalSpy received(messenger.get(), &LocalClientMessenger::received);
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged)));
+        sim.command(sendCommand(frame));
+        // A marker frame after it shows that the first has been handled.
+        sim.command(sendCommand({{"json", QJsonObject{{"subject", "marker"}}}}));
+        QVERIFY(QTest::qWaitFor([&] {
+            return !received.isEmpty()
+                   && received.last().first().toJsonValue().toObject().value("subject") == "marker";
+        }, 10000));
+        QCOMPARE(received.count(), delivered ? 2 : 1);
+        if (delivered)
+            QVERIFY(received.first().first().toJsonValue().toObject() == expected);
+        QVERIFY(messenger->isReceiverVerified());
+    }
+
+    void lossWithoutReconnectionInjectsReceiverDisconnect()
+    {
+        ReceiverSim sim({"127.0.0.7"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        auto messenger = connectTo("127.0.0.7");
+        QVERIFY(messenger);
+        QSignalSpy received(messenger.get(), &LocalClientMessenger::received);
+        QSignalSpy lost(messenger.get(), &LocalClientMessenger::disconnectedFromWebSocket);
+        QSignalSpy reconnecting(messenger.get(), &LocalClientMessenger::reconnectingFromWebSocket);
+        messenger->setReconnectionEnabled(true); // the flag is off: no retry
+        sim.command({{"cmd", "abort"}});
+        QVERIFY(lost.wait(5000));
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.first().first().toJsonValue().toObject(), QJsonObject({{"subject", "receiver-disconnect"}}));
+        QCOMPARE(reconnecting.count(), 0);
+        QCOMPARE(messenger->getReceiverIP(), QString());
+    }
+
+    void lossWithReconnectionRetriesOnceThenGivesUp()
+    {
+        writeFlags({"SIGNALING_RECONNECTION"});
+        ReceiverSim sim({"127.0.0.8"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        auto messenger = connectTo("127.0.0.8");
+        writeFlags({});
+        QVERIFY(messenger);
+        messenger->setReconnectionEnabled(true);
+        QSignalSpy connected(messenger.get(), &LocalClientMessenger::connectedToWebSocket);
+        QSignalSpy reconnecting(messenger.get(), &LocalClientMessenger::reconnectingFromWebSocket);
+        QSignalSpy lost(messenger.get(), &LocalClientMessenger::disconnectedFromWebSocket);
+        QSignalSpy received(messenger.get(), &LocalClientMessenger::received);
+
+        // First loss: one retry after 5 s reaches the receiver again.
+        QElapsedTimer clock;
+        clock.start();
+        sim.command({{"cmd", "abort"}});
+        QVERIFY(reconnecting.wait(3000));
+        QVERIFY(connected.wait(8000));
+        QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(lost.count(), 0);
+
+        // A loss after a successful retry is retried again; this time the receiver is gone.
+        QTest::ignoreMessage(QtInfoMsg, "Local reconnection retry limit reached. Notifying to the application.");
+        sim.command({{"cmd", "abort"}});
+        QVERIFY(reconnecting.wait(3000));
+        sim.stop();
+        QVERIFY(lost.wait(8000));
+        QCOMPARE(reconnecting.count(), 2);
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(received.count(), 0); // no injected message after a failed retry
+    }
+
+    void remembersTheReceiverCertificate()
+    {
+        QTemporaryDir certA, certB;
+        ReceiverSim::Options options{"127.0.0.9"};
+        options.certDir = certA.path();
+        {
+            ReceiverSim sim(options);
+            QVERIFY2(sim.start(), qPrintable(sim.error()));
+            QVERIFY(connectTo("127.0.0.9"));
+            QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint("127.0.0.9:8443"), sim.fingerprint());
+        }
+        {
+            ReceiverSim sim(options); // same certificate again
+            QVERIFY2(sim.start(), qPrintable(sim.error()));
+            QVERIFY(connectTo("127.0.0.9"));
+        }
+        options.certDir = certB.path();
+        ReceiverSim impostor(options);
+        QVERIFY2(impostor.start(), qPrintable(impostor.error()));
+        {
+            LocalClientMessenger messenger;
+            QSignalSpy rejected(&messenger, &LocalClientMessenger::receiverCertificateRejected);
+            QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+            QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("presented a certificate other than the one remembered"));
+            messenger.setMeetingId(idFor("127.0.0.9"));
+            messenger.initialize({});
+            QVERIFY(failed.wait(5000));
+            QCOMPARE(rejected.count(), 1);
+            QCOMPARE(rejected.first().first().toString(), QString("127.0.0.9:8443"));
+            QCOMPARE(connected.count(), 0);
+            QVERIFY(!messenger.isReceiverVerified());
+            QVERIFY(!messenger.send(QJsonObject{{"subject", "teacher-info"}}));
+        }
+        QVERIFY(impostor.waitForEvents("close", 1));
+        QCOMPARE(impostor.messages().size(), 0);
+
+        LocalClientMessenger::clearReceiverCertificatePins();
+        QVERIFY(connectTo("127.0.0.9"));
+        QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint("127.0.0.9:8443"), impostor.fingerprint());
+    }
+
+    void secondInitializeReplacesTheSocket()
+    {
+        ReceiverSim first({"127.0.0.10"});
+        ReceiverSim second({"127.0.0.11"});
+        QVERIFY2(first.start(), qPrintable(first.error()));
+        QVERIFY2(second.start(), qPrintable(second.error()));
+        auto messenger = connectTo("127.0.0.10");
+        QVERIFY(messenger);
+        QSignalSpy connected(messenger.get(), &LocalClientMessenger::connectedToWebSocket);
+        QSignalSpy lost(messenger.get(), &LocalClientMessenger::disconnectedFromWebSocket);
+        messenger->setMeetingId(idFor("127.0.0.11"));
+        messenger->initialize({});
+        QVERIFY(connected.wait(5000));
+        QCOMPARE(messenger->getReceiverIP(), QString("127.0.0.11"));
+        QVERIFY(first.waitForEvents("close", 1));
+        QCOMPARE(lost.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalMessenger)
+#include "tst_localmessenger.moc"

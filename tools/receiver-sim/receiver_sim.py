@@ -1,0 +1,247 @@
+#!/usr/bin/python3
+"""Receiver simulator for the signalling tests.
+
+Serves the receiver's side of the signalling channel: a TLS WebSocket on a loopback address
+(binary frames, one compact JSON message each). It answers each received subject by a scenario,
+writes a time-stamped transcript (one JSON object a line) of everything it receives, and takes
+commands on standard input (one JSON object a line) to push frames, close or abort.
+
+Usage:
+  receiver_sim.py --host 127.0.0.2 --port 8443 --cert-dir DIR --transcript FILE
+                  [--scenario FILE] [--mode serve|stall]
+
+Once listening it prints "READY <host> <port> <sha256 of its certificate>" on standard output.
+With --mode stall it accepts TCP connections and never starts TLS.
+
+Scenario (JSON object):
+  "meetingId", "flavour":  what "local-subscription" is checked against (absent: anything goes)
+  "capabilities":          top-level keys of "result-capabilities"
+  "limitations":           top-level keys of "connected_to_quillon"
+  "subjects":              subject -> action or list of actions, replacing the built-in answer
+  "on_open":               actions run when a client connects
+Actions: {"reply": {...}}, {"delay_ms": N} (before the rest of the action), {"drop": true},
+{"abort": true}, {"close": code}, {"text": "..."}, {"hex": "..."},
+{"parts": [["text", count], ...]} (the texts repeated and joined, sent as one binary frame).
+In a reply, the strings "$from", "$source", "$uid" and "$node" stand for the received message's
+"from", "source", "localSubscription"."uid" and "body"."node".
+
+Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts>},
+{"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"}.
+"""
+
+import argparse
+import asyncio
+import json
+import os
+import ssl
+import subprocess
+import sys
+import time
+
+import websockets
+
+RECEIVER_UID = "admin-receiver"
+
+
+def ensure_certificate(cert_dir):
+    cert = os.path.join(cert_dir, "cert.pem")
+    key = os.path.join(cert_dir, "key.pem")
+    if not (os.path.exists(cert) and os.path.exists(key)):
+        os.makedirs(cert_dir, exist_ok=True)
+        subprocess.run(
+            ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+             "-nodes", "-days", "30", "-subj", "/CN=Receiver Simulator", "-keyout", key, "-out", cert],
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    der = ssl.PEM_cert_to_DER_cert(open(cert).read())
+    import hashlib
+    return cert, key, hashlib.sha256(der).hexdigest()
+
+
+class Simulator:
+    def __init__(self, args):
+        self.args = args
+        self.scenario = {}
+        if args.scenario:
+            with open(args.scenario) as f:
+                self.scenario = json.load(f)
+        self.transcript = open(args.transcript, "a", buffering=1)
+        self.start = time.monotonic()
+        self.clients = set()
+
+    def record(self, event, **fields):
+        entry = {"t": round((time.monotonic() - self.start) * 1000, 1), "event": event}
+        entry.update(fields)
+        self.transcript.write(json.dumps(entry, separators=(",", ":")) + "\n")
+
+    # ---- answers ----
+
+    def builtin_actions(self, message):
+        subject = message.get("subject")
+        if subject == "local-subscription":
+            sub = message.get("localSubscription") or {}
+            state = "ok"
+            if "meetingId" in self.scenario and sub.get("channel") != self.scenario["meetingId"]:
+                state = "wrong_meeting_id"
+            elif "flavour" in self.scenario and sub.get("flavour") != self.scenario["flavour"]:
+                state = "wrong_flavour"
+            return [{"reply": {"subject": "local-subscription", "localSubscription": {"state": state}}}]
+        if subject == "get-capabilities":
+            reply = {"subject": "result-capabilities", "from": RECEIVER_UID, "to": "$from"}
+            reply.update(self.scenario.get("capabilities", {}))
+            return [{"reply": reply}]
+        if subject == "connect":
+            node = dict((message.get("body") or {}).get("node") or {})
+            node.pop("teacher-credentials", None)
+            node["connection-status"] = 2
+            receiver = {"uid": RECEIVER_UID, "name": "Receiver", "deviceType": "desktop", "deviceOS": "linux",
+                        "receiver": True, "connection-status": 2}
+            reply = {"subject": "connected_to_quillon", "from": RECEIVER_UID, "to": "$from",
+                     "meeting-unique-id": "sim-meeting"}
+            reply.update(self.scenario.get("limitations", {}))
+            reply["body"] = {"nodes": [receiver, node]}
+            return [{"reply": reply}]
+        return []
+
+    def actions_for(self, message):
+        subjects = self.scenario.get("subjects", {})
+        subject = message.get("subject")
+        if isinstance(subject, str) and subject in subjects:
+            actions = subjects[subject]
+            return actions if isinstance(actions, list) else [actions]
+        return self.builtin_actions(message)
+
+    @staticmethod
+    def substitute(value, message):
+        if isinstance(value, dict):
+            return {k: Simulator.substitute(v, message) for k, v in value.items()}
+        if isinstance(value, list):
+            return [Simulator.substitute(v, message) for v in value]
+        if value == "$from":
+            return message.get("from", "")
+        if value == "$source":
+            return message.get("source", "")
+        if value == "$uid":
+            return (message.get("localSubscription") or {}).get("uid", "")
+        if value == "$node":
+            return (message.get("body") or {}).get("node", {})
+        return value
+
+    @staticmethod
+    def frame_of(action, message):
+        if "reply" in action or "json" in action:
+            body = Simulator.substitute(action.get("reply", action.get("json")), message)
+            return json.dumps(body, separators=(",", ":")).encode()
+        if "text" in action:
+            return action["text"]
+        if "hex" in action:
+            return bytes.fromhex(action["hex"])
+        if "parts" in action:
+            return "".join(text * count for text, count in action["parts"]).encode()
+        return None
+
+    async def run_action(self, ws, action, message):
+        if action.get("delay_ms"):
+            await asyncio.sleep(action["delay_ms"] / 1000.0)
+        if action.get("drop"):
+            return
+        if action.get("abort"):
+            ws.transport.abort()
+            return
+        if "close" in action:
+            await ws.close(code=action["close"])
+            return
+        frame = self.frame_of(action, message)
+        if frame is not None:
+            await ws.send(frame)
+
+    # ---- serving ----
+
+    async def handler(self, ws, path=None):
+        self.clients.add(ws)
+        self.record("open", peer="%s:%d" % ws.remote_address[:2])
+        try:
+            for action in self.scenario.get("on_open", []):
+                await self.run_action(ws, action, {})
+            async for frame in ws:
+                if isinstance(frame, str):
+                    self.record("text", data=frame)
+                    continue
+                try:
+                    message = json.loads(frame.decode("utf-8"))
+                except (UnicodeDecodeError, ValueError):
+                    self.record("binary", hex=frame.hex())
+                    continue
+                self.record("message", data=message, raw=frame.decode("utf-8"))
+                if isinstance(message, dict):
+                    for action in self.actions_for(message):
+                        asyncio.ensure_future(self.run_action(ws, action, message))
+        except websockets.ConnectionClosed:
+            pass
+        finally:
+            self.clients.discard(ws)
+            self.record("close", code=ws.close_code)
+
+    async def commands(self):
+        loop = asyncio.get_running_loop()
+        reader = asyncio.StreamReader()
+        await loop.connect_read_pipe(lambda: asyncio.StreamReaderProtocol(reader), sys.stdin)
+        while True:
+            line = await reader.readline()
+            if not line:
+                return
+            line = line.strip()
+            if not line:
+                continue
+            command = json.loads(line)
+            cmd = command.get("cmd")
+            if cmd == "quit":
+                return
+            for ws in list(self.clients):
+                if cmd == "send":
+                    frame = self.frame_of(command, {})
+                    if frame is not None:
+                        await ws.send(frame)
+                elif cmd == "close":
+                    await ws.close(code=command.get("code", 1000))
+                elif cmd == "abort":
+                    ws.transport.abort()
+            self.record("command", cmd=cmd)
+
+    async def serve(self):
+        cert, key, fingerprint = ensure_certificate(self.args.cert_dir)
+        if self.args.mode == "stall":
+            held = []
+
+            async def hold(reader, writer):
+                held.append(writer)
+                self.record("tcp-open")
+                await reader.read()
+
+            server = await asyncio.start_server(hold, self.args.host, self.args.port, reuse_address=True)
+        else:
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(cert, key)
+            server = await websockets.serve(self.handler, self.args.host, self.args.port, ssl=context,
+                                            max_size=None, reuse_address=True, ping_interval=None)
+        print("READY %s %d %s" % (self.args.host, self.args.port, fingerprint), flush=True)
+        await self.commands()
+        server.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--host", default="127.0.0.2")
+    parser.add_argument("--port", type=int, default=8443)
+    parser.add_argument("--cert-dir", required=True)
+    parser.add_argument("--transcript", required=True)
+    parser.add_argument("--scenario")
+    parser.add_argument("--mode", choices=["serve", "stall"], default="serve")
+    args = parser.parse_args()
+    try:
+        asyncio.run(Simulator(args).serve())
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

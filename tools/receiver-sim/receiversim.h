@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// Test fixture: runs the receiver simulator (receiver_sim.py) on a loopback address and reads
+// its transcript. Stops the simulator when destroyed.
+class ReceiverSim
+{
+public:
+    struct Options
+    {
+        QString host = QStringLiteral("127.0.0.2");
+        int port = 8443;
+        QString certDir;        // "" -> a fresh certificate in the fixture's own folder
+        QJsonObject scenario;   // see receiver_sim.py
+        bool stall = false;     // accept TCP, never start TLS
+    };
+
+    explicit ReceiverSim(Options options);
+    ~ReceiverSim();
+
+    // Starts the simulator and waits until it listens; false (with the reason in error()) when it
+    // does not come up within 10 s.
+    bool start();
+    void stop();
+    QString error() const { return m_error; }
+    QString fingerprint() const { return m_fingerprint; }
+
+    // Sends one command line (see receiver_sim.py) to the running simulator.
+    void command(const QJsonObject &command);
+
+    // Every transcript entry so far, in order.
+    QList<QJsonObject> transcript() const;
+    // The entries of one event kind ("message", "close", "open", "text", "binary").
+    QList<QJsonObject> events(const QString &kind) const;
+    // The "data" of every "message" entry.
+    QList<QJsonObject> messages() const;
+    // Spins the event loop until the predicate holds on the transcript or timeoutMs passes.
+    bool waitFor(const std::function<bool(const QList<QJsonObject> &)> &predicate, int timeoutMs = 5000) const;
+    bool waitForEvents(const QString &kind, int count, int timeoutMs = 5000) const;
+
+    static QString scriptPath();
+
+private:
+    Options m_options;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_process;
+    QString m_transcriptPath;
+    QString m_fingerprint;
+    QString m_error;
+};
