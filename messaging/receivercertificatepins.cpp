@@ -1,12 +1,26 @@
 #include "receivercertificatepins.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSettings>
+
+#include <memory>
 
 namespace halcyon {
 
 namespace {
 const char *const kGroup = "receiverCertificatePins";
+
+// The per-user store the application's settings live in.
+std::unique_ptr<QSettings> userStore()
+{
+    const auto withoutBlanks = [](QString text) { return text.remove(QLatin1Char(' ')); };
+    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                             withoutBlanks(QCoreApplication::organizationName()),
+                                             withoutBlanks(QCoreApplication::applicationName()));
+    store->beginGroup(QLatin1String(kGroup));
+    return store;
+}
 
 QString keyFor(const QString &address)
 {
@@ -24,9 +38,7 @@ QString ReceiverCertificatePins::fingerprint(const QSslCertificate &certificate)
 
 QString ReceiverCertificatePins::pinnedFingerprint(const QString &address)
 {
-    QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
-    return settings.value(keyFor(address)).toString();
+    return userStore()->value(keyFor(address)).toString();
 }
 
 ReceiverCertificatePins::Result ReceiverCertificatePins::check(const QString &address,
@@ -35,11 +47,10 @@ ReceiverCertificatePins::Result ReceiverCertificatePins::check(const QString &ad
     const QString presented = fingerprint(certificate);
     if (presented.isEmpty())
         return Result::Mismatch;
-    QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
-    const QString pinned = settings.value(keyFor(address)).toString();
+    const auto settings = userStore();
+    const QString pinned = settings->value(keyFor(address)).toString();
     if (pinned.isEmpty()) {
-        settings.setValue(keyFor(address), presented);
+        settings->setValue(keyFor(address), presented);
         return Result::Pinned;
     }
     return pinned == presented ? Result::Matched : Result::Mismatch;
@@ -47,8 +58,7 @@ ReceiverCertificatePins::Result ReceiverCertificatePins::check(const QString &ad
 
 void ReceiverCertificatePins::clear()
 {
-    QSettings settings;
-    settings.remove(QLatin1String(kGroup));
+    userStore()->remove(QString());
 }
 
 } // namespace halcyon
