@@ -1,0 +1,261 @@
+#include "webrtccore.h"
+
+#include "asyncwithtimeout.h"
+#include "codecfactory.h"
+#include "gstincludes.h"
+
+#include <QDebug>
+#include <QUrl>
+
+namespace obrtc {
+
+const char *const WebRTCCore::WorkerThreadName = "OBRTCWorkerThread";
+const char *const WebRTCCore::NetworkThreadName = "OBRTCNetworkThread";
+const char *const WebRTCCore::SignalingThreadName = "OBRTCSignalingThread";
+
+namespace {
+AudioDeviceModuleCreator &audioDeviceModuleCreator()
+{
+    static AudioDeviceModuleCreator creator;
+    return creator;
+}
+} // namespace
+
+AudioDeviceModule::~AudioDeviceModule() = default;
+
+WebRTCCore *WebRTCCore::instance()
+{
+    static WebRTCCore core;
+    return &core;
+}
+
+WebRTCCore::WebRTCCore()
+    : m_codecFactory(new CodecFactory())
+{
+    setMaxDesktopSize(QSize(1920, 1080));
+    setMaxScreenCaptureFps(15);
+    m_maxPreviewSize = QSize(192, 108);
+    qDebug() << "Max preview size: " << 192 << " x " << 108;
+    m_windowPreviewFps = 1;
+    qDebug() << "Setting maximum window preview capture FPS to:" << 1;
+    m_preferH264 = true;
+}
+
+WebRTCCore::~WebRTCCore()
+{
+    deinit();
+    m_audioDeviceModule.reset();
+    m_codecFactory.reset();
+}
+
+void WebRTCCore::setStatus(Status status)
+{
+    qDebug() << "Old Status: " << m_status.load() << ", New Status: " << int(status);
+    m_status.store(status);
+}
+
+void WebRTCCore::setAudioDeviceModuleCreator(AudioDeviceModuleCreator creator)
+{
+    audioDeviceModuleCreator() = std::move(creator);
+}
+
+bool WebRTCCore::initThread(std::unique_ptr<TaskThread> &thread, const char *name, const char *notInitializingText,
+                            const char *alreadyText, const char *nullText)
+{
+    if (m_status.load() != Initializing) {
+        qWarning() << notInitializingText << m_status.load();
+        return false;
+    }
+    if (thread) {
+        qDebug() << alreadyText;
+        return true;
+    }
+    thread.reset(new TaskThread(QString::fromLatin1(name)));
+    if (!thread) {
+        qWarning() << nullText;
+        return false;
+    }
+    return thread->start();
+}
+
+void WebRTCCore::init()
+{
+    if (m_status.load() != Stopped) {
+        qWarning() << "Impossible to init webrtc resources, WebRTCCore is not stopped. Current status"
+                   << m_status.load();
+        return;
+    }
+    setStatus(Initializing);
+
+    if (!gst_is_initialized())
+        gst_init(nullptr, nullptr);
+
+    if (!initThread(m_workerThread, WorkerThreadName,
+                    "Impossible to init webrtc worker thread. WebRTCCore is not initializing. Current status",
+                    "WebRTC WorkerThread already started", "WebRTC WorkerThread is NULL")
+        || !initThread(m_networkThread, NetworkThreadName,
+                       "Impossible to init webrtc network thread. WebRTCCore is not initializizing. Current status",
+                       "WebRTC NetworkThread already started", "WebRTC NetworkThread is NULL")
+        || !initThread(m_signalingThread, SignalingThreadName,
+                       "Impossible to init webrtc signaling thread. WebRTCCore is not initializing. Current status",
+                       "WebRTC SignalingThread already started", "WebRTC SignalingThread is NULL")) {
+        qWarning() << "Could not init all the WebRTC Threads";
+        return;
+    }
+
+    initAudioDeviceModule();
+
+    // The codec table decides which elements the send and receive bins hold;
+    // the peer-connection "factory" is the webrtcbin element itself.
+    m_codecFactory->refresh();
+    GstElementFactory *factory = gst_element_factory_find("webrtcbin");
+    m_peerConnectionFactory = factory != nullptr;
+    if (factory)
+        gst_object_unref(factory);
+
+    qDebug() << "Factory created";
+    setStatus(Initialized);
+}
+
+void WebRTCCore::initAudioDeviceModule()
+{
+    if (!m_workerThread) {
+        qWarning() << "Impossible to create Audio device module. Worker thread not ready.";
+        return;
+    }
+    AudioDeviceModuleCreator creator = audioDeviceModuleCreator();
+    m_audioDeviceModule = asyncWithTimeout(
+        m_workerThread.get(),
+        [creator]() { return creator ? creator() : std::shared_ptr<AudioDeviceModule>(); },
+        std::shared_ptr<AudioDeviceModule>(), 5000);
+    if (!m_audioDeviceModule)
+        qWarning() << "initAudioDeviceModule() not initialized";
+}
+
+void WebRTCCore::deinit()
+{
+    if (m_status.load() != Initialized) {
+        qWarning() << "Impossible to deinit WebRTCCore singleton instance. WebRTCCore is not initialized. Current status"
+                   << m_status.load();
+        return;
+    }
+    setStatus(Deinitializing);
+
+    if (m_workerThread) {
+        std::shared_ptr<AudioDeviceModule> module = std::move(m_audioDeviceModule);
+        m_audioDeviceModule.reset();
+        asyncWithTimeout(m_workerThread.get(), [module]() mutable { module.reset(); }, 5000);
+    }
+
+    m_peerConnectionFactory = false;
+    m_networkThread.reset();
+    m_workerThread.reset();
+    m_signalingThread.reset();
+
+    setStatus(Stopped);
+}
+
+GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configuration)
+{
+    if (m_status.load() != Initialized) {
+        qWarning() << "Impossible to create a peer. WebRTCCore is not initialized. Current status" << m_status.load();
+        return nullptr;
+    }
+    if (!m_peerConnectionFactory) {
+        qWarning() << "The PeerConnectionFactory is NULL";
+        return nullptr;
+    }
+    qDebug() << "Creating connection.";
+
+    GstElement *pipeline = gst_pipeline_new(nullptr);
+    GstElement *webrtc = gst_element_factory_make("webrtcbin", "webrtcbin");
+    if (!pipeline || !webrtc) {
+        if (pipeline)
+            gst_object_unref(pipeline);
+        if (webrtc)
+            gst_object_unref(webrtc);
+        return nullptr;
+    }
+    g_object_set(webrtc, "bundle-policy", GST_WEBRTC_BUNDLE_POLICY_MAX_BUNDLE, nullptr);
+    gst_bin_add(GST_BIN(pipeline), webrtc);
+
+    bool stunSet = false;
+    for (const IceServer &server : configuration.servers) {
+        for (const QString &url : server.urls) {
+            // "stun:host:port" and "turn:host:port?transport=udp" become the
+            // URL forms webrtcbin reads, credentials URL-encoded.
+            const int colon = url.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                continue;
+            const QString scheme = url.left(colon);
+            const QString rest = url.mid(colon + 1);
+            if (scheme == QLatin1String("stun") || scheme == QLatin1String("stuns")) {
+                if (stunSet)
+                    continue; // webrtcbin takes one STUN server
+                const QByteArray stun = (QStringLiteral("stun://") + rest).toUtf8();
+                g_object_set(webrtc, "stun-server", stun.constData(), nullptr);
+                stunSet = true;
+            } else if (scheme == QLatin1String("turn") || scheme == QLatin1String("turns")) {
+                const QString credentials = QString::fromLatin1(QUrl::toPercentEncoding(server.username)) + QLatin1Char(':')
+                    + QString::fromLatin1(QUrl::toPercentEncoding(server.password)) + QLatin1Char('@');
+                const QByteArray turn = (scheme + QStringLiteral("://") + credentials + rest).toUtf8();
+                gboolean added = FALSE;
+                g_signal_emit_by_name(webrtc, "add-turn-server", turn.constData(), &added);
+                if (!added)
+                    qWarning() << "[WebRTC core] TURN server refused:" << scheme + QLatin1String("://") + rest;
+            }
+        }
+    }
+    return pipeline;
+}
+
+std::shared_ptr<AudioDeviceModule> WebRTCCore::audioDeviceModule()
+{
+    if (m_status.load() != Initialized) {
+        qWarning() << "Impossible to retrieve audio device. WebRTCCore is not initialized. Current status"
+                   << m_status.load();
+        return {};
+    }
+    return m_audioDeviceModule;
+}
+
+TaskThread *WebRTCCore::workerThread()
+{
+    if (m_status.load() != Initialized) {
+        qWarning() << "Impossible to retrieve webrtc worker thread. WebRTCCore is not initialized. Current status"
+                   << m_status.load();
+        return nullptr;
+    }
+    return m_workerThread.get();
+}
+
+TaskThread *WebRTCCore::signalingThread()
+{
+    if (m_status.load() != Initialized) {
+        qWarning() << "Impossible to retrieve webrtc signaling thread. WebRTCCore is not initialized. Current status"
+                   << m_status.load();
+        return nullptr;
+    }
+    return m_signalingThread.get();
+}
+
+void WebRTCCore::setMaxDesktopSize(const QSize &size)
+{
+    qDebug() << "Max desktop size: " << size.width() << " x " << size.height();
+    std::lock_guard<std::mutex> lock(m_limitsMutex);
+    m_maxDesktopSize = size;
+}
+
+QSize WebRTCCore::maxDesktopSize() const
+{
+    std::lock_guard<std::mutex> lock(m_limitsMutex);
+    return m_maxDesktopSize;
+}
+
+void WebRTCCore::setMaxScreenCaptureFps(const int &fps)
+{
+    qDebug() << "Setting maximum screen capture FPS to:" << fps;
+    m_maxScreenCaptureFps.store(fps);
+}
+
+} // namespace obrtc

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "audiodevicemodule.h"
+#include "taskthread.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <mutex>
+#include <memory>
+
+typedef struct _GstElement GstElement;
+
+namespace obrtc {
+
+class CodecFactory;
+
+// One STUN or TURN server entry: its URLs and, for TURN, the credentials.
+struct IceServer
+{
+    QStringList urls;
+    QString username;
+    QString password;
+};
+
+// What a new peer connection is built with.
+struct RTCConfiguration
+{
+    QList<IceServer> servers;
+    int iceCandidatePoolSize = 0;
+};
+
+// The process-wide owner of the RTC runtime: GStreamer, the three named task
+// threads, the audio device module and the codec table, plus the limits of
+// screen capture and of the capture-source previews.
+class WebRTCCore
+{
+public:
+    enum Status : int {
+        Stopped = 0,
+        Deinitializing = 1,
+        Initializing = 2,
+        Initialized = 3,
+    };
+
+    static WebRTCCore *instance();
+    virtual ~WebRTCCore();
+
+    void init();
+    void deinit();
+    int status() const { return m_status.load(); }
+
+    // A new pipeline holding one webrtcbin named "webrtcbin", configured with
+    // the servers; null when the core is not initialised or webrtcbin is missing.
+    GstElement *createPeerConnection(const RTCConfiguration &configuration);
+
+    virtual std::shared_ptr<AudioDeviceModule> audioDeviceModule();
+    TaskThread *workerThread();
+    TaskThread *signalingThread();
+    // Whether the engine element that makes peer connections is available.
+    bool peerConnectionFactory() const { return m_peerConnectionFactory; }
+    CodecFactory *codecFactory() const { return m_codecFactory.get(); }
+
+    void setMaxDesktopSize(const QSize &size);
+    void setMaxScreenCaptureFps(const int &fps);
+    QSize maxDesktopSize() const;
+    int maxScreenCaptureFps() const { return m_maxScreenCaptureFps.load(); }
+    QSize maxPreviewSize() const { return m_maxPreviewSize; }
+    int windowPreviewFps() const { return m_windowPreviewFps; }
+    bool preferH264() const { return m_preferH264; }
+
+    // How init creates the audio device module (none registered: no module).
+    static void setAudioDeviceModuleCreator(AudioDeviceModuleCreator creator);
+
+    // The names of the three threads.
+    static const char *const WorkerThreadName;
+    static const char *const NetworkThreadName;
+    static const char *const SignalingThreadName;
+
+private:
+    WebRTCCore();
+    void setStatus(Status status);
+    bool initThread(std::unique_ptr<TaskThread> &thread, const char *name, const char *notInitializingText,
+                    const char *alreadyText, const char *nullText);
+    void initAudioDeviceModule();
+
+    std::unique_ptr<TaskThread> m_workerThread;
+    std::unique_ptr<TaskThread> m_networkThread;
+    std::unique_ptr<TaskThread> m_signalingThread;
+    bool m_peerConnectionFactory = false;
+    std::shared_ptr<AudioDeviceModule> m_audioDeviceModule;
+    std::atomic<int> m_status{Stopped};
+    std::unique_ptr<CodecFactory> m_codecFactory;
+    QSize m_maxDesktopSize;
+    QSize m_maxPreviewSize;
+    std::atomic<int> m_maxScreenCaptureFps{15};
+    int m_windowPreviewFps = 1;
+    bool m_preferH264 = true;
+    mutable std::mutex m_limitsMutex;
+};
+
+} // namespace obrtc
