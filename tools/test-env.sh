@@ -62,6 +62,9 @@ export DBUS_SESSION_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$OB_TEST_RUNTIME/xdg-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QTWEBENGINE_DISABLE_SANDBOX=1
+# Programs built with different QML under one application name would share the compiled-QML
+# cache in $HOME and load each other's files.
+export QML_DISABLE_DISK_CACHE=1
 
 # --- further services ------------------------------------------------------------------------
 for svc in "$here"/services.d/*.sh; do
