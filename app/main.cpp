@@ -3,9 +3,11 @@
 #include <appconfigurationmanager.h>
 #include <globals.h>
 #include <singleinstance.h>
+#include <uiregistration.h>
 #include <warningbox.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -32,6 +34,11 @@ int main(int argc, char *argv[])
     QtWebEngineQuick::initialize();
 
     auto *app = new QApplication(argc, argv);
+    // "assets/..." is read relative to the working folder. A launcher may start the program
+    // elsewhere (the home folder): then the assets beside the program are used.
+    if (!QDir(QStringLiteral("assets")).exists()
+        && QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("assets")))
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
     AppConfigurationManager *config = AppConfigurationManager::instance();
     QApplication::setApplicationName(config->appName());
     QApplication::setOrganizationName(config->organization());
@@ -57,6 +64,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(config->version());
 
     logStartBanner();
+
+    registerUiQmlTypes();
 
     qDebug() << "Initializing engine";
     auto *engine = new QQmlApplicationEngine();

@@ -1,0 +1,77 @@
+import QtQuick
+import Screen 1.0
+
+// Text in one of the design system's styles; always left-aligned.
+Text {
+    id: control
+
+    enum Styles {
+        NumbersXLargeBold,
+        NumbersLargeBold,
+        HeadingsXLargeBold,
+        HeadingsXLargeRegular,
+        HeadingsLargeBold,
+        HeadingsLargeRegular,
+        HeadingsMediumBold,
+        HeadingsMediumRegular,
+        HeadingsSmallBold,
+        HeadingsSmallRegular,
+        TextsLargeRegular,
+        TextsLargeBold,
+        TextsMediumBold,
+        TextsMediumRegular,
+        TextsMediumBoldAction,
+        TextsMediumRegularAction,
+        TextsMediumRegularUnderline,
+        TextsMediumBoldUnderline,
+        TextsSmallBold,
+        TextsSmallRegular,
+        TextsSmallBoldAction,
+        TextsSmallRegularAction,
+        TextsSmallRegularUnderline,
+        TextsSmallBoldUnderline,
+        CaptionsLargeBold,
+        CaptionsLargeRegular,
+        CaptionsSmallBold,
+        CaptionsSmallBoldUnderline,
+        CaptionsSmallRegular,
+        CaptionsSmallRegularUnderline
+    }
+
+    // Pixel size, line height, bold, underline, letter spacing; indexed by Styles.
+    readonly property var _looks: [
+        [104, 126, true, false, 4], [72, 88, true, false, 4],
+        [48, 56, true, false, 0], [48, 56, false, false, 0],
+        [40, 48, true, false, 0], [40, 48, false, false, 0],
+        [32, 40, true, false, 0], [32, 40, false, false, 0],
+        [24, 32, true, false, 0], [24, 32, false, false, 0],
+        [20, 28, false, false, 0], [20, 28, true, false, 0],
+        [16, 24, true, false, 0], [16, 24, false, false, 0], [16, 24, true, false, 0], [16, 24, false, false, 0],
+        [16, 24, false, true, 0], [16, 24, true, true, 0],
+        [14, 20, true, false, 0], [14, 20, false, false, 0],
+        [14, 24, true, false, 0], [14, 24, false, false, 0],
+        [14, 20, false, true, 0], [14, 20, true, true, 0],
+        [12, 16, true, false, 0], [12, 16, false, false, 0],
+        [10, 12, true, false, 0], [10, 12, true, true, 0], [10, 12, false, false, 0], [10, 12, false, true, 0]
+    ]
+
+    property int style: -1
+    property string accName: objectName !== "" ? objectName : (parent ? parent.objectName : "")
+    readonly property var _look: style >= 0 && style < _looks.length ? _looks[style] : null
+    readonly property bool _qaOff: typeof qaLocatorsDisabled !== "undefined" && qaLocatorsDisabled
+
+    color: Colors.colorTextPrimary
+    font.family: _look && _look[2] ? Style.fontBold.font.family : Style.fontRegular.font.family
+    font.bold: false
+    font.pixelSize: _look ? Utils.scaleDimension(_look[0]) : Utils.scaleDimension(16)
+    font.underline: _look ? _look[3] : false
+    font.letterSpacing: _look ? _look[4] : 0
+    lineHeightMode: Text.FixedHeight
+    lineHeight: _look ? Utils.scaleDimension(_look[1]) : Utils.scaleDimension(24)
+    verticalAlignment: Text.AlignVCenter
+    horizontalAlignment: Text.AlignLeft
+    LayoutMirroring.enabled: false
+
+    Accessible.role: _qaOff ? 0 : Accessible.StaticText
+    Accessible.name: _qaOff ? "" : accName + "Txt" + (typeof qaToken !== "undefined" ? qaToken : "|") + text
+}

@@ -1,0 +1,162 @@
+#include "translationsmanager.h"
+
+#include <appconfigurationmanager.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QSettings>
+
+namespace halcyon {
+
+QMap<QString, QString> &uiLanguageNames()
+{
+    static QMap<QString, QString> names{
+        {"en-gb", QStringLiteral("English")},      {"fr-fr", QStringLiteral("Français")},
+        {"de-de", QStringLiteral("Deutsch")},      {"ja-jp", QStringLiteral("日本語")},
+        {"ru-ru", QStringLiteral("Русский")},      {"es-es", QStringLiteral("Español")},
+        {"zh-cn", QStringLiteral("简体中文")},     {"zh-tw", QStringLiteral("繁體中文")},
+        {"cs-cz", QStringLiteral("Čeština")},      {"da-dk", QStringLiteral("Dansk")},
+        {"fi-fi", QStringLiteral("Suomi")},        {"it-it", QStringLiteral("Italiano")},
+        {"nl-nl", QStringLiteral("Nederlands")},   {"pl-pl", QStringLiteral("Polskie")},
+        {"sl-si", QStringLiteral("Slovenščina")},  {"sv-se", QStringLiteral("Svenska")},
+        {"et-ee", QStringLiteral("Eesti")},        {"el-gr", QStringLiteral("Ελληνικά")},
+        {"hu-hu", QStringLiteral("Magyar")},       {"ca-es", QStringLiteral("Català")},
+        {"lt-lt", QStringLiteral("Lietuvių")},     {"nb-no", QStringLiteral("Norsk Bokmål")},
+        {"nn-no", QStringLiteral("Norsk Nynorsk")}, {"pt-pt", QStringLiteral("Português")},
+        {"ro-ro", QStringLiteral("Română")},       {"sk-sk", QStringLiteral("Slovenčina")},
+        {"tr-tr", QStringLiteral("Türkçe")},       {"uk-ua", QStringLiteral("Українська")},
+        {"vi-vn", QStringLiteral("Tiếng Việt")},
+    };
+    return names;
+}
+
+const QMap<QString, QString> &rightToLeftLanguageNames()
+{
+    static const QMap<QString, QString> names{{"ar", QStringLiteral("عربي")}};
+    return names;
+}
+
+TranslationsManager::TranslationsManager(QQmlEngine *engine, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+{
+}
+
+TranslationsManager::~TranslationsManager()
+{
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+}
+
+QString TranslationsManager::savedLanguageCode()
+{
+    QString org = QCoreApplication::organizationName();
+    QString app = QCoreApplication::applicationName();
+    QSettings store(org.remove(QLatin1Char(' ')), app.remove(QLatin1Char(' ')));
+    return store.value(QStringLiteral("application-language")).toString();
+}
+
+void TranslationsManager::saveLanguageCode(const QString &code)
+{
+    QString org = QCoreApplication::organizationName();
+    QString app = QCoreApplication::applicationName();
+    QSettings store(org.remove(QLatin1Char(' ')), app.remove(QLatin1Char(' ')));
+    store.setValue(QStringLiteral("application-language"), code);
+    store.sync();
+}
+
+QMap<QString, QString> TranslationsManager::languagesWithCode() const
+{
+    return uiLanguageNames();
+}
+
+QString TranslationsManager::codeForName(const QString &name) const
+{
+    const QMap<QString, QString> &names = uiLanguageNames();
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        if (it.value() == name)
+            return it.key();
+    }
+    return QString();
+}
+
+void TranslationsManager::loadLanguages()
+{
+    QDir folder(m_catalogueFolder);
+    const QStringList files = folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+
+    QMap<QString, QString> &names = uiLanguageNames();
+    const QMap<QString, QString> extra = AppConfigurationManager::instance()->extraLanguages();
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        names.insert(it.key(), it.value());
+
+    QString startCode = savedLanguageCode();
+    if (startCode.isEmpty() || !names.contains(startCode)) {
+        startCode = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toLower();
+        if (startCode.startsWith(QLatin1String("ar")) || startCode.startsWith(QLatin1String("hi")))
+            startCode = startCode.section(QLatin1Char('-'), 0, 0);
+    }
+
+    QString selected = names.value(QStringLiteral("en-gb"));
+    m_languages.clear();
+    m_catalogues.clear();
+    for (const QString &file : files) {
+        const QString path = folder.filePath(file);
+        QTranslator probe;
+        if (!probe.load(path)) {
+            qWarning() << "Can't load translation file:" << path;
+            continue;
+        }
+        const QString code = file.section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0);
+        const QString name = names.value(code);
+        if (name.isEmpty())
+            continue;
+        m_catalogues.insert(name, path);
+        m_languages.append(name);
+        if (code == startCode)
+            selected = name;
+    }
+    emit languagesChanged();
+    applyLanguage(selected);
+}
+
+void TranslationsManager::applyLanguage(const QString &name)
+{
+    const QString path = m_catalogues.value(name);
+    if (path.isEmpty())
+        return;
+
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+    if (!m_translator.load(path))
+        qWarning() << "Can't load translation file:" << path;
+    m_installed = QCoreApplication::installTranslator(&m_translator);
+
+    m_language = name;
+    m_isRtlLanguage = rightToLeftLanguageNames().values().contains(name);
+    emit isRtlLanguageChanged();
+    emit languageChanged();
+    if (m_engine)
+        m_engine->retranslate();
+}
+
+void TranslationsManager::setLanguage(const QString &language)
+{
+    if (language == m_language)
+        return;
+    const QString code = codeForName(language);
+    if (code.isEmpty())
+        return;
+    saveLanguageCode(code);
+    applyLanguage(language);
+}
+
+QObject *createTranslationsManagerSingleton(QQmlEngine *engine, QJSEngine *)
+{
+    return new TranslationsManager(engine);
+}
+
+} // namespace halcyon

@@ -1,0 +1,19 @@
+#include "uiregistration.h"
+
+#include "thememanager.h"
+#include "translationsmanager.h"
+#include "utils.h"
+
+#include <QQmlEngine>
+
+namespace halcyon {
+
+void registerUiQmlTypes()
+{
+    qmlRegisterSingletonType<Utils>("Screen", 1, 0, "Utils", createUtilsSingleton);
+    qmlRegisterSingletonType<TranslationsManager>("Halcyon", 1, 0, "TranslatorManager",
+                                                  createTranslationsManagerSingleton);
+    qmlRegisterSingletonType<theme::ThemeManager>("Halcyon", 1, 0, "ThemeManager", createThemeManagerSingleton);
+}
+
+} // namespace halcyon

@@ -1,0 +1,152 @@
+#include "utils.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputDevice>
+#include <QInputMethodEvent>
+#include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace halcyon {
+
+namespace {
+constexpr double kDesignDpi = 96.0;
+constexpr qint64 kMaxBackgroundBytes = 2097152;
+
+// Size of a screen in device pixels.
+QSize devicePixels(const QScreen *screen)
+{
+    if (!screen)
+        return QSize();
+    const QRect geometry = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return QSize(qRound(geometry.width() * ratio), qRound(geometry.height() * ratio));
+}
+
+// X11 reports 96 logical DPI; the effective DPI follows the device pixel ratio.
+double effectiveDpi(const QScreen *screen)
+{
+    return screen ? kDesignDpi * screen->devicePixelRatio() : kDesignDpi;
+}
+} // namespace
+
+Utils::Utils(QObject *parent)
+    : QObject(parent)
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QSize size = devicePixels(primary);
+    const double dpi = effectiveDpi(primary);
+    qDebug() << "Screen data:" << size << dpi;
+    m_scale = scaleFor(size, dpi);
+    m_fontScale = m_scale;
+    qDebug() << "Screen ratios:" << m_scale << m_fontScale << kDesignDpi / dpi;
+
+    const auto devices = QInputDevice::devices();
+    m_touchScreen = std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+}
+
+double Utils::scaleFor(const QSize &size, double dpi)
+{
+    if (size.isEmpty() || dpi <= 0)
+        return 1.0;
+    const double longer = std::max(size.width(), size.height());
+    const double shorter = std::min(size.width(), size.height());
+    return (kDesignDpi / dpi) * std::min(longer / 1920.0, shorter / 1080.0);
+}
+
+double Utils::scaleDimension(int value) const { return std::ceil(value * m_scale); }
+double Utils::scaleFont(int value) const { return std::ceil(value * m_fontScale); }
+
+int Utils::scaledWidth() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int Utils::scaledHeight() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+int Utils::width() const { return devicePixels(QGuiApplication::primaryScreen()).width(); }
+int Utils::height() const { return devicePixels(QGuiApplication::primaryScreen()).height(); }
+bool Utils::touchScreen() const { return m_touchScreen; }
+
+bool Utils::isBackgroundValid(const QString &file) const
+{
+    if (!file.startsWith(QLatin1String("file://")))
+        return false;
+    // A file that does not exist measures 0 bytes and passes.
+    return QFile(QUrl(file).toLocalFile()).size() <= kMaxBackgroundBytes;
+}
+
+bool Utils::isLocalFile(const QString &path) const
+{
+    return path.startsWith(QLatin1String("file://")) && QUrl(path).isLocalFile();
+}
+
+void Utils::copyToClipboard(const QString &text) const
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+QRect Utils::platformSafeMargins() const { return QRect(0, 0, 0, 0); }
+
+int primaryDisplayIndex()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.indexOf(QGuiApplication::primaryScreen());
+}
+
+QSize screenSizeForDisplay(int index)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (index >= 0 && index < screens.size())
+        return devicePixels(screens.at(index));
+    return devicePixels(QGuiApplication::primaryScreen());
+}
+
+InputMethodEventManager::InputMethodEventManager(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemAcceptsInputMethod, true);
+}
+
+void InputMethodEventManager::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty()) {
+        emit commitedText(event->commitString());
+        event->accept();
+    }
+}
+
+QVariant InputMethodEventManager::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImHints) {
+        qDebug() << "Keyboard is asking for mode, sending no predictive mode";
+        return int(Qt::ImhNoPredictiveText);
+    }
+    return QQuickItem::inputMethodQuery(query);
+}
+
+QVariant InputMethodEventManager::inputMethodQuery(Qt::InputMethodQuery query, const QVariant &argument) const
+{
+    qWarning() << query << argument;
+    return QQuickItem::inputMethodQuery(query);
+}
+
+QObject *createUtilsSingleton(QQmlEngine *, QJSEngine *)
+{
+    return new Utils();
+}
+
+} // namespace halcyon

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace halcyon {
+
+// The QML singleton "Utils" (module "Screen"): one scale factor for every size of the
+// interface, measured once from the primary display, and a few small services for QML.
+class Utils : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Utils(QObject *parent = nullptr);
+
+    Q_INVOKABLE double scaleDimension(int value) const;
+    Q_INVOKABLE double scaleFont(int value) const;
+    Q_INVOKABLE int scaledWidth() const;
+    Q_INVOKABLE int scaledHeight() const;
+    Q_INVOKABLE int width() const;
+    Q_INVOKABLE int height() const;
+    Q_INVOKABLE bool touchScreen() const;
+    Q_INVOKABLE bool isBackgroundValid(const QString &file) const;
+    Q_INVOKABLE bool isLocalFile(const QString &path) const;
+    Q_INVOKABLE void copyToClipboard(const QString &text) const;
+    Q_INVOKABLE QRect platformSafeMargins() const;
+
+    double scale() const { return m_scale; }
+
+    // scale = (96 / dpi) x min(longer side / 1920, shorter side / 1080)
+    static double scaleFor(const QSize &devicePixels, double dpi);
+
+private:
+    double m_scale = 1.0;
+    double m_fontScale = 1.0;
+    bool m_touchScreen = false;
+};
+
+// Index of the primary display among the displays, or -1 when none is primary.
+int primaryDisplayIndex();
+// Size in device pixels of the display at index; the desktop resolution for an index that
+// names no display.
+QSize screenSizeForDisplay(int index);
+
+// Receives committed text from an input method; not created by the client itself.
+class InputMethodEventManager : public QQuickItem
+{
+    Q_OBJECT
+public:
+    explicit InputMethodEventManager(QQuickItem *parent = nullptr);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, const QVariant &argument) const;
+
+signals:
+    void commitedText(const QString &text);
+
+protected:
+    void inputMethodEvent(QInputMethodEvent *event) override;
+};
+
+QObject *createUtilsSingleton(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+} // namespace halcyon

@@ -1,0 +1,180 @@
+// Screen metrics on X servers of several sizes and pixel ratios, and the small file and
+// scaling helpers.
+
+#include <utils.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include <cstdio>
+
+using halcyon::Utils;
+
+namespace {
+
+// Child mode: print what Utils measures on the display the environment names.
+int probe(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    Utils utils;
+    std::printf("%.6f %d %d %d %d %.0f %.0f %d %d\n", utils.scale(), utils.width(), utils.height(),
+                utils.scaledWidth(), utils.scaledHeight(), utils.scaleDimension(1), utils.scaleDimension(-20),
+                halcyon::primaryDisplayIndex(), halcyon::screenSizeForDisplay(-1).width());
+    return 0;
+}
+
+// An X server of its own with one screen of the given size.
+class Xvfb
+{
+public:
+    explicit Xvfb(const QString &size)
+    {
+        m_dir.setAutoRemove(true);
+        m_process.setProgram(QStringLiteral("Xvfb"));
+        const QString displayFile = m_dir.filePath("display");
+        // The server writes its display number to the descriptor -displayfd names.
+        m_process.setStandardOutputFile(displayFile);
+        m_process.setArguments({"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"});
+        m_process.start();
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            QFile file(displayFile);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray number = file.readAll().trimmed();
+                if (!number.isEmpty()) {
+                    m_display = ":" + QString::fromLatin1(number);
+                    break;
+                }
+            }
+            QThread::msleep(50);
+        }
+    }
+    ~Xvfb()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(3000);
+    }
+    QString display() const { return m_display; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_display;
+};
+
+} // namespace
+
+class TestScreenMetrics : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scaleOnDisplays_data();
+    void scaleOnDisplays();
+    void scaleFormula_data();
+    void scaleFormula();
+    void localFiles();
+};
+
+void TestScreenMetrics::scaleOnDisplays_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("pixelRatio");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("deviceWidth");
+
+    QTest::newRow("1920x1080 at 96") << "1920x1080" << "1" << 1.0 << 1920;
+    QTest::newRow("3840x2160 at 144") << "3840x2160" << "1.5" << 4.0 / 3.0 << 3840;
+    QTest::newRow("1280x1024 at 96") << "1280x1024" << "1" << 1280.0 / 1920.0 << 1280;
+    QTest::newRow("portrait 1080x1920") << "1080x1920" << "1" << 1.0 << 1080;
+}
+
+void TestScreenMetrics::scaleOnDisplays()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, pixelRatio);
+    QFETCH(double, scale);
+    QFETCH(int, deviceWidth);
+
+    Xvfb server(screen);
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", server.display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("OB_SCREEN_PROBE", "1");
+    env.insert("QT_SCALE_FACTOR", pixelRatio);
+    env.remove("QT_SCREEN_SCALE_FACTORS");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(20000));
+    const QStringList values = QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+    QVERIFY2(values.size() == 9, qPrintable(child.readAllStandardError()));
+
+    QVERIFY2(qAbs(values[0].toDouble() - scale) < 1e-3, qPrintable(values[0]));
+    QCOMPARE(values[1].toInt(), deviceWidth);
+    // Logical width is the device width divided by the pixel ratio.
+    QCOMPARE(values[3].toInt(), qRound(deviceWidth / pixelRatio.toDouble()));
+    // One pixel stays one pixel for any scale up to 1; negative margins scale too.
+    if (scale <= 1.0)
+        QCOMPARE(values[5], QStringLiteral("1"));
+    QCOMPARE(values[6].toInt(), int(std::ceil(-20 * scale)));
+    QCOMPARE(values[7].toInt(), 0);
+    QCOMPARE(values[8].toInt(), deviceWidth);
+}
+
+void TestScreenMetrics::scaleFormula_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("design size") << QSize(1920, 1080) << 96.0 << 1.0;
+    QTest::newRow("ultra-wide") << QSize(3440, 1440) << 96.0 << 1440.0 / 1080.0;
+    QTest::newRow("high dpi") << QSize(3840, 2160) << 192.0 << 1.0;
+    QTest::newRow("nothing measured") << QSize() << 96.0 << 1.0;
+}
+
+void TestScreenMetrics::scaleFormula()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, dpi);
+    QFETCH(double, scale);
+    QVERIFY(qAbs(Utils::scaleFor(size, dpi) - scale) < 1e-9);
+}
+
+void TestScreenMetrics::localFiles()
+{
+    Utils utils;
+    QTemporaryDir dir;
+    auto make = [&](const QString &name, qint64 size) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.resize(size);
+        return QUrl::fromLocalFile(file.fileName()).toString();
+    };
+    QVERIFY(utils.isBackgroundValid(make("limit.png", 2097152)));
+    QVERIFY(!utils.isBackgroundValid(make("over.png", 2097153)));
+    QVERIFY(utils.isBackgroundValid(QUrl::fromLocalFile(dir.filePath("missing.png")).toString()));
+    QVERIFY(!utils.isBackgroundValid(dir.filePath("limit.png")));
+
+    const QString url = make("a.txt", 1);
+    QVERIFY(utils.isLocalFile(url));
+    QVERIFY(!utils.isLocalFile(QString(url).replace(0, 1, "F")));
+    QVERIFY(!utils.isLocalFile("http://example.org/a.txt"));
+    QCOMPARE(utils.scaleDimension(0), 0.0);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("OB_SCREEN_PROBE"))
+        return probe(argc, argv);
+    QGuiApplication app(argc, argv);
+    TestScreenMetrics test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenmetrics.moc"
