@@ -1,13 +1,13 @@
 #include "translationsmanager.h"
 
 #include <appconfigurationmanager.h>
+#include <settingsmanager.h>
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QSettings>
 
 namespace halcyon {
 
@@ -53,19 +53,12 @@ TranslationsManager::~TranslationsManager()
 
 QString TranslationsManager::savedLanguageCode()
 {
-    QString org = QCoreApplication::organizationName();
-    QString app = QCoreApplication::applicationName();
-    QSettings store(org.remove(QLatin1Char(' ')), app.remove(QLatin1Char(' ')));
-    return store.value(QStringLiteral("application-language")).toString();
+    return SettingsManager::instance()->applicationLanguage();
 }
 
 void TranslationsManager::saveLanguageCode(const QString &code)
 {
-    QString org = QCoreApplication::organizationName();
-    QString app = QCoreApplication::applicationName();
-    QSettings store(org.remove(QLatin1Char(' ')), app.remove(QLatin1Char(' ')));
-    store.setValue(QStringLiteral("application-language"), code);
-    store.sync();
+    SettingsManager::instance()->setApplicationLanguage(code);
 }
 
 QMap<QString, QString> TranslationsManager::languagesWithCode() const
