@@ -62,6 +62,10 @@ void ActionWorker::enqueue(Action *action)
 
 void ActionWorker::wake()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_woken = true;
+    }
     m_condition.notify_one();
 }
 
@@ -91,10 +95,12 @@ void ActionWorker::run()
     bool running = true;
     while (running) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        // enqueue() does not notify: what is queued while the thread sleeps
-        // waits for wake(); what was queued during a batch runs at once.
-        while (m_running && m_queue.isEmpty())
+        // Queued actions wait for wake(), also those queued before the thread
+        // first slept or while it ran a batch: the owner wakes it once a
+        // burst of requests is over.
+        while (m_running && (m_queue.isEmpty() || !m_woken))
             m_condition.wait(lock);
+        m_woken = false;
         if (m_peer)
             m_peer->processActions(m_queue);
         qDeleteAll(m_queue);

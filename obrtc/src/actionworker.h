@@ -49,6 +49,7 @@ private:
     void run();
 
     bool m_running = true;
+    bool m_woken = false;
     std::thread m_thread;
     QList<Action *> m_queue;
     std::condition_variable m_condition;
