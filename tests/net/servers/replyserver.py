@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""A scriptable HTTP(S) server on 127.0.0.1 for the network tests.
+
+POST /control with a JSON object sets how the next requests are answered:
+  {"status": 200, "body": "...", "contentType": "application/json", "stall": false, "size": 0}
+"size" > 0 sends that many bytes of filler instead of "body"; "stall" accepts the request and
+never answers. Requests to /stunturn-api/rest/credentials must carry a valid signature
+(x-stunturn-rnd / x-stunturn-rnd-sig under --key) or are answered 401. GET /requests returns the
+headers of the requests seen so far. The chosen port is written to --port-file.
+"""
+import argparse
+import base64
+import hashlib
+import hmac
+import json
+import ssl
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+state = {"status": 200, "body": "{}", "contentType": "application/json", "stall": False, "size": 0}
+seen = []
+lock = threading.Lock()
+stop = threading.Event()
+
+
+def make_handler(key):
+    class Handler(BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, fmt, *args):
+            print(fmt % args, flush=True)
+
+        def send(self, status, body, content_type="application/json"):
+            data = body if isinstance(body, bytes) else body.encode()
+            self.send_response(status)
+            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            if self.command != "HEAD":
+                self.wfile.write(data)
+
+        def do_POST(self):
+            length = int(self.headers.get("Content-Length", "0"))
+            payload = self.rfile.read(length)
+            if self.path == "/control":
+                with lock:
+                    state.update(json.loads(payload))
+                self.send(200, "{}")
+            else:
+                self.answer()
+
+        def do_GET(self):
+            if self.path == "/requests":
+                with lock:
+                    self.send(200, json.dumps(seen))
+                return
+            self.answer()
+
+        def do_HEAD(self):
+            self.answer()
+
+        def answer(self):
+            with lock:
+                seen.append({"path": self.path, "headers": dict(self.headers.items())})
+                current = dict(state)
+            if current["stall"]:
+                stop.wait(60)
+                return
+            if self.path.startswith("/stunturn-api/rest/credentials"):
+                token = self.headers.get("x-stunturn-rnd", "")
+                signature = self.headers.get("x-stunturn-rnd-sig", "")
+                expected = base64.b64encode(
+                    hmac.new(key.encode("latin-1"), token.encode(), hashlib.sha1).digest()).decode()
+                if len(token) != 20 or not hmac.compare_digest(signature, expected):
+                    self.send(401, json.dumps({"message": "signature check failed"}))
+                    return
+            body = b"x" * current["size"] if current["size"] else current["body"]
+            self.send(current["status"], body, current["contentType"])
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port-file", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key-file")
+    parser.add_argument("--key", default="")
+    args = parser.parse_args()
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.key))
+    server.daemon_threads = True
+    if args.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key_file)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    with open(args.port_file + ".tmp", "w") as f:
+        f.write(str(server.server_address[1]))
+    import os
+    os.rename(args.port_file + ".tmp", args.port_file)
+    try:
+        server.serve_forever()
+    finally:
+        stop.set()
+
+
+if __name__ == "__main__":
+    main()

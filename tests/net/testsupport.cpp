@@ -1,0 +1,290 @@
+#include "testsupport.h"
+
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <signal.h>
+
+namespace nettest {
+
+quint16 freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}
+
+bool waitForPort(const QString &host, quint16 port, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QTcpSocket socket;
+        socket.connectToHost(host, port);
+        if (socket.waitForConnected(200))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+Service::Service(const QString &name, const QString &logFolder)
+    : m_name(name)
+    , m_logPath(logFolder + QLatin1Char('/') + name + QStringLiteral(".log"))
+{
+}
+
+Service::~Service() { stop(); }
+
+bool Service::start(const QString &program, const QStringList &arguments, const QStringList &extraEnvironment)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardOutputFile(m_logPath, QIODevice::Append);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : extraEnvironment) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    m_process->setProcessEnvironment(environment);
+    m_process->start(program, arguments);
+    if (!m_process->waitForStarted(5000)) {
+        qWarning() << m_name << "did not start:" << m_process->errorString();
+        return false;
+    }
+    return true;
+}
+
+void Service::stop()
+{
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    const qint64 id = m_process->processId();
+    ::kill(static_cast<pid_t>(id), SIGCONT);
+    m_process->terminate();
+    if (!m_process->waitForFinished(3000)) {
+        m_process->kill();
+        m_process->waitForFinished(3000);
+    }
+}
+
+qint64 Service::pid() const { return m_process ? m_process->processId() : 0; }
+
+bool Service::isRunning() const { return m_process && m_process->state() == QProcess::Running; }
+
+QByteArray Service::log() const
+{
+    QFile file(m_logPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool run(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        qWarning() << program << arguments << "did not finish";
+        return false;
+    }
+    const QByteArray output = process.readAll();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << "failed:" << output;
+        return false;
+    }
+    return true;
+}
+
+bool TestCa::create(const QString &folder)
+{
+    caCertificate = folder + QStringLiteral("/ca.pem");
+    const QString caKey = folder + QStringLiteral("/ca.key");
+    serverCertificate = folder + QStringLiteral("/server.pem");
+    serverKey = folder + QStringLiteral("/server.key");
+    const QString request = folder + QStringLiteral("/server.csr");
+    const QString extensions = folder + QStringLiteral("/server.ext");
+    QFile ext(extensions);
+    if (!ext.open(QIODevice::WriteOnly))
+        return false;
+    ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
+    ext.close();
+    return run(QStringLiteral("openssl"),
+               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                QStringLiteral("-nodes"), QStringLiteral("-keyout"), caKey, QStringLiteral("-out"), caCertificate,
+                QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Test CA")})
+        && run(QStringLiteral("openssl"),
+               {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                QStringLiteral("-keyout"), serverKey, QStringLiteral("-out"), request, QStringLiteral("-subj"),
+                QStringLiteral("/CN=127.0.0.1")})
+        && run(QStringLiteral("openssl"),
+               {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), request, QStringLiteral("-CA"),
+                caCertificate, QStringLiteral("-CAkey"), caKey, QStringLiteral("-CAcreateserial"),
+                QStringLiteral("-out"), serverCertificate, QStringLiteral("-days"), QStringLiteral("2"),
+                QStringLiteral("-extfile"), extensions});
+}
+
+bool trustCa(const QString &caCertificatePath)
+{
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(caCertificatePath);
+    if (certificates.isEmpty())
+        return false;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    return true;
+}
+
+} // namespace nettest
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace nettest {
+
+ReplyServer::ReplyServer(const QString &folder)
+    : m_folder(folder)
+    , m_service(QStringLiteral("replyserver"), folder)
+{
+}
+
+bool ReplyServer::start(const TestCa *ca, const QString &signingKey)
+{
+    const QString portFile = m_folder + QStringLiteral("/replyserver.port");
+    QFile::remove(portFile);
+    QStringList arguments{QStringLiteral(OB_SOURCE_DIR "/tests/net/servers/replyserver.py"),
+                          QStringLiteral("--port-file"), portFile, QStringLiteral("--key"), signingKey};
+    m_tls = ca != nullptr;
+    if (ca)
+        arguments << QStringLiteral("--cert") << ca->serverCertificate << QStringLiteral("--key-file") << ca->serverKey;
+    if (!m_service.start(QStringLiteral("python3"), arguments))
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(portFile) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile file(portFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_port = static_cast<quint16>(file.readAll().trimmed().toUInt());
+    return m_port != 0;
+}
+
+QString ReplyServer::baseUrl() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+}
+
+QByteArray ReplyServer::call(const QByteArray &method, const QString &path, const QByteArray &body)
+{
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    QNetworkRequest request(QUrl(baseUrl() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray answer = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll()
+                                                                                               : QByteArray();
+    if (!reply->isFinished())
+        reply->abort();
+    delete reply;
+    return answer;
+}
+
+bool ReplyServer::control(const QByteArray &json) { return !call("POST", QStringLiteral("/control"), json).isNull(); }
+
+QList<QVariantMap> ReplyServer::requests()
+{
+    QList<QVariantMap> result;
+    const QJsonArray all = QJsonDocument::fromJson(call("GET", QStringLiteral("/requests"), QByteArray())).array();
+    for (const QJsonValue &entry : all)
+        result.append(entry.toObject().toVariantMap());
+    return result;
+}
+
+} // namespace nettest
+
+namespace nettest {
+
+Squid::Squid(const QString &folder)
+    : m_folder(folder + QStringLiteral("/squid"))
+    , m_service(QStringLiteral("squid"), folder)
+{
+}
+
+bool Squid::start(const QStringList &users, bool digest)
+{
+    QDir().mkpath(m_folder);
+    // squid drops to its own user: the folder must be open to it.
+    QFile::setPermissions(m_folder, QFileDevice::Permissions(0x7777));
+    QFile basic(m_folder + QStringLiteral("/basic.passwd"));
+    QFile plain(m_folder + QStringLiteral("/digest.passwd"));
+    if (!basic.open(QIODevice::WriteOnly) || !plain.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString &user : users) {
+        const QString name = user.section(QLatin1Char(':'), 0, 0);
+        const QString password = user.section(QLatin1Char(':'), 1);
+        QProcess hash;
+        hash.start(QStringLiteral("openssl"), {QStringLiteral("passwd"), QStringLiteral("-apr1"), password});
+        hash.waitForFinished();
+        basic.write(name.toUtf8() + ':' + hash.readAllStandardOutput().trimmed() + '\n');
+        plain.write(user.toUtf8() + '\n');
+    }
+    basic.close();
+    plain.close();
+    QFile::setPermissions(basic.fileName(), QFileDevice::Permissions(0x4444));
+    QFile::setPermissions(plain.fileName(), QFileDevice::Permissions(0x4444));
+
+    m_port = freePort();
+    QString config;
+    if (digest) {
+        config += QStringLiteral("auth_param digest program /usr/lib/squid/digest_file_auth -c %1\n"
+                                 "auth_param digest realm testrealm\n")
+                      .arg(plain.fileName());
+    } else {
+        config += QStringLiteral("auth_param basic program /usr/lib/squid/basic_ncsa_auth %1\n"
+                                 "auth_param basic realm testrealm\n")
+                      .arg(basic.fileName());
+    }
+    config += QStringLiteral("acl authenticated proxy_auth REQUIRED\n"
+                             "http_access allow authenticated\n"
+                             "http_access deny all\n"
+                             "http_port 127.0.0.1:%1\n"
+                             "cache deny all\n"
+                             "pid_filename %2/squid.pid\n"
+                             "cache_log %2/cache.log\n"
+                             "access_log %2/access.log\n"
+                             "coredump_dir %2\n"
+                             "shutdown_lifetime 0 seconds\n"
+                             "dns_nameservers 127.0.0.1\n")
+                  .arg(m_port)
+                  .arg(m_folder);
+    QFile file(m_folder + QStringLiteral("/squid.conf"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(config.toUtf8());
+    file.close();
+    if (!m_service.start(QStringLiteral("/usr/sbin/squid"),
+                         {QStringLiteral("-N"), QStringLiteral("-f"), file.fileName()}))
+        return false;
+    return waitForPort(QStringLiteral("127.0.0.1"), m_port, 20000);
+}
+
+} // namespace nettest

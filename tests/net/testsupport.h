@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Servers the network tests run for themselves: started on loopback (or in a namespace of the
+// test's own), stopped by the process id they were started with.
+namespace nettest {
+
+// A TCP port on 127.0.0.1 that nothing listens on at the moment.
+quint16 freePort();
+// Waits until something accepts TCP connections on host:port.
+bool waitForPort(const QString &host, quint16 port, int timeoutMs = 10000);
+
+// Runs one program until stopped; its output goes to a log file in the test's folder.
+class Service
+{
+public:
+    Service(const QString &name, const QString &logFolder);
+    ~Service();
+    bool start(const QString &program, const QStringList &arguments, const QStringList &extraEnvironment = {});
+    void stop();
+    qint64 pid() const;
+    QByteArray log() const;
+    bool isRunning() const;
+
+private:
+    QString m_name;
+    QString m_logPath;
+    std::unique_ptr<QProcess> m_process;
+};
+
+// A throw-away certificate authority and a server certificate for 127.0.0.1, made with openssl.
+struct TestCa
+{
+    QString caCertificate;
+    QString serverCertificate;
+    QString serverKey;
+    bool create(const QString &folder);
+};
+
+// Installs the CA as trusted in the default TLS configuration of this process.
+bool trustCa(const QString &caCertificatePath);
+
+// Runs a command to its end; false when it failed. Output goes to the debug log.
+bool run(const QString &program, const QStringList &arguments, int timeoutMs = 20000);
+
+} // namespace nettest
+
+namespace nettest {
+
+// The scriptable server of servers/replyserver.py, over HTTPS when given a certificate.
+class ReplyServer
+{
+public:
+    explicit ReplyServer(const QString &folder);
+    bool start(const TestCa *ca = nullptr, const QString &signingKey = QString());
+    void stop() { m_service.stop(); }
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+    // Sets how the following requests are answered (see the script).
+    bool control(const QByteArray &json);
+    // Headers of every request the server has seen, oldest first.
+    QList<QVariantMap> requests();
+
+private:
+    QByteArray call(const QByteArray &method, const QString &path, const QByteArray &body);
+
+    QString m_folder;
+    Service m_service;
+    quint16 m_port = 0;
+    bool m_tls = false;
+};
+
+} // namespace nettest
+
+namespace nettest {
+
+// squid on 127.0.0.1 asking for Basic (and, when digest is set, Digest) proxy authentication.
+class Squid
+{
+public:
+    explicit Squid(const QString &folder);
+    // users: "name:password" entries.
+    bool start(const QStringList &users, bool digest = false);
+    void stop() { m_service.stop(); }
+    quint16 port() const { return m_port; }
+
+private:
+    QString m_folder;
+    Service m_service;
+    quint16 m_port = 0;
+};
+
+} // namespace nettest
