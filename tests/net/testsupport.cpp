@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -163,6 +164,27 @@ ReplyServer::ReplyServer(const QString &folder)
 {
 }
 
+bool ReplyServer::startAt(const QString &host, qint64 namespacePid)
+{
+    m_host = host;
+    const QString portFile = m_folder + QStringLiteral("/replyserver.port");
+    QFile::remove(portFile);
+    const QStringList arguments{QStringLiteral("-t"), QString::number(namespacePid), QStringLiteral("-n"),
+                                QStringLiteral("python3"),
+                                QStringLiteral(OB_SOURCE_DIR "/tests/net/servers/replyserver.py"),
+                                QStringLiteral("--port-file"), portFile, QStringLiteral("--host"), host};
+    if (!m_service.start(QStringLiteral("nsenter"), arguments))
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(portFile) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile file(portFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_port = static_cast<quint16>(file.readAll().trimmed().toUInt());
+    return m_port != 0;
+}
+
 bool ReplyServer::start(const TestCa *ca, const QString &signingKey)
 {
     const QString portFile = m_folder + QStringLiteral("/replyserver.port");
@@ -186,7 +208,9 @@ bool ReplyServer::start(const TestCa *ca, const QString &signingKey)
 
 QString ReplyServer::baseUrl() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+    return QStringLiteral("%1://%2:%3")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"), m_host)
+        .arg(m_port);
 }
 
 QByteArray ReplyServer::call(const QByteArray &method, const QString &path, const QByteArray &body)
@@ -232,7 +256,8 @@ Squid::Squid(const QString &folder)
 bool Squid::start(const QStringList &users, bool digest)
 {
     QDir().mkpath(m_folder);
-    // squid drops to its own user: the folder must be open to it.
+    // squid drops to its own user: the folders must be open to it.
+    QFile::setPermissions(QFileInfo(m_folder).path(), QFileDevice::Permissions(0x7755));
     QFile::setPermissions(m_folder, QFileDevice::Permissions(0x7777));
     QFile basic(m_folder + QStringLiteral("/basic.passwd"));
     QFile plain(m_folder + QStringLiteral("/digest.passwd"));
@@ -285,6 +310,43 @@ bool Squid::start(const QStringList &users, bool digest)
                          {QStringLiteral("-N"), QStringLiteral("-f"), file.fileName()}))
         return false;
     return waitForPort(QStringLiteral("127.0.0.1"), m_port, 20000);
+}
+
+} // namespace nettest
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace nettest {
+
+bool isolateHosts(const QStringList &names)
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        perror("unshare(CLONE_NEWNS)");
+        return false;
+    }
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        perror("mount --make-rprivate /");
+        return false;
+    }
+    char path[] = "/tmp/ob-hosts-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return false;
+    QByteArray content = "127.0.0.1 localhost\n::1 localhost ip6-localhost ip6-loopback\n";
+    for (const QString &name : names)
+        content += "127.0.0.1 " + name.toLatin1() + '\n';
+    const bool written = write(fd, content.constData(), content.size()) == content.size();
+    fchmod(fd, 0644);
+    close(fd);
+    const bool mounted = written && mount(path, "/etc/hosts", nullptr, MS_BIND, nullptr) == 0;
+    if (!mounted)
+        perror("mount --bind hosts");
+    // The bind mount keeps the file's content; the name can go at once.
+    unlink(path);
+    return mounted;
 }
 
 } // namespace nettest

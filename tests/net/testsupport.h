@@ -61,6 +61,8 @@ class ReplyServer
 public:
     explicit ReplyServer(const QString &folder);
     bool start(const TestCa *ca = nullptr, const QString &signingKey = QString());
+    // Listens on host, inside the network namespace of process namespacePid when given.
+    bool startAt(const QString &host, qint64 namespacePid);
     void stop() { m_service.stop(); }
     quint16 port() const { return m_port; }
     QString baseUrl() const;
@@ -76,6 +78,7 @@ private:
     Service m_service;
     quint16 m_port = 0;
     bool m_tls = false;
+    QString m_host = QStringLiteral("127.0.0.1");
 };
 
 } // namespace nettest
@@ -99,3 +102,25 @@ private:
 };
 
 } // namespace nettest
+
+namespace nettest {
+
+// Gives this process (and what it starts) a hosts file of its own in which the names below
+// stand for 127.0.0.1, so that requests can name a host that Qt does not take for loopback (Qt
+// never sends loopback requests through a proxy) while every address stays local. Call before
+// any thread starts; false when the mount namespace cannot be made.
+bool isolateHosts(const QStringList &names);
+
+} // namespace nettest
+
+// A test main for tests that need isolateHosts.
+#define NETTEST_MAIN_WITH_HOSTS(TestClass, ...)                                                                  \
+    int main(int argc, char **argv)                                                                              \
+    {                                                                                                            \
+        if (!nettest::isolateHosts(__VA_ARGS__))                                                                 \
+            return 1;                                                                                            \
+        QCoreApplication app(argc, argv);                                                                        \
+        TestClass test;                                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                  \
+    }

@@ -87,8 +87,9 @@ def main():
     parser.add_argument("--cert")
     parser.add_argument("--key-file")
     parser.add_argument("--key", default="")
+    parser.add_argument("--host", default="127.0.0.1")
     args = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.key))
+    server = ThreadingHTTPServer((args.host, 0), make_handler(args.key))
     server.daemon_threads = True
     if args.cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

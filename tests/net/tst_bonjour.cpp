@@ -1,0 +1,248 @@
+// Receiver browsing and resolving against avahi-daemon in a network namespace of the test's
+// own (only "lo"), reached over a private system bus.
+
+#include "testsupport.h"
+
+#include <bonjourservicemanager.h>
+#include <dnssd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <signal.h>
+
+namespace {
+const QString kType = QStringLiteral("_quillon._tcp");
+
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    bool contains(const QString &text) const
+    {
+        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &l) { return l.contains(text); });
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_lines.append(message);
+        s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+} // namespace
+
+class TestBonjour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void resolvesPublishedMeeting();
+    void unknownMeetingFailsAtOnce();
+    void txtRecords_data();
+    void txtRecords();
+    void silentDaemonTimesOut();
+    void missingDaemonFailsSoftly();
+
+private:
+    // Publishes an instance; the TXT items are shell words (printf escapes allowed).
+    nettest::Service *publish(const QString &name, int port, const QString &txtWords);
+    // Resolves once the manager's browser has seen the instance. Returns the signal arguments.
+    QList<QVariant> resolveWhenSeen(BonjourServiceManager &manager, const QString &name, int timeoutMs = 5000);
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<nettest::Service> m_bus;
+    std::unique_ptr<nettest::Service> m_avahi;
+    std::vector<std::unique_ptr<nettest::Service>> m_published;
+};
+
+void TestBonjour::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    const QString socket = m_folder.filePath(QStringLiteral("system_bus_socket"));
+    QFile busConfig(m_folder.filePath(QStringLiteral("bus.conf")));
+    QVERIFY(busConfig.open(QIODevice::WriteOnly));
+    busConfig.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                   "<busconfig><type>system</type><listen>unix:path=%1</listen>"
+                                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                                   "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                                   "</policy></busconfig>\n")
+                        .arg(socket)
+                        .toUtf8());
+    busConfig.close();
+    m_bus = std::make_unique<nettest::Service>(QStringLiteral("dbus"), m_folder.path());
+    QVERIFY(m_bus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + busConfig.fileName(),
+                                                        QStringLiteral("--nofork"), QStringLiteral("--nopidfile")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 5000);
+    // This process and everything it starts use the private bus as the system bus.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).toUtf8());
+
+    QFile avahiConfig(m_folder.filePath(QStringLiteral("avahi.conf")));
+    QVERIFY(avahiConfig.open(QIODevice::WriteOnly));
+    avahiConfig.write("[server]\nhost-name=obtest\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=lo\n"
+                      "enable-dbus=yes\nratelimit-burst=1000\n[wide-area]\nenable-wide-area=no\n"
+                      "[publish]\npublish-hinfo=no\npublish-workstation=no\n");
+    avahiConfig.close();
+    // Own network namespace with only lo, and a private /run for the daemon's pid file.
+    const QString script = QStringLiteral("ip link set lo up && ip link set lo multicast on && "
+                                          "mount -t tmpfs tmpfs /run && mkdir -p /run/avahi-daemon && "
+                                          "exec avahi-daemon -f %1 --no-drop-root --no-chroot --no-rlimits "
+                                          "--no-proc-title")
+                               .arg(avahiConfig.fileName());
+    m_avahi = std::make_unique<nettest::Service>(QStringLiteral("avahi"), m_folder.path());
+    QVERIFY(m_avahi->start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("--mount"),
+                                                      QStringLiteral("sh"), QStringLiteral("-c"), script}));
+    QTRY_VERIFY_WITH_TIMEOUT(nettest::run(QStringLiteral("dbus-send"),
+                                          {QStringLiteral("--system"), QStringLiteral("--print-reply"),
+                                           QStringLiteral("--dest=org.freedesktop.Avahi"), QStringLiteral("/"),
+                                           QStringLiteral("org.freedesktop.Avahi.Server.GetVersionString")}),
+                             10000);
+
+    QVERIFY(publish(QStringLiteral("MEETING123"), 8443, QStringLiteral("ip=192.0.2.10")));
+}
+
+void TestBonjour::cleanupTestCase()
+{
+    m_published.clear();
+    m_avahi.reset();
+    m_bus.reset();
+}
+
+nettest::Service *TestBonjour::publish(const QString &name, int port, const QString &txtWords)
+{
+    auto service = std::make_unique<nettest::Service>(QStringLiteral("publish-") + name, m_folder.path());
+    const QString script = QStringLiteral("exec avahi-publish -s %1 %2 %3 %4").arg(name, kType).arg(port).arg(txtWords);
+    if (!service->start(QStringLiteral("sh"), {QStringLiteral("-c"), script}))
+        return nullptr;
+    m_published.push_back(std::move(service));
+    return m_published.back().get();
+}
+
+QList<QVariant> TestBonjour::resolveWhenSeen(BonjourServiceManager &manager, const QString &name, int timeoutMs)
+{
+    QSignalSpy resolved(&manager, &BonjourServiceManager::resolvedService);
+    QSignalSpy failed(&manager, &BonjourServiceManager::errorResolvingService);
+    QElapsedTimer clock;
+    clock.start();
+    // An instance the browser has not reported yet fails at once; try again until it has.
+    while (clock.elapsed() < timeoutMs) {
+        failed.clear();
+        manager.resolveService(name);
+        if (failed.isEmpty())
+            break;
+        QTest::qWait(100);
+    }
+    if (!failed.isEmpty())
+        return {};
+    if (resolved.isEmpty() && failed.isEmpty())
+        resolved.wait(3500);
+    return resolved.isEmpty() ? QList<QVariant>{} : resolved.takeFirst();
+}
+
+void TestBonjour::resolvesPublishedMeeting()
+{
+    BonjourServiceManager manager(kType);
+    QElapsedTimer clock;
+    const QList<QVariant> result = resolveWhenSeen(manager, QStringLiteral("MEETING123"));
+    QCOMPARE(result.size(), 3);
+    QCOMPARE(result.at(0).toString(), QStringLiteral("MEETING123"));
+    QCOMPARE(result.at(1).toString(), QStringLiteral("192.0.2.10"));
+    QCOMPARE(result.at(2).toInt(), 8443);
+}
+
+void TestBonjour::unknownMeetingFailsAtOnce()
+{
+    BonjourServiceManager manager(kType);
+    QVERIFY(!resolveWhenSeen(manager, QStringLiteral("MEETING123")).isEmpty());
+    QSignalSpy failed(&manager, &BonjourServiceManager::errorResolvingService);
+    LogCapture log;
+    manager.resolveService(QStringLiteral("NOSUCHMEETING"));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("NOSUCHMEETING"));
+    QVERIFY(log.contains(QStringLiteral("No exist a BonjourRecord for the service")));
+}
+
+void TestBonjour::txtRecords_data()
+{
+    QTest::addColumn<QString>("txt");
+    QTest::addColumn<QString>("address");
+
+    const QString host = QStringLiteral("obtest.local.");
+    QTest::newRow("ip with other items") << "ip=192.0.2.20 x room=Blue" << "192.0.2.20";
+    QTest::newRow("no ip") << "room=Blue" << host;
+    QTest::newRow("empty ip") << "ip=" << host;
+    QTest::newRow("ip without value") << "ip" << host;
+    QTest::newRow("no TXT items") << "" << host;
+    QTest::newRow("upper-case key is another key") << "IP=192.0.2.22" << host;
+    QTest::newRow("value with equals signs") << "ip=192.0.2.23=x" << "192.0.2.23=x";
+    QTest::newRow("non-UTF-8 value") << "\"$(printf 'ip=\\377\\376')\"" << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("longest item") << "ip=" + QString(251, QLatin1Char('9')) << QString(251, QLatin1Char('9'));
+}
+
+void TestBonjour::txtRecords()
+{
+    QFETCH(QString, txt);
+    QFETCH(QString, address);
+    static int serial = 0;
+    const QString name = QStringLiteral("TXT%1").arg(++serial);
+    QVERIFY(publish(name, 9000 + serial, txt));
+
+    BonjourServiceManager manager(kType);
+    LogCapture log;
+    const QList<QVariant> result = resolveWhenSeen(manager, name);
+    QCOMPARE(result.size(), 3);
+    QCOMPARE(result.at(1).toString(), address);
+    QCOMPARE(result.at(2).toInt(), 9000 + serial);
+    QVERIFY(log.contains(QStringLiteral("Service ip:")));
+}
+
+void TestBonjour::silentDaemonTimesOut()
+{
+    BonjourServiceManager manager(kType);
+    QVERIFY(!resolveWhenSeen(manager, QStringLiteral("MEETING123")).isEmpty());
+
+    QSignalSpy failed(&manager, &BonjourServiceManager::errorResolvingService);
+    LogCapture log;
+    QVERIFY(::kill(static_cast<pid_t>(m_avahi->pid()), SIGSTOP) == 0);
+    QElapsedTimer clock;
+    clock.start();
+    manager.resolveService(QStringLiteral("MEETING123"));
+    const bool timedOut = failed.wait(6000);
+    const qint64 elapsed = clock.elapsed();
+    ::kill(static_cast<pid_t>(m_avahi->pid()), SIGCONT);
+    QVERIFY(timedOut);
+    QVERIFY2(elapsed >= 2900 && elapsed < 4500, QByteArray::number(elapsed));
+    QVERIFY(log.contains(QStringLiteral("Timeout")));
+    // The timed-out meeting is forgotten until the browser reports it again.
+    failed.clear();
+    manager.resolveService(QStringLiteral("MEETING123"));
+    QCOMPARE(failed.count(), 1);
+}
+
+void TestBonjour::missingDaemonFailsSoftly()
+{
+    m_published.clear();
+    m_avahi->stop();
+    LogCapture log;
+    BonjourServiceManager manager(kType);
+    // The browse start fails with the library's "Unknown" (-65537): the manager stops itself.
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Error: \"Unknown\"")), 5000);
+    QSignalSpy failed(&manager, &BonjourServiceManager::errorResolvingService);
+    manager.resolveService(QStringLiteral("MEETING123"));
+    QCOMPARE(failed.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestBonjour)
+#include "tst_bonjour.moc"

@@ -1,0 +1,281 @@
+// The HTTP access wrapper: time-outs, reply dispatch, proxy authentication through a real squid,
+// and TLS errors.
+
+#include "testsupport.h"
+
+#include <networkaccessmanager.h>
+#include <proxystore.h>
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using halcyon::NetworkAccessManager;
+
+namespace {
+
+// Collects the warnings written while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    bool contains(const QString &text) const
+    {
+        for (const QString &line : s_lines) {
+            if (line.contains(text))
+                return true;
+        }
+        return false;
+    }
+    int count(const QString &text) const
+    {
+        int n = 0;
+        for (const QString &line : s_lines)
+            n += line.contains(text) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_lines.append(message);
+        s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+struct Owner : QObject
+{
+    ~Owner() override { NetworkAccessManager::release(this); }
+};
+
+// Sends a GET and waits until the registered callback has the reply.
+QNetworkReply *fetch(NetworkAccessManager *manager, const QString &url, int timeout = 5000)
+{
+    QNetworkReply *delivered = nullptr;
+    manager->registerReplyCallback(url, [&delivered](QNetworkReply *reply) { delivered = reply; });
+    manager->get(QNetworkRequest(QUrl(url)), timeout);
+    QTest::qWaitFor([&] { return delivered != nullptr; }, 10000);
+    return delivered;
+}
+
+} // namespace
+
+class TestNetworkAccessManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void timeoutAborts();
+    void dispatchByUrlText();
+    void registryPerOwner();
+    void proxyAuthentication_data();
+    void proxyAuthentication();
+    void answersOnceBetweenErrors();
+    void tlsErrorsReported();
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<nettest::ReplyServer> m_http;
+    std::unique_ptr<nettest::Squid> m_squid;
+};
+
+void TestNetworkAccessManager::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("Test Org"));
+    QCoreApplication::setApplicationName(QStringLiteral("NamTest"));
+    m_http = std::make_unique<nettest::ReplyServer>(m_folder.path());
+    QVERIFY(m_http->start());
+    m_squid = std::make_unique<nettest::Squid>(m_folder.path());
+    QVERIFY2(m_squid->start({QStringLiteral("alice:s3cret")}), "squid did not start");
+}
+
+void TestNetworkAccessManager::cleanup()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    halcyon::proxystore::setUser(QString());
+    halcyon::proxystore::setPassword(QString());
+}
+
+// The reply server under a name that Qt sends through the proxy.
+static QString proxiedUrl(const nettest::ReplyServer &server, const QString &path)
+{
+    return QStringLiteral("http://receiver.test:%1%2").arg(server.port()).arg(path);
+}
+
+void TestNetworkAccessManager::cleanupTestCase()
+{
+    m_squid.reset();
+    m_http.reset();
+}
+
+void TestNetworkAccessManager::timeoutAborts()
+{
+    // Accepts the connection and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/never").arg(silent.serverPort());
+
+    Owner owner;
+    LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *reply = fetch(NetworkAccessManager::instance(&owner), url, 300);
+    QVERIFY(reply);
+    QVERIFY(clock.elapsed() < 3000);
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QVERIFY(log.contains(QStringLiteral("Network Reply error OperationCanceledError")));
+    reply->deleteLater();
+}
+
+void TestNetworkAccessManager::dispatchByUrlText()
+{
+    QVERIFY(m_http->control(R"({"status":200,"body":"hello","stall":false,"size":0})"));
+    Owner owner;
+    NetworkAccessManager *manager = NetworkAccessManager::instance(&owner);
+    const QString url = m_http->baseUrl() + QStringLiteral("/same");
+
+    // Both replies of one URL text reach the latest registration.
+    QList<QNetworkReply *> first;
+    QList<QNetworkReply *> latest;
+    manager->registerReplyCallback(url, [&first](QNetworkReply *reply) { first.append(reply); });
+    manager->registerReplyCallback(url, [&latest](QNetworkReply *reply) { latest.append(reply); });
+    QNetworkReply *a = manager->get(QNetworkRequest(QUrl(url)), 5000);
+    QNetworkReply *b = manager->get(QNetworkRequest(QUrl(url)), 5000);
+    QVERIFY(QTest::qWaitFor([&] { return latest.size() == 2; }, 5000));
+    QVERIFY(first.isEmpty());
+    QVERIFY(latest.contains(a) && latest.contains(b));
+    qDeleteAll(latest);
+
+    // A reply whose URL text has no registration is deleted and reaches nobody.
+    QPointer<QNetworkReply> stray = manager->get(QNetworkRequest(QUrl(url + QStringLiteral("?other"))), 5000);
+    QVERIFY(QTest::qWaitFor([&] { return stray.isNull(); }, 5000));
+    QCOMPARE(latest.size(), 2);
+}
+
+void TestNetworkAccessManager::registryPerOwner()
+{
+    auto *owner = new Owner;
+    NetworkAccessManager *manager = NetworkAccessManager::instance(owner);
+    QCOMPARE(NetworkAccessManager::instance(owner), manager);
+    QCOMPARE(manager->parent(), owner);
+    QPointer<NetworkAccessManager> guard = manager;
+    NetworkAccessManager::release(owner);
+    QVERIFY(guard.isNull());
+    NetworkAccessManager *fresh = NetworkAccessManager::instance(owner);
+    QVERIFY(fresh);
+    // Deleting the owner releases its manager; a new owner never gets a stale one.
+    delete owner;
+}
+
+void TestNetworkAccessManager::proxyAuthentication_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("logLine");
+
+    QTest::newRow("right credentials") << "alice"
+                                       << "s3cret" << int(QNetworkReply::NoError) << QString();
+    QTest::newRow("wrong password") << "alice"
+                                    << "wrong" << int(QNetworkReply::ProxyAuthenticationRequiredError)
+                                    << "Incorrect user or password.";
+    QTest::newRow("no password") << "alice" << QString() << int(QNetworkReply::ProxyAuthenticationRequiredError)
+                                 << "Proxy authentication info is not set up.";
+}
+
+void TestNetworkAccessManager::proxyAuthentication()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, error);
+    QFETCH(QString, logLine);
+    QVERIFY(m_http->control(R"({"status":200,"body":"through","stall":false,"size":0})"));
+    halcyon::proxystore::setUser(user);
+    halcyon::proxystore::setPassword(password);
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_squid->port()));
+
+    Owner owner;
+    LogCapture log;
+    QNetworkReply *reply = fetch(NetworkAccessManager::instance(&owner), proxiedUrl(*m_http, QStringLiteral("/p")));
+    QVERIFY(reply);
+    QCOMPARE(int(reply->error()), error);
+    if (error == QNetworkReply::NoError)
+        QCOMPARE(reply->readAll(), QByteArray("through"));
+    else
+        QVERIFY(log.contains(logLine));
+    // The password never reaches the log.
+    QVERIFY(password.isEmpty() || !log.contains(password));
+    reply->deleteLater();
+}
+
+void TestNetworkAccessManager::answersOnceBetweenErrors()
+{
+    halcyon::proxystore::setUser(QStringLiteral("alice"));
+    halcyon::proxystore::setPassword(QStringLiteral("s3cret"));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_squid->port()));
+
+    Owner owner;
+    NetworkAccessManager *manager = NetworkAccessManager::instance(&owner);
+    QVERIFY(m_http->control(R"({"status":200,"body":"ok","stall":false,"size":0})"));
+    QNetworkReply *ok = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/1")));
+    QCOMPARE(ok->error(), QNetworkReply::NoError);
+    delete ok;
+
+    // An error reply clears the cached proxy credentials; the next challenge is not answered again.
+    QVERIFY(m_http->control(R"({"status":404,"body":"none","stall":false,"size":0})"));
+    QNetworkReply *missing = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/2")));
+    QCOMPARE(missing->error(), QNetworkReply::ContentNotFoundError);
+    delete missing;
+    QVERIFY(m_http->control(R"({"status":200,"body":"ok","stall":false,"size":0})"));
+    LogCapture log;
+    QNetworkReply *refused = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/3")));
+    QCOMPARE(refused->error(), QNetworkReply::ProxyAuthenticationRequiredError);
+    QVERIFY(log.contains(QStringLiteral("Incorrect user or password.")));
+    delete refused;
+
+    // A manager of another owner answers its own first challenge.
+    Owner other;
+    QNetworkReply *fresh = fetch(NetworkAccessManager::instance(&other), proxiedUrl(*m_http, QStringLiteral("/4")));
+    QCOMPARE(fresh->error(), QNetworkReply::NoError);
+    delete fresh;
+}
+
+void TestNetworkAccessManager::tlsErrorsReported()
+{
+    // A server whose CA this process does not trust.
+    nettest::TestCa ca;
+    QVERIFY(ca.create(m_folder.filePath(QStringLiteral("untrusted"))) || ca.create(m_folder.path()));
+    nettest::ReplyServer tls(m_folder.path());
+    QVERIFY(tls.start(&ca));
+
+    Owner owner;
+    LogCapture log;
+    QNetworkReply *reply = fetch(NetworkAccessManager::instance(&owner), tls.baseUrl() + QStringLiteral("/secure"));
+    QVERIFY(reply);
+    QCOMPARE(reply->error(), QNetworkReply::SslHandshakeFailedError);
+    QVERIFY(log.contains(QStringLiteral("SSL error %1").arg(int(QSslError::UnableToGetLocalIssuerCertificate))));
+    QVERIFY(reply->readAll().isEmpty());
+    delete reply;
+}
+
+NETTEST_MAIN_WITH_HOSTS(TestNetworkAccessManager, {QStringLiteral("receiver.test")})
+#include "tst_networkaccessmanager.moc"
