@@ -1,7 +1,7 @@
 #include "restsignature.h"
 
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
+#include <cipher.h>
+
 #include <QRandomGenerator>
 
 namespace halcyon {
@@ -18,10 +18,7 @@ QString restToken()
 
 QString restSignature(const QString &token, const QString &key)
 {
-    QByteArray keyBytes = key.length() > 64 ? QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1)
-                                            : key.toLatin1();
-    return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(token.toUtf8(), keyBytes, QCryptographicHash::Sha1).toBase64());
+    return Cipher().hmacSha1WithKey(token, key);
 }
 
 } // namespace halcyon

@@ -1,54 +1,23 @@
 #include "proxystore.h"
 
-#include <QCoreApplication>
-#include <QSettings>
-
-#include <memory>
+#include <settingsmanager.h>
 
 namespace halcyon {
 namespace proxystore {
 
-namespace {
+int type() { return SettingsManager::instance()->proxyType(); }
+QString ip() { return SettingsManager::instance()->proxyIp(); }
+QString port() { return SettingsManager::instance()->proxyPort(); }
+QString user() { return SettingsManager::instance()->proxyUser(); }
+QString password() { return SettingsManager::instance()->proxyPassword(); }
+QString pac() { return SettingsManager::instance()->proxyPAC(); }
 
-QString withoutBlanks(QString text)
-{
-    text.remove(QLatin1Char(' '));
-    return text;
-}
-
-std::unique_ptr<QSettings> store()
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       withoutBlanks(QCoreApplication::organizationName()),
-                                       withoutBlanks(QCoreApplication::applicationName()));
-}
-
-QString text(const char *key) { return store()->value(QLatin1String(key)).toString(); }
-
-void write(const char *key, const QVariant &value)
-{
-    auto settings = store();
-    if (settings->contains(QLatin1String(key)) && settings->value(QLatin1String(key)) == value)
-        return;
-    settings->setValue(QLatin1String(key), value);
-    settings->sync();
-}
-
-} // namespace
-
-int type() { return store()->value(QStringLiteral("proxy-type"), 0).toInt(); }
-QString ip() { return text("proxy-ip"); }
-QString port() { return text("proxy-port"); }
-QString user() { return text("proxy-user"); }
-QString password() { return text("proxy-password"); }
-QString pac() { return text("proxy-pac"); }
-
-void setType(int type) { write("proxy-type", type); }
-void setIp(const QString &ip) { write("proxy-ip", ip); }
-void setPort(const QString &port) { write("proxy-port", port); }
-void setUser(const QString &user) { write("proxy-user", user); }
-void setPassword(const QString &password) { write("proxy-password", password); }
-void setPac(const QString &pac) { write("proxy-pac", pac); }
+void setType(int type) { SettingsManager::instance()->setProxyType(type); }
+void setIp(const QString &ip) { SettingsManager::instance()->setProxyIp(ip); }
+void setPort(const QString &port) { SettingsManager::instance()->setProxyPort(port); }
+void setUser(const QString &user) { SettingsManager::instance()->setProxyUser(user); }
+void setPassword(const QString &password) { SettingsManager::instance()->setProxyPassword(password); }
+void setPac(const QString &pac) { SettingsManager::instance()->setProxyPAC(pac); }
 
 } // namespace proxystore
 } // namespace halcyon

@@ -6,7 +6,7 @@ namespace halcyon {
 namespace proxystore {
 
 // The user's stored proxy settings: the per-user values "proxy-type", "proxy-ip", "proxy-port",
-// "proxy-user", "proxy-password" and "proxy-pac". Read afresh at every call.
+// "proxy-user", "proxy-password" (kept enciphered) and "proxy-pac", as the per-user settings hold them.
 int type();
 QString ip();
 QString port();
