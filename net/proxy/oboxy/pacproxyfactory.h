@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QNetworkProxyFactory>
+#include <QString>
+
+namespace oboxy {
+
+class PacParserInterface;
+
+// Answers Qt's proxy queries from a proxy auto-configuration script.
+class PACProxyFactory : public QNetworkProxyFactory
+{
+public:
+    // The evaluator stays owned by the caller and must outlive the factory.
+    PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl);
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query = QNetworkProxyQuery()) override;
+
+    // The proxies of a FindProxyForURL answer, in its order.
+    static QList<QNetworkProxy> proxiesFromAnswer(const QString &answer);
+
+private:
+    PacParserInterface *m_parser = nullptr;
+    QString m_referenceUrl;
+};
+
+// Answers Qt's proxy queries with the system's proxy settings.
+class SystemProxyFactory : public QNetworkProxyFactory
+{
+public:
+    explicit SystemProxyFactory(const QString &referenceUrl);
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query = QNetworkProxyQuery()) override;
+
+private:
+    QString m_referenceUrl;
+};
+
+} // namespace oboxy

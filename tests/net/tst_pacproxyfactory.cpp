@@ -1,0 +1,164 @@
+// PAC evaluation over pacparser and the proxies the PAC factory makes of the script's answers.
+
+#include <pacevaluator.h>
+#include <pacproxyfactory.h>
+
+#include <QNetworkProxy>
+#include <QTest>
+
+using oboxy::PACProxyFactory;
+
+namespace {
+const QString kReference = QStringLiteral("https://connect.example.test/favicon.ico");
+
+struct Entry
+{
+    QNetworkProxy::ProxyType type;
+    QString host;
+    quint16 port;
+};
+
+QByteArray answering(const QByteArray &answer)
+{
+    return "function FindProxyForURL(url, host) { return \"" + answer + "\"; }";
+}
+
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    bool contains(const QString &text) const
+    {
+        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &l) { return l.contains(text); });
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_lines.append(message);
+        s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Entry>)
+
+class TestPacProxyFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void badScripts_data();
+    void badScripts();
+    void scriptArguments();
+    void referenceSubstitution();
+};
+
+void TestPacProxyFactory::answers_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QList<Entry>>("expected");
+
+    using T = QNetworkProxy;
+    QTest::newRow("proxy, socks, direct")
+        << QByteArray("PROXY proxy1:8080; SOCKS proxy2:1080; DIRECT")
+        << QList<Entry>{{T::HttpProxy, "proxy1", 8080}, {T::Socks5Proxy, "proxy2", 1080}};
+    QTest::newRow("direct only") << QByteArray("DIRECT") << QList<Entry>{};
+    QTest::newRow("empty") << QByteArray("") << QList<Entry>{};
+    QTest::newRow("garbage") << QByteArray("%$#garbage") << QList<Entry>{};
+    QTest::newRow("missing port") << QByteArray("PROXY proxy1") << QList<Entry>{{T::HttpProxy, "proxy1", 0}};
+    QTest::newRow("lower-case keyword") << QByteArray("proxy p:3128")
+                                        << QList<Entry>{{T::DefaultProxy, "p", 3128}};
+    QTest::newRow("unknown keyword") << QByteArray("HTTPS secure:443; PROXY p:1")
+                                     << QList<Entry>{{T::DefaultProxy, "secure", 443}, {T::HttpProxy, "p", 1}};
+    QTest::newRow("two spaces") << QByteArray("PROXY  proxy1:8080")
+                                << QList<Entry>{{T::HttpProxy, QString(), 0}};
+    QTest::newRow("port not a number") << QByteArray("PROXY p:abc") << QList<Entry>{{T::HttpProxy, "p", 0}};
+    QTest::newRow("empty pieces") << QByteArray(";;PROXY p:1;") << QList<Entry>{{T::HttpProxy, "p", 1}};
+}
+
+void TestPacProxyFactory::answers()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QList<Entry>, expected);
+    oboxy::PacParser parser;
+    QVERIFY(parser.parsePacString(answering(answer).constData()));
+    PACProxyFactory factory(&parser, kReference);
+    const QList<QNetworkProxy> proxies = factory.queryProxy(QNetworkProxyQuery(QUrl("http://receiver.test/x")));
+    QCOMPARE(proxies.size(), expected.size());
+    for (int i = 0; i < proxies.size(); ++i) {
+        QCOMPARE(proxies.at(i).type(), expected.at(i).type);
+        QCOMPARE(proxies.at(i).hostName(), expected.at(i).host);
+        QCOMPARE(proxies.at(i).port(), expected.at(i).port);
+    }
+}
+
+void TestPacProxyFactory::badScripts_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("parses");
+
+    QTest::newRow("not JavaScript") << QByteArray("this is { not JavaScript") << false;
+    QTest::newRow("throws while loading") << QByteArray("throw new Error('broken');") << false;
+    QTest::newRow("throws when asked") << QByteArray("function FindProxyForURL(u, h) { throw new Error('no'); }")
+                                       << true;
+    QTest::newRow("no FindProxyForURL") << QByteArray("var x = 1;") << true;
+}
+
+void TestPacProxyFactory::badScripts()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, parses);
+    oboxy::PacParser parser;
+    LogCapture log;
+    QCOMPARE(parser.parsePacString(script.constData()), parses);
+    PACProxyFactory factory(&parser, kReference);
+    // No usable answer: exactly one no-proxy entry.
+    const QList<QNetworkProxy> proxies = factory.queryProxy(QNetworkProxyQuery(QUrl("http://receiver.test/x")));
+    QCOMPARE(proxies.size(), 1);
+    QCOMPARE(proxies.constFirst().type(), QNetworkProxy::NoProxy);
+    QVERIFY(log.contains(QStringLiteral("[PAC parser]")));
+}
+
+void TestPacProxyFactory::scriptArguments()
+{
+    oboxy::PacParser parser;
+    QVERIFY(parser.parsePacString("function FindProxyForURL(url, host) { return 'PROXY ' + host + ':' + url.length; }"));
+    PACProxyFactory factory(&parser, kReference);
+    const QString url = QStringLiteral("http://receiver.test:8080/a/b?c=d");
+    const QList<QNetworkProxy> proxies = factory.queryProxy(QNetworkProxyQuery(QUrl(url)));
+    QCOMPARE(proxies.size(), 1);
+    QCOMPARE(proxies.constFirst().hostName(), QStringLiteral("receiver.test"));
+    QCOMPARE(int(proxies.constFirst().port()), url.length());
+    // Parsing a new script replaces the old one; an empty one leaves no script at all.
+    QVERIFY(!parser.parsePacString(""));
+    QCOMPARE(factory.queryProxy(QNetworkProxyQuery(QUrl(url))).constFirst().type(), QNetworkProxy::NoProxy);
+}
+
+void TestPacProxyFactory::referenceSubstitution()
+{
+    oboxy::PacParser parser;
+    QVERIFY(parser.parsePacString("function FindProxyForURL(url, host) { return 'PROXY ' + host + ':1'; }"));
+    PACProxyFactory factory(&parser, kReference);
+    const auto hostFor = [&](const QNetworkProxyQuery &query) {
+        return factory.queryProxy(query).value(0).hostName();
+    };
+    QCOMPARE(hostFor(QNetworkProxyQuery()), QStringLiteral("connect.example.test"));
+    QCOMPARE(hostFor(QNetworkProxyQuery(QStringLiteral("xmpp.example.test"), 5222)),
+             QStringLiteral("connect.example.test"));
+    // Only a host that begins with "xmpp" (Qt keeps host names in lower case) is substituted.
+    QCOMPARE(hostFor(QNetworkProxyQuery(QStringLiteral("chat.example.test"), 5222)),
+             QStringLiteral("chat.example.test"));
+}
+
+QTEST_GUILESS_MAIN(TestPacProxyFactory)
+#include "tst_pacproxyfactory.moc"
