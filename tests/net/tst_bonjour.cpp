@@ -223,7 +223,8 @@ void TestBonjour::silentDaemonTimesOut()
     const qint64 elapsed = clock.elapsed();
     ::kill(static_cast<pid_t>(m_avahi->pid()), SIGCONT);
     QVERIFY(timedOut);
-    QVERIFY2(elapsed >= 2900 && elapsed < 4500, QByteArray::number(elapsed));
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(elapsed >= 2800 && elapsed < 4500, QByteArray::number(elapsed));
     QVERIFY(log.contains(QStringLiteral("Timeout")));
     // The timed-out meeting is forgotten until the browser reports it again.
     failed.clear();
