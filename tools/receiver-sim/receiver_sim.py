@@ -31,6 +31,7 @@ Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts
 
 import argparse
 import asyncio
+import errno
 import json
 import os
 import ssl
@@ -207,22 +208,33 @@ class Simulator:
                     ws.transport.abort()
             self.record("command", cmd=cmd)
 
-    async def serve(self):
-        cert, key, fingerprint = ensure_certificate(self.args.cert_dir)
+    async def listen(self, cert, key):
         if self.args.mode == "stall":
-            held = []
+            self.held = []
 
             async def hold(reader, writer):
-                held.append(writer)
+                self.held.append(writer)
                 self.record("tcp-open")
                 await reader.read()
 
-            server = await asyncio.start_server(hold, self.args.host, self.args.port, reuse_address=True)
-        else:
-            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-            context.load_cert_chain(cert, key)
-            server = await websockets.serve(self.handler, self.args.host, self.args.port, ssl=context,
-                                            max_size=None, reuse_address=True, ping_interval=None)
+            return await asyncio.start_server(hold, self.args.host, self.args.port, reuse_address=True)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(cert, key)
+        return await websockets.serve(self.handler, self.args.host, self.args.port, ssl=context,
+                                      max_size=None, reuse_address=True, ping_interval=None)
+
+    async def serve(self):
+        cert, key, fingerprint = ensure_certificate(self.args.cert_dir)
+        # The address may still be held for a moment by a simulator that is just stopping.
+        deadline = time.monotonic() + 5
+        while True:
+            try:
+                server = await self.listen(cert, key)
+                break
+            except OSError as error:
+                if error.errno != errno.EADDRINUSE or time.monotonic() > deadline:
+                    raise
+                await asyncio.sleep(0.1)
         print("READY %s %d %s" % (self.args.host, self.args.port, fingerprint), flush=True)
         await self.commands()
         server.close()

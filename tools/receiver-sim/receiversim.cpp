@@ -57,7 +57,7 @@ bool ReceiverSim::start()
             return true;
         }
     }
-    m_error = QString::fromLocal8Bit(m_process->readAllStandardError());
+    m_error = QString::fromLocal8Bit(m_process->readAllStandardError().right(600));
     stop();
     return false;
 }
@@ -68,7 +68,7 @@ void ReceiverSim::stop()
         return;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->write("{\"cmd\":\"quit\"}\n");
-        if (!m_process->waitForFinished(2000)) {
+        if (!m_process->waitForFinished(5000)) {
             m_process->kill();
             m_process->waitForFinished(2000);
         }
