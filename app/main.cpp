@@ -4,6 +4,7 @@
 #include <globals.h>
 #include <singleinstance.h>
 #include <uiregistration.h>
+#include <vellumqml.h>
 #include <warningbox.h>
 
 #include <QApplication>
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     logStartBanner();
 
     registerUiQmlTypes();
+    registerVellumQmlTypes();
 
     qDebug() << "Initializing engine";
     auto *engine = new QQmlApplicationEngine();

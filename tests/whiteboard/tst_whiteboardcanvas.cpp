@@ -1,0 +1,302 @@
+// The canvas in a real window under X with OpenGL: drawing, erasing, the session's whiteboard
+// manager, touch input and the shape registry.
+
+#include <penitem.h>
+#include <pixelerasableimage.h>
+#include <shapefactory.h>
+#include <vellumapi.h>
+#include <vellumqml.h>
+#include <whiteboardcanvas.h>
+#include <whiteboardmanager.h>
+
+#include <QGuiApplication>
+#include <QPointingDevice>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+bool isColour(QRgb pixel, const QColor &colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) < 40 && qAbs(qGreen(pixel) - colour.green()) < 40
+            && qAbs(qBlue(pixel) - colour.blue()) < 40;
+}
+
+} // namespace
+
+class TestWhiteboardCanvas : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QQuickView> m_view;
+    WhiteboardCanvas *m_canvas = nullptr;
+    QTemporaryDir m_settingsDir;
+
+    void drag(const QList<QPoint> &path)
+    {
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, path.first());
+        for (int i = 1; i < path.size(); ++i) {
+            QTest::mouseMove(m_view.get(), path.at(i));
+            QTest::qWait(2);
+        }
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, path.last());
+    }
+    static QList<QPoint> line(QPoint from, QPoint to, int steps)
+    {
+        QList<QPoint> points;
+        for (int i = 0; i <= steps; ++i)
+            points.append(from + (to - from) * i / steps);
+        return points;
+    }
+    QImage frame()
+    {
+        QTest::qWait(50); // let a frame with the newest state be rendered
+        return m_view->grabWindow();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+        registerVellumQmlTypes();
+    }
+
+    void init()
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        const QString qml = m_settingsDir.filePath("canvas.qml");
+        QFile file(qml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(
+            import QtQuick 2.15
+            import Halcyon 1.0
+            Whiteboard {
+                width: 400; height: 300
+                currentShape: VellumTypes.Pen
+                lineColor: "red"
+                lineWidth: 6
+            })");
+        file.close();
+        m_view->setSource(QUrl::fromLocalFile(qml));
+        QCOMPARE(m_view->status(), QQuickView::Ready);
+        m_view->resize(400, 300);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_canvas = qobject_cast<WhiteboardCanvas *>(m_view->rootObject());
+        QVERIFY(m_canvas);
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_canvas = nullptr;
+    }
+
+    void drawEraseAndDrawAgain()
+    {
+        halcyon::WhiteBoardManager manager;
+        manager.setWhiteboard(m_canvas);
+        QSignalSpy created(&manager, &halcyon::WhiteBoardManager::shapeCreated);
+
+        drag(line(QPoint(40, 150), QPoint(360, 150), 64));
+        QImage image = frame();
+        for (int x = 50; x <= 350; x += 10)
+            QVERIFY2(isColour(image.pixel(x, 150), Qt::red), qPrintable(QString("x=%1").arg(x)));
+        QVERIFY(isColour(image.pixel(200, 120), Qt::white));
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(manager.shapes().size(), 1);
+        QCOMPARE(manager.shapes().first()["type"].toInt(), int(VellumTypes::Pen));
+        QCOMPARE(manager.shapes().first()["lineColor"].toInt(), int(QColor(Qt::red).rgba()));
+        QCOMPARE(manager.shapes().first()["lineWidth"].toInt(), 6);
+        QCOMPARE(m_canvas->getShapesNumber(), 1);
+
+        m_canvas->setCurrentShape(VellumTypes::Eraser);
+        drag(line(QPoint(200, 60), QPoint(200, 240), 30));
+        image = frame();
+        QVERIFY(isColour(image.pixel(200, 150), Qt::white));
+        QVERIFY(isColour(image.pixel(100, 150), Qt::red));
+        QVERIFY(isColour(image.pixel(300, 150), Qt::red));
+        QCOMPARE(manager.shapes().size(), 2);
+
+        m_canvas->setCurrentShape(VellumTypes::Pen);
+        m_canvas->setLineColor(Qt::blue);
+        drag(line(QPoint(200, 110), QPoint(200, 190), 16));
+        image = frame();
+        QVERIFY(isColour(image.pixel(200, 150), Qt::blue));
+        QCOMPARE(created.count(), 3);
+
+        // Detached, the canvas is empty and the list stays; attached again, it is replayed.
+        manager.detachWhiteboard();
+        QCOMPARE(m_canvas->getShapesNumber(), 0);
+        QCOMPARE(manager.shapes().size(), 3);
+        image = frame();
+        QVERIFY(isColour(image.pixel(100, 150), Qt::white));
+
+        manager.setWhiteboard(m_canvas);
+        QCOMPARE(m_canvas->getShapesNumber(), 3);
+        QCOMPARE(manager.shapes().size(), 3);
+        QCOMPARE(created.count(), 3);
+        image = frame();
+        QVERIFY(isColour(image.pixel(100, 150), Qt::red));
+        QVERIFY(isColour(image.pixel(200, 150), Qt::blue));
+        QVERIFY(isColour(image.pixel(200, 140), Qt::blue));
+        QVERIFY(isColour(image.pixel(215, 150), Qt::white)); // erased, not drawn again
+
+        // A shape applied for a peer is stored but raises no notice.
+        auto *received = new PenModel;
+        received->setLineColor(Qt::green);
+        received->setLineWidth(6);
+        received->setBrushColor(Qt::green);
+        received->setCurrentState(VellumTypes::Drawed);
+        received->setPosition(QPointF(60, 60));
+        received->addPoint(QPointF(60, 60));
+        received->addPoint(QPointF(120, 60));
+        received->addPoint(QPointF(180, 60));
+        received->fitFrame();
+        manager.addShape(received);
+        QCOMPARE(manager.shapes().size(), 4);
+        QCOMPARE(created.count(), 3);
+        image = frame();
+        QVERIFY(isColour(image.pixel(120, 60), Qt::green));
+
+        manager.clear();
+        QCOMPARE(m_canvas->getShapesNumber(), 0);
+        QVERIFY(manager.shapes().isEmpty());
+    }
+
+    void attachingSameCanvasTwiceDoesNothing()
+    {
+        halcyon::WhiteBoardManager manager;
+        manager.setWhiteboard(m_canvas);
+        drag(line(QPoint(50, 50), QPoint(150, 80), 10));
+        QSignalSpy removed(m_canvas->api(), &VellumAPIImpl::multipleShapesRemoved);
+        manager.setWhiteboard(m_canvas);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(m_canvas->getShapesNumber(), 1);
+        QCOMPARE(manager.shapes().size(), 1);
+    }
+
+    void twoFingersDrawTwoStrokesInOneAction()
+    {
+        halcyon::WhiteBoardManager manager;
+        manager.setWhiteboard(m_canvas);
+        QSignalSpy created(&manager, &halcyon::WhiteBoardManager::shapeCreated);
+        QSignalSpy action(m_canvas, &WhiteboardCanvas::actionInProgressChanged);
+        QSignalSpy locks(m_canvas->api(), &VellumAPIImpl::lockUndoRedo);
+        QSignalSpy unlocks(m_canvas->api(), &VellumAPIImpl::unlockUndoRedo);
+        m_canvas->setAcceptTouchEvents(true);
+        QPointingDevice *device = QTest::createTouchDevice();
+
+        QTest::touchEvent(m_view.get(), device).press(0, QPoint(50, 80)).press(1, QPoint(50, 220));
+        for (int x = 60; x <= 300; x += 20)
+            QTest::touchEvent(m_view.get(), device).move(0, QPoint(x, 80)).move(1, QPoint(x, 220));
+        QVERIFY(m_canvas->actionInProgress());
+        QTest::touchEvent(m_view.get(), device).release(0, QPoint(300, 80)).release(1, QPoint(300, 220));
+
+        QCOMPARE(created.count(), 2);
+        QCOMPARE(action.count(), 2); // in, then out
+        QVERIFY(!m_canvas->actionInProgress());
+        QCOMPARE(locks.count(), 1);
+        QCOMPARE(unlocks.count(), 1);
+        const QImage image = frame();
+        QVERIFY(isColour(image.pixel(200, 80), Qt::red));
+        QVERIFY(isColour(image.pixel(200, 220), Qt::red));
+    }
+
+    // Shapes without an identity of their own are not taken for one another.
+    void shapesWithoutUuidAreKept()
+    {
+        const QJsonObject json{{"type", 5}, {"position", QJsonObject{{"x", 10}, {"y", 10}}},
+                               {"size", QJsonObject{{"width", 100}, {"height", 80}}},
+                               {"startPoint", QJsonObject{{"x", 36}, {"y", 36}}},
+                               {"endPoint", QJsonObject{{"x", 64}, {"y", 44}}},
+                               {"lineColor", -16777216}, {"lineWidth", 3}};
+        m_canvas->addShapeModel(ShapeFactory::instance().create(json), false, true);
+        m_canvas->addShapeModel(ShapeFactory::instance().create(json), false, true);
+        QCOMPARE(m_canvas->getShapesNumber(), 2);
+        const auto uuids = m_canvas->shapes().keys();
+        QVERIFY(!uuids.at(0).isNull() && !uuids.at(1).isNull());
+    }
+
+    void duplicateUuidIsDiscarded()
+    {
+        auto *first = new LineModel;
+        first->setPosition(QPointF(10, 10));
+        first->setSize(QSizeF(100, 100));
+        first->setStartPoint(QPointF(36, 36));
+        first->setEndPoint(QPointF(60, 60));
+        QJsonObject json;
+        first->toJson(json);
+        m_canvas->addShapeModel(first, false, true);
+        IShape *registered = m_canvas->item();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\\[WARN\\].*Discard \\{.*\\} because it is in collection$"));
+        m_canvas->addShapeModel(ShapeFactory::instance().create(json), false, true);
+        QCOMPARE(m_canvas->getShapesNumber(), 1);
+        QCOMPARE(m_canvas->item(), registered);
+
+        // Once marked removed, the registered shape gives way to the new one.
+        registered->markRemoved();
+        m_canvas->addShapeModel(ShapeFactory::instance().create(json), false, true);
+        QCOMPARE(m_canvas->getShapesNumber(), 1);
+        QVERIFY(m_canvas->item() != registered);
+    }
+
+    void registryRules()
+    {
+        QSignalSpy removed(m_canvas->api(), &VellumAPIImpl::multipleShapesRemoved);
+        m_canvas->clean();
+        QCOMPARE(removed.count(), 0); // nothing registered, nothing reported
+
+        drag(line(QPoint(50, 50), QPoint(150, 80), 10));
+        IShape *stroke = m_canvas->item();
+        QVERIFY(stroke && !stroke->isVisible()); // painted by the raster from now on
+        QVERIFY(m_canvas->erasableImage()->z() >= stroke->z());
+
+        stroke->setCurrentState(VellumTypes::Locked);
+        m_canvas->clean();
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(removed.first().first().value<RemoveShapesResult>().ids.isEmpty());
+        QCOMPARE(m_canvas->getShapesNumber(), 1);
+
+        stroke->setCurrentState(VellumTypes::Selected);
+        QVERIFY(m_canvas->hasSelected());
+        m_canvas->deleteItem(stroke);
+        QCOMPARE(m_canvas->getShapesNumber(), 1); // the pen tool only marks a selected shape
+        stroke->setCurrentState(VellumTypes::Drawed);
+        QVERIFY(!m_canvas->hasSelected());
+        m_canvas->deleteItem(stroke);
+        QCOMPARE(m_canvas->getShapesNumber(), 0);
+    }
+
+    void clickWithRectangleToolCreatesNothing()
+    {
+        m_canvas->setCurrentShape(VellumTypes::Rectangle);
+        QSignalSpy action(m_canvas, &WhiteboardCanvas::actionInProgressChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Shape with id \\{.*\\} is not valid$"));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(m_canvas->getShapesNumber(), 0);
+        QCOMPARE(action.count(), 2);
+    }
+
+    void longPressCancelsStroke()
+    {
+        QSignalSpy longPress(m_canvas, &WhiteboardCanvas::longPressStarted);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, QPoint(120, 130));
+        QTest::mouseMove(m_view.get(), QPoint(123, 130)); // exactly 3 keeps the timer
+        QVERIFY(longPress.wait(2000));
+        QCOMPARE(longPress.first().first().toPointF(), QPointF(120, 130));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, QPoint(123, 130));
+        QCOMPARE(m_canvas->getShapesNumber(), 0);
+    }
+};
+
+QTEST_MAIN(TestWhiteboardCanvas)
+#include "tst_whiteboardcanvas.moc"

@@ -1,0 +1,128 @@
+#include "shapefactory.h"
+
+#include "penitem.h"
+#include "shapemodel.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QThread>
+
+QString whiteboardWarningLine(const char *function, const QString &message)
+{
+    QString thread;
+    QDebug(&thread).nospace() << QThread::currentThread();
+    return QStringLiteral("[%1][%2][WARN]%3 %4")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")), thread,
+                 QString::fromLatin1(function), message);
+}
+
+ShapeFactory &ShapeFactory::instance()
+{
+    static ShapeFactory factory;
+    return factory;
+}
+
+void ShapeFactory::setSmoothAlgorithm(int algorithm)
+{
+    if (algorithm == VellumTypes::NoiseReductionSmooth)
+        m_smoothAlgorithm = VellumTypes::NoiseReductionSmooth;
+}
+
+ShapeModel *ShapeFactory::create(const QJsonObject &json) const
+{
+    const int type = json.value(QStringLiteral("type")).toInt(0);
+    ShapeModel *model = nullptr;
+    switch (type) {
+    case VellumTypes::Pen:
+    case VellumTypes::Highlight:
+    case VellumTypes::Eraser:
+        model = new PenModel;
+        break;
+    case VellumTypes::Rectangle:
+    case VellumTypes::EraseSelection:
+        model = new RectangleModel;
+        break;
+    case VellumTypes::Ellipse:
+        model = new EllipseModel;
+        break;
+    case VellumTypes::Line:
+        model = new LineModel;
+        break;
+    case VellumTypes::Arrow:
+        model = new ArrowModel;
+        break;
+    case VellumTypes::Image:
+        if (json.contains(QStringLiteral("url")))
+            model = new ImageModel(json.value(QStringLiteral("url")).toString());
+        else
+            model = new ImageModel();
+        break;
+    case VellumTypes::Text:
+        model = new TextModel;
+        break;
+    case VellumTypes::PostIt: {
+        auto *note = new PostItModel;
+        note->setType(VellumTypes::PostIt);
+        note->setBackgroundColor(QColor(QStringLiteral("#ffe401")));
+        model = note;
+        break;
+    }
+    case VellumTypes::OfficeDocument:
+        model = new OfficeDocumentModel;
+        break;
+    default:
+        qWarning().noquote() << whiteboardWarningLine(Q_FUNC_INFO, QStringLiteral("Error parsing model: %1").arg(type));
+        return nullptr;
+    }
+    model->fromJson(json);
+    return model;
+}
+
+IShape *ShapeFactory::makeItem(int type, ShapeModel *model, QQuickItem *parent) const
+{
+    switch (type) {
+    case VellumTypes::Pen:
+    case VellumTypes::Highlight:
+    case VellumTypes::Eraser:
+        return new PenItem(parent, qobject_cast<PenModel *>(model));
+    case VellumTypes::Rectangle:
+    case VellumTypes::EraseSelection:
+        return new RectangleItem(parent, qobject_cast<FixedShapeModel *>(model));
+    case VellumTypes::Ellipse:
+        return new EllipseItem(parent, qobject_cast<FixedShapeModel *>(model));
+    case VellumTypes::Line:
+        return new LineItem(parent, qobject_cast<FixedShapeModel *>(model));
+    case VellumTypes::Arrow:
+        return new ArrowItem(parent, qobject_cast<FixedShapeModel *>(model));
+    default:
+        // Text, sticky-note, picture and document items are not part of this engine yet.
+        return nullptr;
+    }
+}
+
+IShape *ShapeFactory::createItem(ShapeModel *model, QQuickItem *parent) const
+{
+    if (!model)
+        return nullptr;
+    const int type = model->type();
+    IShape *item = makeItem(type, model, parent);
+    if (!item)
+        return nullptr;
+    item->createDefaultModel();
+    item->connectModel();
+    item->setType(type);
+    if (item->model())
+        item->model()->emitAllChanged();
+    return item;
+}
+
+IShape *ShapeFactory::createItemOfType(int type, QQuickItem *parent) const
+{
+    IShape *item = makeItem(type, nullptr, parent);
+    if (!item)
+        return nullptr;
+    item->createDefaultModel();
+    item->connectModel();
+    item->setType(type);
+    return item;
+}

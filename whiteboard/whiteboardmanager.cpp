@@ -1,0 +1,149 @@
+#include "whiteboardmanager.h"
+
+#include "shapefactory.h"
+#include "whiteboardcanvas.h"
+
+#include <QDebug>
+
+namespace halcyon {
+
+WhiteBoardManager::WhiteBoardManager(QObject *parent) : VellumAPIListener(parent)
+{
+    registerVellumMetaTypes();
+}
+
+WhiteBoardManager::~WhiteBoardManager()
+{
+    detachWhiteboard();
+    m_shapes.clear();
+}
+
+void WhiteBoardManager::setWhiteboard(WhiteboardCanvas *canvas)
+{
+    if (canvas == m_canvas)
+        return;
+    if (m_canvas) {
+        m_canvas->clean(true);
+        m_canvas->removeApiListeners();
+    }
+    m_canvas = canvas;
+    if (!m_canvas)
+        return;
+    m_canvas->clean(true);
+    const QList<QJsonObject> snapshot = m_shapes;
+    for (const QJsonObject &json : snapshot) {
+        ShapeModel *model = ShapeFactory::instance().create(json);
+        if (!model)
+            continue;
+        m_canvas->addShapeModel(model, true, true);
+    }
+    m_canvas->setApiListener(this);
+}
+
+void WhiteBoardManager::detachWhiteboard()
+{
+    if (!m_canvas)
+        return;
+    m_canvas->clean(true);
+    m_canvas->removeApiListeners();
+    m_canvas = nullptr;
+}
+
+void WhiteBoardManager::addShape(ShapeModel *model)
+{
+    if (!model)
+        return;
+    if (m_canvas) {
+        m_canvas->addShapeModel(model, false, true);
+        return;
+    }
+    QJsonObject json;
+    model->toJson(json);
+    m_shapes.append(json);
+}
+
+void WhiteBoardManager::onShapeCreated(const AddShapeResult &result, bool notifyPersistence)
+{
+    if (!result.model)
+        return;
+    QJsonObject json;
+    result.model->toJson(json);
+    m_shapes.append(json);
+    if (notifyPersistence)
+        emit shapeCreated(result.model);
+}
+
+void WhiteBoardManager::clear()
+{
+    if (!m_canvas) {
+        m_shapes.clear();
+        return;
+    }
+    while (!m_shapes.isEmpty()) {
+        const QJsonObject json = m_shapes.takeFirst();
+        const QUuid id = QUuid::fromString(json.value(QStringLiteral("uuid")).toString());
+        m_canvas->removeShape(RemoveShapeCommand(id), true);
+    }
+}
+
+void WhiteBoardManager::onCleared()
+{
+    m_shapes.clear();
+}
+
+void WhiteBoardManager::onShapeUpdated(const UpdateShapeResult &, bool)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onShapeRemoved(const RemoveShapeResult &, bool)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onMultipleShapesRemoved(const RemoveShapesResult &, bool)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onShapeTransformed(const TransformShapeResult &, bool)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onMultipleShapesTransformed(const TransformShapesResult &, bool)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onShapeResized(const ResizeShapeResult &, bool)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onSelectionUpdated(const UpdateSelectionResult &)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onBackgroundChanged(const BackgroundChangedResult &)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onTextShapeChanged(ShapeModel *, bool)
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onLockUndoRedo()
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+void WhiteBoardManager::onUnlockUndoRedo()
+{
+    qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
+}
+
+} // namespace halcyon
