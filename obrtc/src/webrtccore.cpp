@@ -19,9 +19,113 @@ AudioDeviceModuleCreator &audioDeviceModuleCreator()
     static AudioDeviceModuleCreator creator;
     return creator;
 }
+VideoSourceFactory &videoSourceFactory()
+{
+    static VideoSourceFactory factory;
+    return factory;
+}
+
+std::mutex &iceAddressMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QStringList &iceAddresses()
+{
+    static QStringList addresses;
+    return addresses;
+}
+
+// A moving test picture at the capture limits, for tracks whose capture
+// source is not installed.
+GstElement *syntheticVideoSource(const QSize &size, int fps)
+{
+    const QByteArray description = QStringLiteral("videotestsrc is-live=true pattern=ball ! "
+                                                  "capsfilter caps=video/x-raw,width=%1,height=%2,framerate=%3/1")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(fps)
+                                       .toUtf8();
+    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
+}
 } // namespace
 
 AudioDeviceModule::~AudioDeviceModule() = default;
+
+void WebRTCCore::setVideoSourceFactory(VideoSourceFactory factory)
+{
+    videoSourceFactory() = std::move(factory);
+}
+
+void WebRTCCore::setIceLocalAddresses(const QStringList &addresses)
+{
+    std::lock_guard<std::mutex> lock(iceAddressMutex());
+    iceAddresses() = addresses;
+}
+
+QStringList WebRTCCore::iceLocalAddresses()
+{
+    std::lock_guard<std::mutex> lock(iceAddressMutex());
+    return iceAddresses();
+}
+
+std::shared_ptr<LocalTrack> WebRTCCore::createTrack(const TrackConfig &config)
+{
+    qDebug() << "std::shared_ptr<obrtc::LocalTrack> obrtc::WebRTCCore::createTrack(const obrtc::TrackConfig&)"
+             << "type: " << int(config.type()) << ", uuid: " << config.uuid()
+             << ", mediaStreamId: " << config.mediaStreamId();
+    if (m_status.load() != Initialized) {
+        qWarning() << "Impossible to create the track. WebRTCCore is not initialized. Current status" << m_status.load();
+        return {};
+    }
+    switch (config.type()) {
+    case TrackConfig::Audio:
+    case TrackConfig::AudioLoopback:
+        qDebug() << "Creating audio track.";
+        return createAudioTrack(config.uuid(), config.type());
+    case TrackConfig::Screen:
+    case TrackConfig::Camera:
+    case TrackConfig::ScreenAD:
+    case TrackConfig::CameraAD:
+    case TrackConfig::Window:
+    case TrackConfig::ScreenPreview:
+        break;
+    default:
+        qWarning() << "VideoTrackSourceInterface is NULL";
+        return {};
+    }
+    VideoSourceFactory factory = videoSourceFactory();
+    GstElement *source = factory ? factory(config) : syntheticVideoSource(maxDesktopSize(), maxScreenCaptureFps());
+    if (!source) {
+        qWarning() << "VideoTrackSourceInterface is NULL";
+        return {};
+    }
+    return std::make_shared<LocalTrack>(config.uuid(), true, source);
+}
+
+std::shared_ptr<LocalTrack> WebRTCCore::createAudioTrack(const QString &id, const TrackConfig::Type &type)
+{
+    qDebug() << "id: " << id << ", type: " << int(type);
+    if (m_status.load() != Initialized) {
+        qWarning() << "Impossible to create an audio track. WebRTCCore is not initialized. Current status"
+                   << m_status.load();
+        return {};
+    }
+    if (!m_peerConnectionFactory) {
+        qWarning() << "The PeerConnectionFactory is NULL";
+        return {};
+    }
+    // The microphone, or what the speakers play (the default sink's monitor).
+    const char *description = type == TrackConfig::AudioLoopback
+        ? "pulsesrc device=@DEFAULT_MONITOR@ ! audioconvert ! audioresample"
+        : "pulsesrc ! audioconvert ! audioresample";
+    qDebug() << (type == TrackConfig::AudioLoopback ? "Setting audio loopback device" : "Setting user input device");
+    GstElement *source = gst_parse_bin_from_description(description, TRUE, nullptr);
+    if (!source)
+        return {};
+    return std::make_shared<LocalTrack>(id, false, source);
+}
 
 WebRTCCore *WebRTCCore::instance()
 {
@@ -178,6 +282,18 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
     }
     g_object_set(webrtc, "bundle-policy", GST_WEBRTC_BUNDLE_POLICY_MAX_BUNDLE, nullptr);
     gst_bin_add(GST_BIN(pipeline), webrtc);
+
+    const QStringList addresses = iceLocalAddresses();
+    if (!addresses.isEmpty()) {
+        GstObject *ice = nullptr;
+        g_object_get(webrtc, "ice-agent", &ice, nullptr);
+        for (const QString &address : addresses) {
+            gboolean added = FALSE;
+            g_signal_emit_by_name(ice, "add-local-ip-address", address.toUtf8().constData(), &added);
+        }
+        if (ice)
+            gst_object_unref(ice);
+    }
 
     bool stunSet = false;
     for (const IceServer &server : configuration.servers) {

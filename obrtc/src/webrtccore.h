@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audiodevicemodule.h"
+#include "localtrack.h"
 #include "taskthread.h"
 
 #include <QList>
@@ -71,6 +72,17 @@ public:
     QSize maxPreviewSize() const { return m_maxPreviewSize; }
     int windowPreviewFps() const { return m_windowPreviewFps; }
     bool preferH264() const { return m_preferH264; }
+
+    // The local track of a track request (video over the video source
+    // factory, audio from the microphone or the loopback of the speakers);
+    // null with a warning when none can be made.
+    std::shared_ptr<LocalTrack> createTrack(const TrackConfig &config);
+    std::shared_ptr<LocalTrack> createAudioTrack(const QString &id, const TrackConfig::Type &type);
+    static void setVideoSourceFactory(VideoSourceFactory factory);
+
+    // Restricts ICE of new connections to these local addresses (all when empty).
+    static void setIceLocalAddresses(const QStringList &addresses);
+    static QStringList iceLocalAddresses();
 
     // How init creates the audio device module (none registered: no module).
     static void setAudioDeviceModuleCreator(AudioDeviceModuleCreator creator);

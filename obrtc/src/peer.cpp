@@ -1,0 +1,1213 @@
+#include "peer.h"
+
+#include "codecfactory.h"
+#include "gstincludes.h"
+#include "sdpedits.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QThread>
+#include <QPointer>
+#include <QUuid>
+
+namespace obrtc {
+
+namespace {
+
+const char *const VideoCodec = "H264";
+const int VideoPayloadType = 102;
+const int AudioPayloadType = 111;
+
+// Runs fn on the peer's thread.
+template <typename Fn>
+void onPeerThread(Peer *peer, Fn fn)
+{
+    QMetaObject::invokeMethod(peer, fn, Qt::QueuedConnection);
+}
+
+void negotiationNeeded(GstElement *, gpointer user)
+{
+    auto *peer = static_cast<Peer *>(user);
+    onPeerThread(peer, [peer]() { peer->onNegotiationNeeded(); });
+}
+
+void iceCandidate(GstElement *, guint index, gchar *candidate, gpointer user)
+{
+    auto *peer = static_cast<Peer *>(user);
+    const QString text = QString::fromUtf8(candidate);
+    onPeerThread(peer, [peer, index, text]() { peer->onIceCandidate(index, text); });
+}
+
+template <void (Peer::*Handler)(int)>
+void stateNotify(GObject *object, GParamSpec *spec, gpointer user)
+{
+    auto *peer = static_cast<Peer *>(user);
+    int value = 0;
+    g_object_get(object, g_param_spec_get_name(spec), &value, nullptr);
+    onPeerThread(peer, [peer, value]() { (peer->*Handler)(value); });
+}
+
+void dataChannelOpened(GstElement *, GstWebRTCDataChannel *channel, gpointer user)
+{
+    auto *peer = static_cast<Peer *>(user);
+    gst_object_ref(channel);
+    onPeerThread(peer, [peer, channel]() {
+        peer->onDataChannel(channel);
+        gst_object_unref(channel);
+    });
+}
+
+void padAdded(GstElement *, GstPad *pad, gpointer user)
+{
+    if (GST_PAD_DIRECTION(pad) != GST_PAD_SRC)
+        return;
+    // Linked at once on this thread: media must not wait for the peer's thread.
+    static_cast<Peer *>(user)->onPadAdded(pad);
+}
+
+void newTransceiver(GstElement *, GstWebRTCRTPTransceiver *transceiver, gpointer)
+{
+    // NACK for received video; audio never gets RTX (libwebrtc peers refuse it).
+    g_object_set(transceiver, "do-nack", TRUE, nullptr);
+}
+
+QString errorOf(GstPromise *promise)
+{
+    const GstStructure *reply = gst_promise_get_reply(promise);
+    if (!reply)
+        return gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED ? QString() : QStringLiteral("interrupted");
+    GError *error = nullptr;
+    if (gst_structure_has_field(reply, "error")) {
+        gst_structure_get(reply, "error", G_TYPE_ERROR, &error, nullptr);
+        const QString text = error ? QString::fromUtf8(error->message) : QStringLiteral("error");
+        if (error)
+            g_error_free(error);
+        return text;
+    }
+    return {};
+}
+
+struct SdpSection
+{
+    QString mid;
+    QString streamId;
+    QString trackId;
+    QString direction;
+    QString kind;
+    int port = -1;
+};
+
+QList<SdpSection> sections(const QString &sdp)
+{
+    QList<SdpSection> result;
+    for (const QString &raw : sdp.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("m="))) {
+            SdpSection section;
+            const QStringList parts = line.mid(2).split(QLatin1Char(' '));
+            section.kind = parts.value(0);
+            section.port = parts.value(1).toInt();
+            result << section;
+        } else if (!result.isEmpty()) {
+            SdpSection &section = result.last();
+            if (line.startsWith(QLatin1String("a=mid:")))
+                section.mid = line.mid(6);
+            else if (line.startsWith(QLatin1String("a=msid:"))) {
+                const QStringList parts = line.mid(7).split(QLatin1Char(' '));
+                section.streamId = parts.value(0);
+                section.trackId = parts.value(1);
+            } else if (line == QLatin1String("a=sendrecv") || line == QLatin1String("a=sendonly")
+                       || line == QLatin1String("a=recvonly") || line == QLatin1String("a=inactive"))
+                section.direction = line.mid(2);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int Peer::translateSignalingState(int engineState)
+{
+    switch (engineState) {
+    case GST_WEBRTC_SIGNALING_STATE_STABLE:
+        return Stable;
+    case GST_WEBRTC_SIGNALING_STATE_CLOSED:
+        return SignalingClosed;
+    case GST_WEBRTC_SIGNALING_STATE_HAVE_LOCAL_OFFER:
+        return HaveLocalOffer;
+    case GST_WEBRTC_SIGNALING_STATE_HAVE_REMOTE_OFFER:
+        return HaveRemoteOffer;
+    case GST_WEBRTC_SIGNALING_STATE_HAVE_LOCAL_PRANSWER:
+        return HaveLocalPrAnswer;
+    case GST_WEBRTC_SIGNALING_STATE_HAVE_REMOTE_PRANSWER:
+        return HaveRemotePrAnswer;
+    default:
+        return Stable;
+    }
+}
+
+Peer::Peer(const PeerConfig &config, const QList<IceServer> &iceServers, QObject *parent)
+    : QObject(parent)
+    , m_peerConfig(config)
+    , m_setLocalDescriptionObserver(new SetLocalDescriptionObserver(this))
+    , m_setRemoteDescriptionObserver(new SetRemoteDescriptionObserver(this))
+{
+    RTCConfiguration configuration;
+    configuration.servers = iceServers;
+    configuration.iceCandidatePoolSize = 2;
+    m_pipeline = WebRTCCore::instance()->createPeerConnection(configuration);
+    if (m_pipeline) {
+        m_webrtc = gst_bin_get_by_name(GST_BIN(m_pipeline), "webrtcbin");
+        g_signal_connect(m_webrtc, "on-negotiation-needed", G_CALLBACK(negotiationNeeded), this);
+        g_signal_connect(m_webrtc, "on-ice-candidate", G_CALLBACK(iceCandidate), this);
+        g_signal_connect(m_webrtc, "notify::signaling-state", G_CALLBACK(stateNotify<&Peer::onSignalingChange>), this);
+        g_signal_connect(m_webrtc, "notify::connection-state", G_CALLBACK(stateNotify<&Peer::onConnectionChange>),
+                         this);
+        g_signal_connect(m_webrtc, "notify::ice-connection-state",
+                         G_CALLBACK(stateNotify<&Peer::onIceConnectionChange>), this);
+        g_signal_connect(m_webrtc, "notify::ice-gathering-state",
+                         G_CALLBACK(stateNotify<&Peer::onIceGatheringChange>), this);
+        g_signal_connect(m_webrtc, "on-data-channel", G_CALLBACK(dataChannelOpened), this);
+        g_signal_connect(m_webrtc, "pad-added", G_CALLBACK(padAdded), this);
+        g_signal_connect(m_webrtc, "on-new-transceiver", G_CALLBACK(newTransceiver), this);
+        gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+    }
+    connect(m_setLocalDescriptionObserver, &SetLocalDescriptionObserver::success, this,
+            &Peer::onSetLocalDescriptionSuccess);
+    connect(m_setLocalDescriptionObserver, &SetLocalDescriptionObserver::failure, this,
+            &Peer::onSetLocalDescriptionFailure);
+    connect(m_setRemoteDescriptionObserver, &SetRemoteDescriptionObserver::success, this,
+            &Peer::onSetRemoteDescriptionSuccess);
+    connect(m_setRemoteDescriptionObserver, &SetRemoteDescriptionObserver::failure, this,
+            &Peer::onSetRemoteDescriptionFailure);
+    connect(&m_createSdpObserver, &CreateSDPObserver::success, this, &Peer::onCreateSDPSuccess);
+    connect(&m_createSdpObserver, &CreateSDPObserver::failure, this, &Peer::onCreateSDPFailure);
+}
+
+Peer::~Peer()
+{
+    if (m_webrtc)
+        g_signal_handlers_disconnect_by_data(m_webrtc, this);
+    if (m_pipeline) {
+        gst_element_set_state(m_pipeline, GST_STATE_NULL);
+        gst_object_unref(m_pipeline);
+    }
+    if (m_webrtc)
+        gst_object_unref(m_webrtc);
+    if (m_dataChannel)
+        gst_object_unref(m_dataChannel);
+    for (SendBin &send : m_sendBins) {
+        if (send.pad)
+            gst_object_unref(send.pad);
+    }
+    qDeleteAll(m_localStatsCallbacks);
+    qDeleteAll(m_remoteStatsCallbacks);
+}
+
+Peer::State Peer::state() const
+{
+    return m_state;
+}
+
+void Peer::setState(const State &newState)
+{
+    qDebug() << "Old state: " << m_state << ", new state: " << newState;
+    if (newState == m_state)
+        return;
+    m_state = newState;
+    Q_EMIT stateChanged();
+}
+
+PeerConfig Peer::config() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_peerConfig;
+}
+
+GstWebRTCDataChannel *Peer::dataChannel() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_dataChannel ? GST_WEBRTC_DATA_CHANNEL(gst_object_ref(m_dataChannel)) : nullptr;
+}
+
+void Peer::createDataChannel()
+{
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    if (m_dataChannel) {
+        qWarning() << "DataChannel already created";
+        return;
+    }
+    GstWebRTCDataChannel *channel = nullptr;
+    g_signal_emit_by_name(m_webrtc, "create-data-channel", "dataChannel", nullptr, &channel);
+    if (!channel) {
+        qWarning() << "Error creating data channel";
+        close();
+        return;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_dataChannel = channel;
+    }
+    Q_EMIT dataChannelAdded();
+}
+
+void Peer::onDataChannel(GstWebRTCDataChannel *channel)
+{
+    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    if (channel == m_dataChannel) {
+        qWarning() << "The received DataChannel is the same as we have. Do nothing";
+        return;
+    }
+    if (m_dataChannel)
+        gst_object_unref(m_dataChannel);
+    m_dataChannel = GST_WEBRTC_DATA_CHANNEL(gst_object_ref(channel));
+    lock.unlock();
+    Q_EMIT dataChannelAdded();
+}
+
+void Peer::close()
+{
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    if (m_state == Closed) {
+        qDebug() << "PeerConnection was closed previously. Current state:" << m_state;
+        return;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_negotiationNeededEnabled = false;
+        m_renegotiationPending = false;
+        m_isSendingOffer = false;
+        m_pendingTrackTasks.clear();
+        for (StatsCollectorCallback *callback : qAsConst(m_localStatsCallbacks))
+            disconnect(callback, nullptr, this, nullptr);
+        for (StatsCollectorCallback *callback : qAsConst(m_remoteStatsCallbacks))
+            disconnect(callback, nullptr, this, nullptr);
+        qDeleteAll(m_localStatsCallbacks);
+        qDeleteAll(m_remoteStatsCallbacks);
+        m_localStatsCallbacks.clear();
+        m_remoteStatsCallbacks.clear();
+        m_peerConfig.clear();
+    }
+    // The engine reports no closed state of its own when it stops.
+    g_signal_handlers_disconnect_by_data(m_webrtc, this);
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    onSignalingChange(GST_WEBRTC_SIGNALING_STATE_CLOSED);
+    onConnectionChange(GST_WEBRTC_PEER_CONNECTION_STATE_CLOSED);
+}
+
+// ---- negotiation
+
+void Peer::onNegotiationNeeded()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_negotiationNeededEnabled)
+        return;
+    if (m_signalingState != Stable || m_isSendingOffer) {
+        m_renegotiationPending = true;
+        return;
+    }
+    qDebug() << "Creating offer.";
+    createOffer();
+}
+
+void Peer::processActions(const QList<ActionWorker::Action *> &actions)
+{
+    bool changed = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_negotiationNeededEnabled = false;
+    }
+    for (const ActionWorker::Action *action : actions) {
+        switch (action->type) {
+        case ActionWorker::AddTrack:
+            changed = addTrack(action->track, action->streamId) || changed;
+            break;
+        case ActionWorker::RemoveTrack:
+            changed = removeTrack(action->track) || changed;
+            break;
+        case ActionWorker::Reconnect:
+            // No ICE restart in this engine: the offer of a reconnect goes out
+            // as a fresh offer over the same connection.
+            qDebug() << "Reconnect requested";
+            break;
+        case ActionWorker::Close:
+            QMetaObject::invokeMethod(this, [this]() { close(); }, Qt::BlockingQueuedConnection);
+            return;
+        }
+    }
+    if (changed) {
+        qDebug() << "Creating offer.";
+        createOffer();
+    } else {
+        qDebug() << "Did not create offer.";
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (m_signalingState == Stable && !m_isSendingOffer)
+            m_negotiationNeededEnabled = true;
+    }
+}
+
+void Peer::waitForSendCaps()
+{
+    // An offer made before the video send pads know their caps lacks the
+    // profile and the ssrc lines.
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        bool ready = true;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            for (const SendBin &send : qAsConst(m_sendBins)) {
+                if (send.bin && send.pad && !gst_pad_has_current_caps(send.pad))
+                    ready = false;
+            }
+        }
+        if (ready || timer.elapsed() > 5000)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+void Peer::createOffer()
+{
+    if (!m_webrtc)
+        return;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_isSendingOffer = true;
+    }
+    waitForSendCaps();
+    GstPromise *promise = gst_promise_new_with_change_func(
+        [](GstPromise *promise, gpointer user) {
+            auto *self = static_cast<Peer *>(user);
+            const QString error = errorOf(promise);
+            GstWebRTCSessionDescription *offer = nullptr;
+            if (error.isEmpty())
+                gst_structure_get(gst_promise_get_reply(promise), "offer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &offer,
+                                  nullptr);
+            gst_promise_unref(promise);
+            if (offer)
+                self->m_createSdpObserver.onSuccess(offer);
+            else
+                self->m_createSdpObserver.onFailure(error.isEmpty() ? QStringLiteral("no offer") : error);
+        },
+        this, nullptr);
+    g_signal_emit_by_name(m_webrtc, "create-offer", nullptr, promise);
+}
+
+void Peer::createAnswer()
+{
+    if (!m_webrtc)
+        return;
+    GstPromise *promise = gst_promise_new_with_change_func(
+        [](GstPromise *promise, gpointer user) {
+            auto *self = static_cast<Peer *>(user);
+            const QString error = errorOf(promise);
+            GstWebRTCSessionDescription *answer = nullptr;
+            if (error.isEmpty())
+                gst_structure_get(gst_promise_get_reply(promise), "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION,
+                                  &answer, nullptr);
+            gst_promise_unref(promise);
+            if (answer)
+                self->m_createSdpObserver.onSuccess(answer);
+            else
+                self->m_createSdpObserver.onFailure(error.isEmpty() ? QStringLiteral("no answer") : error);
+        },
+        this, nullptr);
+    g_signal_emit_by_name(m_webrtc, "create-answer", nullptr, promise);
+}
+
+void Peer::onCreateSDPSuccess(QString type, QString sdp)
+{
+    qDebug() << "Type: " << type;
+    const QString edited = SdpEdits::setMaxBitrate(WebRTCCore::instance()->preferH264() ? SdpEdits::preferH264(sdp) : sdp,
+                                                   m_remoteVideoBitrate, WebRTCCore::instance()->maxDesktopSize(),
+                                                   WebRTCCore::instance()->maxScreenCaptureFps());
+    applyLocal(type, edited);
+}
+
+void Peer::applyLocal(const QString &type, const QString &text)
+{
+    QString sdp = text;
+    if (type == QLatin1String("answer")) {
+        // On a re-answer the engine writes a=setup:active whatever its DTLS
+        // role: keep the role of the first exchange.
+        static const QRegularExpression setup(QStringLiteral("a=setup:(\\w+)"));
+        const QRegularExpressionMatch match = setup.match(sdp);
+        if (m_dtlsSetup.isEmpty() && match.hasMatch())
+            m_dtlsSetup = match.captured(1);
+        else if (!m_dtlsSetup.isEmpty())
+            sdp.replace(setup, QStringLiteral("a=setup:") + m_dtlsSetup);
+    }
+    GstSDPMessage *message = nullptr;
+    if (gst_sdp_message_new_from_text(sdp.toUtf8().constData(), &message) != GST_SDP_OK || !message) {
+        qWarning() << "Error creating SDP in line" << 0 << ":" << "unparsable description";
+        if (message)
+            gst_sdp_message_free(message);
+        return;
+    }
+    if (gst_sdp_message_medias_len(message) == 0) {
+        // The engine asks for negotiation before anything is there to offer.
+        gst_sdp_message_free(message);
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_isSendingOffer = false;
+        return;
+    }
+    GstWebRTCSDPType sdpType;
+    if (type == QLatin1String("offer")) {
+        if (m_signalingState != Stable && m_signalingState != HaveLocalOffer) {
+            qWarning() << "Call state is" << m_signalingState << "Discarding Local Offer SDP.";
+            gst_sdp_message_free(message);
+            return;
+        }
+        sdpType = GST_WEBRTC_SDP_TYPE_OFFER;
+    } else if (type == QLatin1String("answer")) {
+        if (m_signalingState != HaveLocalPrAnswer && m_signalingState != HaveRemoteOffer) {
+            qWarning() << "Call state is" << m_signalingState << "Discarding Local Answer SDP.";
+            gst_sdp_message_free(message);
+            return;
+        }
+        sdpType = GST_WEBRTC_SDP_TYPE_ANSWER;
+    } else {
+        qWarning() << "Discarding Local SDP as it's not an Offer or an Answer.";
+        gst_sdp_message_free(message);
+        return;
+    }
+    GstWebRTCSessionDescription *description = gst_webrtc_session_description_new(sdpType, message);
+    GstPromise *promise = gst_promise_new_with_change_func(
+        [](GstPromise *promise, gpointer user) {
+            const QString error = errorOf(promise);
+            gst_promise_unref(promise);
+            static_cast<SetLocalDescriptionObserver *>(user)->onSetLocalDescriptionComplete(error);
+        },
+        m_setLocalDescriptionObserver, nullptr);
+    g_signal_emit_by_name(m_webrtc, "set-local-description", description, promise);
+    gst_webrtc_session_description_free(description);
+}
+
+QString Peer::rewriteTrackIds(const QString &sdp) const
+{
+    // The engine names tracks after its transceivers and announces them only
+    // in ssrc lines: use our track ids, and add the a=msid line receivers
+    // match remote tracks by.
+    QMap<QString, QString> uuidByTransceiver;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (auto it = m_sendBins.cbegin(); it != m_sendBins.cend(); ++it) {
+            if (!it->transceiverName.isEmpty())
+                uuidByTransceiver.insert(it->transceiverName, it.key());
+        }
+    }
+    static const QRegularExpression ssrcMsid(QStringLiteral("^a=ssrc:\\d+ msid:(\\S+) (\\S+)$"));
+    QStringList result;
+    int midLine = -1;
+    bool sawMsid = false;
+    QString msid;
+    auto finishSection = [&]() {
+        if (midLine >= 0 && !sawMsid && !msid.isEmpty())
+            result.insert(midLine + 1, QStringLiteral("a=msid:") + msid);
+        midLine = -1;
+        sawMsid = false;
+        msid.clear();
+    };
+    for (QString line : sdp.split(QStringLiteral("\r\n"))) {
+        for (auto it = uuidByTransceiver.cbegin(); it != uuidByTransceiver.cend(); ++it)
+            line.replace(it.key(), it.value());
+        if (line.startsWith(QLatin1String("m=")))
+            finishSection();
+        else if (line.startsWith(QLatin1String("a=mid:")))
+            midLine = result.size();
+        else if (line.startsWith(QLatin1String("a=msid:")))
+            sawMsid = true;
+        else if (msid.isEmpty()) {
+            const QRegularExpressionMatch match = ssrcMsid.match(line);
+            if (match.hasMatch())
+                msid = match.captured(1) + QLatin1Char(' ') + match.captured(2);
+        }
+        result << line;
+    }
+    finishSection();
+    return result.join(QStringLiteral("\r\n"));
+}
+
+void Peer::onSetLocalDescriptionSuccess()
+{
+    if (!m_webrtc)
+        return;
+    GstWebRTCSessionDescription *description = nullptr;
+    g_object_get(m_webrtc, "local-description", &description, nullptr);
+    if (!description)
+        return;
+    gchar *text = gst_sdp_message_as_text(description->sdp);
+    const QString type = QString::fromUtf8(gst_webrtc_sdp_type_to_string(description->type));
+    const QString sdp = rewriteTrackIds(QString::fromUtf8(text));
+    g_free(text);
+    gst_webrtc_session_description_free(description);
+    Q_EMIT sdpCreated(type, sdp);
+}
+
+void Peer::onCreateSDPFailure(QString error)
+{
+    qWarning() << "Error creating SDP:" << error;
+    if (m_webrtc) {
+        qDebug() << "Closing the peer";
+        close();
+    }
+}
+
+void Peer::onSetLocalDescriptionFailure(QString error)
+{
+    qWarning() << "Error setting Local description:" << error;
+    if (m_webrtc) {
+        qDebug() << "Closing the peer";
+        close();
+    }
+}
+
+void Peer::onSetRemoteDescriptionSuccess()
+{
+}
+
+void Peer::onSetRemoteDescriptionFailure(QString error)
+{
+    qWarning() << "Error setting Remote description:" << error;
+    if (m_webrtc) {
+        qDebug() << "Closing the peer";
+        close();
+    }
+}
+
+void Peer::setRemoteDescription(const QString &type, const QString &sdp)
+{
+    qDebug() << "Type: " << type;
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    GstSDPMessage *message = nullptr;
+    gst_sdp_message_new_from_text(sdp.toUtf8().constData(), &message);
+    if (!message || gst_sdp_message_medias_len(message) == 0) {
+        qWarning() << "Error creating SDP in line" << 0 << ":" << "unparsable description";
+        if (message)
+            gst_sdp_message_free(message);
+        return;
+    }
+    GstWebRTCSDPType sdpType;
+    if (type == QLatin1String("offer")) {
+        if (m_signalingState != Stable && m_signalingState != HaveRemoteOffer) {
+            qWarning() << "Call state is" << m_signalingState << "Discarding Remote Offer SDP.";
+            gst_sdp_message_free(message);
+            return;
+        }
+        const int bitrate = SdpEdits::remoteVideoBitrate(sdp);
+        if (bitrate >= 0)
+            m_remoteVideoBitrate = bitrate;
+        sdpType = GST_WEBRTC_SDP_TYPE_OFFER;
+    } else if (type == QLatin1String("answer")) {
+        if (m_signalingState != HaveLocalOffer && m_signalingState != HaveRemotePrAnswer) {
+            qWarning() << "Call state is" << m_signalingState << "Discarding Remote Answer SDP.";
+            gst_sdp_message_free(message);
+            return;
+        }
+        sdpType = GST_WEBRTC_SDP_TYPE_ANSWER;
+    } else {
+        qWarning() << "Discarding Remote SDP as it's not an Offer or an Answer.";
+        gst_sdp_message_free(message);
+        return;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (const SdpSection &section : sections(sdp)) {
+            if (!section.mid.isEmpty() && !section.streamId.isEmpty())
+                m_remoteTrackIdByMid.insert(section.mid, section.streamId);
+        }
+    }
+    detectRemovedRemoteTracks(sdp);
+    if (sdpType == GST_WEBRTC_SDP_TYPE_ANSWER)
+        applyNegotiatedBitrates(sdp);
+    GstWebRTCSessionDescription *description = gst_webrtc_session_description_new(sdpType, message);
+    GstPromise *promise = gst_promise_new_with_change_func(
+        [](GstPromise *promise, gpointer user) {
+            const QString error = errorOf(promise);
+            gst_promise_unref(promise);
+            static_cast<SetRemoteDescriptionObserver *>(user)->onSetRemoteDescriptionComplete(error);
+        },
+        m_setRemoteDescriptionObserver, nullptr);
+    g_signal_emit_by_name(m_webrtc, "set-remote-description", description, promise);
+    gst_webrtc_session_description_free(description);
+}
+
+void Peer::applyNegotiatedBitrates(const QString &remoteSdp)
+{
+    // The engine ignores b=AS for its own sending: the encoders get the value.
+    const int video = SdpEdits::remoteVideoBitrate(remoteSdp);
+    if (video <= 0)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (const SendBin &send : qAsConst(m_sendBins)) {
+        if (send.encoder && send.codec != QLatin1String("opus"))
+            VideoEncoderFactory::setBitrate(send.encoder, send.codec, video);
+    }
+}
+
+void Peer::addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate)
+{
+    Q_UNUSED(sdpMid);
+    if (!m_webrtc)
+        return;
+    if (candidate.trimmed().isEmpty() && sdpMLineIndex < 0)
+        return; // end of candidates
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_signalingState != Stable) {
+        qDebug() << "Storing ice we don't have a remote SDP";
+        m_pendingCandidates << qMakePair(sdpMid, qMakePair(sdpMLineIndex, candidate));
+        return;
+    }
+    g_signal_emit_by_name(m_webrtc, "add-ice-candidate", guint(qMax(0, sdpMLineIndex)),
+                          candidate.toUtf8().constData());
+}
+
+void Peer::onSignalingChange(int engineState)
+{
+    const int state = translateSignalingState(engineState);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_signalingState = state;
+        if (state == Stable) {
+            handleStable();
+        } else if (state == HaveRemoteOffer) {
+            qDebug() << "Creating answer.";
+            createAnswer();
+        } else if (state == SignalingClosed) {
+            m_negotiationNeededEnabled = false;
+            m_renegotiationPending = false;
+            m_isSendingOffer = false;
+            qDebug() << "Will clear pending track tasks. Current size: " << m_pendingTrackTasks.size();
+            m_pendingTrackTasks.clear();
+            qDebug() << "Pending track tasks size: " << m_pendingTrackTasks.size();
+        }
+    }
+    Q_EMIT signalingChanged();
+}
+
+void Peer::handleStable()
+{
+    m_remoteVideoBitrate = 0;
+    m_tracksChanged = false;
+    m_isSendingOffer = false;
+    if (m_renegotiationPending) {
+        qDebug() << "Creating offer.";
+        m_renegotiationPending = false;
+        createOffer();
+        return;
+    }
+    if (!m_pendingTrackTasks.isEmpty()) {
+        const PendingTrackTask task = m_pendingTrackTasks.takeFirst();
+        qDebug() << "Processing pending task for track:" << task.track.id() << "operation:" << task.operation;
+        if (task.operation != 0) {
+            m_negotiationNeededEnabled = false;
+            if (removeTrack(task.track)) {
+                qDebug() << "Creating offer.";
+                createOffer();
+            } else {
+                qDebug() << "Did not create offer.";
+            }
+        } else if (addTrack(task.track, task.streamId)) {
+            qDebug() << "Creating offer for pending track:" << task.track.id();
+            createOffer();
+        } else {
+            qWarning() << "Failed to add pending track:" << task.track.id();
+        }
+        return;
+    }
+    for (const auto &candidate : qAsConst(m_pendingCandidates)) {
+        g_signal_emit_by_name(m_webrtc, "add-ice-candidate", guint(qMax(0, candidate.second.first)),
+                              candidate.second.second.toUtf8().constData());
+    }
+    m_pendingCandidates.clear();
+    m_negotiationNeededEnabled = true;
+}
+
+void Peer::onIceCandidate(unsigned mlineIndex, const QString &candidate)
+{
+    QString mid;
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    if (m_webrtc)
+        g_signal_emit_by_name(m_webrtc, "get-transceiver", gint(mlineIndex), &transceiver);
+    if (transceiver) {
+        gchar *text = nullptr;
+        g_object_get(transceiver, "mid", &text, nullptr);
+        mid = QString::fromUtf8(text);
+        g_free(text);
+        gst_object_unref(transceiver);
+    } else {
+        mid = QString::number(mlineIndex); // the data channel's section, named by index
+    }
+    Q_EMIT iceAdded(mid, int(mlineIndex), candidate);
+}
+
+void Peer::onIceGatheringChange(int state)
+{
+    qDebug() << "ICE gathering state" << state;
+    if (state == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE)
+        Q_EMIT iceAdded(QString(), -1, QString());
+}
+
+void Peer::onIceConnectionChange(int state)
+{
+    qDebug() << "ICE connection state" << state;
+    setState(state == GST_WEBRTC_ICE_CONNECTION_STATE_NEW ? New : m_state);
+}
+
+void Peer::onConnectionChange(int state)
+{
+    qDebug() << "Peer connection state" << state;
+    static const State map[] = {Connecting, Connecting, Connected, Disconnected, Failed, Closed};
+    if (state >= 0 && state <= 5)
+        setState(map[state]);
+}
+
+// ---- tracks
+
+bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    qDebug() << "addTrack called - id:" << track.id() << "type:" << int(track.type()) << "forwarding:"
+             << track.isForwarding() << "signalingState:" << m_signalingState << "isSendingOffer:"
+             << m_isSendingOffer << "stream_id:" << streamId;
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return false;
+    }
+    if (m_signalingState != Stable || m_isSendingOffer) {
+        qDebug() << "Track" << track.id() << "deferred to pending queue due to signaling state:" << m_signalingState
+                 << "isSendingOffer:" << m_isSendingOffer;
+        qDebug() << "Adding track to pending tasks. Current queue size:" << m_pendingTrackTasks.size();
+        m_pendingTrackTasks << PendingTrackTask{track, streamId, 0};
+        qDebug() << "New pending tasks queue size:" << m_pendingTrackTasks.size();
+        return false;
+    }
+    TrackConfig entry = m_peerConfig.findTrack(PeerConfig::Local, track);
+    if (entry.isNull()) {
+        entry = track;
+        entry.setMediaStreamId(QUuid::createUuid().toString());
+    } else {
+        entry.setType(track.type());
+        entry.setScreenId(track.screenId());
+        entry.setWindowId(track.windowId());
+        entry.setForwardedCall(track.forwardedCall());
+        entry.setForwardedTrack(track.forwardedTrack());
+    }
+    entry.setUuid(QUuid::createUuid().toString());
+    entry.setAdded(false);
+    m_peerConfig.addTrack(PeerConfig::Local, entry);
+
+    std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry);
+    GstElement *source = media ? media->takeSource() : nullptr;
+    if (!source) {
+        qWarning() << "Error creating MediaStreamTrackInterface.";
+        return false;
+    }
+
+    // The send bin: source, encoder, payloader, on a new request pad.
+    SendBin send;
+    send.mediaStreamId = entry.mediaStreamId();
+    GstElement *bin = gst_bin_new(nullptr);
+    GstElement *payloader = nullptr;
+    GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
+    GstElement *queue = gst_element_factory_make("queue", nullptr);
+    g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
+    GstCaps *caps = nullptr;
+    if (media->isVideo()) {
+        WebRTCCore *core = WebRTCCore::instance();
+        const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), core->maxScreenCaptureFps());
+        send.codec = QString::fromLatin1(VideoCodec);
+        send.encoder = core->codecFactory()->videoEncoderFactory()->create(send.codec, kbps, core->maxScreenCaptureFps());
+        GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
+        GstElement *format = gst_element_factory_make("capsfilter", nullptr);
+        GstCaps *i420 = gst_caps_from_string("video/x-raw,format=I420");
+        g_object_set(format, "caps", i420, nullptr);
+        gst_caps_unref(i420);
+        payloader = gst_element_factory_make("rtph264pay", nullptr);
+        g_object_set(payloader, "config-interval", -1, nullptr);
+        gst_util_set_object_arg(G_OBJECT(payloader), "aggregate-mode", "zero-latency");
+        caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=video,encoding-name=H264,payload=%1,"
+                                                   "clock-rate=90000,packetization-mode=(string)1,"
+                                                   "profile-level-id=(string)42e01f")
+                                        .arg(VideoPayloadType)
+                                        .toUtf8()
+                                        .constData());
+        gst_bin_add_many(GST_BIN(bin), source, queue, convert, format, send.encoder, payloader, filter, nullptr);
+        gst_element_link_many(source, queue, convert, format, send.encoder, payloader, filter, nullptr);
+    } else {
+        send.codec = QStringLiteral("opus");
+        send.encoder = gst_element_factory_make("opusenc", nullptr);
+        g_object_set(send.encoder, "bitrate", 128000, nullptr);
+        payloader = gst_element_factory_make("rtpopuspay", nullptr);
+        caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=audio,encoding-name=OPUS,payload=%1,"
+                                                   "clock-rate=48000")
+                                        .arg(AudioPayloadType)
+                                        .toUtf8()
+                                        .constData());
+        gst_bin_add_many(GST_BIN(bin), source, queue, send.encoder, payloader, filter, nullptr);
+        gst_element_link_many(source, queue, send.encoder, payloader, filter, nullptr);
+    }
+    g_object_set(filter, "caps", caps, nullptr);
+    GstPad *filterSrc = gst_element_get_static_pad(filter, "src");
+    gst_element_add_pad(bin, gst_ghost_pad_new("src", filterSrc));
+    gst_object_unref(filterSrc);
+
+    GstPadTemplate *padTemplate = gst_element_class_get_pad_template(GST_ELEMENT_GET_CLASS(m_webrtc), "sink_%u");
+    send.pad = gst_element_request_pad(m_webrtc, padTemplate, nullptr, caps);
+    gst_caps_unref(caps);
+    if (!send.pad) {
+        qWarning() << "Unknown error.";
+        gst_object_unref(gst_object_ref_sink(bin));
+        return false;
+    }
+    g_object_set(send.pad, "msid", entry.mediaStreamId().toUtf8().constData(), nullptr);
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_object_get(send.pad, "transceiver", &transceiver, nullptr);
+    if (transceiver) {
+        g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDRECV, nullptr);
+        if (media->isVideo())
+            g_object_set(transceiver, "do-nack", TRUE, nullptr);
+        send.transceiverName = QString::fromUtf8(GST_OBJECT_NAME(transceiver));
+        gst_object_unref(transceiver);
+    }
+    gst_bin_add(GST_BIN(m_pipeline), bin);
+    GstPad *binSrc = gst_element_get_static_pad(bin, "src");
+    gst_pad_link(binSrc, send.pad);
+    gst_object_unref(binSrc);
+    gst_element_sync_state_with_parent(bin);
+    send.bin = bin;
+    m_sendBins.insert(entry.uuid(), send);
+
+    entry.setAdded(true);
+    m_peerConfig.addTrack(PeerConfig::Local, entry);
+    registerStatsCallback(PeerConfig::Local, entry);
+    m_tracksChanged = true;
+    qDebug() << "About to emit localTrackAdded for track:" << entry.id() << "uuid:" << entry.uuid()
+             << "forwarding:" << entry.isForwarding();
+    Q_EMIT localTrackAdded(entry.id(), entry.uuid(), entry.mediaStreamId());
+    qDebug() << "Track" << entry.id() << "with uuid" << entry.uuid() << "successfully added to PeerConnection with stream_id"
+             << streamId;
+    return true;
+}
+
+bool Peer::removeTrack(const TrackConfig &track)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    qDebug() << "Peer::removeTrack called for:" << track.toString();
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return false;
+    }
+    if (m_signalingState != Stable || m_isSendingOffer) {
+        qDebug() << "PeerConnection is on renegotiation, adding task to pending tasks";
+        qDebug() << "Adding one pending task. List size: " << m_pendingTrackTasks.size();
+        m_pendingTrackTasks << PendingTrackTask{track, QString(), 1};
+        qDebug() << "Current list size (pending tasks): " << m_pendingTrackTasks.size();
+        return false;
+    }
+    TrackConfig entry = m_peerConfig.findTrack(PeerConfig::Local, track);
+    if (entry.isNull()) {
+        qWarning() << "No exist a TrackConfig for the track" << track.id() << "forwarding:" << track.isForwarding()
+                   << "forwardedCall:" << track.forwardedCall() << "forwardedTrack:" << track.forwardedTrack();
+        return false;
+    }
+    qDebug() << "Found TrackConfig for removal:" << entry.toString() << "uuid:" << entry.uuid() << "active:"
+             << entry.added();
+    if (!entry.added()) {
+        qWarning() << "Track" << entry.id() << "not active. Exiting";
+        return false;
+    }
+    auto it = m_sendBins.find(entry.uuid());
+    if (it == m_sendBins.end() || !it->bin) {
+        qWarning() << "No exist a RtpTransceiverInterface with id" << entry.uuid() << "in the PeerConnection";
+        return false;
+    }
+    unregisterStatsCallback(PeerConfig::Local, entry);
+    m_peerConfig.removeTrack(PeerConfig::Local, entry);
+
+    // The m-line goes inactive; the request pad stays for the life of the
+    // connection (a released pad mid-call breaks the engine).
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_object_get(it->pad, "transceiver", &transceiver, nullptr);
+    if (transceiver) {
+        g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE, nullptr);
+        gst_object_unref(transceiver);
+    }
+    qDebug() << "Stopping RtpTransceiverInterface with id" << entry.uuid();
+    GstPad *binSrc = gst_element_get_static_pad(it->bin, "src");
+    gst_pad_unlink(binSrc, it->pad);
+    gst_object_unref(binSrc);
+    gst_element_set_locked_state(it->bin, TRUE);
+    gst_element_set_state(it->bin, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(m_pipeline), it->bin);
+    it->bin = nullptr;
+    it->encoder = nullptr;
+    m_tracksChanged = true;
+    Q_EMIT localTrackRemoved(entry.id(), entry.uuid());
+    return true;
+}
+
+void Peer::setRemoteTrackUuid(const QString &id, const QString &uuid, const QString &mediaStreamId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    qDebug() << "Track id: " << id << ", uuid: " << uuid << ", mediaStreamId: " << mediaStreamId;
+    TrackConfig entry = m_peerConfig.findTrackById(PeerConfig::Remote, id);
+    if (entry.isNull()) {
+        qDebug() << "No existing TrackConfig for remote track" << id << "- creating new config";
+        TrackConfig::Type type = TrackConfig::Screen;
+        if (id == QLatin1String("screen"))
+            type = TrackConfig::Screen;
+        else if (id == QLatin1String("camera"))
+            type = TrackConfig::Camera;
+        else if (id == QLatin1String("screenPreview"))
+            type = TrackConfig::ScreenPreview;
+        else if (id == QLatin1String("audio"))
+            type = TrackConfig::Audio;
+        else
+            qWarning() << "Unknown track type for remote track ID:" << id << "- defaulting to SCREEN type";
+        entry = TrackConfig(type, id);
+    } else {
+        qDebug() << "Found existing TrackConfig for remote track" << id;
+    }
+    entry.setUuid(uuid);
+    entry.setMediaStreamId(mediaStreamId);
+    m_peerConfig.addTrack(PeerConfig::Remote, entry);
+    registerStatsCallback(PeerConfig::Remote, entry);
+    // Media that arrived before its announcement is announced now.
+    for (RemoteMedia &media : m_remoteMedia) {
+        if (!media.announced && media.streamId == mediaStreamId)
+            announceRemote(media);
+    }
+}
+
+void Peer::onPadAdded(GstPad *pad)
+{
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_object_get(pad, "transceiver", &transceiver, nullptr);
+    gchar *midText = nullptr;
+    if (transceiver) {
+        g_object_get(transceiver, "mid", &midText, nullptr);
+        gst_object_unref(transceiver);
+    }
+    const QString mid = QString::fromUtf8(midText);
+    g_free(midText);
+    GstCaps *caps = gst_pad_get_current_caps(pad);
+    if (!caps)
+        caps = gst_pad_query_caps(pad, nullptr);
+    const GstStructure *structure = caps ? gst_caps_get_structure(caps, 0) : nullptr;
+    const QString kind = structure ? QString::fromUtf8(gst_structure_get_string(structure, "media")) : QString();
+    const QString encoding = structure ? QString::fromUtf8(gst_structure_get_string(structure, "encoding-name")) : QString();
+    if (caps)
+        gst_caps_unref(caps);
+
+    // The receive bin: depayloader, decoder, and a sink.
+    GstElement *bin = nullptr;
+    if (kind == QLatin1String("video")) {
+        const QString codec = encoding == QLatin1String("H264") ? QStringLiteral("H264") : encoding;
+        const QByteArray depay = codec == QLatin1String("H264") ? "rtph264depay"
+            : codec == QLatin1String("VP8")                    ? "rtpvp8depay"
+                                                               : "rtpvp9depay";
+        bin = gst_bin_new(nullptr);
+        GstElement *depayloader = gst_element_factory_make(depay.constData(), nullptr);
+        if (depayloader && g_object_class_find_property(G_OBJECT_GET_CLASS(depayloader), "request-keyframe"))
+            g_object_set(depayloader, "request-keyframe", TRUE, nullptr);
+        GstElement *decoder = WebRTCCore::instance()->codecFactory()->videoDecoderFactory()->create(VideoFormat{codec, {}});
+        GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
+        GstElement *sink = gst_element_factory_make("appsink", "frames");
+        g_object_set(sink, "sync", FALSE, "max-buffers", 1, "drop", TRUE, nullptr);
+        if (!depayloader || !decoder) {
+            gst_object_unref(gst_object_ref_sink(bin));
+            bin = nullptr;
+        } else {
+            gst_bin_add_many(GST_BIN(bin), depayloader, decoder, convert, sink, nullptr);
+            gst_element_link_many(depayloader, decoder, convert, sink, nullptr);
+            GstPad *target = gst_element_get_static_pad(depayloader, "sink");
+            gst_element_add_pad(bin, gst_ghost_pad_new("sink", target));
+            gst_object_unref(target);
+        }
+    } else {
+        bin = gst_parse_bin_from_description("rtpopusdepay ! opusdec ! audioconvert ! audioresample ! "
+                                             "autoaudiosink sync=false",
+                                             TRUE, nullptr);
+    }
+    if (!bin) {
+        GstElement *sink = gst_element_factory_make("fakesink", nullptr);
+        bin = sink;
+    }
+    gst_bin_add(GST_BIN(m_pipeline), bin);
+    gst_element_sync_state_with_parent(bin);
+    GstPad *sinkPad = gst_element_get_static_pad(bin, "sink");
+    gst_pad_link(pad, sinkPad);
+    gst_object_unref(sinkPad);
+
+    auto *self = this;
+    const QString padKind = kind;
+    gst_object_ref(pad);
+    onPeerThread(self, [self, mid, padKind, pad]() {
+        std::lock_guard<std::recursive_mutex> lock(self->m_mutex);
+        RemoteMedia media;
+        media.mid = mid;
+        media.kind = padKind;
+        media.pad = pad;
+        media.streamId = self->m_remoteTrackIdByMid.value(mid);
+        self->m_remoteMedia.insert(mid, media);
+        if (self->m_peerConfig.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId).isNull()) {
+            qWarning() << "No exist a TrackConfig for the WebRTC Track" << mid;
+            return; // announced when its "track-uuid" arrives
+        }
+        self->announceRemote(self->m_remoteMedia[mid]);
+    });
+}
+
+void Peer::announceRemote(RemoteMedia &media)
+{
+    TrackConfig entry = m_peerConfig.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId);
+    if (entry.isNull())
+        return;
+    media.announced = true;
+    m_peerConfig.removeTrack(PeerConfig::Remote, entry);
+    entry.setAdded(true);
+    m_peerConfig.addTrack(PeerConfig::Remote, entry);
+    qDebug() << "Track" << entry.id() << "added to the PeerConnection";
+    Q_EMIT remoteTrackAdded(entry.id(), media.kind);
+}
+
+void Peer::detectRemovedRemoteTracks(const QString &sdp)
+{
+    // The engine has no removal event: a remote m-line that stops sending
+    // removes its track.
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (const SdpSection &section : sections(sdp)) {
+        auto it = m_remoteMedia.find(section.mid);
+        if (it == m_remoteMedia.end() || !it->announced)
+            continue;
+        const bool sending = section.port != 0
+            && (section.direction.isEmpty() || section.direction == QLatin1String("sendrecv")
+                || section.direction == QLatin1String("sendonly"));
+        if (sending)
+            continue;
+        const TrackConfig entry = m_peerConfig.findTrackByMediaStreamId(PeerConfig::Remote, it->streamId);
+        const QString kind = it->kind;
+        if (it->pad)
+            gst_object_unref(it->pad);
+        m_remoteMedia.erase(it);
+        if (entry.isNull())
+            continue;
+        qDebug() << "VideoTrack" << entry.id() << "removed from the PeerConnection";
+        unregisterStatsCallback(PeerConfig::Remote, entry);
+        m_peerConfig.removeTrack(PeerConfig::Remote, entry);
+        Q_EMIT remoteTrackRemoved(entry.id(), kind);
+    }
+}
+
+// ---- statistics
+
+void Peer::registerStatsCallback(int course, const TrackConfig &entry)
+{
+    QMap<QString, StatsCollectorCallback *> &map = course == PeerConfig::Local ? m_localStatsCallbacks
+                                                                               : m_remoteStatsCallbacks;
+    if (course != PeerConfig::Local && course != PeerConfig::Remote)
+        return;
+    if (map.contains(entry.uuid()))
+        return;
+    auto *callback = new StatsCollectorCallback(course, entry.id());
+    callback->moveToThread(thread());
+    if (course == PeerConfig::Local)
+        connect(callback, &StatsCollectorCallback::localReportCompleted, this, &Peer::localReportCompleted);
+    else
+        connect(callback, &StatsCollectorCallback::remoteReportCompleted, this, &Peer::remoteReportCompleted);
+    map.insert(entry.uuid(), callback);
+}
+
+void Peer::unregisterStatsCallback(int course, const TrackConfig &entry)
+{
+    QMap<QString, StatsCollectorCallback *> &map = course == PeerConfig::Local ? m_localStatsCallbacks
+                                                                               : m_remoteStatsCallbacks;
+    if (StatsCollectorCallback *callback = map.take(entry.uuid())) {
+        disconnect(callback, nullptr, this, nullptr);
+        callback->deleteLater();
+    }
+}
+
+namespace {
+struct StatsRequest
+{
+    QList<QPointer<StatsCollectorCallback>> callbacks;
+};
+} // namespace
+
+static void requestStats(GstElement *webrtc, const QList<StatsCollectorCallback *> &callbacks)
+{
+    if (!webrtc || callbacks.isEmpty())
+        return;
+    auto *request = new StatsRequest;
+    for (StatsCollectorCallback *callback : callbacks)
+        request->callbacks << callback;
+    GstPromise *promise = gst_promise_new_with_change_func(
+        [](GstPromise *promise, gpointer user) {
+            auto *request = static_cast<StatsRequest *>(user);
+            const GstStructure *reply = gst_promise_get_reply(promise);
+            const QByteArray json = reply ? QJsonDocument(StatsCollectorCallback::statsToJson(reply)).toJson()
+                                          : QByteArray();
+            for (const QPointer<StatsCollectorCallback> &callback : qAsConst(request->callbacks)) {
+                if (!callback)
+                    continue;
+                QPointer<StatsCollectorCallback> target = callback;
+                QMetaObject::invokeMethod(
+                    callback, [target, json]() { if (target) target->onStatsDelivered(json); },
+                    Qt::QueuedConnection);
+            }
+            gst_promise_unref(promise);
+        },
+        request, [](gpointer user) { delete static_cast<StatsRequest *>(user); });
+    g_signal_emit_by_name(webrtc, "get-stats", nullptr, promise);
+}
+
+void Peer::requestLocalStats()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    requestStats(m_webrtc, m_localStatsCallbacks.values());
+}
+
+void Peer::requestRemoteStats()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    requestStats(m_webrtc, m_remoteStatsCallbacks.values());
+}
+
+bool Peer::isSignalingStable() const
+{
+    return m_webrtc && m_signalingState == Stable;
+}
+
+bool Peer::hasPresentationTracks(const PeerConfig::TrackCourse &course) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (course == PeerConfig::Local)
+        return !m_tracksChanged && m_peerConfig.hasLocalPresentationTracks();
+    if (course == PeerConfig::Remote)
+        return m_peerConfig.hasRemotePresentationTracks();
+    return !m_peerConfig.tracks(course).isEmpty();
+}
+
+} // namespace obrtc

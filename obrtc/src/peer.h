@@ -1,0 +1,184 @@
+#pragma once
+
+#include "actionworker.h"
+#include "observers.h"
+#include "peerconfig.h"
+#include "webrtccore.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+
+typedef struct _GstElement GstElement;
+typedef struct _GstPad GstPad;
+typedef struct _GstWebRTCDataChannel GstWebRTCDataChannel;
+
+namespace obrtc {
+
+// The one peer connection of a call over webrtcbin: negotiation with the edits
+// of local descriptions, ICE, the data channel "dataChannel", local tracks as
+// send bins on request pads and remote tracks matched by their announced
+// "track-uuid". Engine callbacks arrive on GStreamer threads and continue on
+// the peer's thread; track batches run on the call's action worker.
+class Peer : public QObject, public ActionProcessor
+{
+    Q_OBJECT
+public:
+    enum State {
+        Idle = 0,
+        New = 1,
+        Completed = 2,
+        Connecting = 3,
+        Connected = 4,
+        Disconnected = 5,
+        Failed = 6,
+        Closed = 7,
+    };
+    Q_ENUM(State)
+
+    // The signalling states in the order the call layer uses.
+    enum SignalingState {
+        Stable = 0,
+        HaveLocalOffer = 1,
+        HaveLocalPrAnswer = 2,
+        HaveRemoteOffer = 3,
+        HaveRemotePrAnswer = 4,
+        SignalingClosed = 5,
+    };
+    // The engine's signalling state value translated.
+    static int translateSignalingState(int engineState);
+
+    Peer(const PeerConfig &config, const QList<IceServer> &iceServers, QObject *parent = nullptr);
+    ~Peer() override;
+
+    virtual void close();
+    virtual State state() const;
+    virtual void setState(const State &newState);
+    virtual void createDataChannel();
+
+    GstWebRTCDataChannel *dataChannel() const; // a new reference, or null
+    bool hasConnection() const { return m_webrtc != nullptr; }
+    int signalingState() const { return m_signalingState; }
+
+    // Negotiation.
+    void processActions(const QList<ActionWorker::Action *> &actions) override;
+    void setRemoteDescription(const QString &type, const QString &sdp);
+    void addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate);
+    void createOffer();
+
+    // Tracks.
+    bool addTrack(const TrackConfig &track, const QString &streamId);
+    bool removeTrack(const TrackConfig &track);
+    void setRemoteTrackUuid(const QString &id, const QString &uuid, const QString &mediaStreamId);
+    PeerConfig config() const;
+
+    // Statistics and presenter queries.
+    void requestLocalStats();
+    void requestRemoteStats();
+    bool isSignalingStable() const;
+    bool hasPresentationTracks(const PeerConfig::TrackCourse &course) const;
+
+    // The webrtcbin element (tests and the proxy set-up read it).
+    GstElement *webrtc() const { return m_webrtc; }
+
+Q_SIGNALS:
+    void stateChanged();
+    void configChanged();
+    void sdpCreated(QString type, QString sdp);
+    void iceAdded(QString sdp_mid, int sdp_mline_index, QString sdp);
+    void remoteTrackAdded(QString id, QString trackType);
+    void remoteTrackRemoved(QString id, QString trackType);
+    void localTrackAdded(QString obrtcId, QString trackId, QString webrtcId);
+    void localTrackRemoved(QString obrtcId, QString webrtcId);
+    void localReportCompleted(QString descriptor, QString report);
+    void remoteReportCompleted(QString descriptor, QString report);
+    void dataChannelAdded();
+    void signalingChanged();
+    void trackError();
+    void resolutionChanged(QSize size);
+
+private Q_SLOTS:
+    void onCreateSDPSuccess(QString type, QString sdp);
+    void onCreateSDPFailure(QString error);
+    void onSetLocalDescriptionSuccess();
+    void onSetLocalDescriptionFailure(QString error);
+    void onSetRemoteDescriptionSuccess();
+    void onSetRemoteDescriptionFailure(QString error);
+
+public:
+    // Engine callbacks (GStreamer threads); public for the C trampolines.
+    void onNegotiationNeeded();
+    void onSignalingChange(int engineState);
+    void onIceCandidate(unsigned mlineIndex, const QString &candidate);
+    void onIceGatheringChange(int state);
+    void onConnectionChange(int state);
+    void onIceConnectionChange(int state);
+    void onDataChannel(GstWebRTCDataChannel *channel);
+    void onPadAdded(GstPad *pad);
+
+private:
+    struct PendingTrackTask
+    {
+        TrackConfig track;
+        QString streamId;
+        int operation; // 0 add, 1 remove
+    };
+    struct SendBin
+    {
+        GstElement *bin = nullptr;
+        GstPad *pad = nullptr; // the webrtcbin request pad, kept for the life of the peer
+        GstElement *encoder = nullptr;
+        QString codec;
+        QString transceiverName;
+        QString mediaStreamId;
+    };
+    struct RemoteMedia
+    {
+        QString mid;
+        QString streamId;
+        QString kind;
+        bool announced = false;
+        GstPad *pad = nullptr;
+    };
+
+    void createAnswer();
+    void applyLocal(const QString &type, const QString &sdp);
+    QString rewriteTrackIds(const QString &sdp) const;
+    void handleStable();
+    void announceRemote(RemoteMedia &media);
+    void detectRemovedRemoteTracks(const QString &sdp);
+    void applyNegotiatedBitrates(const QString &remoteSdp);
+    void waitForSendCaps();
+    void registerStatsCallback(int course, const TrackConfig &entry);
+    void unregisterStatsCallback(int course, const TrackConfig &entry);
+
+    mutable std::recursive_mutex m_mutex;
+    PeerConfig m_peerConfig;
+    GstElement *m_pipeline = nullptr;
+    GstElement *m_webrtc = nullptr;
+    State m_state = Idle;
+    bool m_negotiationNeededEnabled = true;
+    bool m_renegotiationPending = false;
+    bool m_tracksChanged = false;
+    int m_remoteVideoBitrate = 0;
+    bool m_isSendingOffer = false;
+    QList<PendingTrackTask> m_pendingTrackTasks;
+    QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
+    CreateSDPObserver m_createSdpObserver;
+    SetLocalDescriptionObserver *m_setLocalDescriptionObserver;
+    SetRemoteDescriptionObserver *m_setRemoteDescriptionObserver;
+    GstWebRTCDataChannel *m_dataChannel = nullptr;
+    QMap<QString, StatsCollectorCallback *> m_localStatsCallbacks;
+    QMap<QString, StatsCollectorCallback *> m_remoteStatsCallbacks;
+    int m_signalingState = Stable;
+    QString m_dtlsSetup; // the DTLS role of the first exchange
+    QMap<QString, SendBin> m_sendBins;       // by track uuid
+    QMap<QString, RemoteMedia> m_remoteMedia; // by mid
+    QMap<QString, QString> m_remoteTrackIdByMid;
+};
+
+} // namespace obrtc

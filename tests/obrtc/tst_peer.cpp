@@ -1,0 +1,126 @@
+// The peer connection: the edits of local descriptions, and a call between two
+// peers of our own on 127.0.0.1 (offer, answer, ICE, the data channel, a
+// track announced by "track-uuid" whichever arrives first).
+#include <gstincludes.h>
+#include <peer.h>
+#include <sdpedits.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace obrtc;
+
+class TestPeer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void offerEdits();
+    void editsWithoutVideoLine();
+    void remoteBandwidth();
+    void callBetweenPeers();
+};
+
+void TestPeer::initTestCase()
+{
+    WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+    WebRTCCore::instance()->setMaxDesktopSize(QSize(640, 360));
+    WebRTCCore::instance()->init();
+    QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
+}
+
+void TestPeer::offerEdits()
+{
+    const QString before = QStringLiteral(
+        "v=0\r\nm=audio 9 UDP/TLS/RTP/SAVPF 111 63\r\nb=AS:30\r\na=rtpmap:111 opus/48000/2\r\n"
+        "a=fmtp:111 minptime=10;useinbandfec=1\r\nm=video 9 UDP/TLS/RTP/SAVPF 96 97 102 103\r\n"
+        "a=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\na=rtpmap:103 H264/90000\r\n");
+    const QString after = SdpEdits::setMaxBitrate(SdpEdits::preferH264(before), 0, QSize(1920, 1080), 15);
+    QCOMPARE(after, QStringLiteral(
+        "v=0\r\nm=audio 9 UDP/TLS/RTP/SAVPF 111 63\r\nb=AS:128\r\na=rtpmap:111 opus/48000/2\r\n"
+        "a=fmtp:111 minptime=10;useinbandfec=1;stereo=1; maxaveragebitrate=128000\r\n"
+        "m=video 9 UDP/TLS/RTP/SAVPF 102 103 96 97\r\nb=AS:4044\r\n"
+        "a=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\na=rtpmap:103 H264/90000\r\n"));
+    QCOMPARE(SdpEdits::setMaxBitrate(QStringLiteral("m=video 9 X 96\r\n"), 2500, QSize(1920, 1080), 15),
+             QStringLiteral("m=video 9 X 96\r\nb=AS:2500\r\n"));
+}
+
+void TestPeer::editsWithoutVideoLine()
+{
+    // H.264 rtpmap lines but no video m-line: left as it is, no crash.
+    const QString odd = QStringLiteral("v=0\r\na=rtpmap:102 H264/90000\r\nm=audio 9 X 111\r\n");
+    QCOMPARE(SdpEdits::preferH264(odd), odd);
+    // A video line of three parts is left alone.
+    const QString bare = QStringLiteral("m=video 9 X\r\na=rtpmap:102 H264/90000\r\n");
+    QCOMPARE(SdpEdits::preferH264(bare), bare);
+}
+
+void TestPeer::remoteBandwidth()
+{
+    QCOMPARE(SdpEdits::remoteVideoBitrate(QStringLiteral("m=audio 9 X 1\nb=AS:64\nm=video 9 X 96\nb=AS: 2500\n")), 2500);
+    QCOMPARE(SdpEdits::remoteVideoBitrate(QStringLiteral("m=audio 9 X 1\nb=AS:64\n")), -1);
+}
+
+void TestPeer::callBetweenPeers()
+{
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    QVERIFY(offerer.hasConnection() && answerer.hasConnection());
+
+    QStringList offers;
+    connect(&offerer, &Peer::sdpCreated, &answerer, [&](const QString &type, const QString &sdp) {
+        if (type == QLatin1String("offer"))
+            offers << sdp;
+        answerer.setRemoteDescription(type, sdp);
+    });
+    connect(&answerer, &Peer::sdpCreated, &offerer,
+            [&](const QString &type, const QString &sdp) { offerer.setRemoteDescription(type, sdp); });
+    connect(&offerer, &Peer::iceAdded, &answerer,
+            [&](const QString &mid, int index, const QString &c) { answerer.addIceCandidate(mid, index, c); });
+    connect(&answerer, &Peer::iceAdded, &offerer,
+            [&](const QString &mid, int index, const QString &c) { offerer.addIceCandidate(mid, index, c); });
+    // The announcement travels later than the media: the mended order.
+    QList<QStringList> announcements;
+    connect(&offerer, &Peer::localTrackAdded, &answerer,
+            [&](const QString &id, const QString &uuid, const QString &stream) { announcements << QStringList{id, uuid, stream}; });
+    QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
+    QSignalSpy offererState(&offerer, &Peer::stateChanged);
+
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.state(), Peer::Connected, 10000);
+    GstWebRTCDataChannel *channel = offerer.dataChannel();
+    QVERIFY(channel);
+    GstWebRTCDataChannelState channelState = GST_WEBRTC_DATA_CHANNEL_STATE_CLOSED;
+    QTRY_VERIFY_WITH_TIMEOUT((g_object_get(channel, "ready-state", &channelState, nullptr),
+                              channelState == GST_WEBRTC_DATA_CHANNEL_STATE_OPEN), 10000);
+    gst_object_unref(channel);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.dataChannel() != nullptr, 5000);
+
+    // A screen track in one batch renegotiates once.
+    ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")),
+                             QStringLiteral("{call}"));
+    const int offersBefore = offers.size();
+    offerer.processActions({&add});
+    QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.signalingState(), int(Peer::Stable), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(offers.size() == offersBefore + 1, 5000);
+    const QString offer = offers.last();
+    QVERIFY2(offer.contains(QLatin1String("b=AS:")), qPrintable(offer));
+    QVERIFY(offer.contains(QStringLiteral("a=msid:%1 %2").arg(announcements[0][2], announcements[0][1])));
+    QTest::qWait(500);
+    QCOMPARE(remoteAdded.size(), 0); // media without its announcement is not announced
+    answerer.setRemoteTrackUuid(announcements[0][0], announcements[0][1], announcements[0][2]);
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 5000);
+    QCOMPARE(remoteAdded.first().at(0).toString(), QStringLiteral("screen"));
+    QCOMPARE(remoteAdded.first().at(1).toString(), QStringLiteral("video"));
+
+    QCOMPARE(offerer.state(), Peer::Connected);
+    QCOMPARE(offerer.config().tracks(PeerConfig::Local).size(), 1);
+
+    offerer.close();
+    QCOMPARE(offerer.state(), Peer::Closed);
+}
+
+QTEST_MAIN(TestPeer)
+#include "tst_peer.moc"
