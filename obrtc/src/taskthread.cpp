@@ -29,6 +29,9 @@ bool TaskThread::start()
     try {
         m_running = true;
         m_thread = std::thread(&TaskThread::run, this);
+        m_threadId = m_thread.get_id();
+        // Named before start() returns, so the name is there for whoever looks.
+        pthread_setname_np(m_thread.native_handle(), systemName(m_name).constData());
     } catch (const std::system_error &error) {
         m_running = false;
         qWarning() << "Could not start thread" << m_name << error.what();
@@ -79,8 +82,6 @@ bool TaskThread::isRunning() const
 
 void TaskThread::run()
 {
-    m_threadId = std::this_thread::get_id();
-    pthread_setname_np(pthread_self(), systemName(m_name).constData());
     for (;;) {
         std::function<void()> task;
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audiodevicemodule.h"
+#include "iceservers.h"
 #include "localtrack.h"
 #include "taskthread.h"
 
@@ -18,14 +19,6 @@ typedef struct _GstElement GstElement;
 namespace obrtc {
 
 class CodecFactory;
-
-// One STUN or TURN server entry: its URLs and, for TURN, the credentials.
-struct IceServer
-{
-    QStringList urls;
-    QString username;
-    QString password;
-};
 
 // What a new peer connection is built with.
 struct RTCConfiguration
