@@ -28,8 +28,14 @@ void PixelErasableImage::markDirty(const QRect &area)
 
 void PixelErasableImage::addShape(IShape *shape)
 {
-    m_paintList.push_back(shape);
-    sortShapes();
+    // The list is kept in order, so placing the newcomer is the whole sort: after every shape
+    // of the same or an earlier date.
+    auto date = [](const IShape *s) { return s->model() ? s->model()->creationDate() : 0; };
+    auto it = m_paintList.end();
+    while (it != m_paintList.begin() && date(*std::prev(it)) > date(shape))
+        --it;
+    // A shape placed ahead of later ones is repainted where it lies, below them.
+    m_paintList.insert(it, shape);
     markDirty(shapeArea(shape));
 }
 
@@ -37,30 +43,6 @@ void PixelErasableImage::removeShape(IShape *shape)
 {
     m_paintList.remove(shape);
     markDirty(shapeArea(shape));
-}
-
-void PixelErasableImage::sortShapes()
-{
-    // A stable sort by creation date; a shape that had to move ahead of another one is drawn
-    // again where it lies, now below the later shapes.
-    auto date = [](const IShape *s) { return s->model() ? s->model()->creationDate() : 0; };
-    QList<IShape *> moved;
-    std::list<IShape *> sorted;
-    for (IShape *shape : m_paintList) {
-        auto it = sorted.end();
-        while (it != sorted.begin()) {
-            auto before = std::prev(it);
-            if (date(*before) <= date(shape))
-                break;
-            it = before;
-        }
-        if (it != sorted.end())
-            moved.append(shape);
-        sorted.insert(it, shape);
-    }
-    m_paintList.swap(sorted);
-    for (IShape *shape : moved)
-        markDirty(shapeArea(shape));
 }
 
 void PixelErasableImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

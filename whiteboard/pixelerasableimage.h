@@ -33,7 +33,6 @@ protected:
 
 private:
     static QRect shapeArea(const IShape *shape);
-    void sortShapes();
     void markDirty(const QRect &area);
     void drawShape(QPainter *painter, IShape *shape, const QRect &clip);
 
