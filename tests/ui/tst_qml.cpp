@@ -16,6 +16,9 @@ public slots:
         // The theme is read from the working folder.
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         halcyon::registerUiQmlTypes();
+        // The interface reads the client object; these tests give it a stand-in.
+        qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
+                                 "Halcyon", 1, 0, "Client");
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import CustomComponents 1.0
+import Halcyon 1.0
+import Screen 1.0
+import "."
+
+// The streaming tab: quality, high frame rate, muting and touch-back.
+ScrollView {
+    id: panel
+    readonly property bool voIPSupported: {
+        try { return Client.config.voIPSupported() } catch (e) { return false }
+    }
+    readonly property var settings: {
+        try { return Client.settings } catch (e) { return null }
+    }
+    // The mute and high-frame-rate choices exist only where the computer's own sound and
+    // frame pacing can be controlled that way.
+    property bool platformChoices: false
+
+    clip: true
+    ScrollBar.horizontal.policy: ScrollBar.AsNeeded
+    ScrollBar.vertical.policy: voIPSupported ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+
+    function save() {
+        if (settings.screenMaxSize !== quality.currentIndex)
+            settings.screenMaxSize = quality.currentIndex
+        settings.askResolution = false
+        if (settings.muteLocalAudio !== mute.checked)
+            settings.muteLocalAudio = mute.checked
+        settings.enableTouchback = touchback.checked
+        settings.highFrameRate = highFrameRate.checked
+        States.state = States.joinState
+    }
+    function cancel() {
+        highFrameRate.checked = settings.highFrameRate
+        mute.checked = settings.muteLocalAudio
+        touchback.checked = settings.enableTouchback
+        quality.currentIndex = settings.screenMaxSize
+        States.state = States.joinState
+    }
+
+    Column {
+        spacing: Utils.scaleDimension(32)
+
+        Column {
+            spacing: Utils.scaleDimension(8)
+            CustomText {
+                text: Strings.audioVideoSettingsQualitySectionTitle
+                style: CustomText.Styles.TextsMediumBold
+            }
+            ClientCustomDropdown {
+                id: quality
+                objectName: "streamingQuality"
+                width: Utils.scaleDimension(Style.streamingQualityComboBoxControlWidth)
+                height: Utils.scaleDimension(Style.streamingQualityComboBoxControlHeight)
+                valueRole: "name"
+                textRole: "description"
+                model: StreamingQualityRows {}
+                currentIndex: panel.settings ? panel.settings.screenMaxSize : 0
+            }
+        }
+
+        Column {
+            visible: panel.platformChoices
+            CheckBoxButton {
+                id: highFrameRate
+                objectName: "highFrameRate"
+                text: Strings.settingsPanelStreamingHighFrameRateTitle
+                textWidth: Utils.scaleDimension(768)
+                checked: panel.settings ? panel.settings.highFrameRate : false
+            }
+            Column {
+                x: Utils.scaleDimension(36)
+                topPadding: -Utils.scaleDimension(20)
+                spacing: Utils.scaleDimension(12)
+                CustomText { text: Strings.settingsPanelStreamingHighFrame1; style: CustomText.Styles.TextsSmallRegular }
+                CustomText { text: Strings.settingsPanelStreamingHighFrame2; style: CustomText.Styles.TextsSmallRegular }
+            }
+        }
+        Column {
+            visible: panel.platformChoices
+            CheckBoxButton {
+                id: mute
+                objectName: "MuteLocalAudio"
+                text: Strings.settingsPanelAudioVideoMuteLocalAudioTitle
+                checked: panel.settings ? panel.settings.muteLocalAudio : false
+            }
+            CustomText {
+                x: Utils.scaleDimension(36)
+                topPadding: -Utils.scaleDimension(20)
+                text: Strings.settingsPanelAudioVideoMuteLocalAudioSubtitle
+                style: CustomText.Styles.TextsSmallRegular
+            }
+        }
+        Column {
+            CheckBoxButton {
+                id: touchback
+                objectName: "enableTouchback"
+                text: Strings.settingsPanelStreamingTouchbackControlTitle
+                checked: panel.settings ? panel.settings.enableTouchback : false
+            }
+            CustomText {
+                x: Utils.scaleDimension(36)
+                text: Strings.settingsPanelStreamingTouchbackControlSubtitle
+                style: CustomText.Styles.TextsSmallRegular
+            }
+        }
+
+        Row {
+            spacing: Utils.scaleDimension(15)
+            rightPadding: Utils.scaleDimension(57)
+            bottomPadding: Utils.scaleDimension(31)
+            CustomButton {
+                objectName: "btnSettingsOk"
+                text: Strings.audioVideoOptionsOkBtnText
+                onClicked: panel.save()
+            }
+            CustomButton {
+                objectName: "btnSettingsCancel"
+                text: Strings.proxySettingsCancelBtnText
+                buttonAction: "neutral"
+                type: "tertiary"
+                onClicked: panel.cancel()
+            }
+        }
+    }
+}

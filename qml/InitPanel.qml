@@ -1,0 +1,41 @@
+import QtQuick
+import Halcyon 1.0
+import "."
+
+// The start screen: background, nearby receivers, the join form and the update panel.
+Item {
+    id: panel
+    readonly property int discoveredCount: {
+        try { return Client.discoveryManager.itemCount } catch (e) { return 0 }
+    }
+    readonly property bool updating: States.state === States.updateState
+
+    JoinImageBackground {
+        objectName: "joinImageBackground"
+        anchors.fill: parent
+        visible: panel.updating || panel.discoveredCount === 0
+    }
+    Loader {
+        id: discovery
+        objectName: "discoveryPanel"
+        anchors.fill: parent
+        visible: !panel.updating && panel.discoveredCount > 0
+        source: Qt.resolvedUrl("DiscoveryPanel.qml")
+    }
+    Loader {
+        id: join
+        objectName: "joinMeetingPanel"
+        anchors.fill: parent
+        visible: !panel.updating
+        source: Qt.resolvedUrl("JoinMeetingPanel.qml")
+    }
+    Loader {
+        id: update
+        objectName: "updatePanel"
+        anchors.fill: parent
+        visible: panel.updating
+        source: Qt.resolvedUrl("UpdatePanel.qml")
+        onVisibleChanged: if (!visible) States.updatePanelActive = false
+    }
+    onVisibleChanged: if (!visible) States.updatePanelActive = false
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import CustomComponents 1.0
+import Halcyon 1.0
+import Screen 1.0
+import "."
+
+// The language tab.
+Item {
+    id: panel
+    function resetChoice() {
+        languages.currentIndex = TranslatorManager.languages.indexOf(TranslatorManager.language)
+    }
+    function askToApply() {
+        const chosen = languages.currentText
+        mainModalDialog.showDialog(Strings.languageSettingsChangeLanguageDialogTitle.arg(chosen),
+                                   Strings.languageSettingsChangeLanguageDialogMessage.arg(chosen), true,
+                                   [Strings.languageSettingsChangeLanguageDialogApply,
+                                    Strings.languageSettingsChangeLanguageDialogCancel],
+                                   [function () { TranslatorManager.language = chosen }])
+    }
+    Component.onCompleted: resetChoice()
+
+    Column {
+        clip: true
+        spacing: Utils.scaleDimension(35)
+        Column {
+            spacing: Utils.scaleDimension(8)
+            CustomText {
+                text: Strings.languageSettingsLanguageTitle
+                style: CustomText.Styles.TextsSmallBold
+            }
+            ClientCustomDropdown {
+                id: languages
+                objectName: "languageDropdown"
+                width: Utils.scaleDimension(320)
+                height: Utils.scaleDimension(40)
+                singleValue: true
+                model: TranslatorManager.languages
+                onModelChanged: panel.resetChoice()
+            }
+        }
+        Row {
+            spacing: Utils.scaleDimension(15)
+            rightPadding: Utils.scaleDimension(54)
+            bottomPadding: Utils.scaleDimension(55)
+            CustomButton {
+                id: save
+                objectName: "btnLanguageSave"
+                text: Strings.languageSettingsApplyBtnText
+                enabled: languages.currentText !== TranslatorManager.language
+                onClicked: panel.askToApply()
+                Keys.onReturnPressed: panel.askToApply()
+            }
+            CustomButton {
+                objectName: "btnLanguageCancel"
+                text: Strings.languageSettingsCancelBtnText
+                buttonAction: "neutral"
+                type: "tertiary"
+                onClicked: {
+                    States.state = States.joinState
+                    panel.resetChoice()
+                }
+            }
+        }
+    }
+}

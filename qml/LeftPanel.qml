@@ -1,0 +1,108 @@
+import QtQuick
+import CustomComponents 1.0
+import Halcyon 1.0
+import Screen 1.0
+import "."
+
+// The navigation column.
+Rectangle {
+    id: panel
+    width: Utils.scaleDimension(100)
+    color: Colors.dividerSurfaceInverse
+
+    function _get(read) {
+        try { return read() } catch (e) { return undefined }
+    }
+    readonly property var localSession: _get(function () { return Client.connection.session })
+    readonly property var meeting: _get(function () { return Client.connection.meeting })
+    readonly property int meetingStatus: meeting ? meeting.status : 0
+    readonly property bool somethingPresented: meetingStatus === 1 || meetingStatus === 3 || meetingStatus === 4
+
+    Column {
+        anchors.fill: parent
+        spacing: Utils.scaleDimension(1)
+
+        CustomSidebarItem {
+            id: sessionItem
+            objectName: "LeftPanelSession"
+            width: parent.width
+            text: Strings.leftPanelMeetingBtnText
+            active: States.state === States.meetingState || States.state === States.remoteControlState
+            defaultImage: panel.somethingPresented ? Assets.iconShareActive : Assets.iconShareDefault
+            activeImage: Assets.iconShareFocus
+            textColor: panel.somethingPresented && !active ? Colors.colorIconSuccess : _look.text
+            onClicked: {
+                States.activeView = States.sessionView
+                if (States.remoteControlCapable && States.remoteControlControlling)
+                    States.state = States.remoteControlState
+                else if (panel.localSession && panel.localSession.isAD && States.teacherLogged)
+                    States.state = States.presenterState
+                else
+                    States.state = States.meetingState
+            }
+        }
+        CustomSidebarItem {
+            id: participantsItem
+            objectName: "LeftPanelParticipants"
+            width: parent.width
+            hoverEnabled: false
+            text: Strings.attendeesPanelTitle
+            visible: !!panel.localSession && panel.localSession.teacherStatus !== 0
+            active: States.state === States.attendeesState
+            defaultImage: Assets.navBarAttendeesDefaultIcon
+            activeImage: Assets.navBarAttendeesFocusIcon
+            onClicked: States.activeView = States.attendeesView
+        }
+        Rectangle {
+            id: filler
+            width: parent.width
+            height: parent.height - y - (sharedItems.visible ? sharedItems.height + parent.spacing : 0)
+                    - exitItem.height - parent.spacing
+            color: Colors.colorSurfaceElevated
+            Loader {
+                anchors.centerIn: parent
+                source: Qt.resolvedUrl("ToolsArea.qml")
+                visible: {
+                    const meeting = panel.meeting
+                    if (!meeting || meeting.status !== 1 || States.state !== States.meetingState || meeting.previewSession)
+                        return false
+                    const presenter = meeting.presenter
+                    const limits = panel._get(function () { return Client.connection.limitations })
+                    return (!!limits && limits.activeDisplayAllow && !!presenter && presenter.screenEnabled)
+                        || (!!presenter && presenter.type === 5)
+                }
+            }
+        }
+        CustomSidebarItem {
+            id: sharedItems
+            objectName: "LeftPanelSharedItems"
+            width: parent.width
+            hoverEnabled: false
+            text: Strings.leftPanelSharedItemsBtnText
+            visible: !panel._get(function () { return Client.connection.limitations.lobbyMode })
+            active: States.state === States.sharedItemsState
+            defaultImage: Assets.navBarSharedItemsDefaultIcon
+            activeImage: Assets.navBarSharedItemsFocusIcon
+            onClicked: States.activeView = States.sharedItemsView
+        }
+        CustomSidebarItem {
+            id: exitItem
+            objectName: "LeftPanelExit"
+            width: parent.width
+            hoverEnabled: false
+            showBar: false
+            text: Strings.leftPanelExitBtnText
+            defaultImage: Assets.navBarExitDefaultIcon
+            activeImage: Assets.navBarExitFocusIcon
+            onClicked: {
+                if (Client.connection.isCapturerActive()) {
+                    stopSharingScreenDialog.showDialog("")
+                    return
+                }
+                mainModalDialog.showDialog(Strings.leaveMeetingDialogTitle, Strings.leaveMeetingDialogMessage, false,
+                                           [Strings.leaveMeetingDialogConfirmBtn, Strings.leaveMeetingDialogCancelBtn],
+                                           [function () { Client.disconnectFromMeeting() }])
+            }
+        }
+    }
+}
