@@ -23,7 +23,7 @@ private slots:
     void rootQmlFailureExitsMinusOne();
 
 private:
-    QProcess *start(const QString &program, const QString &workingDir = kBin);
+    QProcess *start(const QString &program, const QString &workingDir = kBin, const QString &dataDir = QString());
     bool waitForBanner(int count, int timeoutMs = 30000) const;
     QString logPath(const QString &app = QStringLiteral("OrbanoApp")) const;
     QByteArray log(const QString &app = QStringLiteral("OrbanoApp")) const;
@@ -53,11 +53,11 @@ void TestStartup::cleanup()
     m_processes.clear();
 }
 
-QProcess *TestStartup::start(const QString &program, const QString &workingDir)
+QProcess *TestStartup::start(const QString &program, const QString &workingDir, const QString &dataDir)
 {
     auto *process = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", m_data->path());
+    env.insert("XDG_DATA_HOME", dataDir.isEmpty() ? m_data->path() : dataDir);
     env.insert("XDG_RUNTIME_DIR", m_runtime->path());
     env.insert("OB_WARNING_BOX_TO_STDERR", "1");
     process->setProcessEnvironment(env);
@@ -112,12 +112,15 @@ void TestStartup::secondInstanceRefused()
     }
     const QByteArray before = log();
 
-    QProcess *second = start("client");
+    // The refused start gets a data folder of its own: it must not create anything there.
+    QTemporaryDir secondData;
+    QProcess *second = start("client", kBin, secondData.path());
     QVERIFY(second->waitForFinished(30000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 255); // -1
     QVERIFY(second->readAllStandardError().contains("OrbanoApp: OrbanoApp is already running."));
-    QCOMPARE(log(), before);
+    QVERIFY(QDir(secondData.path()).isEmpty());
+    QCOMPARE(log().count("    App start... "), 1);
     QCOMPARE(first->state(), QProcess::Running);
 
     // A crashed first instance does not block the next start.
