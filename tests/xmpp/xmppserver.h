@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QProcess>
+#include <QSslCertificate>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A prosody server on 127.0.0.1 for the tests, with a throw-away CA, TLS required and test
+// accounts, plus the meetings-service component. Everything lives in a temporary folder and
+// stops with the object.
+class XmppTestServer
+{
+public:
+    static constexpr const char *kDomain = "meet.test";
+    // A second host whose certificate carries a different name.
+    static constexpr const char *kWrongNameDomain = "other.test";
+
+    XmppTestServer();
+    ~XmppTestServer();
+
+    // Makes certificates, configuration and accounts and starts prosody; false on failure
+    // (the reason is in errorString()).
+    bool start();
+    void kill();            // SIGKILL, no goodbye to the clients
+    bool restart();         // start again on the same ports
+    void pause();           // SIGSTOP
+    void resume();          // SIGCONT
+
+    // The component: started once, it reconnects on its own after a server restart.
+    bool startComponent();
+    bool waitComponentReady(int timeoutMs = 10000);
+    void pushStanza(const QString &xml);
+    // Waits for a line printed by the component that begins with prefix.
+    bool waitComponentLine(const QString &prefix, int timeoutMs = 5000);
+
+    bool registerAccount(const QString &user, const QString &domain, const QString &password);
+
+    int c2sPort() const { return m_c2sPort; }
+    QString componentJid() const;
+    QList<QSslCertificate> caCertificates() const;
+    // A CA that signed nothing the server uses.
+    QList<QSslCertificate> foreignCaCertificates() const;
+    QString errorString() const { return m_error; }
+    QString log() const;
+
+private:
+    bool run(const QString &program, const QStringList &args);
+    bool makeCertificates();
+    bool writeConfig();
+    bool launch();
+    bool waitForPort(int port, int timeoutMs);
+    void readComponent();
+
+    QTemporaryDir m_dir;
+    QProcess m_prosody;
+    QProcess m_component;
+    QStringList m_componentLines;
+    QString m_componentBuffer;
+    int m_c2sPort = 0;
+    int m_componentPort = 0;
+    QString m_error;
+};

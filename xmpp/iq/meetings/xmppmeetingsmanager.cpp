@@ -1,0 +1,93 @@
+#include "xmppmeetingsmanager.h"
+
+namespace xmpp::iq {
+
+namespace {
+using Manager = XMPPMeetingsManager;
+
+template <class T>
+T freshIq()
+{
+    return T();
+}
+
+// A received request keeps the API version the client speaks.
+template <>
+RequestReceiverJidIq freshIq<RequestReceiverJidIq>()
+{
+    return RequestReceiverJidIq(QString(), QStringLiteral("1.0"));
+}
+
+template <class T, void (Manager::*Signal)(T)>
+void dispatch(Manager *manager, const QDomElement &stanza)
+{
+    T iq = freshIq<T>();
+    iq.parse(stanza);
+    emit(manager->*Signal)(iq);
+}
+
+struct Entry
+{
+    const char *name;
+    bool (*recognise)(const QDomElement &);
+    void (*dispatch)(Manager *, const QDomElement &);
+};
+
+#define ENTRY(Class, signal) {#Class, &Class::is##Class, &dispatch<Class, &Manager::signal>}
+
+// The order in which the recognisers are tried; the first that accepts decides the class.
+const Entry kEntries[] = {
+    ENTRY(CreateMeetingIq, createMeetingIqReceived),
+    ENTRY(DropFromLobbyIq, dropFromLobbyIqReceived),
+    ENTRY(DroppedFromLobbyIq, droppedFromLobbyIqReceived),
+    ENTRY(ExitLobbyIq, exitLobbyIqReceived),
+    ENTRY(JoinLobbyIq, joinLobbyIqReceived),
+    ENTRY(LobbyExitedIq, lobbyExitedIqReceived),
+    ENTRY(LobbyJoinedIq, lobbyJoinedIqReceived),
+    ENTRY(LobbyMetaIq, lobbyMetaIqReceived),
+    ENTRY(MeetingCreatedIq, meetingCreatedIqReceived),
+    ENTRY(MeetingErrorIq, meetingErrorIqReceived),
+    ENTRY(MeetingTerminatedIq, meetingTerminatedIqReceived),
+    ENTRY(ReceiverJidIq, receiverJidIqReceived),
+    ENTRY(RejectedFromLobbyIq, rejectedFromLobbyIqReceived),
+    ENTRY(RequestLobbyMetaIq, requestLobbyMetaIqReceived),
+    ENTRY(RequestReceiverJidIq, requestReceiverJidIqReceived),
+    ENTRY(TerminateMeetingIq, terminateMeetingIqReceived),
+};
+#undef ENTRY
+
+const Entry *find(const QDomElement &stanza)
+{
+    if (stanza.tagName() != QLatin1String("iq"))
+        return nullptr;
+    for (const Entry &entry : kEntries) {
+        if (entry.recognise(stanza))
+            return &entry;
+    }
+    return nullptr;
+}
+} // namespace
+
+XMPPMeetingsManager::XMPPMeetingsManager(QObject *parent) : ConnectionExtension(parent) {}
+
+QStringList XMPPMeetingsManager::discoveryFeatures() const
+{
+    return {MeetingsIq::ns()};
+}
+
+bool XMPPMeetingsManager::handleStanza(const QDomElement &stanza)
+{
+    const Entry *entry = find(stanza);
+    if (!entry)
+        return false;
+    entry->dispatch(this, stanza);
+    return true;
+}
+
+QString XMPPMeetingsManager::recognisedClass(const QDomElement &stanza)
+{
+    const Entry *entry = find(stanza);
+    return entry ? QString::fromLatin1(entry->name) : QString();
+}
+
+} // namespace xmpp::iq
