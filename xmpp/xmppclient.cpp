@@ -5,14 +5,10 @@
 
 #include <appconfigurationmanager.h>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <settingsmanager.h>
+
 #include <QMetaEnum>
 #include <QNetworkProxyFactory>
-#include <QSettings>
 
 namespace xmpp {
 
@@ -21,21 +17,7 @@ const int kRequestTimeout = 10000;
 const char *const kMeetingsServicePrefix = "meetings.fennick.service.";
 const char *const kReconnectionFlag = "SIGNALING_RECONNECTION";
 
-// Names of the enabled feature flags from the flags file ("featureFlags" array).
-QStringList readFeatureFlags(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList flags;
-    const QJsonArray array = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("featureFlags")).toArray();
-    for (const QJsonValue &value : array)
-        flags.append(value.toString());
-    return flags;
-}
-
-// The proxy settings last stored for this user, read from the per-user store of the
-// application (organisation and application names without spaces).
+// The proxy settings last stored for this user (what the proxy settings controller persisted).
 struct StoredProxy
 {
     int type = 0;
@@ -45,15 +27,8 @@ struct StoredProxy
 
 StoredProxy storedProxy()
 {
-    QString organization = QCoreApplication::organizationName();
-    QString application = QCoreApplication::applicationName();
-    QSettings settings(QSettings::UserScope, organization.remove(QLatin1Char(' ')),
-                       application.remove(QLatin1Char(' ')));
-    StoredProxy proxy;
-    proxy.type = settings.value(QStringLiteral("proxy-type"), 0).toInt();
-    proxy.user = settings.value(QStringLiteral("proxy-user")).toString();
-    proxy.password = settings.value(QStringLiteral("proxy-password")).toString();
-    return proxy;
+    const halcyon::SettingsManager *settings = halcyon::SettingsManager::instance();
+    return StoredProxy{settings->proxyType(), settings->proxyUser(), settings->proxyPassword()};
 }
 
 XMPPClient::IQType iqType(const Iq &iq)
@@ -88,8 +63,9 @@ XMPPClient::XMPPClient(QObject *parent) : QObject(parent)
     for (QTimer *timer : {&m_receiverJidTimer, &m_joinLobbyTimer, &m_exitLobbyTimer}) {
         timer->setSingleShot(true);
         timer->setInterval(kRequestTimeout);
+        timer->setTimerType(Qt::PreciseTimer);
     }
-    m_featureFlags = readFeatureFlags(halcyon::AppConfigurationManager::instance()->featureFlagsFilePath());
+    m_featureFlags = halcyon::featureFlagsFromFile(halcyon::AppConfigurationManager::instance()->featureFlagsFilePath());
 }
 
 XMPPClient::~XMPPClient()
@@ -300,7 +276,7 @@ void XMPPClient::onDisconnected()
 
 bool XMPPClient::reconnectionActive() const
 {
-    return m_featureFlags.contains(QLatin1String(kReconnectionFlag)) && m_reconnectEnabled;
+    return m_featureFlags && m_featureFlags(QLatin1String(kReconnectionFlag)) && m_reconnectEnabled;
 }
 
 void XMPPClient::onError(Connection::Error error)
@@ -388,7 +364,7 @@ bool XMPPClient::sendRequest(iq::MeetingsIq &request, RequestKind kind)
     m_pendingRequests.insert(id, kind);
     switch (kind) {
     case CreateMeeting:
-        QTimer::singleShot(kRequestTimeout, this, [this, id] {
+        QTimer::singleShot(kRequestTimeout, Qt::PreciseTimer, this, [this, id] {
             if (m_pendingRequests.remove(id))
                 emit createMeetingError(0);
         });

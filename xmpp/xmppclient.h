@@ -3,7 +3,8 @@
 #include "connection.h"
 #include "iq/meetings/meetingsiq.h"
 #include "iq/signaling/quillonsignalingiq.h"
-#include "servicedefinition.h"
+#include <featureflagcheck.h>
+#include <servicedefinition.h>
 
 #include <QHash>
 #include <QMutex>
@@ -147,7 +148,7 @@ private:
     quint32 m_reconnectionCounter = 0;
     iq::XMPPMeetingsManager *m_meetingsManager = nullptr;
     iq::XMPPQuillonSignalingManager *m_signalingManager = nullptr;
-    QStringList m_featureFlags;
+    halcyon::FeatureFlagCheck m_featureFlags;
     bool m_reconnectEnabled = false;
 };
 

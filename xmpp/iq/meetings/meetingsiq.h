@@ -1,7 +1,7 @@
 #pragma once
 
 #include "iq/iqhelpers.h"
-#include "servicedefinition.h"
+#include <servicedefinition.h>
 #include "stanza.h"
 
 #include <QDateTime>
