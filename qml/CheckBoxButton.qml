@@ -15,7 +15,6 @@ Row {
     spacing: Utils.scaleDimension(10)
     CustomCheckBox {
         id: box
-        objectName: control.objectName
         anchors.top: parent.top
         onToggled: control.toggled()
     }

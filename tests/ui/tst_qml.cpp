@@ -1,11 +1,31 @@
 // Runs the QML test cases of qml/ with the interface's singletons registered and the
 // component library importable, as in the client.
 
+#include <settingsmanager.h>
 #include <uiregistration.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtQuickTest>
+
+// What the QML cases need beyond the interface: the real per-user settings and their file.
+class TestSupport : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *settings READ settings CONSTANT)
+public:
+    QObject *settings() const { return halcyon::SettingsManager::instance(); }
+    Q_INVOKABLE QString settingsFileText() const
+    {
+        QSettings store(QStringLiteral("TestOrg"), QStringLiteral("TestApp"));
+        QFile file(store.fileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
 
 class Setup : public QObject
 {
@@ -13,6 +33,11 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        static QTemporaryDir settingsHome;
+        qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
+        QCoreApplication::setOrganizationName(QStringLiteral("Test Org"));
+        QCoreApplication::setApplicationName(QStringLiteral("Test App"));
+        qmlRegisterSingletonInstance("TestSupport", 1, 0, "TestSupport", new TestSupport);
         // The theme is read from the working folder.
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         halcyon::registerUiQmlTypes();
