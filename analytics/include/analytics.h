@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <analytics_config.h>
+#include <base_context.h>
+#include <base_event.h>
+#include <logger.h>
+#include <ob_sqlite_storage.h>
+#include <snowplow/self_describing_json.h>
+
+namespace analytics {
+
+// The library's facade. The host constructs one, calls init once, adds its global contexts and
+// then tracks events; each event is stored at once on the calling thread and sent later by the
+// tracker's own thread. Not thread-safe: call it from one thread.
+class Analytics {
+public:
+    // Throws: the store's std::runtime_error ("FATAL: ..."), std::invalid_argument
+    // "Empty database path" and the emitter's std::invalid_argument messages for a bad
+    // collector address, std::runtime_error "Tracker with the namespace already exists.".
+    void init(AnalyticsConfig& config);
+    void add_global_context(std::shared_ptr<contexts::BaseContext> context);
+    // Replaces the first global context of the same type in place, else appends.
+    void replace_global_context(std::shared_ptr<contexts::BaseContext> context);
+    void track(events::BaseEvent& event);
+    // Appends the global contexts to contexts (the caller's vector is changed) and tracks the
+    // event with all of them. Dropped without a trace when the store holds the cap of events.
+    void track(events::BaseEvent& event, std::vector<std::shared_ptr<contexts::BaseContext>>& contexts);
+    void set_is_background(bool background);
+    // Clears the global contexts and stops the sending thread; unsent events stay stored.
+    void deinit();
+
+private:
+    void log_event(snowplow::SelfDescribingEvent event);
+    std::vector<snowplow::SelfDescribingJson>
+    contextsToSelfDescribingJsons(std::vector<std::shared_ptr<contexts::BaseContext>>& contexts);
+
+    std::vector<std::shared_ptr<contexts::BaseContext>> m_global_contexts;
+    int m_max_stored_events = 0;
+    std::shared_ptr<OBSqliteStorage> m_store;
+    Logger m_logger;
+};
+
+} // namespace analytics

@@ -1,0 +1,99 @@
+#include <analytics.h>
+
+#include <snowplow/tracker.h>
+
+namespace analytics {
+
+void Analytics::init(AnalyticsConfig& config)
+{
+    m_logger = Logger(config.logger_callback);
+    m_max_stored_events = config.max_stored_events;
+
+    snowplow::TrackerConfiguration tracker(config.tracker_namespace, config.app_id, "srv");
+    tracker.set_use_base64_encoding(true);
+    tracker.set_desktop_context(false);
+    snowplow::NetworkConfiguration network(config.collector_url, snowplow::Method::POST, "");
+    m_store = std::make_shared<OBSqliteStorage>(config.database_path);
+    snowplow::EmitterConfiguration emitter(m_store);
+    emitter.set_batch_size(500);
+    snowplow::SessionConfiguration session(config.database_path, config.foreground_timeout,
+                                           config.background_timeout);
+    snowplow::Snowplow::create_tracker(tracker, network, emitter, session);
+}
+
+void Analytics::add_global_context(std::shared_ptr<contexts::BaseContext> context)
+{
+    m_global_contexts.push_back(std::move(context));
+}
+
+void Analytics::replace_global_context(std::shared_ptr<contexts::BaseContext> context)
+{
+    for (auto& existing : m_global_contexts) {
+        if (existing && context && existing->isSameType(*context)) {
+            existing = std::move(context);
+            return;
+        }
+    }
+    m_global_contexts.push_back(std::move(context));
+}
+
+void Analytics::track(events::BaseEvent& event)
+{
+    std::vector<std::shared_ptr<contexts::BaseContext>> none;
+    track(event, none);
+}
+
+void Analytics::track(events::BaseEvent& event, std::vector<std::shared_ptr<contexts::BaseContext>>& contexts)
+{
+    if (m_max_stored_events > 0 && m_store && m_store->count_all_event_rows() >= m_max_stored_events)
+        return;
+    const std::shared_ptr<snowplow::Tracker> tracker = snowplow::Snowplow::get_default_tracker();
+    if (!tracker)
+        return;
+
+    contexts.insert(contexts.end(), m_global_contexts.begin(), m_global_contexts.end());
+    snowplow::SelfDescribingEvent selfDescribing(snowplow::SelfDescribingJson(event.schema_address, event.to_json()));
+    if (!contexts.empty())
+        selfDescribing.set_context(contextsToSelfDescribingJsons(contexts));
+    tracker->track(selfDescribing);
+    log_event(std::move(selfDescribing));
+}
+
+void Analytics::set_is_background(bool background)
+{
+    if (const auto tracker = snowplow::Snowplow::get_default_tracker())
+        tracker->get_client_session()->set_is_background(background);
+}
+
+void Analytics::deinit()
+{
+    m_global_contexts.clear();
+    if (const auto tracker = snowplow::Snowplow::get_default_tracker())
+        tracker->close();
+}
+
+void Analytics::log_event(snowplow::SelfDescribingEvent event)
+{
+    if (!m_logger.has_callback())
+        return;
+    json contexts = json::array();
+    for (const snowplow::SelfDescribingJson& context : event.get_context())
+        contexts.push_back(context.get());
+    const json entry{{"event", event.get_event().get()}, {"contexts", contexts}};
+    const std::string line = "Event sent: " + entry.dump(-1, ' ', false, json::error_handler_t::replace);
+    m_logger.analytics__logger_log(LOGGER_DEBUG, "%s", line.c_str());
+}
+
+std::vector<snowplow::SelfDescribingJson>
+Analytics::contextsToSelfDescribingJsons(std::vector<std::shared_ptr<contexts::BaseContext>>& contexts)
+{
+    std::vector<snowplow::SelfDescribingJson> converted;
+    converted.reserve(contexts.size());
+    for (const auto& context : contexts) {
+        if (context)
+            converted.emplace_back(context->schema_address, context->to_json());
+    }
+    return converted;
+}
+
+} // namespace analytics
