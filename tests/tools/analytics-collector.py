@@ -137,6 +137,15 @@ class Handler(BaseHTTPRequestHandler):
         self.answer(record["status"])
 
 
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A client that gave up on a stalled request is not worth a traceback.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def watch_parent(parent):
     while os.getppid() == parent:
         time.sleep(0.5)
@@ -147,8 +156,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=0)
     args = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
-    server.daemon_threads = True
+    server = Server(("127.0.0.1", args.port), Handler)
     threading.Thread(target=watch_parent, args=(os.getppid(),), daemon=True).start()
     print("PORT %d" % server.server_address[1], flush=True)
     server.serve_forever()

@@ -1,0 +1,41 @@
+// A host process of the analytics library for the restart tests: sets the library up, tracks
+// events, optionally waits until the store is empty, and exits without shutting anything down.
+//
+//   analytics_probe <collector> <database> <events> <id-prefix> [<seconds to wait for an empty store>]
+// Prints "stored <n>": the events left in the store when it exits.
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include <ob_analytics.h>
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) {
+        std::cerr << "usage: analytics_probe <collector> <database> <events> <id-prefix> [<wait seconds>]\n";
+        return 2;
+    }
+    const std::string database = argv[2];
+    const int events = std::atoi(argv[3]);
+    const std::string prefix = argv[4];
+    const int waitSeconds = argc > 5 ? std::atoi(argv[5]) : 0;
+
+    static analytics::Analytics instance; // lives until exit, as in the client
+    analytics::AnalyticsConfig config(argv[1], "probe-app", "edu", "probe", database, 0, nullptr, 1800000, 1800000);
+    instance.init(config);
+    instance.add_global_context(
+        std::make_shared<contexts::common::app_info::v1_1_0::AppInfo>("edu", "1.0", "r", utils::GeneralLang::EN));
+    for (int i = 0; i < events; ++i) {
+        events::common::action::v1_0_0::ActionEvent event(prefix + std::to_string(i));
+        instance.track(event);
+    }
+
+    analytics::OBSqliteStorage store(database);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
+    while (store.count_all_event_rows() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::cout << "stored " << store.count_all_event_rows() << std::endl;
+    return 0;
+}
