@@ -254,6 +254,11 @@ QString AppConfigurationManager::defaultStunTurnSharedKey() const
     return optionalConfigValue("defaults/stunTurnSharedKey", kDefaultSharedKey);
 }
 
+QString AppConfigurationManager::crashReportDsn() const
+{
+    return optionalConfigValue("crashReporting/dsn", QString());
+}
+
 QString AppConfigurationManager::defaultSerial() const
 {
     return optionalConfigValue("defaults/serial", kDefaultSerial);

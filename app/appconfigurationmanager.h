@@ -61,6 +61,9 @@ public:
     QString defaultXmppPassword() const;
     QString defaultStunTurnSharedKey() const;
     QString defaultSerial() const;
+    // Where crash reports would be sent ("crashReporting/dsn" in the configuration file;
+    // empty by default, and reports then stay on disk).
+    QString crashReportDsn() const;
     QString fullScreenMode() const;
     QString apCheckUrl() const;
     int internetCheckInterval() const;

@@ -2,6 +2,8 @@
 
 #include <appconfigurationmanager.h>
 #include <globals.h>
+#include <qmlregistrations.h>
+#include <sentrycontroller.h>
 #include <singleinstance.h>
 #include <uiregistration.h>
 #include <vellumqml.h>
@@ -65,21 +67,26 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(config->version());
 
     logStartBanner();
+    auto *sentry = new SentryController();
 
     registerUiQmlTypes();
     registerVellumQmlTypes();
 
     qDebug() << "Initializing engine";
     auto *engine = new QQmlApplicationEngine();
+    registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     int result = -1;
-    if (!engine->rootObjects().isEmpty())
+    if (!engine->rootObjects().isEmpty()) {
+        sentry->reinstallBackend();
         result = app->exec();
+    }
 
     delete engine;
+    delete sentry;
     delete app;
     return result;
 }

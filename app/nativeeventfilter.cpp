@@ -1,0 +1,158 @@
+#include "nativeeventfilter.h"
+
+#include "workerexecutor.h"
+
+#include <deviceevents.h>
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <thread>
+
+namespace halcyon {
+
+// What the waits share with the filter. The waits run on the executors' threads and may
+// outlive the filter: they look at `alive` under the lock before they signal.
+struct NativeEventFilterLinux::Shared
+{
+    std::shared_ptr<platform::DeviceCounter> counter;
+    std::atomic<int> cameraCount{0};
+    std::atomic<int> recordingCount{0};
+    std::atomic<int> playoutCount{0};
+    std::mutex mutex;
+    bool alive = true;
+    NativeEventFilterLinux *filter = nullptr;
+};
+
+NativeEventFilterLinux::NativeEventFilterLinux(std::unique_ptr<platform::DeviceEventSource> events,
+                                               std::shared_ptr<platform::DeviceCounter> counter, QObject *parent)
+    : NativeEventFilter(parent)
+    , m_events(events ? std::move(events) : std::make_unique<platform::UdevDeviceEventSource>())
+    , m_shared(std::make_shared<Shared>())
+{
+    m_shared->counter = counter ? std::move(counter) : std::make_shared<platform::SystemDeviceCounter>();
+    m_shared->filter = this;
+    m_cameraExecutor = WorkerExecutor::create(false);
+    m_shared->cameraCount = m_shared->counter->cameras();
+    m_recordingExecutor = WorkerExecutor::create(false);
+    m_shared->recordingCount = m_shared->counter->recordingDevices();
+    m_playoutExecutor = WorkerExecutor::create(false);
+    m_shared->playoutCount = m_shared->counter->playoutDevices();
+
+    connect(m_events.get(), &platform::DeviceEventSource::deviceArrival, this, [this] {
+        emit deviceArrival();
+        onDeviceChange(false);
+        emit displayChanged();
+    });
+    connect(m_events.get(), &platform::DeviceEventSource::deviceRemoved, this, [this] {
+        emit deviceRemoved();
+        onDeviceChange(true);
+        emit displayChanged();
+    });
+    connect(m_events.get(), &platform::DeviceEventSource::devNodesChanged, this, [this] {
+        emit devNodeChanged();
+        emit displayChanged();
+    });
+
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+            watchScreen(screen);
+            emit displayChanged();
+        });
+        connect(app, &QGuiApplication::screenRemoved, this, &NativeEventFilter::displayChanged);
+        connect(app, &QGuiApplication::primaryScreenChanged, this, &NativeEventFilter::displayChanged);
+        for (QScreen *screen : QGuiApplication::screens())
+            watchScreen(screen);
+    }
+}
+
+NativeEventFilterLinux::~NativeEventFilterLinux()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->alive = false;
+        m_shared->filter = nullptr;
+    }
+    // Each executor ends behind the waits queued on it (which now end at their next poll).
+    for (WorkerExecutor *executor : {m_cameraExecutor, m_recordingExecutor, m_playoutExecutor})
+        executor->post([executor] { WorkerExecutor::stopAndJoin(executor); });
+}
+
+void NativeEventFilterLinux::watchScreen(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &NativeEventFilter::displayChanged);
+}
+
+void NativeEventFilterLinux::registerEvent(QWindow *window)
+{
+    if (!window)
+        return;
+    if (!m_events->start())
+        qWarning() << Q_FUNC_INFO << "Failed to register device notification: no device events available";
+}
+
+void NativeEventFilterLinux::onDeviceChange(bool removed)
+{
+    const std::shared_ptr<Shared> shared = m_shared;
+    m_cameraExecutor->post([shared, removed] { waitFor(shared, Kind::Camera, removed); });
+    m_recordingExecutor->post([shared, removed] { waitFor(shared, Kind::Recording, removed); });
+    m_playoutExecutor->post([shared, removed] { waitFor(shared, Kind::Playout, removed); });
+}
+
+void NativeEventFilterLinux::waitFor(const std::shared_ptr<Shared> &shared, Kind kind, bool removed)
+{
+    // Runs on an executor's thread; touches only the shared state (the filter may be gone).
+    std::atomic<int> *stored = nullptr;
+    WaitLimits limits = kAudioWait;
+    switch (kind) {
+    case Kind::Camera: stored = &shared->cameraCount; limits = kCameraWait; break;
+    case Kind::Recording: stored = &shared->recordingCount; break;
+    case Kind::Playout: stored = &shared->playoutCount; break;
+    }
+    const int base = *stored;
+    for (int poll = 0; poll < limits.polls; ++poll) {
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (!shared->alive)
+                return;
+        }
+        int count = 0;
+        switch (kind) {
+        case Kind::Camera: count = shared->counter->cameras(); break;
+        case Kind::Recording: count = shared->counter->recordingDevices(); break;
+        case Kind::Playout: count = shared->counter->playoutDevices(); break;
+        }
+        *stored = count;
+        if (removed ? count < base : count > base) {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (!shared->alive)
+                return;
+            NativeEventFilterLinux *filter = shared->filter;
+            switch (kind) {
+            case Kind::Camera:
+                qDebug() << Q_FUNC_INFO << (removed ? "CAMERAREMOVED" : "CAMERAADDED");
+                emit(removed ? filter->cameraRemoved() : filter->cameraAdded());
+                break;
+            case Kind::Recording:
+                qDebug() << Q_FUNC_INFO << "AUDIO RECORDING DEVICE CHANGED";
+                emit filter->recordingDeviceChanged();
+                break;
+            case Kind::Playout:
+                qDebug() << Q_FUNC_INFO << "AUDIO PLAYOUT DEVICE CHANGED";
+                emit filter->playoutDeviceChanged();
+                break;
+            }
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(limits.pauseMs));
+    }
+}
+
+NativeEventFilter *NativeEventFilterFactory::create()
+{
+    return new NativeEventFilterLinux();
+}
+
+} // namespace halcyon

@@ -1,0 +1,38 @@
+// Compiled into the client program itself: it reaches the types of every subsystem.
+
+#include "qmlregistrations.h"
+
+#include <appconfigurationmanager.h>
+#include <featureflagsmanager.h>
+#include <settingsmanager.h>
+#include <systemmanager.h>
+#include <versionmanager.h>
+
+#include <QAbstractSocket>
+#include <QMetaType>
+#include <QQmlEngine>
+
+namespace halcyon {
+
+namespace {
+const char *const kModule = "Halcyon";
+}
+
+void registerQmlTypes()
+{
+    qRegisterMetaType<QAbstractSocket::SocketError>();
+
+    // In the order of the registration table; each subsystem adds its types at its place.
+    qmlRegisterUncreatableType<SettingsManager>(kModule, 1, 0, "SettingsManager",
+                                                QStringLiteral("SettingsManager is owned by Client"));
+    qmlRegisterUncreatableType<VersionManager>(kModule, 1, 0, "VersionManager",
+                                               QStringLiteral("VersionManager is owned by Client"));
+    qmlRegisterUncreatableType<SystemManager>(kModule, 1, 0, "SystemManager",
+                                              QStringLiteral("SystemManager is owned by Client"));
+    qmlRegisterUncreatableType<AppConfigurationManager>(kModule, 1, 0, "AppConfigurationManager",
+                                                        QStringLiteral("AppConfigurationManager is owned by Client"));
+    qmlRegisterUncreatableType<FeatureFlagsManager>(kModule, 1, 0, "FeatureFlagsManager",
+                                                    QStringLiteral("FeatureFlagsManager is owned by Receiver"));
+}
+
+} // namespace halcyon

@@ -1,0 +1,267 @@
+#include "systemmanager.h"
+
+#include "appconfigurationmanager.h"
+#include "audiomonitor.h"
+#include "nativeeventfilter.h"
+#include "settingsmanager.h"
+
+#include <localaudio.h>
+#include <localcamera.h>
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace halcyon {
+
+SystemManager *SystemManager::instance()
+{
+    static SystemManager manager;
+    return &manager;
+}
+
+SystemManager::SystemManager()
+    : m_hostInfo(-1)
+{
+    NativeEventFilter *filter = NativeEventFilterFactory::create();
+    const bool haveWindow = QCoreApplication::instance() && !QGuiApplication::topLevelWindows().isEmpty();
+    if (!haveWindow) {
+        delete filter;
+        filter = nullptr;
+    }
+    setUp(filter, AudioMonitorFactory::create());
+}
+
+SystemManager::SystemManager(NativeEventFilter *eventFilter, AudioMonitor *audioMonitor, QObject *parent)
+    : QObject(parent)
+    , m_hostInfo(-1)
+{
+    setUp(eventFilter, audioMonitor);
+}
+
+void SystemManager::setUp(NativeEventFilter *eventFilter, AudioMonitor *audioMonitor)
+{
+    m_localCamera = LocalCamera::instance();
+    m_localAudio = LocalAudio::instance();
+    emit typeChanged();
+    emit deviceChanged();
+    connect(m_localCamera, &LocalCamera::cameraDeviceChanged, this, &SystemManager::cameraDeviceChanged);
+
+    m_eventFilter = eventFilter;
+    if (m_eventFilter) {
+        const QWindowList windows = QGuiApplication::allWindows();
+        m_eventFilter->registerEvent(windows.isEmpty() ? nullptr : windows.first());
+        connect(m_eventFilter, &NativeEventFilter::devNodeChanged, this, &SystemManager::onDeviceNodeChanged);
+        connect(m_eventFilter, &NativeEventFilter::cameraAdded, this, &SystemManager::cameraDevicesChanged);
+        connect(m_eventFilter, &NativeEventFilter::cameraRemoved, this, &SystemManager::cameraDevicesChanged);
+        connect(m_eventFilter, &NativeEventFilter::recordingDeviceChanged, this, &SystemManager::onInputDevicesChanged);
+        connect(m_eventFilter, &NativeEventFilter::playoutDeviceChanged, this, &SystemManager::onOutputDevicesChanged);
+    }
+
+    m_audioMonitor = audioMonitor;
+    if (m_audioMonitor) {
+        connect(m_audioMonitor, &AudioMonitor::audioChanged, this, &SystemManager::onSystemAudioChanged);
+        connect(m_audioMonitor, &AudioMonitor::defaultOutputDeviceChanged, this,
+                &SystemManager::onDefaultOutputDeviceChanged);
+        m_audioMonitor->start();
+    }
+}
+
+SystemManager::~SystemManager()
+{
+    if (m_localCamera)
+        disconnect(m_localCamera, nullptr, this, nullptr);
+    if (m_eventFilter) {
+        disconnect(m_eventFilter, nullptr, this, nullptr);
+        delete m_eventFilter;
+    }
+    if (m_audioMonitor) {
+        disconnect(m_audioMonitor, nullptr, this, nullptr);
+        m_audioMonitor->stop();
+        delete m_audioMonitor;
+    }
+    m_interfaces.clear();
+    m_inputDevices.clear();
+    m_outputDevices.clear();
+}
+
+// --- network ------------------------------------------------------------------------------------
+
+void SystemManager::startNetworkMonitor()
+{
+    const bool wasOnline = online();
+    m_networkStarted = true;
+    refreshAddresses();
+    if (online() != wasOnline) {
+        emit onlineChanged();
+        emit internetChanged();
+    }
+}
+
+QList<QHostAddress> SystemManager::usableAddresses(const QList<QNetworkInterface> &interfaces,
+                                                   QList<QNetworkInterface> *kept)
+{
+    QList<QHostAddress> addresses;
+    for (const QNetworkInterface &interface : interfaces) {
+        const auto type = interface.type();
+        const auto flags = interface.flags();
+        if ((type != QNetworkInterface::Ethernet && type != QNetworkInterface::Wifi)
+            || !flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
+            || !flags.testFlag(QNetworkInterface::CanMulticast) || flags.testFlag(QNetworkInterface::IsPointToPoint))
+            continue;
+        if (kept)
+            kept->append(interface);
+        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
+                addresses << address;
+        }
+    }
+    return addresses;
+}
+
+void SystemManager::refreshAddresses()
+{
+    QList<QNetworkInterface> kept;
+    const QList<QHostAddress> addresses = usableAddresses(QNetworkInterface::allInterfaces(), &kept);
+    m_interfaces = kept;
+    m_hostInfo.setAddresses(addresses);
+    emit ipChanged();
+}
+
+QString SystemManager::ip() const
+{
+    const QList<QHostAddress> addresses = m_hostInfo.addresses();
+    return addresses.isEmpty() ? QString() : addresses.first().toString();
+}
+
+// Until a connectivity monitor is in place, the network counts as reachable while an
+// interface with an address is up.
+bool SystemManager::online() const
+{
+    return m_networkStarted && !m_hostInfo.addresses().isEmpty();
+}
+
+bool SystemManager::internet() const
+{
+    return online();
+}
+
+QString SystemManager::name() const
+{
+    return QHostInfo::localHostName();
+}
+
+void SystemManager::setName(const QString &name)
+{
+    if (m_hostInfo.hostName() == name)
+        return;
+    m_hostInfo.setHostName(name);
+    emit nameChanged();
+}
+
+// --- devices ------------------------------------------------------------------------------------
+
+QString SystemManager::inputDevice() const { return m_localAudio->inputDevice(); }
+QString SystemManager::outputDevice() const { return m_localAudio->outputDevice(); }
+void SystemManager::setInputDevice(const QString &device) { m_localAudio->setInputDevice(device); }
+void SystemManager::setOutputDevice(const QString &device) { m_localAudio->setOutputDevice(device); }
+QString SystemManager::cameraDevice() const { return m_localCamera->currentDevice(); }
+void SystemManager::setCameraDevice(const QString &device) { m_localCamera->changeCameraDevice(device); }
+QStringList SystemManager::cameraDevices() const { return m_localCamera->devices(); }
+void SystemManager::enableCamera(bool enable) { m_localCamera->setEnabled(enable); }
+void SystemManager::selectOutputDeviceById(const QString &deviceId) { m_localAudio->setOutputDeviceById(deviceId); }
+
+void SystemManager::initDevices()
+{
+    SettingsManager *settings = SettingsManager::instance();
+    if (AppConfigurationManager::instance()->voIPSupported()) {
+        const QStringList cameras = m_localCamera->devices();
+        if (settings->cameraDevice().isEmpty() || !cameras.contains(settings->cameraDevice()))
+            settings->setCameraDevice(cameras.isEmpty() ? QString() : cameras.last());
+        m_localCamera->changeCameraDevice(settings->cameraDevice());
+        emit cameraDevicesChanged();
+        emit cameraDeviceChanged();
+
+        m_inputDevices = m_localAudio->inputDevices();
+        if ((settings->recordingDevice().isEmpty() || !m_inputDevices.contains(settings->recordingDevice()))
+            && !m_inputDevices.isEmpty())
+            settings->setRecordingDevice(m_inputDevices.first());
+        m_localAudio->setInputDevice(settings->recordingDevice());
+        emit inputDevicesChanged();
+        emit inputDeviceChanged();
+    }
+
+    m_outputDevices = m_localAudio->outputDevices();
+    if ((settings->playoutDevice().isEmpty() || !m_outputDevices.contains(settings->playoutDevice()))
+        && !m_outputDevices.isEmpty())
+        settings->setPlayoutDevice(m_outputDevices.first());
+    m_localAudio->setOutputDevice(settings->playoutDevice());
+    emit outputDevicesChanged();
+    emit outputDeviceChanged();
+
+    if (m_audioMonitor)
+        m_audioMonitor->attachDefaultDevice();
+}
+
+void SystemManager::refreshDevices(bool input)
+{
+    QStringList &cached = input ? m_inputDevices : m_outputDevices;
+    QStringList names = input ? m_localAudio->inputDevices() : m_localAudio->outputDevices();
+    if (names.size() == cached.size())
+        return;
+    QString current = input ? m_localAudio->inputDevice() : m_localAudio->outputDevice();
+    if (!names.contains(current))
+        current = names.isEmpty() ? QString() : names.first();
+    names = input ? m_localAudio->inputDevices() : m_localAudio->outputDevices();
+    if (names.size() != cached.size()) {
+        cached = names;
+        emit(input ? inputDevicesChanged() : outputDevicesChanged());
+    }
+    emit(input ? newInputDevice(current) : newOutputDevice(current));
+}
+
+void SystemManager::onDeviceNodeChanged()
+{
+    refreshDevices(true);
+    refreshDevices(false);
+}
+
+void SystemManager::onInputDevicesChanged()
+{
+    const QStringList names = m_localAudio->inputDevices();
+    if (names.size() != m_inputDevices.size()) {
+        m_inputDevices = names;
+        emit inputDevicesChanged();
+    }
+}
+
+void SystemManager::onOutputDevicesChanged()
+{
+    const QStringList names = m_localAudio->outputDevices();
+    if (names.size() != m_outputDevices.size()) {
+        m_outputDevices = names;
+        emit outputDevicesChanged();
+    }
+}
+
+void SystemManager::onSystemAudioChanged(float volume, bool muted)
+{
+    emit systemAudioChanged(volume, muted);
+}
+
+void SystemManager::onDefaultOutputDeviceChanged(QString newDeviceID)
+{
+    emit defaultOutputDeviceChanged(newDeviceID, m_localAudio->outputEnabled());
+}
+
+// --- not on this platform -----------------------------------------------------------------------
+
+void SystemManager::accessPointEnable(QString, QString) { qWarning() << Q_FUNC_INFO << "Not Implemented!!"; }
+void SystemManager::accessPointDisable() { qWarning() << Q_FUNC_INFO << "Not Implemented!!"; }
+void SystemManager::accessPointApplyStoredConfig() { qWarning() << Q_FUNC_INFO << "Not Implemented!!"; }
+void SystemManager::openNetworkSettings() { qWarning() << Q_FUNC_INFO << "Not Implemented!!"; }
+void SystemManager::openWifiSettings() { qWarning() << Q_FUNC_INFO << "Not Implemented!!"; }
+void SystemManager::openDisplaySettings() { qWarning() << Q_FUNC_INFO << "Not Implemented!!"; }
+
+} // namespace halcyon

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace halcyon {
+
+// One worker thread running posted tasks in order. The thread starts with the first task.
+// A plain executor is ended by posting it a task that calls stopAndJoin on it: its thread
+// then deletes the executor. A joinable one is ended by stopAndJoin from another thread,
+// which waits for the thread and deletes the executor.
+class WorkerExecutor
+{
+public:
+    static WorkerExecutor *create(bool joinable);
+    static void stopAndJoin(WorkerExecutor *executor);
+
+    virtual ~WorkerExecutor();
+
+    void post(std::function<void()> task);
+
+protected:
+    WorkerExecutor() = default;
+    virtual void run();
+    virtual void stop();
+    virtual void start();
+
+    // One turn of the loop: waits for a task or the stop, runs the task (when runAfterStop, also
+    // a task taken just as the executor stopped); false once stopped.
+    bool runOnce(bool runAfterStop);
+    // Drops what is still queued (without running it).
+    void dropQueue();
+
+    bool m_running = false;
+    std::thread m_thread;
+    std::deque<std::function<void()>> m_tasks;
+    std::condition_variable m_condition;
+    std::mutex m_mutex;
+};
+
+class WorkerExecutorJoinable : public WorkerExecutor
+{
+public:
+    ~WorkerExecutorJoinable() override;
+
+protected:
+    void run() override;
+    void stop() override;
+
+    friend class WorkerExecutor;
+};
+
+} // namespace halcyon

@@ -1,0 +1,237 @@
+#include "crashhandler.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+constexpr size_t kPathSize = 4096;
+constexpr size_t kHeaderSize = 4096;
+constexpr size_t kAltStackSize = 64 * 1024;
+
+// Everything the handler needs is prepared before a crash: it may not allocate.
+struct State
+{
+    bool installed = false;
+    char folder[kPathSize] = {};
+    char header[kHeaderSize] = {};
+    size_t headerLength = 0;
+    struct sigaction previous[sizeof(kSignals) / sizeof(kSignals[0])] = {};
+    CrashLogger logger = nullptr;
+    void *loggerData = nullptr;
+    bool debug = false;
+};
+State g_state;
+char g_altStack[kAltStackSize];
+volatile sig_atomic_t g_handling = 0;
+
+void log(const char *format, ...)
+{
+    if (!g_state.logger || !g_state.debug)
+        return;
+    va_list args;
+    va_start(args, format);
+    g_state.logger(0, format, args, g_state.loggerData);
+    va_end(args);
+}
+
+// Async-signal-safe helpers.
+size_t appendText(char *buffer, size_t used, size_t size, const char *text)
+{
+    while (*text && used + 1 < size)
+        buffer[used++] = *text++;
+    buffer[used] = '\0';
+    return used;
+}
+
+size_t appendNumber(char *buffer, size_t used, size_t size, unsigned long long value)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value && count < 24);
+    while (count && used + 1 < size)
+        buffer[used++] = digits[--count];
+    buffer[used] = '\0';
+    return used;
+}
+
+void writeAll(int fd, const char *data, size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, data, length);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        data += written;
+        length -= size_t(written);
+    }
+}
+
+const char *signalName(int signal)
+{
+    switch (signal) {
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGILL: return "SIGILL";
+    case SIGFPE: return "SIGFPE";
+    case SIGABRT: return "SIGABRT";
+    default: return "signal";
+    }
+}
+
+void writeReport(int signal, siginfo_t *info)
+{
+    char path[kPathSize + 64];
+    size_t used = appendText(path, 0, sizeof(path), g_state.folder);
+    used = appendText(path, used, sizeof(path), "/");
+    used = appendNumber(path, used, sizeof(path), (unsigned long long)time(nullptr));
+    used = appendText(path, used, sizeof(path), "-");
+    used = appendNumber(path, used, sizeof(path), (unsigned long long)getpid());
+    appendText(path, used, sizeof(path), ".crash");
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+
+    char text[1024];
+    size_t n = appendText(text, 0, sizeof(text), "signal: ");
+    n = appendText(text, n, sizeof(text), signalName(signal));
+    n = appendText(text, n, sizeof(text), " (");
+    n = appendNumber(text, n, sizeof(text), (unsigned long long)signal);
+    n = appendText(text, n, sizeof(text), ")\naddress: 0x");
+    {
+        const auto address = reinterpret_cast<unsigned long long>(info ? info->si_addr : nullptr);
+        char hex[17];
+        for (int i = 15; i >= 0; --i)
+            hex[15 - i] = "0123456789abcdef"[(address >> (i * 4)) & 0xf];
+        hex[16] = '\0';
+        n = appendText(text, n, sizeof(text), hex);
+    }
+    char threadName[17] = {};
+    prctl(PR_GET_NAME, threadName, 0, 0, 0);
+    n = appendText(text, n, sizeof(text), "\nprocess: ");
+    n = appendNumber(text, n, sizeof(text), (unsigned long long)getpid());
+    n = appendText(text, n, sizeof(text), "\nthread: ");
+    n = appendNumber(text, n, sizeof(text), (unsigned long long)syscall(SYS_gettid));
+    n = appendText(text, n, sizeof(text), " ");
+    n = appendText(text, n, sizeof(text), threadName);
+    n = appendText(text, n, sizeof(text), "\n");
+    writeAll(fd, g_state.header, g_state.headerLength);
+    writeAll(fd, text, n);
+
+    static const char kBacktrace[] = "backtrace:\n";
+    writeAll(fd, kBacktrace, sizeof(kBacktrace) - 1);
+    void *frames[128];
+    const int count = backtrace(frames, 128);
+    backtrace_symbols_fd(frames, count, fd);
+    fsync(fd);
+    ::close(fd);
+}
+
+void onFatalSignal(int signal, siginfo_t *info, void *)
+{
+    if (!g_handling) {
+        g_handling = 1;
+        writeReport(signal, info);
+    }
+    // Die of the same signal: the default action, raised again on return or at once.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    if (info && info->si_code <= 0) // sent by a process (kill, raise, abort)
+        raise(signal);
+}
+
+int install()
+{
+    stack_t stack {};
+    stack.ss_sp = g_altStack;
+    stack.ss_size = sizeof(g_altStack);
+    sigaltstack(&stack, nullptr);
+
+    for (size_t i = 0; i < sizeof(kSignals) / sizeof(kSignals[0]); ++i) {
+        struct sigaction action {};
+        action.sa_sigaction = onFatalSignal;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        struct sigaction previous {};
+        if (sigaction(kSignals[i], &action, &previous) != 0)
+            return 2;
+        if (!g_state.installed)
+            g_state.previous[i] = previous;
+    }
+    return 0;
+}
+
+} // namespace
+
+int crashReporterInit(const CrashReporterOptions &options)
+{
+    g_state.logger = options.logger;
+    g_state.loggerData = options.loggerData;
+    g_state.debug = options.debug;
+
+    if (!QDir().mkpath(options.databasePath)) {
+        log("cannot create the crash database folder %s", qPrintable(options.databasePath));
+        return 1;
+    }
+    QFile::setPermissions(options.databasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray folder = QFile::encodeName(QDir(options.databasePath).absolutePath());
+    if (size_t(folder.size()) >= kPathSize)
+        return 1;
+    std::memcpy(g_state.folder, folder.constData(), size_t(folder.size()) + 1);
+
+    const QByteArray header = QStringLiteral("release: %1\nenvironment: %2\n")
+                                  .arg(options.release, options.environment)
+                                  .toUtf8()
+                                  .left(int(kHeaderSize) - 1);
+    std::memcpy(g_state.header, header.constData(), size_t(header.size()) + 1);
+    g_state.headerLength = size_t(header.size());
+
+    // The first backtrace() loads the unwinder, which allocates: never in the handler.
+    void *frame[1];
+    backtrace(frame, 1);
+
+    const int result = install();
+    g_state.installed = result == 0;
+    log("crash handler installed, reports go to %s", folder.constData());
+    return result;
+}
+
+int crashReporterReinstall()
+{
+    if (!g_state.installed)
+        return 1;
+    return install();
+}
+
+int crashReporterClose()
+{
+    if (!g_state.installed)
+        return 0;
+    for (size_t i = 0; i < sizeof(kSignals) / sizeof(kSignals[0]); ++i)
+        sigaction(kSignals[i], &g_state.previous[i], nullptr);
+    g_state.installed = false;
+    log("crash handler closed");
+    return 0;
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace halcyon {
+
+// The process-wide choice of camera.
+class LocalCamera : public QObject
+{
+    Q_OBJECT
+public:
+    static LocalCamera *instance();
+
+    QString currentDevice() const;
+    QStringList devices() const;
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+    void changeCameraDevice(const QString &name);
+
+signals:
+    void cameraDeviceChanged();
+
+private:
+    LocalCamera() = default;
+
+    QString m_device;
+    bool m_enabled = false;
+};
+
+} // namespace halcyon
