@@ -82,11 +82,11 @@ QString Cipher::encryptWithKey(QString data, QString key)
 
 QString Cipher::decryptWithKey(QString data, QString key)
 {
-    const QStringList pieces = data.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (pieces.size() != 2)
+    const QStringList fields = data.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() != 2)
         return QString();
-    const QByteArray iv = QByteArray::fromBase64(pieces.at(0).toLocal8Bit());
-    const QByteArray cipherText = QByteArray::fromBase64(pieces.at(1).toLocal8Bit());
+    const QByteArray iv = QByteArray::fromBase64(fields.at(0).toLocal8Bit());
+    const QByteArray cipherText = QByteArray::fromBase64(fields.at(1).toLocal8Bit());
     // A vector of any other length would make the library read past the decoded bytes.
     if (iv.size() != kBlockSize)
         return QString();

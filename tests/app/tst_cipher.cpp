@@ -58,13 +58,13 @@ void TestCipher::interoperatesWithOpenssl()
     // Ours -> openssl.
     Cipher cipher;
     const QString text = cipher.encryptWithKey(plain, key);
-    const QStringList pieces = text.split(' ');
-    QCOMPARE(pieces.size(), 2);
-    const QByteArray iv = QByteArray::fromBase64(pieces[0].toLatin1());
+    const QStringList fields = text.split(' ');
+    QCOMPARE(fields.size(), 2);
+    const QByteArray iv = QByteArray::fromBase64(fields[0].toLatin1());
     QCOMPARE(iv.size(), 16);
     const QByteArray deciphered = openssl({"enc", "-d", "-aes-256-cbc", "-K", keyHex(key), "-iv",
                                            QString::fromLatin1(iv.toHex())},
-                                          QByteArray::fromBase64(pieces[1].toLatin1()));
+                                          QByteArray::fromBase64(fields[1].toLatin1()));
     QCOMPARE(QString::fromUtf8(deciphered), plain);
 
     // openssl -> ours.
@@ -118,7 +118,7 @@ void TestCipher::textForm()
     const QStringList empty = one.encryptWithKey(QString(), "key").split(' ');
     QCOMPARE(empty[0].size(), 24);
     QCOMPARE(empty[1].size(), 24);
-    // Several blanks between the pieces still make two pieces.
+    // Several blanks between the fields still make two fields.
     QCOMPARE(one.decryptWithKey(empty[0] + "   " + empty[1], "key"), QString());
     QCOMPARE(one.decryptWithKey(a.section(' ', 0, 0) + "  " + a.section(' ', 1), "key"), QStringLiteral("meeting room"));
 }
@@ -137,8 +137,8 @@ void TestCipher::decipherFailures_data()
                                      "a secret of more than one block");
 
     QTest::newRow("wrong key") << QString::fromLatin1(fixedIv.toBase64() + ' ' + fixed.toBase64()) << "other key";
-    QTest::newRow("one piece") << body << "key";
-    QTest::newRow("three pieces") << good + " " + body << "key";
+    QTest::newRow("one field") << body << "key";
+    QTest::newRow("three fields") << good + " " + body << "key";
     QTest::newRow("empty") << QString() << "key";
     QTest::newRow("short vector") << QStringLiteral("AAAA ") + body << "key";
     QTest::newRow("long vector") << QString::fromLatin1(QByteArray(32, 'x').toBase64()) + " " + body << "key";
