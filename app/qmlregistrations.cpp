@@ -4,6 +4,7 @@
 
 #include <appconfigurationmanager.h>
 #include <featureflagsmanager.h>
+#include <proxyutils.h>
 #include <settingsmanager.h>
 #include <systemmanager.h>
 #include <versionmanager.h>
@@ -31,6 +32,7 @@ void registerQmlTypes()
                                               QStringLiteral("SystemManager is owned by Client"));
     qmlRegisterUncreatableType<AppConfigurationManager>(kModule, 1, 0, "AppConfigurationManager",
                                                         QStringLiteral("AppConfigurationManager is owned by Client"));
+    qmlRegisterUncreatableType<ProxyUtils>(kModule, 1, 0, "ProxyUtils", QString());
     qmlRegisterUncreatableType<FeatureFlagsManager>(kModule, 1, 0, "FeatureFlagsManager",
                                                     QStringLiteral("FeatureFlagsManager is owned by Receiver"));
 }

@@ -280,7 +280,7 @@ bool Squid::start(const QStringList &users, bool digest)
     m_port = freePort();
     QString config;
     if (digest) {
-        config += QStringLiteral("auth_param digest program /usr/lib/squid/digest_file_auth -c %1\n"
+        config += QStringLiteral("auth_param digest program /usr/lib/squid/digest_file_auth %1\n"
                                  "auth_param digest realm testrealm\n")
                       .arg(plain.fileName());
     } else {
@@ -347,6 +347,111 @@ bool isolateHosts(const QStringList &names)
     // The bind mount keeps the file's content; the name can go at once.
     unlink(path);
     return mounted;
+}
+
+} // namespace nettest
+
+namespace nettest {
+
+Tinyproxy::Tinyproxy(const QString &folder)
+    : m_folder(folder + QStringLiteral("/tinyproxy"))
+    , m_service(QStringLiteral("tinyproxy"), folder)
+{
+}
+
+bool Tinyproxy::start()
+{
+    QDir().mkpath(m_folder);
+    m_port = freePort();
+    QFile file(m_folder + QStringLiteral("/tinyproxy.conf"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("Port %1\n"
+                              "Listen 127.0.0.1\n"
+                              "Timeout 30\n"
+                              "MaxClients 20\n"
+                              "Allow 127.0.0.1\n"
+                              "ViaProxyName \"tinyproxy\"\n"
+                              "LogLevel Info\n"
+                              "PidFile \"%2/tinyproxy.pid\"\n")
+                   .arg(m_port)
+                   .arg(m_folder)
+                   .toUtf8());
+    file.close();
+    if (!m_service.start(QStringLiteral("/usr/bin/tinyproxy"), {QStringLiteral("-d"), QStringLiteral("-c"), file.fileName()}))
+        return false;
+    return waitForPort(QStringLiteral("127.0.0.1"), m_port, 10000);
+}
+
+Dante::Dante(const QString &folder)
+    : m_folder(folder + QStringLiteral("/dante"))
+    , m_service(QStringLiteral("danted"), folder)
+{
+}
+
+bool Dante::start(const QStringList &users)
+{
+    QDir().mkpath(m_folder);
+    QFile systemPasswd(QStringLiteral("/etc/passwd"));
+    QFile systemShadow(QStringLiteral("/etc/shadow"));
+    if (!systemPasswd.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray passwd = systemPasswd.readAll();
+    QByteArray shadow = systemShadow.open(QIODevice::ReadOnly) ? systemShadow.readAll() : QByteArray();
+    int uid = 61000;
+    for (const QString &user : users) {
+        const QString name = user.section(QLatin1Char(':'), 0, 0);
+        const QString password = user.section(QLatin1Char(':'), 1);
+        QProcess hash;
+        hash.start(QStringLiteral("openssl"), {QStringLiteral("passwd"), QStringLiteral("-6"), password});
+        hash.waitForFinished();
+        passwd += name.toUtf8() + ":x:" + QByteArray::number(uid) + ':' + QByteArray::number(uid)
+            + "::/nonexistent:/usr/sbin/nologin\n";
+        shadow += name.toUtf8() + ':' + hash.readAllStandardOutput().trimmed() + ":19000:0:99999:7:::\n";
+        ++uid;
+    }
+    const QString passwdPath = m_folder + QStringLiteral("/passwd");
+    const QString shadowPath = m_folder + QStringLiteral("/shadow");
+    for (const auto &[path, content] : {std::make_pair(passwdPath, passwd), std::make_pair(shadowPath, shadow)}) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+            return false;
+    }
+    QFile::setPermissions(passwdPath, QFileDevice::Permissions(0x6444));
+    QFile::setPermissions(shadowPath, QFileDevice::Permissions(0x6000));
+    if (!run(QStringLiteral("mount"), {QStringLiteral("--bind"), passwdPath, QStringLiteral("/etc/passwd")})
+        || !run(QStringLiteral("mount"), {QStringLiteral("--bind"), shadowPath, QStringLiteral("/etc/shadow")}))
+        return false;
+
+    m_port = freePort();
+    QFile file(m_folder + QStringLiteral("/danted.conf"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("logoutput: %1/danted.log\n"
+                              "internal: 127.0.0.1 port = %2\n"
+                              "external: 127.0.0.1\n"
+                              "socksmethod: username\n"
+                              "user.privileged: root\n"
+                              "user.unprivileged: nobody\n"
+                              "client pass {\n from: 127.0.0.0/8 to: 0.0.0.0/0\n}\n"
+                              "socks pass {\n from: 127.0.0.0/8 to: 0.0.0.0/0\n socksmethod: username\n"
+                              " log: connect disconnect error\n}\n")
+                   .arg(m_folder)
+                   .arg(m_port)
+                   .toUtf8());
+    file.close();
+    if (!m_service.start(QStringLiteral("/usr/sbin/danted"),
+                         {QStringLiteral("-f"), file.fileName(), QStringLiteral("-N"), QStringLiteral("1")}))
+        return false;
+    return waitForPort(QStringLiteral("127.0.0.1"), m_port, 10000);
+}
+
+int Dante::passedConnections() const
+{
+    QFile log(m_folder + QStringLiteral("/danted.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return log.readAll().count("pass(1): tcp/connect [");
 }
 
 } // namespace nettest

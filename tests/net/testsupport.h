@@ -124,3 +124,42 @@ bool isolateHosts(const QStringList &names);
         QTEST_SET_MAIN_SOURCE_PATH                                                                               \
         return QTest::qExec(&test, argc, argv);                                                                  \
     }
+
+namespace nettest {
+
+// tinyproxy on 127.0.0.1 without authentication. It marks what it forwards with a Via header.
+class Tinyproxy
+{
+public:
+    explicit Tinyproxy(const QString &folder);
+    bool start();
+    void stop() { m_service.stop(); }
+    quint16 port() const { return m_port; }
+
+private:
+    QString m_folder;
+    Service m_service;
+    quint16 m_port = 0;
+};
+
+// dante as a SOCKS5 server on 127.0.0.1 asking for a user name and password. Its users live in
+// passwd and shadow files of the test's own, mounted over the system's: call isolateHosts first,
+// so that the mounts stay inside the test's mount namespace.
+class Dante
+{
+public:
+    explicit Dante(const QString &folder);
+    // users: "name:password" entries.
+    bool start(const QStringList &users);
+    void stop() { m_service.stop(); }
+    quint16 port() const { return m_port; }
+    // Connections the server passed, as its log reports them.
+    int passedConnections() const;
+
+private:
+    QString m_folder;
+    Service m_service;
+    quint16 m_port = 0;
+};
+
+} // namespace nettest

@@ -42,8 +42,8 @@ QList<QNetworkProxy> PACProxyFactory::proxiesFromAnswer(const QString &answer)
 {
     static const QRegularExpression separators(QStringLiteral("(\\ |\\:)"));
     QList<QNetworkProxy> proxies;
-    for (const QString &piece : answer.split(QLatin1Char(';'))) {
-        const QStringList parts = piece.trimmed().split(separators);
+    for (const QString &entry : answer.split(QLatin1Char(';'))) {
+        const QStringList parts = entry.trimmed().split(separators);
         if (parts.size() < 2)
             continue;
         QNetworkProxy proxy;

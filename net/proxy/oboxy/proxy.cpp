@@ -1,0 +1,211 @@
+#include "proxy.h"
+
+#include "pacevaluator.h"
+#include "pacproxyfactory.h"
+
+#include <QAuthenticator>
+#include <QDebug>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace oboxy {
+
+Proxy::Proxy(const QString &referenceUrl, const QString &pacSavePath, QObject *parent)
+    : QObject(parent)
+    , m_referenceUrl(referenceUrl)
+    , m_pacSavePath(pacSavePath)
+{
+    qRegisterMetaType<oboxy::Proxy::Result>();
+    m_parser = new PacParser();
+    m_manager = new QNetworkAccessManager();
+    connect(m_manager, &QNetworkAccessManager::finished, this, &Proxy::onFinished);
+    connect(m_manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            &Proxy::onProxyAuthenticationRequired);
+    m_replyCallbacks.insert(m_referenceUrl, [this](QNetworkReply *reply) { onTestReply(reply); });
+}
+
+Proxy::~Proxy()
+{
+    delete m_parser;
+    m_parser = nullptr;
+    m_replyCallbacks.clear();
+    m_manager->disconnect(this);
+    m_manager->deleteLater();
+}
+
+void Proxy::setConfiguration(const Configuration &configuration)
+{
+    m_user = configuration.user();
+    m_password = configuration.password();
+    m_manager->clearAccessCache();
+
+    switch (configuration.type()) {
+    case Configuration::NoProxy:
+        m_user.clear();
+        m_password.clear();
+        QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        emit proxyConfigured(Ok);
+        break;
+    case Configuration::HttpProxy:
+    case Configuration::Socks5:
+        applyManualProxy(configuration);
+        break;
+    case Configuration::ProxyAutoConfiguration:
+        setPac(configuration.pacUrl());
+        break;
+    case Configuration::SystemProxy:
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        QNetworkProxyFactory::setApplicationProxyFactory(new SystemProxyFactory(m_referenceUrl));
+        sendTestRequest();
+        break;
+    default:
+        emit proxyConfigured(IncompleteParameters);
+        break;
+    }
+}
+
+void Proxy::applyManualProxy(const Configuration &configuration)
+{
+    const QString scheme = configuration.schemeForType();
+    QUrl url(configuration.address(), QUrl::TolerantMode);
+    // A bare host name or address carries the scheme of its type.
+    if (url.isValid() && url.host().isEmpty() && url.scheme().isEmpty())
+        url = QUrl(scheme + QStringLiteral("://") + configuration.address(), QUrl::TolerantMode);
+
+    const QString host = url.host(QUrl::FullyDecoded);
+    if (host.isEmpty() || url.scheme() != scheme || configuration.port().isEmpty()) {
+        emit proxyConfigured(IncompleteParameters);
+        return;
+    }
+    bool numeric = false;
+    const uint port = configuration.port().toUInt(&numeric, 10);
+    QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(configuration.type() == Configuration::HttpProxy ? QNetworkProxy::HttpProxy
+                                                                        : QNetworkProxy::Socks5Proxy,
+                      host, numeric && port <= 0xffff ? static_cast<quint16>(port) : 0, m_user, m_password));
+    sendTestRequest();
+}
+
+void Proxy::setPac(const QString &location)
+{
+    if (location.isEmpty() || !m_parser) {
+        emit proxyConfigured(InvalidPacFile);
+        return;
+    }
+    const QUrl url(location);
+    // A drive-letter path, an absolute path or a file URL names a script on this computer.
+    const bool local = url.scheme().size() == 1 || url.isLocalFile() || location.startsWith(QLatin1Char('/'));
+    if (local) {
+        const QString path = url.isLocalFile() ? url.toLocalFile() : location;
+        if (m_parser->parsePacFile(QFile::encodeName(path).constData())) {
+            installPacFactory();
+            sendTestRequest();
+        } else {
+            qWarning().noquote() << "[Proxy] The auto-configuration script could not be read or evaluated:" << path;
+            emit proxyConfigured(InvalidPacFile);
+        }
+        return;
+    }
+    const QUrl remote = url.scheme().isEmpty() ? QUrl(QStringLiteral("http://") + location) : url;
+    m_replyCallbacks.insert(remote.toString(), [this](QNetworkReply *reply) { onPacReply(reply); });
+    sendRequest("GET", QNetworkRequest(remote));
+}
+
+void Proxy::sendTestRequest() { sendRequest("HEAD", QNetworkRequest(QUrl(m_referenceUrl))); }
+
+void Proxy::installPacFactory()
+{
+    QNetworkProxyFactory::setApplicationProxyFactory(new PACProxyFactory(m_parser, m_referenceUrl));
+}
+
+void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request)
+{
+    m_credentialsSupplied = false;
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    // HEAD goes through head(): as a custom verb Qt would wait for a body that never comes.
+    QPointer<QNetworkReply> reply = method == "HEAD" ? m_manager->head(request) : m_manager->get(request);
+    // The wait ends at the time-out, or when any reply finishes: a request still running then is
+    // aborted, which ends it with an error.
+    const auto expire = [timer, reply]() {
+        if (reply && !reply->isFinished())
+            reply->abort();
+        timer->deleteLater();
+    };
+    connect(timer, &QTimer::timeout, timer, expire);
+    connect(m_manager, &QNetworkAccessManager::finished, timer, expire);
+    timer->start(kRequestTimeoutMs);
+}
+
+void Proxy::onFinished(QNetworkReply *reply)
+{
+    const auto callback = m_replyCallbacks.constFind(reply->url().toString());
+    if (callback == m_replyCallbacks.constEnd()) {
+        reply->deleteLater();
+        return;
+    }
+    (*callback)(reply);
+}
+
+void Proxy::onTestReply(QNetworkReply *reply)
+{
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+        emit proxyConfigured(Ok);
+        break;
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        emit proxyConfigured(ProxyAuthenticationRequired);
+        break;
+    default:
+        qWarning().noquote() << "[Proxy] The test request failed:" << reply->errorString();
+        emit proxyConfigured(NetworkError);
+        break;
+    }
+    reply->deleteLater();
+}
+
+void Proxy::onPacReply(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        qWarning().noquote() << "[Proxy] The auto-configuration script could not be downloaded from"
+                             << reply->url().toString(QUrl::RemoveUserInfo) << ":" << reply->errorString();
+        emit proxyConfigured(reply->error() == QNetworkReply::ProxyAuthenticationRequiredError
+                                 ? ProxyAuthenticationRequired
+                                 : InvalidPacURL);
+        reply->deleteLater();
+        return;
+    }
+    const QByteArray script = QString::fromUtf8(reply->readAll()).toUtf8();
+    reply->deleteLater();
+    if (m_parser && m_parser->parsePacString(script.constData())) {
+        if (!m_pacSavePath.isEmpty()) {
+            QFile file(m_pacSavePath);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
+                qWarning().noquote() << "[Proxy] The auto-configuration script could not be saved to" << m_pacSavePath;
+        }
+        installPacFactory();
+        sendTestRequest();
+        return;
+    }
+    qWarning().noquote() << "[Proxy] The downloaded auto-configuration script could not be evaluated";
+    emit proxyConfigured(InvalidPacFile);
+}
+
+void Proxy::onProxyAuthenticationRequired(const QNetworkProxy &, QAuthenticator *authenticator)
+{
+    if (authenticator && !m_user.isEmpty() && !m_password.isEmpty() && !m_credentialsSupplied) {
+        authenticator->setUser(m_user);
+        authenticator->setPassword(m_password);
+        m_credentialsSupplied = true;
+    }
+}
+
+} // namespace oboxy

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "configuration.h"
+
+#include <QMap>
+#include <QNetworkProxy>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAuthenticator;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace oboxy {
+
+class PacParserInterface;
+
+// Installs a configuration as the application-wide proxy of Qt's networking and checks it with a
+// request to the reference URL. Every setConfiguration ends in one proxyConfigured report.
+class Proxy : public QObject
+{
+    Q_OBJECT
+public:
+    enum Result {
+        Ok = 0,
+        IncompleteParameters = 1,
+        InvalidPacURL = 2,
+        InvalidPacFile = 3,
+        NetworkError = 4,
+        ProxyAuthenticationRequired = 5
+    };
+    Q_ENUM(Result)
+
+    // A non-empty pacSavePath also keeps a copy of every downloaded script there.
+    Proxy(const QString &referenceUrl, const QString &pacSavePath, QObject *parent = nullptr);
+    ~Proxy() override;
+
+    void setConfiguration(const Configuration &configuration);
+
+    // How long a test request or a script download may take, in milliseconds.
+    static constexpr int kRequestTimeoutMs = 5000;
+
+signals:
+    void proxyConfigured(oboxy::Proxy::Result result);
+
+private slots:
+    void onFinished(QNetworkReply *reply);
+    void onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
+
+private:
+    void applyManualProxy(const Configuration &configuration);
+    void setPac(const QString &location);
+    void sendRequest(const QByteArray &method, const QNetworkRequest &request);
+    void sendTestRequest();
+    void installPacFactory();
+    void onTestReply(QNetworkReply *reply);
+    void onPacReply(QNetworkReply *reply);
+
+    QNetworkAccessManager *m_manager = nullptr;
+    QString m_referenceUrl;
+    QString m_pacSavePath;
+    QString m_user;
+    QString m_password;
+    bool m_credentialsSupplied = false;
+    PacParserInterface *m_parser = nullptr;
+    QMap<QString, std::function<void(QNetworkReply *)>> m_replyCallbacks;
+};
+
+} // namespace oboxy
+
+Q_DECLARE_METATYPE(oboxy::Proxy::Result)

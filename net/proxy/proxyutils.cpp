@@ -1,0 +1,281 @@
+#include "proxyutils.h"
+
+#include "proxystore.h"
+
+#include <appconfigurationmanager.h>
+#include <proxy/proxyconfig.h>
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+
+namespace halcyon {
+
+namespace {
+
+// The RTC proxy type for the application proxy a PAC script or the system settings gave.
+int rtcTypeOfApplicationProxy()
+{
+    switch (QNetworkProxy::applicationProxy().type()) {
+    case QNetworkProxy::Socks5Proxy:
+        return 2;
+    case QNetworkProxy::HttpProxy:
+    case QNetworkProxy::HttpCachingProxy:
+        return 1;
+    case QNetworkProxy::FtpCachingProxy:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+ProxyUtils::ProxyUtils(QObject *parent)
+    : ProxyUtils(AppConfigurationManager::instance()->internetCheckUrl(), parent)
+{
+}
+
+ProxyUtils::ProxyUtils(const QString &referenceUrl, QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<halcyon::ProxyUtils::ProxyResult>();
+    restoreProxySettings();
+    storeAppliedConfiguration();
+    m_proxy = new oboxy::Proxy(referenceUrl, QString());
+    connect(m_proxy, &oboxy::Proxy::proxyConfigured, this, &ProxyUtils::onProxyConfigured, Qt::DirectConnection);
+    for (auto signal : {&ProxyUtils::proxyTypeChanged, &ProxyUtils::proxyIpChanged, &ProxyUtils::proxyPortChanged,
+                        &ProxyUtils::proxyUserChanged, &ProxyUtils::proxyPasswordChanged, &ProxyUtils::proxyPacChanged})
+        connect(this, signal, this, &ProxyUtils::modifiedSettingsChanged);
+}
+
+// The proxy library stays for the rest of the process: the PAC factory Qt holds refers to its
+// evaluator.
+ProxyUtils::~ProxyUtils() { disconnect(m_proxy, nullptr, this, nullptr); }
+
+QString ProxyUtils::proxyTypeStr() const
+{
+    switch (m_type) {
+    case HttpProxy:
+    case Socks5Proxy:
+        return QStringLiteral("Setup proxy manually");
+    case ProxyAutoConfiguration:
+        return QStringLiteral("Use auto configuration script");
+    case SystemProxy:
+        return QStringLiteral("Auto detect settings");
+    case UnknownProxy:
+        return QString();
+    default:
+        return QStringLiteral("No Proxy");
+    }
+}
+
+QString ProxyUtils::proxyState() const
+{
+    switch (m_type) {
+    case HttpProxy:
+    case Socks5Proxy:
+        return m_manualState;
+    case ProxyAutoConfiguration:
+        return m_pacState;
+    case SystemProxy:
+        return m_systemState;
+    case UnknownProxy:
+        return m_unknownState;
+    default:
+        return m_noneState;
+    }
+}
+
+bool ProxyUtils::modifiedSettings() const { return currentConfiguration() != m_lastApplied; }
+
+void ProxyUtils::setProxyType(int type)
+{
+    if (m_type == type)
+        return;
+    m_type = type;
+    emit proxyTypeChanged();
+}
+
+void ProxyUtils::setProxyIp(const QString &ip)
+{
+    if (m_ip == ip)
+        return;
+    m_ip = ip;
+    emit proxyIpChanged();
+}
+
+void ProxyUtils::setProxyPort(const QString &port)
+{
+    if (m_port == port)
+        return;
+    m_port = port;
+    emit proxyPortChanged();
+}
+
+void ProxyUtils::setProxyUser(const QString &user)
+{
+    if (m_user == user)
+        return;
+    m_user = user;
+    emit proxyUserChanged();
+}
+
+void ProxyUtils::setProxyPassword(const QString &password)
+{
+    if (m_password == password)
+        return;
+    m_password = password;
+    emit proxyPasswordChanged();
+}
+
+void ProxyUtils::setProxyPac(const QString &pac)
+{
+    if (m_pac == pac)
+        return;
+    m_pac = pac;
+    emit proxyPacChanged();
+}
+
+void ProxyUtils::applyProxySettings(bool _notifyConfigured)
+{
+    qDebug().noquote() << Q_FUNC_INFO;
+    m_notifyConfigured = _notifyConfigured;
+    m_proxy->setConfiguration(currentConfiguration());
+}
+
+bool ProxyUtils::usingProxy() const { return QNetworkProxy::applicationProxy().type() != QNetworkProxy::NoProxy; }
+
+void ProxyUtils::restoreProxySettings()
+{
+    setProxyType(proxystore::type());
+    setProxyIp(proxystore::ip());
+    setProxyPort(proxystore::port());
+    setProxyUser(proxystore::user());
+    setProxyPassword(proxystore::password());
+    setProxyPac(proxystore::pac());
+}
+
+int ProxyUtils::storedProxyType() { return proxystore::type(); }
+QString ProxyUtils::storedProxyUser() { return proxystore::user(); }
+QString ProxyUtils::storedProxyPassword() { return proxystore::password(); }
+
+void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
+{
+    qDebug().noquote() << "Result: " + QString::fromLatin1(QMetaEnum::fromType<oboxy::Proxy::Result>().valueToKey(result));
+    if (result == oboxy::Proxy::Ok) {
+        storeAppliedConfiguration();
+        normalizeFields();
+        persist();
+        pushRtcProxyConfig();
+    } else {
+        if (currentConfiguration() == m_lastApplied)
+            m_lastApplied.setType(NoProxy);
+        reloadAppliedConfiguration();
+    }
+
+    if (m_notifyConfigured) {
+        if (result >= oboxy::Proxy::Ok && result <= oboxy::Proxy::NetworkError) {
+            emit proxyConfigured(static_cast<ProxyResult>(result));
+        } else if (result == oboxy::Proxy::ProxyAuthenticationRequired) {
+            emit proxyConfigured(proxystore::user().isEmpty() || proxystore::password().isEmpty()
+                                     ? ProxyAuthenticationRequired
+                                     : ProxyAuthenticationIncorrect);
+        }
+    }
+
+    if (result != oboxy::Proxy::Ok) {
+        qDebug().noquote() << "void halcyon::ProxyUtils::applyProxySettings(bool)";
+        m_notifyConfigured = false;
+        m_proxy->setConfiguration(currentConfiguration());
+    }
+}
+
+oboxy::Configuration ProxyUtils::currentConfiguration() const
+{
+    return oboxy::Configuration(m_type, m_ip, m_port, m_user, m_password, m_pac);
+}
+
+void ProxyUtils::storeAppliedConfiguration()
+{
+    m_lastApplied = currentConfiguration();
+    emit modifiedSettingsChanged();
+}
+
+void ProxyUtils::reloadAppliedConfiguration()
+{
+    setProxyType(m_lastApplied.type());
+    setProxyIp(m_lastApplied.address());
+    setProxyPort(m_lastApplied.port());
+    setProxyUser(m_lastApplied.user());
+    setProxyPassword(m_lastApplied.password());
+    setProxyPac(m_lastApplied.pacUrl());
+}
+
+void ProxyUtils::normalizeFields()
+{
+    const bool manual = m_type == HttpProxy || m_type == Socks5Proxy;
+    if (!manual) {
+        setProxyIp(QString());
+        setProxyPort(QString());
+    }
+    if (m_type == NoProxy) {
+        setProxyUser(QString());
+        setProxyPassword(QString());
+    }
+    if (m_type != ProxyAutoConfiguration)
+        setProxyPac(QString());
+}
+
+void ProxyUtils::persist()
+{
+    proxystore::setType(m_type);
+    proxystore::setIp(m_ip);
+    proxystore::setPort(m_port);
+    proxystore::setUser(m_user);
+    proxystore::setPassword(m_password);
+    proxystore::setPac(m_pac);
+}
+
+void ProxyUtils::pushRtcProxyConfig()
+{
+    obrtc::ProxyConfig config;
+    bool numeric = false;
+    int port = m_port.toInt(&numeric, 10);
+    if (!numeric)
+        port = 0;
+    QString ip = m_ip;
+    int type = 0;
+    switch (m_type) {
+    case HttpProxy:
+        type = 1;
+        break;
+    case Socks5Proxy:
+        type = 2;
+        break;
+    case ProxyAutoConfiguration:
+    case SystemProxy: {
+        type = rtcTypeOfApplicationProxy();
+        // Qt stands a no-proxy entry in for an empty answer of the factory.
+        const QList<QNetworkProxy> answer = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery());
+        if (!answer.isEmpty()
+            && !(answer.first().type() == QNetworkProxy::NoProxy && answer.first().hostName().isEmpty())) {
+            ip = answer.first().hostName();
+            port = answer.first().port();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    config.setType(type);
+    config.setIp(ip);
+    config.setPort(port);
+    config.setUsername(m_user);
+    config.setPassword(m_password);
+    config.setAutoConfigURL(m_pac);
+    obrtc::Proxy::instance()->setConfig(config);
+}
+
+} // namespace halcyon

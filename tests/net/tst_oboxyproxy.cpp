@@ -1,0 +1,412 @@
+// The proxy library through real proxies: squid with Basic and Digest, tinyproxy, dante, PAC
+// scripts served over HTTP or read from files, the system's settings, and a reference URL that
+// never answers.
+
+#include "testsupport.h"
+
+#include <configuration.h>
+#include <proxy.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using oboxy::Configuration;
+using oboxy::Proxy;
+
+namespace {
+
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    bool contains(const QString &text) const
+    {
+        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &l) { return l.contains(text); });
+    }
+    QString all() const { return s_lines.join(QLatin1Char('\n')); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_lines.append(message);
+        s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Which server a case goes through.
+enum class Via { SquidBasic, SquidDigest, Tinyproxy, Dante, None };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Via)
+
+class TestOboxyProxy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void manualProxies_data();
+    void manualProxies();
+    void noProxyAtOnce();
+    void pacRouting_data();
+    void pacRouting();
+    void badPac_data();
+    void badPac();
+    void systemProxyFromEnvironment();
+    void referenceNeverAnswers();
+
+private:
+    // Applies the configuration and waits for its one report.
+    Proxy::Result apply(const Configuration &configuration, int timeoutMs = 15000);
+    quint16 portOf(Via via) const;
+    QString referenceUrl() const
+    {
+        return QStringLiteral("http://reference.test:%1/favicon.ico").arg(m_reference->port());
+    }
+    // The requests that reached the reference server through tinyproxy.
+    int viaTinyproxy();
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<nettest::ReplyServer> m_reference;
+    std::unique_ptr<nettest::ReplyServer> m_pacServer;
+    std::unique_ptr<nettest::Squid> m_squidBasic;
+    std::unique_ptr<nettest::Squid> m_squidDigest;
+    std::unique_ptr<nettest::Tinyproxy> m_tinyproxy;
+    std::unique_ptr<nettest::Dante> m_dante;
+    std::unique_ptr<Proxy> m_proxy;
+};
+
+void TestOboxyProxy::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    // squid and dante drop to users of their own: they must reach their folders.
+    QFile::setPermissions(m_folder.path(), QFileDevice::Permissions(0x7755));
+    const QString folder = m_folder.path();
+    QDir().mkpath(folder + QStringLiteral("/reference"));
+    QDir().mkpath(folder + QStringLiteral("/pac"));
+    m_reference = std::make_unique<nettest::ReplyServer>(folder + QStringLiteral("/reference"));
+    QVERIFY(m_reference->start());
+    m_pacServer = std::make_unique<nettest::ReplyServer>(folder + QStringLiteral("/pac"));
+    QVERIFY(m_pacServer->start());
+    QDir().mkpath(folder + QStringLiteral("/basic"));
+    QDir().mkpath(folder + QStringLiteral("/digest"));
+    m_squidBasic = std::make_unique<nettest::Squid>(folder + QStringLiteral("/basic"));
+    QVERIFY2(m_squidBasic->start({QStringLiteral("alice:s3cret")}), "squid (Basic) did not start");
+    m_squidDigest = std::make_unique<nettest::Squid>(folder + QStringLiteral("/digest"));
+    QVERIFY2(m_squidDigest->start({QStringLiteral("alice:s3cret")}, true), "squid (Digest) did not start");
+    m_tinyproxy = std::make_unique<nettest::Tinyproxy>(folder);
+    QVERIFY2(m_tinyproxy->start(), "tinyproxy did not start");
+    m_dante = std::make_unique<nettest::Dante>(folder);
+    QVERIFY2(m_dante->start({QStringLiteral("obsocks:s0cks")}), "dante did not start");
+    m_proxy = std::make_unique<Proxy>(referenceUrl(), QString());
+}
+
+void TestOboxyProxy::cleanupTestCase()
+{
+    m_proxy.reset();
+    QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    m_dante.reset();
+    m_tinyproxy.reset();
+    m_squidDigest.reset();
+    m_squidBasic.reset();
+    m_pacServer.reset();
+    m_reference.reset();
+}
+
+void TestOboxyProxy::init()
+{
+    QVERIFY(m_reference->control(R"({"status": 200, "body": "ok", "stall": false})"));
+}
+
+Proxy::Result TestOboxyProxy::apply(const Configuration &configuration, int timeoutMs)
+{
+    QSignalSpy reports(m_proxy.get(), &Proxy::proxyConfigured);
+    m_proxy->setConfiguration(configuration);
+    if (reports.isEmpty())
+        reports.wait(timeoutMs);
+    // Exactly one report per configuration: nothing further arrives.
+    QTest::qWait(50);
+    if (reports.size() != 1) {
+        qWarning() << "reports:" << reports.size();
+        return static_cast<Proxy::Result>(-1);
+    }
+    return reports.first().first().value<Proxy::Result>();
+}
+
+quint16 TestOboxyProxy::portOf(Via via) const
+{
+    switch (via) {
+    case Via::SquidBasic:
+        return m_squidBasic->port();
+    case Via::SquidDigest:
+        return m_squidDigest->port();
+    case Via::Tinyproxy:
+        return m_tinyproxy->port();
+    case Via::Dante:
+        return m_dante->port();
+    case Via::None:
+        break;
+    }
+    return nettest::freePort();
+}
+
+int TestOboxyProxy::viaTinyproxy()
+{
+    int count = 0;
+    for (const QVariantMap &request : m_reference->requests()) {
+        const QVariantMap headers = request.value(QStringLiteral("headers")).toMap();
+        if (headers.value(QStringLiteral("Via")).toString().contains(QLatin1String("tinyproxy")))
+            ++count;
+    }
+    return count;
+}
+
+void TestOboxyProxy::manualProxies_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Via>("via");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("expected");
+
+    const int http = Configuration::HttpProxy;
+    const int socks = Configuration::Socks5;
+    const QString ip = QStringLiteral("127.0.0.1");
+    const QString user = QStringLiteral("alice");
+    const QString good = QStringLiteral("s3cret");
+    const QString bad = QStringLiteral("wrong");
+    // The port column "*" stands for the chosen server's port.
+    QTest::newRow("basic, right credentials") << http << Via::SquidBasic << ip << "*" << user << good << int(Proxy::Ok);
+    QTest::newRow("basic, wrong password") << http << Via::SquidBasic << ip << "*" << user << bad
+                                           << int(Proxy::ProxyAuthenticationRequired);
+    QTest::newRow("basic, no credentials") << http << Via::SquidBasic << ip << "*" << "" << ""
+                                           << int(Proxy::ProxyAuthenticationRequired);
+    QTest::newRow("digest, right credentials") << http << Via::SquidDigest << ip << "*" << user << good
+                                               << int(Proxy::Ok);
+    QTest::newRow("digest, wrong password") << http << Via::SquidDigest << ip << "*" << user << bad
+                                            << int(Proxy::ProxyAuthenticationRequired);
+    QTest::newRow("tinyproxy, as an http URL") << http << Via::Tinyproxy << "http://127.0.0.1" << "*" << "" << ""
+                                               << int(Proxy::Ok);
+    QTest::newRow("dante, right credentials") << socks << Via::Dante << ip << "*" << "obsocks" << "s0cks"
+                                              << int(Proxy::Ok);
+    QTest::newRow("dante, as a socks5 URL") << socks << Via::Dante << "socks5://127.0.0.1" << "*" << "obsocks"
+                                            << "s0cks" << int(Proxy::Ok);
+    QTest::newRow("dante, wrong password") << socks << Via::Dante << ip << "*" << "obsocks" << bad
+                                           << int(Proxy::ProxyAuthenticationRequired);
+    QTest::newRow("nothing listening") << http << Via::None << ip << "*" << "" << "" << int(Proxy::NetworkError);
+    QTest::newRow("non-numeric port is port 0") << http << Via::Tinyproxy << ip << "http" << "" << ""
+                                                << int(Proxy::NetworkError);
+    QTest::newRow("https scheme for an http proxy") << http << Via::Tinyproxy << "https://127.0.0.1" << "*" << ""
+                                                    << "" << int(Proxy::IncompleteParameters);
+    QTest::newRow("http scheme for a socks proxy") << socks << Via::Dante << "http://127.0.0.1" << "*" << "" << ""
+                                                   << int(Proxy::IncompleteParameters);
+    QTest::newRow("host:port in the address") << http << Via::Tinyproxy << "proxyhost:3128" << "*" << "" << ""
+                                              << int(Proxy::IncompleteParameters);
+    QTest::newRow("empty port") << http << Via::Tinyproxy << ip << "" << "" << "" << int(Proxy::IncompleteParameters);
+    QTest::newRow("empty address") << http << Via::Tinyproxy << "" << "*" << "" << ""
+                                   << int(Proxy::IncompleteParameters);
+    QTest::newRow("unknown type") << int(Configuration::UnknownProxy) << Via::Tinyproxy << ip << "*" << "" << ""
+                                  << int(Proxy::IncompleteParameters);
+}
+
+void TestOboxyProxy::manualProxies()
+{
+    QFETCH(int, type);
+    QFETCH(Via, via);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, expected);
+
+    if (port == QLatin1String("*"))
+        port = QString::number(portOf(via));
+    const int beforeTiny = viaTinyproxy();
+    const int beforeDante = m_dante->passedConnections();
+    const Configuration configuration(type, address, port, user, password, QString());
+    QCOMPARE(int(apply(configuration)), expected);
+
+    if (expected == Proxy::Ok) {
+        const QNetworkProxy installed = QNetworkProxy::applicationProxy();
+        QCOMPARE(installed.type(), type == Configuration::HttpProxy ? QNetworkProxy::HttpProxy
+                                                                      : QNetworkProxy::Socks5Proxy);
+        QCOMPARE(installed.hostName(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(installed.port(), portOf(via));
+        // The test request really travelled through the chosen server.
+        if (via == Via::Tinyproxy)
+            QCOMPARE(viaTinyproxy(), beforeTiny + 1);
+        if (via == Via::Dante)
+            QTRY_VERIFY(m_dante->passedConnections() > beforeDante);
+    }
+}
+
+void TestOboxyProxy::noProxyAtOnce()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
+    QSignalSpy reports(m_proxy.get(), &Proxy::proxyConfigured);
+    m_proxy->setConfiguration(Configuration(Configuration::NoProxy, QStringLiteral("127.0.0.1"),
+                                            QStringLiteral("3128"), QStringLiteral("u"), QStringLiteral("p"),
+                                            QString()));
+    // Reported inside the call, without a request.
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::Ok);
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+}
+
+void TestOboxyProxy::pacRouting_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<Via>("via");
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<bool>("withoutScheme");
+
+    QTest::newRow("PROXY to tinyproxy") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << false << false;
+    QTest::newRow("SOCKS to dante") << "SOCKS 127.0.0.1:%dante" << Via::Dante << false << false;
+    QTest::newRow("DIRECT") << "DIRECT" << Via::None << false << false;
+    QTest::newRow("location without scheme") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << false << true;
+    QTest::newRow("local file") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << true << false;
+}
+
+void TestOboxyProxy::pacRouting()
+{
+    QFETCH(QString, answer);
+    QFETCH(Via, via);
+    QFETCH(bool, fromFile);
+    QFETCH(bool, withoutScheme);
+
+    answer.replace(QLatin1String("%tiny"), QString::number(m_tinyproxy->port()));
+    answer.replace(QLatin1String("%dante"), QString::number(m_dante->port()));
+    // Only the reference host goes through the proxy; everything else (the script's own server)
+    // is fetched directly.
+    const QString script = QStringLiteral("function FindProxyForURL(url, host) {"
+                                          " if (host == 'reference.test') return '%1'; return 'DIRECT'; }")
+                               .arg(answer);
+    QString location;
+    if (fromFile) {
+        location = m_folder.filePath(QStringLiteral("routing.pac"));
+        QFile file(location);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script.toUtf8());
+    } else {
+        QJsonObject control{{QStringLiteral("status"), 200}, {QStringLiteral("body"), script},
+                            {QStringLiteral("contentType"), QStringLiteral("application/x-ns-proxy-autoconfig")}};
+        QVERIFY(m_pacServer->control(QJsonDocument(control).toJson()));
+        // Without a scheme the script's server is named by its address: a host name followed by
+        // a colon would be read as a scheme.
+        location = withoutScheme ? QStringLiteral("127.0.0.1:%1/proxy.pac").arg(m_pacServer->port())
+                                 : QStringLiteral("http://pac.test:%1/proxy.pac").arg(m_pacServer->port());
+    }
+
+    const int beforeTiny = viaTinyproxy();
+    const int beforeDante = m_dante->passedConnections();
+    const int beforeAll = m_reference->requests().size();
+    const Configuration configuration(Configuration::ProxyAutoConfiguration, QString(), QString(),
+                                      QStringLiteral("obsocks"), QStringLiteral("s0cks"), location);
+    QCOMPARE(apply(configuration), Proxy::Ok);
+    QCOMPARE(m_reference->requests().size(), beforeAll + 1);
+    QCOMPARE(viaTinyproxy(), beforeTiny + (via == Via::Tinyproxy ? 1 : 0));
+    if (via == Via::Dante)
+        QTRY_VERIFY(m_dante->passedConnections() > beforeDante);
+    else
+        QCOMPARE(m_dante->passedConnections(), beforeDante);
+}
+
+void TestOboxyProxy::badPac_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("logLine");
+
+    QTest::newRow("not JavaScript") << 200 << "this is { not JavaScript" << "" << int(Proxy::InvalidPacFile)
+                                    << "could not be evaluated";
+    QTest::newRow("script throws") << 200 << "throw new Error('broken');" << "" << int(Proxy::InvalidPacFile)
+                                   << "could not be evaluated";
+    QTest::newRow("download fails") << 404 << "" << "" << int(Proxy::InvalidPacURL) << "could not be downloaded";
+    QTest::newRow("nothing listening") << 200 << "" << "http://pac.test:%free/proxy.pac" << int(Proxy::InvalidPacURL)
+                                       << "could not be downloaded";
+    QTest::newRow("missing local file") << 200 << "" << "/nonexistent/proxy.pac" << int(Proxy::InvalidPacFile)
+                                        << "could not be read";
+    QTest::newRow("empty location") << 200 << "" << "-" << int(Proxy::InvalidPacFile) << "";
+}
+
+void TestOboxyProxy::badPac()
+{
+    QFETCH(int, status);
+    QFETCH(QString, script);
+    QFETCH(QString, location);
+    QFETCH(int, expected);
+    QFETCH(QString, logLine);
+
+    if (location.isEmpty()) {
+        QJsonObject control{{QStringLiteral("status"), status}, {QStringLiteral("body"), script}};
+        QVERIFY(m_pacServer->control(QJsonDocument(control).toJson()));
+        location = QStringLiteral("http://pac.test:%1/bad.pac").arg(m_pacServer->port());
+    } else if (location == QLatin1String("-")) {
+        location.clear();
+    }
+    location.replace(QLatin1String("%free"), QString::number(nettest::freePort()));
+
+    LogCapture log;
+    QCOMPARE(int(apply(Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(),
+                                     QString(), location))),
+             expected);
+    if (!logLine.isEmpty())
+        QVERIFY2(log.contains(logLine), qPrintable(log.all()));
+}
+
+void TestOboxyProxy::systemProxyFromEnvironment()
+{
+    const QByteArray proxyUrl = "http://127.0.0.1:" + QByteArray::number(m_tinyproxy->port());
+    qputenv("http_proxy", proxyUrl);
+    qputenv("HTTP_PROXY", proxyUrl);
+    const int beforeTiny = viaTinyproxy();
+    const Proxy::Result result = apply(Configuration(Configuration::SystemProxy, QString(), QString(), QString(),
+                                                     QString(), QString()));
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    QCOMPARE(result, Proxy::Ok);
+    QCOMPARE(viaTinyproxy(), beforeTiny + 1);
+}
+
+void TestOboxyProxy::referenceNeverAnswers()
+{
+    QVERIFY(apply(Configuration(Configuration::HttpProxy, QStringLiteral("127.0.0.1"),
+                                QString::number(m_tinyproxy->port()), QString(), QString(), QString()))
+            == Proxy::Ok);
+    QVERIFY(m_reference->control(R"({"stall": true})"));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(apply(Configuration(Configuration::HttpProxy, QStringLiteral("127.0.0.1"),
+                                 QString::number(m_tinyproxy->port()), QString(), QString(), QString()),
+                   15000),
+             Proxy::NetworkError);
+    QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
+}
+
+NETTEST_MAIN_WITH_HOSTS(TestOboxyProxy, {QStringLiteral("reference.test"), QStringLiteral("pac.test")})
+#include "tst_oboxyproxy.moc"
