@@ -1,0 +1,75 @@
+#pragma once
+
+#include "videocapturemodule.h"
+#include "event.h"
+#include "videocapturerlistener.h"
+
+#include <desktopcapturer.h>
+
+#include <QSize>
+
+namespace obrtc {
+
+// The program's own capture modules: they may tell a listener about failures and size changes.
+class BaseVideoCaptureImpl : public VideoCaptureImpl
+{
+public:
+    explicit BaseVideoCaptureImpl(const char *deviceUniqueId);
+
+    virtual void setCaptureListener(VideoCapturerListener *listener);
+
+    // Size of a frame scaled down, never up, to fit the requested size, keeping its shape.
+    static QSize scaledSize(int frameWidth, int frameHeight, int requestedWidth, int requestedHeight);
+
+protected:
+    VideoCapturerListener *captureListener = nullptr;
+    bool errorReported = false;
+};
+
+// The options every screen and window capturer of the program is created with.
+platform::DesktopCaptureOptions desktopCaptureOptions();
+
+// Screen and window modules: a "CaptureThread" that captures one frame per frame interval,
+// scales it to fit the requested size and delivers it as ARGB.
+class DesktopCaptureModule : public BaseVideoCaptureImpl, public platform::DesktopCapturer::Callback
+{
+public:
+    DesktopCaptureModule(int sourceId, const char *deviceUniqueId);
+    ~DesktopCaptureModule() override;
+
+    int32_t StartCapture(const VideoCaptureCapability &capability) override;
+    int32_t StopCapture() override;
+    bool CaptureStarted() override;
+    int32_t CaptureSettings(VideoCaptureCapability &settings) override;
+
+protected:
+    virtual void captureNextFrame() = 0;
+
+    // Scales `frame` into outputBuffer; returns the output size (empty when nothing fits).
+    QSize scaleFrame(const platform::DesktopFrame &frame, int stride);
+    // Hands the first width x height x 4 bytes of outputBuffer on as an ARGB frame.
+    void deliver(int width, int height);
+    // Ends capture for good: the frame source is gone.
+    void stopThreadAndCapturer();
+
+    std::unique_ptr<platform::DesktopCapturer> desktopCapturer;
+    bool capturerStarted = false;
+    const int sourceId;
+    std::vector<uint8_t> outputBuffer;
+    int outputBufferSize = 0;
+
+private:
+    void captureLoop();
+
+    std::thread captureThread;
+    std::mutex lock;
+    Event wakeEvent;
+    int width = -1;
+    int height = -1;
+    int maxFPS = -1;
+    int frameIntervalMs = 0;
+    int videoType = 0;
+    bool started = false;
+};
+
+} // namespace obrtc

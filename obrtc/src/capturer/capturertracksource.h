@@ -1,0 +1,36 @@
+#pragma once
+
+#include "vcmcapturer.h"
+#include "videocapturerlistener.h"
+#include "videotracksource.h"
+
+#include <memory>
+
+namespace obrtc {
+
+class VideoDevice;
+
+// The source of every local video track: owns the capturer whose frames the track carries.
+class CapturerTrackSource : public VideoTrackSource
+{
+public:
+    static std::shared_ptr<CapturerTrackSource> createDesktop(const VideoDevice &device);
+    static std::shared_ptr<CapturerTrackSource> createWindow(const VideoDevice &device);
+
+    explicit CapturerTrackSource(std::unique_ptr<VcmCapturer> capturer);
+    ~CapturerTrackSource() override;
+
+    void stop();
+    void updateCapability(const VideoCaptureCapability &capability);
+    void setCaptureListener(VideoCapturerListener *listener);
+    VideoCaptureModule *captureModule() const;
+    VcmCapturer *capturer() const { return m_capturer.get(); }
+
+protected:
+    VideoSourceInterface<VideoFrame> *source() override { return m_capturer.get(); }
+
+private:
+    std::unique_ptr<VcmCapturer> m_capturer;
+};
+
+} // namespace obrtc

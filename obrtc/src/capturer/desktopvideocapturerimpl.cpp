@@ -1,0 +1,111 @@
+#include "desktopvideocapturerimpl.h"
+
+#include "asyncwithtimeout.h"
+#include "webrtccore.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace obrtc {
+
+DesktopVideoCapturerImpl::DesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId)
+    : DesktopCaptureModule(screenId, deviceUniqueId)
+{
+}
+
+DesktopVideoCapturerImpl::~DesktopVideoCapturerImpl()
+{
+    stopThreadAndCapturer();
+}
+
+std::unique_ptr<platform::DesktopCapturer>
+DesktopVideoCapturerImpl::createDesktopCapturer(const platform::DesktopCaptureOptions *)
+{
+    qWarning() << "This code should be never called";
+    return nullptr;
+}
+
+void DesktopVideoCapturerImpl::createCapturerTask()
+{
+    try {
+        const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+        qDebug() << Q_FUNC_INFO << "creating new desktop capturer";
+        desktopCapturer = std::make_unique<platform::DesktopAndCursorComposer>(
+                createDesktopCapturer(&options), options);
+    } catch (const std::exception &e) {
+        qWarning() << "Raised exception performing peer task:" << e.what();
+    }
+}
+
+void DesktopVideoCapturerImpl::initCapturer()
+{
+    if (!createOnWorker)
+        return;
+    WebRTCCore *core = WebRTCCore::instance();
+    TaskThread *worker = core->status() == WebRTCCore::Initialized ? core->workerThread() : nullptr;
+    asyncWithTimeout(worker, [this] { createCapturerTask(); }, 5000);
+}
+
+void DesktopVideoCapturerImpl::captureNextFrame()
+{
+    if (!desktopCapturer) {
+        qWarning() << "DesktopVideoCapturer is NULL";
+        return;
+    }
+    if (!capturerStarted) {
+        desktopCapturer->Start(this);
+        capturerStarted = true;
+    }
+    desktopCapturer->CaptureFrame();
+}
+
+void DesktopVideoCapturerImpl::OnCaptureResult(platform::DesktopCapturer::Result result,
+                                               std::unique_ptr<platform::DesktopFrame> frame)
+{
+    if (!CaptureStarted())
+        return;
+    if (result != platform::DesktopCapturer::Result::SUCCESS) {
+        if (errorReported)
+            return;
+        // Only a screen that has left the list is a failure; anything else may pass.
+        const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+        auto lister = platform::DesktopCapturer::CreateScreenCapturer(options);
+        platform::DesktopCapturer::SourceList sources;
+        if (lister && lister->GetSourceList(&sources)) {
+            bool listed = false;
+            for (const auto &source : sources)
+                listed = listed || int(source.id) == sourceId;
+            if (!listed) {
+                if (captureListener)
+                    captureListener->onCaptureFailed(sourceId);
+                errorReported = true;
+            }
+        }
+        return;
+    }
+    if (!frame)
+        return;
+    const QSize out = scaleFrame(*frame, frame->width() * 4);
+    if (out.isEmpty())
+        return;
+    deliver(out.width(), out.height());
+}
+
+InbuiltDesktopVideoCapturerImpl::InbuiltDesktopVideoCapturerImpl(int screenId,
+                                                                 const char *deviceUniqueId)
+    : DesktopVideoCapturerImpl(screenId, deviceUniqueId)
+{
+    createOnWorker = true;
+}
+
+std::unique_ptr<platform::DesktopCapturer>
+InbuiltDesktopVideoCapturerImpl::createDesktopCapturer(const platform::DesktopCaptureOptions *options)
+{
+    auto capturer = platform::DesktopCapturer::CreateScreenCapturer(*options);
+    if (capturer)
+        capturer->SelectSource(sourceId);
+    return capturer;
+}
+
+} // namespace obrtc

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "basevideocaptureimpl.h"
+
+namespace obrtc {
+
+// Captures one screen, with the pointer drawn in.
+class DesktopVideoCapturerImpl : public DesktopCaptureModule
+{
+public:
+    DesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId);
+    ~DesktopVideoCapturerImpl() override;
+
+    // Creates the screen capturer (on the core's worker thread when createOnWorker is set).
+    void initCapturer();
+
+    void OnCaptureResult(platform::DesktopCapturer::Result result,
+                         std::unique_ptr<platform::DesktopFrame> frame) override;
+
+protected:
+    virtual std::unique_ptr<platform::DesktopCapturer>
+    createDesktopCapturer(const platform::DesktopCaptureOptions *options);
+    void captureNextFrame() override;
+
+    bool createOnWorker = false;
+
+private:
+    void createCapturerTask();
+};
+
+class InbuiltDesktopVideoCapturerImpl : public DesktopVideoCapturerImpl
+{
+public:
+    InbuiltDesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId);
+
+protected:
+    std::unique_ptr<platform::DesktopCapturer>
+    createDesktopCapturer(const platform::DesktopCaptureOptions *options) override;
+};
+
+} // namespace obrtc

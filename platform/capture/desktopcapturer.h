@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Screen and window capture of the desktop. A capturer is created for screens or for windows,
+// lists what it can capture, captures one selected source per call of CaptureFrame and answers
+// synchronously through its callback on the calling thread. One capturer is used by one thread.
+namespace platform {
+
+// A captured picture: 32-bit pixels, bytes B, G, R, A (libyuv's "ARGB"), rows `stride` apart.
+class DesktopFrame
+{
+public:
+    DesktopFrame(int width, int height);
+    DesktopFrame(int width, int height, int stride, std::vector<uint8_t> &&data);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int stride() const { return m_stride; }
+    // Position of the picture's top-left pixel on the desktop.
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    void setTopLeft(int left, int top)
+    {
+        m_left = left;
+        m_top = top;
+    }
+    const uint8_t *data() const { return m_data.data(); }
+    uint8_t *data() { return m_data.data(); }
+
+private:
+    int m_width;
+    int m_height;
+    int m_stride;
+    int m_left = 0;
+    int m_top = 0;
+    std::vector<uint8_t> m_data;
+};
+
+struct DesktopRect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct DesktopCaptureOptions
+{
+    static DesktopCaptureOptions CreateDefault() { return {}; }
+
+    // Choices of the original desktop back-ends; X11 capture has one back-end and ignores them.
+    bool allow_wgc_window_capturer = true;
+    bool allow_directx_capturer = false;
+    // Draw the pointer into screen frames (used by DesktopAndCursorComposer).
+    bool draw_cursor = true;
+};
+
+class DesktopCapturer
+{
+public:
+    enum class Result {
+        SUCCESS,
+        ERROR_TEMPORARY, // no picture now, try again (an unmapped window)
+        ERROR_PERMANENT, // the source is gone
+    };
+
+    using SourceId = intptr_t;
+    struct Source
+    {
+        SourceId id = 0;
+        std::string title;   // UTF-8; empty for screens
+        DesktopRect rect;    // screens: the monitor; windows: the frame including decorations
+    };
+    using SourceList = std::vector<Source>;
+
+    class Callback
+    {
+    public:
+        virtual ~Callback() = default;
+        virtual void OnCaptureResult(Result result, std::unique_ptr<DesktopFrame> frame) = 0;
+    };
+
+    virtual ~DesktopCapturer() = default;
+
+    virtual void Start(Callback *callback) = 0;
+    virtual void CaptureFrame() = 0;
+    virtual bool GetSourceList(SourceList *sources) = 0;
+    virtual bool SelectSource(SourceId id) = 0;
+
+    // Screens: one source per monitor, ids 0, 1, ... in the server's monitor order.
+    static std::unique_ptr<DesktopCapturer> CreateScreenCapturer(const DesktopCaptureOptions &options);
+    // Top-level windows of the window manager's client list, ids are window handles.
+    static std::unique_ptr<DesktopCapturer> CreateWindowCapturer(const DesktopCaptureOptions &options);
+};
+
+// Wraps a screen capturer and draws the pointer image into every frame it delivers.
+class DesktopAndCursorComposer : public DesktopCapturer, private DesktopCapturer::Callback
+{
+public:
+    DesktopAndCursorComposer(std::unique_ptr<DesktopCapturer> capturer,
+                             const DesktopCaptureOptions &options);
+    ~DesktopAndCursorComposer() override;
+
+    void Start(DesktopCapturer::Callback *callback) override;
+    void CaptureFrame() override;
+    bool GetSourceList(SourceList *sources) override;
+    bool SelectSource(SourceId id) override;
+
+private:
+    void OnCaptureResult(Result result, std::unique_ptr<DesktopFrame> frame) override;
+
+    struct Cursor;
+    std::unique_ptr<DesktopCapturer> m_capturer;
+    std::unique_ptr<Cursor> m_cursor;
+    DesktopCapturer::Callback *m_callback = nullptr;
+    SourceId m_selected = 0;
+    bool m_drawCursor = true;
+};
+
+} // namespace platform

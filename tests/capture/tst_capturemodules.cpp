@@ -1,0 +1,263 @@
+// Capture modules and capturers against a scripted desktop capturer: scaling, black frames,
+// failure reports, sink fan-out.
+#include "framecollector.h"
+
+#include <capturer/basevideocaptureimpl.h>
+#include <capturer/desktopdeviceinfo.h>
+#include <capturer/vcmcapturer.h>
+#include <capturer/windowvideocaptureimpl.h>
+
+#include <QtTest>
+
+#include <atomic>
+#include <deque>
+
+using namespace obrtc;
+using Result = platform::DesktopCapturer::Result;
+
+namespace {
+
+// Answers each CaptureFrame with the next scripted result; the last one repeats.
+class ScriptedCapturer : public platform::DesktopCapturer
+{
+public:
+    struct Step
+    {
+        Result result;
+        int width;
+        int height;
+    };
+    explicit ScriptedCapturer(std::deque<Step> steps) : m_steps(std::move(steps)) {}
+
+    void Start(Callback *callback) override { m_callback = callback; }
+    void CaptureFrame() override
+    {
+        Step step = m_steps.front();
+        if (m_steps.size() > 1)
+            m_steps.pop_front();
+        std::unique_ptr<platform::DesktopFrame> frame;
+        if (step.width > 0) {
+            frame = std::make_unique<platform::DesktopFrame>(step.width, step.height);
+            std::fill(frame->data(), frame->data() + size_t(step.width) * step.height * 4, 0xff);
+        }
+        m_callback->OnCaptureResult(step.result, std::move(frame));
+    }
+    bool GetSourceList(SourceList *) override { return true; }
+    bool SelectSource(SourceId) override { return true; }
+
+private:
+    std::deque<Step> m_steps;
+    Callback *m_callback = nullptr;
+};
+
+class ScriptedWindowModule : public WindowVideoCaptureImpl
+{
+public:
+    ScriptedWindowModule(int id, std::deque<ScriptedCapturer::Step> steps)
+        : WindowVideoCaptureImpl(id), m_steps(std::move(steps))
+    {
+    }
+    ~ScriptedWindowModule() override { stopThreadAndCapturer(); }
+
+protected:
+    std::unique_ptr<platform::DesktopCapturer>
+    createDesktopCapturer(const platform::DesktopCaptureOptions *) override
+    {
+        return std::make_unique<ScriptedCapturer>(m_steps);
+    }
+
+private:
+    std::deque<ScriptedCapturer::Step> m_steps;
+};
+
+class RecordingListener : public VideoCapturerListener
+{
+public:
+    void onCaptureFailed(const int &id) override
+    {
+        failures++;
+        failedId = id;
+    }
+    void onResolutionChanged(const int &w, const int &h) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        sizes.append(QSize(w, h));
+    }
+    std::atomic<int> failures{0};
+    std::atomic<int> failedId{0};
+    std::mutex mutex;
+    QList<QSize> sizes;
+};
+
+// A capturer over a given module, for the fan-out rules.
+class TestCapturer : public VcmCapturer
+{
+public:
+    explicit TestCapturer(std::shared_ptr<VideoCaptureModule> m) { module = std::move(m); }
+};
+
+class CountingModule : public VideoCaptureImpl
+{
+public:
+    int32_t StartCapture(const VideoCaptureCapability &) override { return 0; }
+    int32_t StopCapture() override
+    {
+        stops++;
+        return 0;
+    }
+    bool CaptureStarted() override { return true; }
+    int32_t CaptureSettings(VideoCaptureCapability &) override { return 0; }
+    int stops = 0;
+};
+
+VideoCaptureCapability capability(int w, int h, int fps)
+{
+    VideoCaptureCapability c;
+    c.width = w;
+    c.height = h;
+    c.maxFPS = fps;
+    c.videoType = int(VideoType::I420);
+    return c;
+}
+
+} // namespace
+
+class TestCaptureModules : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void scaling_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("larger screen") << QSize(2560, 1600) << QSize(1920, 1080) << QSize(1728, 1080);
+        QTest::newRow("4k screen") << QSize(3840, 2160) << QSize(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("smaller window") << QSize(1280, 720) << QSize(1920, 1080) << QSize(1280, 720);
+        QTest::newRow("tall window") << QSize(1000, 3000) << QSize(1920, 1080) << QSize(360, 1080);
+        QTest::newRow("thumbnail") << QSize(1366, 768) << QSize(192, 108) << QSize(192, 107);
+        QTest::newRow("exact") << QSize(1920, 1080) << QSize(1920, 1080) << QSize(1920, 1080);
+    }
+    void scaling()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        QCOMPARE(BaseVideoCaptureImpl::scaledSize(frame.width(), frame.height(), requested.width(),
+                                                  requested.height()),
+                 expected);
+    }
+
+    // A window that stops giving pictures keeps the stream alive with black frames of the
+    // last size; before any picture nothing is delivered; a permanent error is reported once.
+    void windowBlackFramesAndFailure()
+    {
+        auto module = std::make_shared<ScriptedWindowModule>(
+                42, std::deque<ScriptedCapturer::Step>{{Result::SUCCESS, 800, 600},
+                                                       {Result::SUCCESS, 1, 1},
+                                                       {Result::ERROR_TEMPORARY, 0, 0},
+                                                       {Result::ERROR_PERMANENT, 0, 0}});
+        RecordingListener listener;
+        FrameCollector frames;
+        module->setCaptureListener(&listener);
+        module->RegisterCaptureDataCallback(&frames);
+        module->Init("");
+        QCOMPARE(module->StartCapture(capability(1920, 1080, 0)), 0);
+        QTRY_COMPARE(listener.failures.load(), 1);
+        QTest::qWait(50);
+        module->StopCapture();
+        QCOMPARE(listener.failures.load(), 1);
+        QCOMPARE(listener.failedId.load(), 42);
+        QCOMPARE(frames.count(), 3);
+        const VideoFrame black = frames.last();
+        QCOMPARE(QSize(black.width(), black.height()), QSize(800, 600));
+        QVERIFY(near(pixelAt(black, 400, 300), Qt::black));
+        QCOMPARE(listener.sizes, QList<QSize>{QSize(800, 600)});
+
+        auto early = std::make_shared<ScriptedWindowModule>(
+                7, std::deque<ScriptedCapturer::Step>{{Result::ERROR_TEMPORARY, 0, 0}});
+        FrameCollector none;
+        early->RegisterCaptureDataCallback(&none);
+        early->Init("");
+        early->StartCapture(capability(1920, 1080, 100));
+        QTest::qWait(100);
+        early->StopCapture();
+        QCOMPARE(none.count(), 0);
+    }
+
+    // A new frame rate alone does not restart the capture; a new size does.
+    void startCaptureKeepsRateForSameSize()
+    {
+        auto module = std::make_shared<ScriptedWindowModule>(
+                1, std::deque<ScriptedCapturer::Step>{{Result::SUCCESS, 320, 240}});
+        module->Init("");
+        module->StartCapture(capability(640, 480, 5));
+        QCOMPARE(module->StartCapture(capability(640, 480, 30)), 0);
+        VideoCaptureCapability settings;
+        module->CaptureSettings(settings);
+        QCOMPARE(settings.maxFPS, 5);
+        module->StartCapture(capability(320, 240, 30));
+        module->CaptureSettings(settings);
+        QCOMPARE(settings.maxFPS, 30);
+        QVERIFY(module->CaptureStarted());
+        module->StopCapture();
+        QVERIFY(!module->CaptureStarted());
+    }
+
+    void sinkFanOut()
+    {
+        auto module = std::make_shared<CountingModule>();
+        TestCapturer capturer(module);
+        FrameCollector a, b;
+        capturer.AddOrUpdateSink(&a, {});
+        capturer.AddOrUpdateSink(&a, {});
+        capturer.AddOrUpdateSink(&b, {});
+        capturer.RemoveSink(nullptr);
+        QCOMPARE(capturer.sinkCount(), 2);
+        const VideoFrame frame(I420Buffer::Create(4, 4), 0, 0);
+        capturer.OnFrame(frame);
+        QCOMPARE(a.count(), 1);
+        QCOMPARE(b.count(), 1);
+        capturer.RemoveSink(&a);
+        capturer.OnFrame(frame);
+        QCOMPARE(a.count(), 1);
+        QCOMPARE(b.count(), 2);
+        capturer.stop();
+        capturer.stop();
+        QCOMPARE(module->stops, 1);
+        capturer.OnFrame(frame);
+        QCOMPARE(b.count(), 2);
+    }
+
+    void deviceNames_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("uniqueId");
+        QTest::newRow("desktop 0") << false << 0 << "Desktop" << "DesktopId";
+        QTest::newRow("desktop 7") << false << 7 << "Desktop" << "DesktopId";
+        QTest::newRow("window 7") << true << 7 << "Window" << "WindowId";
+    }
+    void deviceNames()
+    {
+        QFETCH(bool, window);
+        QFETCH(int, number);
+        std::unique_ptr<DeviceInfoImpl> info(window ? WindowDeviceInfo::create()
+                                                    : new DesktopDeviceInfo);
+        QFETCH(QString, name);
+        QFETCH(QString, uniqueId);
+        char nameOut[256], id[256];
+        std::memset(nameOut, 'x', sizeof nameOut);
+        QCOMPARE(info->GetDeviceName(uint32_t(number), nameOut, sizeof nameOut, id, sizeof id), 0);
+        QCOMPARE(QString(nameOut), name);
+        QCOMPARE(QString(id), uniqueId);
+        VideoCaptureCapability c;
+        QCOMPARE(info->NumberOfCapabilities(id), 2);
+        QCOMPARE(info->GetCapability(id, 0, c), 0);
+        QCOMPARE(c.videoType, int(VideoType::ARGB));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCaptureModules)
+#include "tst_capturemodules.moc"

@@ -1,0 +1,276 @@
+// Screen and window capture on the test X server (Xvfb with openbox): what the capturers
+// deliver, at which rate and size, with the pointer; the window list and its thumbnails.
+#include "framecollector.h"
+
+#include <capturer/capturertracksource.h>
+#include <capturer/capturesourcesmanager.h>
+#include <capturer/capturesourcesmodel.h>
+#include <capturer/videocapturerlistenerimpl.h>
+#include <videodevice.h>
+#include <videosource.h>
+#include <webrtccore.h>
+
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QtTest>
+
+using namespace obrtc;
+
+namespace {
+
+class ColourWindow : public QRasterWindow
+{
+public:
+    ColourWindow(const QColor &colour, const QString &title, const QRect &geometry)
+        : m_colour(colour)
+    {
+        setTitle(title);
+        setGeometry(geometry);
+        setFlag(Qt::WindowDoesNotAcceptFocus);
+    }
+    QPoint centre() const { return mapToGlobal(QPoint(width() / 2, height() / 2)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+VideoDevice device(bool window, int id, int width, int height, int fps)
+{
+    VideoDevice d(window ? "Window" : "Desktop", window ? "WindowId" : "DesktopId", {});
+    VideoCaptureCapability c;
+    c.width = width;
+    c.height = height;
+    c.maxFPS = fps;
+    d.setCapability(Capability(QString(), c));
+    if (window)
+        d.setWindowId(id);
+    else
+        d.setScreenId(id);
+    return d;
+}
+
+bool run(const QStringList &args)
+{
+    return QProcess::execute(args.first(), args.mid(1)) == 0;
+}
+
+int windowIdByTitle(const QString &title)
+{
+    const auto list = CaptureSourcesManager::windows();
+    for (const auto &record : list) {
+        if (record->title() == title)
+            return record->id();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestX11Capture : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        WebRTCCore::instance()->init();
+        QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
+    }
+
+    // The coloured window's pixels appear in the screen frame at its position, and the
+    // pointer is drawn in once it is moved there.
+    void screenShowsWindowAndPointer()
+    {
+        ColourWindow red(QColor(220, 30, 30), "capture-red", QRect(200, 150, 400, 300));
+        red.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&red));
+        const QPoint centre = red.centre();
+        QVERIFY(run({"xdotool", "mousemove", "1900", "1060"}));
+
+        auto source = CapturerTrackSource::createDesktop(device(false, 0, 1920, 1080, 15));
+        QVERIFY(source);
+        FrameCollector frames;
+        source->AddOrUpdateSink(&frames, {});
+        QTRY_VERIFY(frames.count() > 1);
+        VideoFrame frame = frames.last();
+        QCOMPARE(QSize(frame.width(), frame.height()), QSize(1920, 1080));
+        QVERIFY2(near(pixelAt(frame, centre.x(), centre.y()), QColor(220, 30, 30)),
+                 qPrintable(pixelAt(frame, centre.x(), centre.y()).name()));
+
+        QVERIFY(run({"xdotool", "mousemove", QString::number(centre.x()), QString::number(centre.y())}));
+        auto pointerDrawn = [&] {
+            const VideoFrame f = frames.last();
+            for (int dy = 0; dy < 12; ++dy)
+                for (int dx = 0; dx < 12; ++dx)
+                    if (!near(pixelAt(f, centre.x() + dx, centre.y() + dy), QColor(220, 30, 30), 40))
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY(pointerDrawn());
+        source->RemoveSink(&frames);
+    }
+
+    // Frames come at the requested rate (within 10 %) and fit the requested size.
+    void rateAndSize_data()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("shared screen") << 15 << QSize(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("half size") << 15 << QSize(960, 540) << QSize(960, 540);
+        QTest::newRow("larger than screen") << 30 << QSize(2560, 1440) << QSize(1920, 1080);
+        QTest::newRow("thumbnail") << 1 << QSize(192, 108) << QSize(192, 108);
+        QTest::newRow("tall box") << 15 << QSize(1280, 1024) << QSize(1280, 720);
+    }
+    void rateAndSize()
+    {
+        QFETCH(int, fps);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        auto source = CapturerTrackSource::createDesktop(
+                device(false, 0, requested.width(), requested.height(), fps));
+        QVERIFY(source);
+        FrameCollector frames;
+        source->AddOrUpdateSink(&frames, {});
+        const int window = fps == 1 ? 3500 : 2000;
+        QTest::qWait(window);
+        source->RemoveSink(&frames);
+        const VideoFrame last = frames.last();
+        QCOMPARE(QSize(last.width(), last.height()), expected);
+        const QList<qint64> times = frames.times();
+        QVERIFY(times.size() >= 3);
+        const double measured = 1000.0 * (times.size() - 1) / double(times.last() - times.first());
+        QVERIFY2(qAbs(measured - fps) <= fps * 0.1, qPrintable(QString::number(measured)));
+    }
+
+    // A window's own pixels are captured when another window covers it; hidden, it gives
+    // black frames of the last size; a window that goes away is reported once.
+    void windowCapture()
+    {
+        ColourWindow blue(QColor(30, 40, 220), "capture-blue", QRect(300, 200, 320, 240));
+        blue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blue));
+        ColourWindow green(QColor(30, 200, 40), "capture-green", QRect(300, 200, 320, 240));
+        green.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&green));
+        green.raise();
+        QTRY_VERIFY(windowIdByTitle("capture-blue") != 0);
+        const int blueId = windowIdByTitle("capture-blue");
+
+        auto source = CapturerTrackSource::createWindow(device(true, blueId, 1920, 1080, 10));
+        QVERIFY(source);
+        VideoCapturerListenerImpl listener;
+        QSignalSpy errors(&listener, &VideoCapturerListenerImpl::capturerError);
+        QSignalSpy sizes(&listener, &VideoCapturerListenerImpl::resolutionChanged);
+        source->setCaptureListener(&listener);
+        FrameCollector frames;
+        source->AddOrUpdateSink(&frames, {});
+        QTRY_VERIFY(frames.count() > 1);
+        VideoFrame frame = frames.last();
+        QCOMPARE(QSize(frame.width(), frame.height()), QSize(320, 240));
+        QVERIFY(near(pixelAt(frame, 160, 120), QColor(30, 40, 220)));
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.first().first().toSize(), QSize(320, 240));
+
+        blue.hide();
+        QTRY_VERIFY(near(pixelAt(frames.last(), 160, 120), Qt::black, 4));
+        QCOMPARE(QSize(frames.last().width(), frames.last().height()), QSize(320, 240));
+        QCOMPARE(errors.count(), 0);
+
+        source->RemoveSink(&frames);
+    }
+
+    void killedWindowReportsOnce()
+    {
+        QProcess xlogo;
+        xlogo.start("xlogo", {"-geometry", "200x150+50+700"});
+        QVERIFY(xlogo.waitForStarted());
+        QTRY_VERIFY(windowIdByTitle("xlogo") != 0);
+        auto source = CapturerTrackSource::createWindow(
+                device(true, windowIdByTitle("xlogo"), 1920, 1080, 20));
+        QVERIFY(source);
+        VideoCapturerListenerImpl listener;
+        QSignalSpy errors(&listener, &VideoCapturerListenerImpl::capturerError);
+        source->setCaptureListener(&listener);
+        FrameCollector frames;
+        source->AddOrUpdateSink(&frames, {});
+        QTRY_VERIFY(frames.count() > 0);
+        xlogo.kill();
+        xlogo.waitForFinished();
+        QTRY_COMPARE(errors.count(), 1);
+        QTest::qWait(300);
+        QCOMPARE(errors.count(), 1);
+        source->RemoveSink(&frames);
+    }
+
+    // The source list: "Screen 1" and the windows with their titles; a retitled window is
+    // announced once; a killed window is withdrawn within the polling interval; each source
+    // has a 192 x 108 thumbnail at one frame a second.
+    void sourceList()
+    {
+        QProcess xlogo;
+        xlogo.start("xlogo", {"-geometry", "200x150+900+500"});
+        QVERIFY(xlogo.waitForStarted());
+        QTRY_VERIFY(windowIdByTitle("xlogo") != 0);
+        const int logoId = windowIdByTitle("xlogo");
+
+        CaptureSourcesManager manager;
+        CaptureSourcesModel screensModel, windowsModel;
+        QSignalSpy titles(&manager, &CaptureSourcesManager::updateTitle);
+        connect(&manager, &CaptureSourcesManager::sourceChanged, this,
+                [&](QSharedPointer<CaptureSource> source, bool added) {
+                    auto &model = source->sourceType() == CaptureSource::WINDOW ? windowsModel
+                                                                                  : screensModel;
+                    added ? model.addSource(source) : model.removeSource(source);
+                });
+        connect(&manager, &CaptureSourcesManager::updateTitle, &windowsModel,
+                &CaptureSourcesModel::updateSource);
+        manager.startPolling();
+
+        auto rowOf = [&](int id) {
+            for (int i = 0; i < windowsModel.count(); ++i)
+                if (windowsModel.id(i) == id)
+                    return i;
+            return -1;
+        };
+        QTRY_COMPARE(screensModel.count(), 1);
+        QCOMPARE(screensModel.title(0), QString("Screen 1"));
+        QCOMPARE(screensModel.sourcetype(0), CaptureSource::SCREEN);
+        QTRY_VERIFY(rowOf(logoId) >= 0);
+        QCOMPARE(windowsModel.title(rowOf(logoId)), QString("xlogo"));
+
+        VideoSource *thumbnail = screensModel.snapshot(0);
+        QVERIFY(thumbnail);
+        QSignalSpy stats(thumbnail, &VideoSource::frameStats);
+        QTRY_VERIFY_WITH_TIMEOUT(thumbnail->framesSet() >= 2, 4000);
+        const auto shown = thumbnail->currentFrame();
+        QCOMPARE(QSize(shown->width, shown->height), QSize(192, 108));
+        QVERIFY(stats.count() >= 1);
+        QCOMPARE(stats.first().at(0).toInt(), 192);
+
+        QVERIFY(run({"xdotool", "set_window", "--name", "renamed logo", QString::number(logoId)}));
+        QTRY_COMPARE(windowsModel.title(rowOf(logoId)), QString("renamed logo"));
+        QTest::qWait(1500);
+        QCOMPARE(titles.count(), 1);
+
+        QElapsedTimer gone;
+        xlogo.kill();
+        xlogo.waitForFinished();
+        gone.start();
+        QTRY_COMPARE_WITH_TIMEOUT(rowOf(logoId), -1, 2500);
+        QVERIFY(gone.elapsed() < 2000);
+
+        manager.stopPolling();
+        QVERIFY(manager.wait(5000));
+        QTRY_COMPARE(screensModel.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestX11Capture)
+#include "tst_x11capture.moc"
