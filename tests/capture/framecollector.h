@@ -32,6 +32,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_frames.isEmpty() ? obrtc::VideoFrame() : m_frames.last();
     }
+    QList<obrtc::VideoFrame> frames()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_frames;
+    }
     QList<qint64> times()
     {
         std::lock_guard<std::mutex> lock(m_mutex);

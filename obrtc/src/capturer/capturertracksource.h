@@ -16,6 +16,8 @@ class CapturerTrackSource : public VideoTrackSource
 public:
     static std::shared_ptr<CapturerTrackSource> createDesktop(const VideoDevice &device);
     static std::shared_ptr<CapturerTrackSource> createWindow(const VideoDevice &device);
+    // A source fed with frames received in another call.
+    static std::shared_ptr<CapturerTrackSource> createActiveDisplay();
 
     explicit CapturerTrackSource(std::unique_ptr<VcmCapturer> capturer);
     ~CapturerTrackSource() override;

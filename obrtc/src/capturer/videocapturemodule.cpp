@@ -23,7 +23,6 @@ void VideoCaptureImpl::DeRegisterCaptureDataCallback()
 
 int32_t VideoCaptureImpl::SetCaptureRotation(int rotation)
 {
-    std::lock_guard<std::mutex> lock(m_apiLock);
     if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270)
         return -1;
     m_rotation = rotation;
@@ -97,6 +96,16 @@ int32_t VideoCaptureImpl::IncomingFrame(const uint8_t *videoFrame, size_t videoF
     std::lock_guard<std::mutex> lock(m_apiLock);
     if (m_dataCallback)
         m_dataCallback->OnFrame(VideoFrame(buffer, m_rotation, currentTimeUs()));
+    return 0;
+}
+
+int32_t VideoCaptureImpl::IncomingI420(std::shared_ptr<const I420Buffer> buffer)
+{
+    if (!buffer)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_apiLock);
+    if (m_dataCallback)
+        m_dataCallback->OnFrame(VideoFrame(std::move(buffer), m_rotation, currentTimeUs()));
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "videoframe.h"
 
 #include <cstdint>
+#include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,6 +43,9 @@ public:
     int32_t IncomingFrame(const uint8_t *videoFrame, size_t videoFrameLength,
                           const VideoCaptureCapability &frameInfo, int64_t captureTime = 0);
 
+    // Hands an I420 picture on as it is (with the capture rotation); 0, or -1 without buffer.
+    int32_t IncomingI420(std::shared_ptr<const I420Buffer> buffer);
+
     // Bytes a picture of this type and size takes; 0 for types that IncomingFrame cannot take.
     static size_t CalcBufferSize(VideoType type, int width, int height);
 
@@ -51,7 +56,7 @@ protected:
 private:
     std::mutex m_apiLock;
     VideoSinkInterface<VideoFrame> *m_dataCallback = nullptr;
-    int m_rotation = 0;
+    std::atomic<int> m_rotation{0}; // read while a frame is delivered
     std::string m_deviceUniqueId;
 };
 
