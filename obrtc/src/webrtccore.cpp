@@ -245,6 +245,11 @@ void WebRTCCore::deinit()
     }
     setStatus(Deinitializing);
 
+    cleanDesktopSources();
+    cleanWindowSources();
+    cleanCameraSources();
+    cleanActiveDisplaySources();
+
     if (m_workerThread) {
         std::shared_ptr<AudioDeviceModule> module = std::move(m_audioDeviceModule);
         m_audioDeviceModule.reset();

@@ -6,6 +6,8 @@
 #include "taskthread.h"
 
 #include <QList>
+#include <QMap>
+#include <QMutex>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,10 @@ typedef struct _GstElement GstElement;
 namespace obrtc {
 
 class CodecFactory;
+class VideoCaptureModule;
+class VideoDevice;
+class VideoTrackSourceInterface;
+struct VideoCaptureCapability;
 
 // What a new peer connection is built with.
 struct RTCConfiguration
@@ -77,6 +83,24 @@ public:
     static void setIceLocalAddresses(const QStringList &addresses);
     static QStringList iceLocalAddresses();
 
+    // The registry of local video sources: one per device id, shared by every call that
+    // sends that picture. Creation and removal run on the worker thread.
+    enum SourceKind : int { Camera = 0, Desktop = 1, Window = 2, ActiveDisplay = 3 };
+    std::shared_ptr<VideoTrackSourceInterface> getOrCreateVideoSource(const VideoDevice &device,
+                                                                      SourceKind kind);
+    std::shared_ptr<VideoTrackSourceInterface> createCameraSource(const VideoDevice &device);
+    std::shared_ptr<VideoTrackSourceInterface> createActiveDisplaySource(const VideoDevice &device);
+    std::shared_ptr<VideoTrackSourceInterface> createForwardingSource(const VideoDevice &device);
+    void removeVideoSource(const VideoDevice &device);
+    void cleanDesktopSources();
+    void cleanWindowSources();
+    void cleanCameraSources();
+    void cleanActiveDisplaySources();
+    // The capture module of a forwarded-frame source, or null.
+    VideoCaptureModule *activeDisplaySource(const QString &id);
+    virtual void setCapability(const QString &deviceId, const VideoCaptureCapability &capability);
+    int videoSourceCount() const;
+
     // How init creates the audio device module (none registered: no module).
     static void setAudioDeviceModuleCreator(AudioDeviceModuleCreator creator);
 
@@ -91,11 +115,15 @@ private:
     bool initThread(std::unique_ptr<TaskThread> &thread, const char *name, const char *notInitializingText,
                     const char *alreadyText, const char *nullText);
     void initAudioDeviceModule();
+    bool mayCleanSources(const char *what);
+    void removeSources(const QStringList &keys);
 
     std::unique_ptr<TaskThread> m_workerThread;
     std::unique_ptr<TaskThread> m_networkThread;
     std::unique_ptr<TaskThread> m_signalingThread;
     bool m_peerConnectionFactory = false;
+    QMap<QString, std::shared_ptr<VideoTrackSourceInterface>> m_sources;
+    mutable QMutex m_sourcesMutex;
     std::shared_ptr<AudioDeviceModule> m_audioDeviceModule;
     std::atomic<int> m_status{Stopped};
     std::unique_ptr<CodecFactory> m_codecFactory;

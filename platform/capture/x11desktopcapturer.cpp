@@ -109,12 +109,8 @@ public:
 private:
     static void copyRows(const uint8_t *src, int w, int h, DesktopFrame *out)
     {
-        // Depth-24 pixels leave the top byte undefined: make the picture opaque.
-        const size_t n = size_t(w) * h;
-        const uint32_t *s = reinterpret_cast<const uint32_t *>(src);
-        uint32_t *d = reinterpret_cast<uint32_t *>(out->data());
-        for (size_t i = 0; i < n; ++i)
-            d[i] = s[i] | 0xff000000u;
+        // Depth-24 pixels leave the top byte undefined; nothing downstream reads it.
+        std::memcpy(out->data(), src, size_t(w) * h * 4);
     }
 
     bool useShm()

@@ -135,6 +135,12 @@ void DesktopCaptureModule::captureLoop()
     }
 }
 
+QSize DesktopCaptureModule::requestedSize()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return QSize(width, height);
+}
+
 QSize DesktopCaptureModule::scaleFrame(const platform::DesktopFrame &frame, int stride)
 {
     int requestedWidth, requestedHeight;
@@ -158,13 +164,18 @@ QSize DesktopCaptureModule::scaleFrame(const platform::DesktopFrame &frame, int 
 
 void DesktopCaptureModule::deliver(int outWidth, int outHeight)
 {
+    deliver(outputBuffer.data(), outWidth, outHeight);
+}
+
+void DesktopCaptureModule::deliver(const uint8_t *argb, int outWidth, int outHeight)
+{
     VideoCaptureCapability settings;
     CaptureSettings(settings);
     settings.width = outWidth;
     settings.height = outHeight;
     settings.videoType = int(VideoType::ARGB);
     settings.interlaced = false;
-    IncomingFrame(outputBuffer.data(), size_t(outWidth) * outHeight * 4, settings, 0);
+    IncomingFrame(argb, size_t(outWidth) * outHeight * 4, settings, 0);
 }
 
 } // namespace obrtc

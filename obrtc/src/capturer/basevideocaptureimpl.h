@@ -49,6 +49,10 @@ protected:
     QSize scaleFrame(const platform::DesktopFrame &frame, int stride);
     // Hands the first width x height x 4 bytes of outputBuffer on as an ARGB frame.
     void deliver(int width, int height);
+    // Hands on tightly packed ARGB rows of that size.
+    void deliver(const uint8_t *argb, int width, int height);
+    // The requested size, or an empty size while not started.
+    QSize requestedSize();
     // Ends capture for good: the frame source is gone.
     void stopThreadAndCapturer();
 

@@ -44,6 +44,12 @@ void DesktopVideoCapturerImpl::initCapturer()
         return;
     WebRTCCore *core = WebRTCCore::instance();
     TaskThread *worker = core->status() == WebRTCCore::Initialized ? core->workerThread() : nullptr;
+    // The registry creates sources on the worker thread already: waiting there for a task
+    // queued behind ourselves would only time out.
+    if (worker && worker->isCurrent()) {
+        createCapturerTask();
+        return;
+    }
     asyncWithTimeout(worker, [this] { createCapturerTask(); }, 5000);
 }
 
@@ -86,6 +92,14 @@ void DesktopVideoCapturerImpl::OnCaptureResult(platform::DesktopCapturer::Result
     }
     if (!frame)
         return;
+    const QSize requested = requestedSize();
+    if (scaledSize(frame->width(), frame->height(), requested.width(), requested.height())
+                == QSize(frame->width(), frame->height())
+        && frame->stride() == frame->width() * 4) {
+        // Fits as it is: no scaling pass.
+        deliver(frame->data(), frame->width(), frame->height());
+        return;
+    }
     const QSize out = scaleFrame(*frame, frame->width() * 4);
     if (out.isEmpty())
         return;

@@ -1,0 +1,191 @@
+// The core's registry of local video sources: one source per device id, shared by every call
+// that sends the same picture.
+#include "webrtccore.h"
+
+#include "asyncwithtimeout.h"
+#include "capturer/capturertracksource.h"
+#include "videodevice.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace obrtc {
+
+std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::getOrCreateVideoSource(const VideoDevice &device,
+                                                                              SourceKind kind)
+{
+    if (status() != Initialized) {
+        qWarning() << "Impossible to create a Video Source. WebRTCCore is not initialized. Current status"
+                   << status();
+        return nullptr;
+    }
+    QMutexLocker lock(&m_sourcesMutex);
+    const QString id = device.id();
+    if (m_sources.contains(id)) {
+        qDebug() << "No need to create Video Source with id:" << id << "as it already exists.";
+        return m_sources.value(id);
+    }
+    std::shared_ptr<VideoTrackSourceInterface> source =
+            asyncWithTimeout<std::shared_ptr<VideoTrackSourceInterface>>(
+                    workerThread(),
+                    [device, kind]() -> std::shared_ptr<VideoTrackSourceInterface> {
+                        switch (kind) {
+                        case Desktop: return CapturerTrackSource::createDesktop(device);
+                        case Window: return CapturerTrackSource::createWindow(device);
+                        case ActiveDisplay: return CapturerTrackSource::createActiveDisplay();
+                        default: break;
+                        }
+                        return nullptr;
+                    },
+                    nullptr, 5000);
+    if (source) {
+        qDebug() << "Sources map size: " << m_sources.size() << ". Adding new source with key " << id
+                 << " to map.";
+        m_sources.insert(id, source);
+        qDebug() << "Current sources map size: " << m_sources.size();
+    } else {
+        qWarning() << "The Video Source for " << device.name() << "is NULL";
+    }
+    return source;
+}
+
+std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::createCameraSource(const VideoDevice &device)
+{
+    qDebug() << "Creating a Camera Video Source with id: " << device.id() << "and name: " << device.name();
+    return getOrCreateVideoSource(device, Camera);
+}
+
+std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::createActiveDisplaySource(const VideoDevice &device)
+{
+    qDebug() << "Creating an Active Display Video Source with id: " << device.id()
+             << "and name: " << device.name();
+    return getOrCreateVideoSource(device, ActiveDisplay);
+}
+
+std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::createForwardingSource(const VideoDevice &device)
+{
+    qDebug() << "Creating a Forwarding Video Source with id: " << device.id() << "and name: "
+             << device.name();
+    return getOrCreateVideoSource(device, ActiveDisplay);
+}
+
+void WebRTCCore::removeSources(const QStringList &keys)
+{
+    QMutexLocker lock(&m_sourcesMutex);
+    qDebug() << "Sources map size: " << m_sources.size();
+    // The references are dropped on the worker thread, where the capturers were made.
+    asyncWithTimeout(
+            m_workerThread.get(),
+            [this, keys] {
+                for (const QString &key : keys)
+                    m_sources.remove(key);
+            },
+            5000);
+    qDebug() << "Current sources map size: " << m_sources.size();
+}
+
+bool WebRTCCore::mayCleanSources(const char *what)
+{
+    const int current = status();
+    if (current == Initialized || current == Deinitializing)
+        return true;
+    qWarning() << what << "WebRTCCore is not initialized. Current status" << current;
+    return false;
+}
+
+void WebRTCCore::cleanDesktopSources()
+{
+    if (!mayCleanSources("Impossible to clean desktop capturer."))
+        return;
+    qDebug() << "Removing Desktop video source";
+    removeSources({QStringLiteral("DesktopId")});
+}
+
+void WebRTCCore::cleanWindowSources()
+{
+    if (!mayCleanSources("Impossible to clean window capturer."))
+        return;
+    qDebug() << "Removing VideoSources";
+    removeSources({QStringLiteral("WindowId")});
+}
+
+void WebRTCCore::cleanCameraSources()
+{
+    if (!mayCleanSources("Impossible to clean camera capturer."))
+        return;
+    qDebug() << "Removing VideoSources";
+    removeSources({QStringLiteral("CameraId")});
+}
+
+void WebRTCCore::cleanActiveDisplaySources()
+{
+    if (status() != Deinitializing) {
+        qWarning() << "Impossible to clean active display video sources."
+                   << "WebRTCCore is not being deinitialized. Current status" << status();
+        return;
+    }
+    qDebug() << "Removing active display video sources";
+    removeSources({QStringLiteral("ADScreenId"), QStringLiteral("ADCameraId")});
+}
+
+void WebRTCCore::removeVideoSource(const VideoDevice &device)
+{
+    if (status() != Initialized) {
+        qWarning() << "Impossible to remove a video source. WebRTCCore is not initialized. Current status"
+                   << status();
+        return;
+    }
+    qDebug() << "name: " << device.name();
+    QMutexLocker lock(&m_sourcesMutex);
+    const QString id = device.id();
+    if (!m_sources.contains(id)) {
+        qWarning() << "No exist a VideoTrackSourceInterface for the id" << id;
+        return;
+    }
+    qDebug() << "Removing VideoTrackSourceInterface with id" << id;
+    qDebug() << "Sources map size: " << m_sources.size() << ". Removing source with key " << id
+             << " from map.";
+    asyncWithTimeout(workerThread(), [this, id] { m_sources.remove(id); }, 5000);
+    qDebug() << "Current sources map size: " << m_sources.size();
+}
+
+VideoCaptureModule *WebRTCCore::activeDisplaySource(const QString &id)
+{
+    QMutexLocker lock(&m_sourcesMutex);
+    auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(id));
+    VideoCaptureModule *module = source ? source->captureModule() : nullptr;
+    if (!module)
+        qWarning() << "The Active Display Source for " << id << "is NULL";
+    return module;
+}
+
+void WebRTCCore::setCapability(const QString &deviceId, const VideoCaptureCapability &capability)
+{
+    qDebug() << "device: " << deviceId;
+    if (status() != Initialized) {
+        qWarning() << "Impossible to set capability. WebRTCCore is not initialized. Current status"
+                   << status();
+        return;
+    }
+    TaskThread *worker = workerThread();
+    if (!worker) {
+        qWarning() << "Impossible to set capability. Worker thread not ready.";
+        return;
+    }
+    QMutexLocker lock(&m_sourcesMutex);
+    auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(deviceId));
+    if (!source) {
+        qWarning() << "Device" << deviceId << "not found";
+        return;
+    }
+    qDebug() << "Restarting capturer.";
+    asyncWithTimeout(worker, [source, capability] { source->updateCapability(capability); }, 5000);
+}
+
+int WebRTCCore::videoSourceCount() const
+{
+    QMutexLocker lock(&m_sourcesMutex);
+    return int(m_sources.size());
+}
+
+} // namespace obrtc
