@@ -3,6 +3,7 @@
 #include "webrtccore.h"
 
 #include "asyncwithtimeout.h"
+#include "capturer/capturedvideosource.h"
 #include "capturer/capturertracksource.h"
 #include "videodevice.h"
 
@@ -10,6 +11,14 @@
 #include <QMutexLocker>
 
 namespace obrtc {
+
+namespace {
+// Video tracks take their pictures from the shared capturers of this registry.
+const bool capturedSourcesInstalled = [] {
+    WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
+    return true;
+}();
+} // namespace
 
 std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::getOrCreateVideoSource(const VideoDevice &device,
                                                                               SourceKind kind)

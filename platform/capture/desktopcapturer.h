@@ -69,6 +69,8 @@ public:
     };
 
     using SourceId = intptr_t;
+    // Screens: the whole desktop, every monitor.
+    static constexpr SourceId kFullDesktopScreenId = -1;
     struct Source
     {
         SourceId id = 0;

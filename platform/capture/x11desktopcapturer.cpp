@@ -199,6 +199,13 @@ std::vector<DesktopRect> monitors(Connection &c)
     return result;
 }
 
+DesktopRect fullDesktop(Connection &c)
+{
+    Reply<xcb_get_geometry_reply_t> g(
+            xcb_get_geometry_reply(c.conn(), xcb_get_geometry(c.conn(), c.root()), nullptr));
+    return g ? DesktopRect{0, 0, g->width, g->height} : DesktopRect{};
+}
+
 class X11ScreenCapturer : public DesktopCapturer
 {
 public:
@@ -212,12 +219,17 @@ public:
             m_callback->OnCaptureResult(Result::ERROR_PERMANENT, nullptr);
             return;
         }
-        const auto screens = monitors(m_conn);
-        if (m_selected < 0 || size_t(m_selected) >= screens.size()) {
-            m_callback->OnCaptureResult(Result::ERROR_PERMANENT, nullptr);
-            return;
+        DesktopRect r;
+        if (m_selected == kFullDesktopScreenId) {
+            r = fullDesktop(m_conn);
+        } else {
+            const auto screens = monitors(m_conn);
+            if (m_selected < 0 || size_t(m_selected) >= screens.size()) {
+                m_callback->OnCaptureResult(Result::ERROR_PERMANENT, nullptr);
+                return;
+            }
+            r = screens[size_t(m_selected)];
         }
-        const DesktopRect r = screens[size_t(m_selected)];
         auto frame = std::make_unique<DesktopFrame>(r.width, r.height);
         if (!m_conn.grab(m_conn.root(), r.x, r.y, r.width, r.height, frame.get())) {
             m_callback->OnCaptureResult(Result::ERROR_TEMPORARY, nullptr);

@@ -204,6 +204,32 @@ private Q_SLOTS:
         QVERIFY(!module->CaptureStarted());
     }
 
+    // Frames are taken once per frame interval (1000 / fps ms, integer division), within 10 %.
+    void pacing_data()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::newRow("shared screen") << 15;
+        QTest::newRow("fast") << 30;
+        QTest::newRow("slow") << 4;
+    }
+    void pacing()
+    {
+        QFETCH(int, fps);
+        auto module = std::make_shared<ScriptedWindowModule>(
+                3, std::deque<ScriptedCapturer::Step>{{Result::SUCCESS, 64, 48}});
+        FrameCollector frames;
+        module->RegisterCaptureDataCallback(&frames);
+        module->Init("");
+        module->StartCapture(capability(1920, 1080, fps));
+        QTest::qWait(1600);
+        module->StopCapture();
+        const QList<qint64> times = frames.times();
+        QVERIFY(times.size() >= 3);
+        const double measured = 1000.0 * (times.size() - 1) / double(times.last() - times.first());
+        const double expected = 1000.0 / (1000 / fps);
+        QVERIFY2(qAbs(measured - expected) <= expected * 0.1, qPrintable(QString::number(measured)));
+    }
+
     void sinkFanOut()
     {
         auto module = std::make_shared<CountingModule>();

@@ -72,7 +72,7 @@ void DesktopVideoCapturerImpl::OnCaptureResult(platform::DesktopCapturer::Result
     if (!CaptureStarted())
         return;
     if (result != platform::DesktopCapturer::Result::SUCCESS) {
-        if (errorReported)
+        if (errorReported || sourceId == int(platform::DesktopCapturer::kFullDesktopScreenId))
             return;
         // Only a screen that has left the list is a failure; anything else may pass.
         const platform::DesktopCaptureOptions options = desktopCaptureOptions();

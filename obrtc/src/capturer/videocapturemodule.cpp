@@ -112,10 +112,10 @@ int32_t VideoCaptureImpl::IncomingI420(std::shared_ptr<const I420Buffer> buffer)
 std::thread startNamedThread(const char *name, std::function<void()> body)
 {
     const std::string threadName = std::string(name).substr(0, 15);
-    return std::thread([threadName, body = std::move(body)] {
-        pthread_setname_np(pthread_self(), threadName.c_str());
-        body();
-    });
+    std::thread thread([body = std::move(body)] { body(); });
+    // Named before the caller goes on, so that the name is there while the thread runs.
+    pthread_setname_np(thread.native_handle(), threadName.c_str());
+    return thread;
 }
 
 } // namespace obrtc
