@@ -39,6 +39,7 @@ std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::getOrCreateVideoSource(co
                     workerThread(),
                     [device, kind]() -> std::shared_ptr<VideoTrackSourceInterface> {
                         switch (kind) {
+                        case Camera: return CapturerTrackSource::createCamera();
                         case Desktop: return CapturerTrackSource::createDesktop(device);
                         case Window: return CapturerTrackSource::createWindow(device);
                         case ActiveDisplay: return CapturerTrackSource::createActiveDisplay();

@@ -1,5 +1,6 @@
 #include "capturedvideosource.h"
 
+#include "cameramanager.h"
 #include "gstincludes.h"
 #include "videodevice.h"
 #include "videotracksource.h"
@@ -101,7 +102,7 @@ std::shared_ptr<VideoTrackSourceInterface> sourceFor(const TrackConfig &config)
         return core->getOrCreateVideoSource(device, WebRTCCore::Window);
     }
     case TrackConfig::Camera: {
-        const VideoDevice device = fixedDevice("Camera", "CameraId");
+        const VideoDevice device = CameraManager::instance()->currentDevice();
         qDebug() << "Creating video source for a camera track. Device: " << device.name();
         return core->getOrCreateVideoSource(device, WebRTCCore::Camera);
     }

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<CapturerTrackSource> createWindow(const VideoDevice &device);
     // A source fed with frames received in another call.
     static std::shared_ptr<CapturerTrackSource> createActiveDisplay();
+    // The first camera that starts, at 30 frames per second.
+    static std::shared_ptr<CapturerTrackSource> createCamera();
 
     explicit CapturerTrackSource(std::unique_ptr<VcmCapturer> capturer);
     ~CapturerTrackSource() override;

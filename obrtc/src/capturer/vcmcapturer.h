@@ -67,4 +67,15 @@ private:
     int sourceId;
 };
 
+// Opens a camera of the system's list.
+class CameraVcmCapturer : public VcmCapturer
+{
+public:
+    static CameraVcmCapturer *Create(size_t fps, size_t index);
+    bool Init(size_t fps, size_t index);
+
+private:
+    CameraVcmCapturer() = default;
+};
+
 } // namespace obrtc

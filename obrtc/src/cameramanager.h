@@ -1,0 +1,60 @@
+#pragma once
+
+#include "capability.h"
+#include "videodevice.h"
+#include "videoframe.h"
+#include "videotracksource.h"
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+
+namespace obrtc {
+
+class WebRTCCore;
+
+// The camera: its device list, start and stop, and any number of renderers (sinks) that the
+// camera's frames are shown in.
+class CameraManager : public QObject
+{
+    Q_OBJECT
+public:
+    static CameraManager *instance();
+    ~CameraManager() override;
+
+    void refreshDevices();
+    QList<VideoDevice> devices() const { return m_devices; }
+    VideoDevice currentDevice() const { return m_currentDevice; }
+    void setDevice(const VideoDevice &device);
+
+    // Whether the camera source is open (start found a camera).
+    bool isRunning() const { return bool(m_cameraSource); }
+
+    void start();
+    void stop();
+    void addSink(VideoSinkInterface<VideoFrame> *sink);
+    void removeSink(VideoSinkInterface<VideoFrame> *sink);
+
+    // The capability with the largest picture, then the highest rate.
+    static Capability bestCapability(const QMap<QString, Capability> &capabilities);
+
+Q_SIGNALS:
+    void started();
+    void stopped();
+
+private:
+    CameraManager();
+    void detachSinks();
+    void releaseSource();
+    static QString capabilityName(int width, int height);
+
+    std::shared_ptr<VideoTrackSourceInterface> m_cameraSource;
+    QList<VideoSinkInterface<VideoFrame> *> m_sinks;
+    QList<VideoDevice> m_devices;
+    VideoDevice m_currentDevice;
+    QList<Capability> m_presets;
+    WebRTCCore *m_core;
+};
+
+} // namespace obrtc
