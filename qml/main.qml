@@ -100,6 +100,12 @@ ApplicationWindow {
     MainModalDialog { id: mainModalDialog; objectName: "mainModalDialog" }
     MainModalDialog { id: clearAnnotationsDialog; objectName: "clearAnnotationsDialog" }
     MainModalDialog { id: denyPreviewDialog; objectName: "denyPreviewDialog" }
+    ShareScreenWindowsContainer { id: shareScreenWindowsContainer; objectName: "shareScreenWindowsContainer" }
+    SourceSelectionDialog { id: sourceSelectionDialog; objectName: "sourceSelectionDialog" }
+    BecomePresenterDialog { id: becomePresenterDialog }
+    StopSharingScreenDialog { id: stopSharingScreenDialog; objectName: "stopSharingScreenDialog" }
+    InvitationDialog { id: invitationDialog }
+    StreamingQualityPopup { id: streamingQualityDialog; objectName: "streamingQualityDialog" }
     FileBrowser { id: fileBrowser }
     Toast { id: toast; objectName: "popMain" }
 

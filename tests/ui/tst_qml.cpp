@@ -3,6 +3,7 @@
 
 #include <settingsmanager.h>
 #include <uiregistration.h>
+#include <vellumqml.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ public slots:
         // The theme is read from the working folder.
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         halcyon::registerUiQmlTypes();
+        registerVellumQmlTypes();
         // The interface reads the client object; these tests give it a stand-in.
         qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                                  "Halcyon", 1, 0, "Client");

@@ -1,0 +1,273 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import CustomComponents 1.0
+import Halcyon 1.0
+import Screen 1.0
+import "."
+import "SessionValues.js" as Values
+
+// The join form: session ID, name, connect, teacher sign-in and the footer links.
+// The connect button's loading flag is the busy state of the form.
+Item {
+    id: form
+
+    readonly property bool loading: connectButton.loading
+    readonly property var _connection: Values.read(Client, ["connection"])
+    readonly property var _discovery: Values.read(Client, ["discoveryManager"])
+
+    function join() {
+        if (!_connection || _connection.status !== Values.Idle)
+            return
+        States.activeView = States.sessionView
+        const idValid = meetingIdField.validate()
+        const nameValid = nameField.validate()
+        if (idValid && nameValid) {
+            connectButton.loading = true
+            if (Client.settings.askResolution) {
+                streamingQualityDialog.meetingID = meetingIdField.text
+                streamingQualityDialog.attendeeName = nameField.text
+                streamingQualityDialog.open()
+            } else {
+                Client.startConnectionProcess(nameField.text, meetingIdField.text)
+            }
+        } else if (_discovery) {
+            _discovery.resume()
+        }
+    }
+
+    function stopLoading() {
+        connectButton.loading = false
+    }
+
+    function _showConnectionError(code) {
+        const show = function (title, text, positive, button) {
+            mainModalDialog.showDialog(title, text, positive, [button], [])
+        }
+        switch (code) {
+        case Values.MeetingFull:
+            show(Strings.meetingFullErrorDialogTitle, Strings.meetingFullErrorDialogText, true,
+                 Strings.meetingFullErrorDialogButton)
+            break
+        case Values.LoginAsTeacherNotAllowed:
+            show(Strings.oauthTokenErrorDialogTitle, Strings.oauthTokenErrorDialogText, false,
+                 Strings.oauthTokenErrorDialogButton)
+            break
+        case Values.LoginAsTeacherNotSupported:
+            show(Strings.loginAsTeacherNotSupportedDialogTitle, Strings.loginAsTeacherNotSupportedDialogText, false,
+                 Strings.loginAsTeacherNotSupportedDialogButton)
+            break
+        case Values.LoginAsTeacherModeratorModeDisabled:
+            show(Strings.caatEnableModeratorModeTitle, Strings.caatEnableModeratorModeText, true, Strings.warningDialogOk)
+            break
+        case Values.TeacherWithOldReceiverModeratorIsOff:
+            show(Strings.caatFailedToConnect,
+                 Strings.caatUpdateOldReceiverWithModeratorMode + "\n\n" + Strings.caatUpdateOldReceiverWithModeratorModeOff,
+                 false, Strings.warningDialogOk)
+            break
+        case Values.TeacherWithOldReceiverModeratorIsOn:
+            show(Strings.caatFailedToConnect, Strings.caatUpdateOldReceiverWithModeratorMode, false, Strings.warningDialogOk)
+            break
+        case Values.TeacherInLobbyNotSupportedYet:
+            show(Strings.caatUnlimitedConnectionsNotSupportedYetTitle, Strings.caatUnlimitedConnectionsNotSupportedYetText,
+                 false, Strings.warningDialogOk)
+            break
+        case Values.UnknownError:
+            show(Strings.connectionIssueErrorDialogTitle, Strings.connectionIssueErrorDialogText, true,
+                 Strings.connectionIssueErrorDialogButton)
+            break
+        case Values.BadStateOfReceiver:
+        case Values.BadMeetingId:
+        case Values.InitializationFailed:
+        case Values.SocketError:
+        case Values.JoinLobbyNotAvailable:
+            meetingIdField.errorMode = true
+            break
+        default:
+            show(Strings.unknownErrorDialogTitle, Strings.unknownErrorDialogText, false, Strings.unknownErrorDialogButton)
+        }
+    }
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        stopLoading()
+        if (meetingIdField.text === "")
+            meetingIdField.forceActiveFocus()
+        else
+            connectButton.forceActiveFocus()
+    }
+
+    Connections {
+        target: form._connection
+        ignoreUnknownSignals: true
+        function onStatusChanged() {
+            const status = form._connection.status
+            if (status === Values.Idle || status === Values.Disconnected || status === Values.Connected)
+                form.stopLoading()
+        }
+        function onConnectionError(errorCode) {
+            form.stopLoading()
+            form._showConnectionError(Number(errorCode))
+        }
+    }
+
+    Connections {
+        target: Client
+        ignoreUnknownSignals: true
+        function onBroadcastAvailable() {
+            mainModalDialog.showDialog(Strings.broadcastDialogTitle, Strings.broadcastDialogText, true,
+                                       [Strings.broadcastDialogAccept, null, Strings.broadcastDialogReject],
+                                       [function () {
+                                           form.stopLoading()
+                                           Client.startBroadcast()
+                                       }, null, function () {
+                                           Client.connectWithID()
+                                           Client.sendAnalyticPopupBtnJoinMeeting()
+                                       }], true, Popup.CloseOnEscape)
+        }
+        function onCredentialsCreateSessionError() {
+            mainModalDialog.showDialog(Strings.oauthTokenErrorDialogTitle, Strings.oauthTokenErrorDialogText, false,
+                                       [Strings.oauthTokenErrorDialogButton], [])
+        }
+        function onLocalNetworkPermissionNotGranted() {
+            form.stopLoading()
+            mainModalDialog.showDialog(Strings.localNetworkAccessDialogTitle, Strings.localNetworkAccessDialogMessage, true,
+                                       [Strings.localNetworkAccessDialogOkBtnText,
+                                        Strings.localNetworkAccessDialogCancelBtnText],
+                                       [function () { Client.reviewPermissions() }])
+        }
+    }
+
+    Connections {
+        target: form._discovery
+        ignoreUnknownSignals: true
+        function onStateChanged() {
+            const state = form._discovery.state
+            if (state === Values.DiscoveryValidating) {
+                meetingIdField.text = ""
+                connectButton.loading = true
+            } else if (state === Values.DiscoveryIdle) {
+                form.stopLoading()
+            }
+        }
+        function onReceiverSelected(meetingId) {
+            meetingIdField.text = meetingId
+            form.join()
+        }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: Utils.scaleDimension(24)
+
+        Column {
+            width: parent.width
+            spacing: Utils.scaleDimension(8)
+            CustomText {
+                objectName: "txtJoinTitle"
+                width: parent.width
+                text: States.teacherLogged ? Strings.joinMeetingPanelTeacherTitle : Strings.joinMeetingPanelTitle
+                style: CustomText.Styles.HeadingsMediumBold
+                color: Colors.colorTextPrimary
+                wrapMode: Text.WordWrap
+            }
+            CustomText {
+                objectName: "txtJoinSubtitle"
+                width: parent.width
+                text: States.teacherLogged ? Strings.joinMeetingPanelTeacherSubtitle : Strings.joinMeetingPanelSubtitle
+                style: CustomText.Styles.TextsMediumRegular
+                color: Colors.colorTextSecondary
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        Loader {
+            objectName: "teacherInfoContainer"
+            width: parent.width
+            active: States.teacherLogged
+            visible: active && status === Loader.Ready
+            source: Qt.resolvedUrl("TeacherInfoContainer.qml")
+        }
+
+        CustomTextField {
+            id: meetingIdField
+            objectName: "meetingIdField"
+            width: parent.width
+            focus: true
+            title: Strings.joinMeetingIdTitle
+            errorText: Strings.joinMeetingErrorModeMeetingId
+            validator: Validators.meetingIdValidator
+            inputMethodHints: Qt.ImhDigitsOnly
+            enabled: !form.loading
+            // The field passes Enter on whether or not its text is complete.
+            Keys.onReturnPressed: form.join()
+            Keys.onEnterPressed: form.join()
+            onTextChanged: if (errorMode && acceptableInput) resetError()
+        }
+
+        CustomTextField {
+            id: nameField
+            objectName: "nameField"
+            width: parent.width
+            title: Strings.joinMeetingNameTitle
+            errorText: Strings.joinMeetingErrorModeName
+            placeholderText: Strings.joinMeetingNameTextFieldHint
+            validator: Validators.userNameValidator
+            enabled: !form.loading
+            Component.onCompleted: text = Values.read(Client, ["settings", "name"]) || ""
+            onTextChanged: {
+                if (Client.settings && Client.settings.name !== text)
+                    Client.settings.name = text
+                if (errorMode && acceptableInput)
+                    resetError()
+            }
+            Keys.onReturnPressed: form.join()
+            Keys.onEnterPressed: form.join()
+        }
+
+        CustomButton {
+            id: connectButton
+            objectName: "btnConnect"
+            anchors.right: parent.right
+            implicitWidth: Math.max(Utils.scaleDimension(123), calculatedWidth)
+            buttonAction: "default"
+            type: "primary"
+            buttonSize: "big"
+            text: Strings.joinMeetingConnectBtn
+            imageRightSource: Assets.icArrowRightDefaultIcon
+            onClicked: form.join()
+        }
+
+        Column {
+            objectName: "teacherSignInSection"
+            width: parent.width
+            spacing: Utils.scaleDimension(8)
+            visible: !States.teacherLogged && States.oAuthLoginEnabled
+            CustomText {
+                width: parent.width
+                text: Strings.joinMeetingTeacherConnectTitle
+                style: CustomText.Styles.TextsLargeBold
+                color: Colors.colorTextPrimary
+                wrapMode: Text.WordWrap
+            }
+            CustomText {
+                width: parent.width
+                text: Strings.joinMeetingPanelTeacherSubtitle + "."
+                style: CustomText.Styles.TextsMediumRegular
+                color: Colors.colorTextSecondary
+                wrapMode: Text.WordWrap
+            }
+            Loader {
+                objectName: "oAuthSignInButton"
+                source: Qt.resolvedUrl("OAuthSignInButton.qml")
+            }
+        }
+    }
+
+    JoinMeetingPanelFooter {
+        objectName: "joinMeetingPanelFooter"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+    }
+}

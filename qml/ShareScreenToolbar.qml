@@ -1,0 +1,146 @@
+import QtQuick
+import CustomComponents 1.0
+import Halcyon 1.0
+import Screen 1.0
+import "."
+import "SessionValues.js" as Values
+
+// The buttons shown on top of the screen while this client presents.
+Row {
+    id: toolbar
+
+    property var container: null
+    readonly property real penBtnXPosition: penButton.x
+    readonly property real penBtnWidth: penButton.width
+    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var localSession: connection ? connection.session : null
+    readonly property var sourceManager: connection ? connection.sourceManager : null
+    readonly property var limitations: connection ? connection.limitations : null
+    readonly property bool reconnecting: !!connection && connection.reconnecting
+    readonly property bool primaryScreenCapture: !!sourceManager && !!sourceManager.primaryScreenCapture
+    readonly property bool whiteboardTools: !!limitations && !!limitations.whiteBoardAllow && primaryScreenCapture
+    readonly property string uploadingFile: Values.read(connection, ["meeting", "mediaList", "uploadingFile"]) || ""
+
+    height: Utils.scaleDimension(Style.shareScreenToolbarButtonHeight)
+
+    onUploadingFileChanged: if (uploadingFile === "") captureButton.enabled = true
+
+    ShareScreenToolbarButton {
+        objectName: "TopBarStop"
+        width: Utils.scaleDimension(100)
+        color: Colors.buttonDestructivePrimaryBgDefault
+        defaultImage: Assets.icStop
+        text: Strings.meetingPanelStopPresentingBtnText
+        onClicked: {
+            if (toolbar.reconnecting)
+                return
+            toolbar.connection.stopPresent()
+            if (toolbar.localSession)
+                toolbar.localSession.stats = false
+        }
+    }
+    ShareScreenToolbarButton {
+        objectName: "TopBarPause"
+        width: Utils.scaleDimension(110)
+        readonly property bool screenEnabled: !!toolbar.localSession && toolbar.localSession.screenEnabled
+        defaultImage: screenEnabled ? Assets.icPauseToolbar : Assets.icResumeToolbar
+        text: screenEnabled ? Strings.splitViewScreenSharingButtonPause : Strings.splitViewScreenSharingButtonResume
+        onClicked: {
+            const session = toolbar.localSession
+            if (toolbar.reconnecting || !session)
+                return
+            if (session.screenEnabled) {
+                try { Analytics.screenSharePausePressed() } catch (e) {}
+            }
+            toolbar.connection.setScreenEnabled(!session.screenEnabled)
+            toolbar.connection.setOutputEnabled(!toolbar.connection.inputEnabled && !session.outputEnabled)
+        }
+    }
+    VerticalSeparator { anchors.verticalCenter: parent.verticalCenter }
+    ShareScreenToolbarButton {
+        objectName: "TopBarSound"
+        visible: !!toolbar.sourceManager && toolbar.sourceManager.shareAudio
+        enabled: !!Values.read(Client, ["system", "outputDevice"])
+        active: !!toolbar.connection && toolbar.connection.localOutputEnabled
+        defaultImage: Assets.icSoundDefault
+        activeImage: Assets.icSoundFocus
+        text: Strings.shareScreenToolbarSoundBtnText
+        onClicked: {
+            if (toolbar.reconnecting)
+                return
+            toolbar.connection.localOutputEnabled = !toolbar.connection.localOutputEnabled
+        }
+    }
+    ShareScreenToolbarButton {
+        objectName: "TopBarCursor"
+        active: States.wbTool === Values.ToolNone
+        defaultImage: Assets.icCursorDefault
+        activeImage: Assets.icCursorFocus
+        text: Strings.shareScreenToolbarCursorBtnText
+        onClicked: States.wbTool = Values.ToolNone
+    }
+    VerticalSeparator { anchors.verticalCenter: parent.verticalCenter }
+    ShareScreenToolbarButton {
+        id: penButton
+        objectName: "TopBarPen"
+        visible: toolbar.whiteboardTools
+        active: States.wbTool === Values.ToolPen
+        readonly property string colorName: {
+            const color = String(States.wbColor)
+            if (color === String(States.penRed)) return "Red"
+            if (color === String(States.penBlue)) return "Blue"
+            if (color === String(States.penGreen)) return "Green"
+            if (color === String(States.penYellow)) return "Yellow"
+            return "Black"
+        }
+        defaultImage: Assets["navBarPen" + colorName + "DefaultIcon"]
+        activeImage: Assets["navBarPen" + colorName + "FocusIcon"]
+        text: Strings.shareScreenToolbarPenBtnText
+        onClicked: {
+            if (toolbar.reconnecting)
+                return
+            const penPanel = toolbar.container ? toolbar.container.penPanelWindow : null
+            if (States.wbTool === Values.ToolPen && penPanel)
+                penPanel.visible = !penPanel.visible
+            States.wbTool = Values.ToolPen
+        }
+    }
+    ShareScreenToolbarButton {
+        objectName: "TopBarEraser"
+        visible: toolbar.whiteboardTools
+        active: States.wbTool === Values.ToolEraser
+        defaultImage: Assets.navBarEraserDefaultIcon
+        activeImage: Assets.navBarEraserFocusIcon
+        text: Strings.shareScreenToolbarEraserBtnText
+        onClicked: States.wbTool = Values.ToolEraser
+    }
+    ShareScreenToolbarButton {
+        objectName: "TopBarClear"
+        visible: toolbar.whiteboardTools
+        defaultImage: Assets.navBarClearDefaultIcon
+        activeImage: Assets.navBarClearFocusIcon
+        text: Strings.shareScreenToolbarClearBtnText
+        onClicked: {
+            toolbar.connection.clearWhiteboard()
+            const board = toolbar.container ? toolbar.container.whiteboardWindow : null
+            if (board)
+                board.clearWindow()
+        }
+    }
+    VerticalSeparator {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: toolbar.whiteboardTools
+    }
+    ShareScreenToolbarButton {
+        id: captureButton
+        objectName: "TopBarCapture"
+        visible: !(toolbar.limitations && toolbar.limitations.lobbyMode)
+        defaultImage: Assets.navBarCaptureDefaultIcon
+        activeImage: Assets.navBarCaptureFocusIcon
+        text: Strings.shareScreenToolbarCaptureBtnText
+        onClicked: {
+            enabled = false
+            toolbar.connection.meeting.takeScreenShot()
+        }
+    }
+}

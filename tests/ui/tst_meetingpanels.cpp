@@ -1,0 +1,204 @@
+// Each screen of the meeting interface rendered in the real window under X, with the
+// stand-in client, and compared with its reference picture; and the share-screen toolbar
+// driven by mouse and keyboard. OB_UPDATE_REFERENCE=1 writes new references.
+
+#include <uiregistration.h>
+#include <vellumqml.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+class TestMeetingPanels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void matchesReference_data();
+    void matchesReference();
+    void toolbarStopsAndShowsStatistics();
+
+private:
+    struct Scene {
+        std::unique_ptr<QQmlApplicationEngine> engine;
+        QQuickWindow *window = nullptr;
+        QObject *scenes = nullptr;
+        QObject *client = nullptr;
+    };
+    bool openScene(Scene &scene, const QString &name);
+};
+
+// Whether a visible item under root shows exactly that text.
+static bool findShownText(QQuickItem *root, const QString &text)
+{
+    if (!root || !root->isVisible())
+        return false;
+    if (root->property("text").toString() == text)
+        return true;
+    for (QQuickItem *item : root->childItems()) {
+        if (findShownText(item, text))
+            return true;
+    }
+    return false;
+}
+
+static QObject *child(QObject *object, const char *name)
+{
+    return object ? object->property(name).value<QObject *>() : nullptr;
+}
+
+void TestMeetingPanels::initTestCase()
+{
+    QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
+    halcyon::registerUiQmlTypes();
+    registerVellumQmlTypes();
+    qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
+                             "Halcyon", 1, 0, "Client");
+    QCursor::setPos(QGuiApplication::primaryScreen(), QPoint(1919, 1079));
+}
+
+bool TestMeetingPanels::openScene(Scene &scene, const QString &name)
+{
+    scene.engine = std::make_unique<QQmlApplicationEngine>();
+    scene.engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
+    scene.engine->addImportPath(QStringLiteral("qrc:/"));
+    scene.engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (scene.engine->rootObjects().isEmpty())
+        return false;
+    scene.window = qobject_cast<QQuickWindow *>(scene.engine->rootObjects().first());
+    scene.window->setPosition(0, 0);
+    QQmlComponent component(scene.engine.get(),
+                            QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/meeting/Scenes.qml")));
+    scene.scenes = component.create();
+    if (!scene.scenes) {
+        qWarning() << component.errors();
+        return false;
+    }
+    scene.scenes->setParent(scene.window);
+    scene.scenes->setProperty("window", QVariant::fromValue<QObject *>(scene.window));
+    scene.client = scene.engine->singletonInstance<QObject *>(
+        qmlTypeId("Halcyon", 1, 0, "Client"));
+    if (!QTest::qWaitForWindowExposed(scene.window))
+        return false;
+    QMetaObject::invokeMethod(scene.scenes, "apply", Q_ARG(QVariant, name));
+    return true;
+}
+
+void TestMeetingPanels::matchesReference_data()
+{
+    QTest::addColumn<QString>("scene");
+    for (const char *name : {"join", "join-invalid", "meeting-idle", "meeting-presenting-elsewhere", "presenter-waiting",
+                             "grid-view", "presenting", "preview", "attendees-four", "attendees-six", "attendees-grid",
+                             "source-selection", "other-presenter-question", "share-toolbar"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMeetingPanels::matchesReference()
+{
+    QFETCH(QString, scene);
+    Scene s;
+    QVERIFY(openScene(s, scene));
+
+    QQuickWindow *shown = s.window;
+    if (scene == QLatin1String("source-selection")) {
+        QObject *dialog = s.window->findChild<QObject *>(QStringLiteral("sourceSelectionDialog"));
+        QVERIFY(dialog);
+        QMetaObject::invokeMethod(dialog, "showDialog");
+    }
+    if (scene == QLatin1String("share-toolbar")) {
+        QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+        QVERIFY(container);
+        shown = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+        QVERIFY(shown);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    }
+    // Images load and popups open asynchronously; let every frame settle.
+    QTest::qWait(1500);
+    const QImage actual = shown->grabWindow().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!actual.isNull());
+
+    const QString referencePath = QStringLiteral(OB_SOURCE_DIR "/tests/ui/reference/meeting-%1.png").arg(scene);
+    if (qEnvironmentVariableIsSet("OB_UPDATE_REFERENCE")) {
+        QVERIFY(actual.save(referencePath));
+        QSKIP("reference written");
+    }
+    QImage reference(referencePath);
+    QVERIFY2(!reference.isNull(), "no reference picture: run with OB_UPDATE_REFERENCE=1");
+    reference = reference.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(actual.size(), reference.size());
+
+    // Anti-aliasing may differ slightly: count pixels that differ clearly.
+    qint64 differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
+        const QRgb *r = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
+        for (int x = 0; x < actual.width(); ++x) {
+            const int d = qAbs(qRed(a[x]) - qRed(r[x])) + qAbs(qGreen(a[x]) - qGreen(r[x]))
+                + qAbs(qBlue(a[x]) - qBlue(r[x]));
+            if (d > 48)
+                ++differing;
+        }
+    }
+    const double share = double(differing) / (double(actual.width()) * actual.height());
+    const QString saved = QDir::temp().filePath(QStringLiteral("meeting-%1-actual.png").arg(scene));
+    if (share > 0.004)
+        actual.save(saved);
+    QVERIFY2(share <= 0.004, qPrintable(QStringLiteral("%1 % of the pixels differ (picture saved as %2)")
+                                            .arg(share * 100).arg(saved)));
+}
+
+void TestMeetingPanels::toolbarStopsAndShowsStatistics()
+{
+    Scene s;
+    QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
+    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    auto *menu = qobject_cast<QQuickWindow *>(child(container, "menuButtonWindow"));
+    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+    QVERIFY(menu && toolbar);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    // The menu button opens the toolbar.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+    QTRY_VERIFY(toolbar->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    toolbar->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(toolbar));
+
+    // Ctrl+S, Ctrl+T turns statistics on and shows the reports of the local session.
+    QObject *session = child(child(s.client, "connection"), "session");
+    QVERIFY(session);
+    QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(toolbar, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(session->property("stats").toBool());
+    auto *stats = qobject_cast<QQuickWindow *>(child(toolbar, "statsWindow"));
+    QVERIFY(stats);
+    QTRY_VERIFY(stats->isVisible());
+    const QString line = QStringLiteral("bitrate: 2400 kbps, fps: 30, resolution: 1920x1080");
+    QMetaObject::invokeMethod(session, "localReportCompleted", Q_ARG(QString, QStringLiteral("screen")),
+                              Q_ARG(QString, line));
+    QTRY_VERIFY2(findShownText(stats->contentItem(), line), "the statistics line is not shown");
+
+    // The stop button stops presenting and the statistics.
+    QQuickItem *stop = toolbar->findChild<QQuickItem *>(QStringLiteral("TopBarStop"));
+    QVERIFY(stop);
+    const QPointF centre = stop->mapToScene(QPointF(stop->width() / 2, stop->height() / 2));
+    QTest::mouseClick(toolbar, Qt::LeftButton, {}, centre.toPoint());
+    QTRY_VERIFY(!session->property("stats").toBool());
+    const QVariantList calls = s.client->property("calls").toList();
+    bool stopped = false;
+    for (const QVariant &call : calls)
+        stopped = stopped || call.toList().value(0).toString() == QLatin1String("stopPresent");
+    QVERIFY(stopped);
+}
+
+QTEST_MAIN(TestMeetingPanels)
+#include "tst_meetingpanels.moc"
