@@ -120,7 +120,7 @@ void TestMeetingPanels::matchesReference()
         QVERIFY(QTest::qWaitForWindowExposed(shown));
     }
     // Images load and popups open asynchronously; let every frame settle.
-    QTest::qWait(1500);
+    QTest::qWait(700);
     const QImage actual = shown->grabWindow().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!actual.isNull());
 

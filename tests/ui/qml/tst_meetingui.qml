@@ -138,9 +138,13 @@ Item {
             mouseClick(item)
         }
 
+        // Keys go to the active window: make it the main window first.
         function typeInto(field, text) {
+            root.window.requestActivate()
+            tryCompare(root.window, "active", true)
             field.text = ""
             field.forceActiveFocus()
+            tryCompare(field, "focused", true)
             for (const c of text)
                 keyClick(c)
         }
