@@ -12,7 +12,10 @@
 
 #ifdef OB_HAVE_RTC_CALL
 #include <obrtc.h>
+#endif
+#if __has_include(<videosource.h>)
 #include <videosource.h>
+#define OB_HAVE_VIDEO_SOURCE 1
 #endif
 
 #include <QColor>
@@ -42,6 +45,28 @@ obrtc::TrackConfig trackConfigFor(const QString &id)
 bool touchbackEnabled()
 {
     return SettingsManager::instance()->enableTouchback();
+}
+
+// Remote video reaches a source through the call's sinks where the call offers them.
+template <class Call, class Sink>
+auto attachSink(Call *call, const obrtc::TrackConfig &track, Sink *sink, int)
+    -> decltype(call->addRemoteVideoSink(track, sink), void())
+{
+    call->addRemoteVideoSink(track, sink);
+}
+template <class Call, class Sink>
+void attachSink(Call *, const obrtc::TrackConfig &, Sink *, long)
+{
+}
+template <class Call, class Sink>
+auto detachSink(Call *call, const obrtc::TrackConfig &track, Sink *sink, int)
+    -> decltype(call->removeRemoteVideoSink(track, sink), void())
+{
+    call->removeRemoteVideoSink(track, sink);
+}
+template <class Call, class Sink>
+void detachSink(Call *, const obrtc::TrackConfig &, Sink *, long)
+{
 }
 } // namespace
 
@@ -409,14 +434,16 @@ void WebRTCSession::onRemoteTrackAdded(QString id)
     }
     const obrtc::TrackConfig config = trackConfigFor(id);
     setPreviewFlag(id, true);
-#ifdef OB_HAVE_RTC_CALL
+#if defined(OB_HAVE_RTC_CALL) && defined(OB_HAVE_VIDEO_SOURCE)
     auto *source = qobject_cast<obrtc::VideoSource *>(sources.value(id));
     if (!source) {
         source = new obrtc::VideoSource(this);
         sources.insert(id, source);
     }
-    call->addRemoteVideoSink(config, source);
+    attachSink(call.data(), config, source, 0);
 #else
+    if (!sources.contains(id))
+        sources.insert(id, new QObject(this));
     Q_UNUSED(config)
 #endif
     Q_EMIT sourceAdded(id);
@@ -436,9 +463,9 @@ void WebRTCSession::onRemoteTrackRemoved(QString id)
     setPreviewFlag(id, false);
     QObject *source = sources.value(id);
     QMetaObject::invokeMethod(source, "flush");
-#ifdef OB_HAVE_RTC_CALL
+#if defined(OB_HAVE_RTC_CALL) && defined(OB_HAVE_VIDEO_SOURCE)
     if (auto *videoSource = qobject_cast<obrtc::VideoSource *>(source))
-        call->removeRemoteVideoSink(config, videoSource);
+        detachSink(call.data(), config, videoSource, 0);
 #else
     Q_UNUSED(config)
 #endif

@@ -190,6 +190,10 @@ private slots:
             QJsonObject{{"subject", "connection-refused"}, {"from", "admin-receiver"}, {"to", "$from"},
                         {"body", QJsonObject{{"reason", 0}}}}}}}}}};
         QTest::newRow("meeting full") << refused << false << 0 << "connect";
+        // A receiver that accepts the socket and then says nothing ends the join after 10 s.
+        QTest::newRow("silent receiver")
+            << QJsonObject{{"subjects", QJsonObject{{"local-subscription", QJsonObject{{"drop", true}}}}}} << false
+            << 15 << "local-subscription";
     }
     void refusals()
     {
@@ -206,7 +210,7 @@ private slots:
         Connection connection;
         QSignalSpy errors(&connection, &Connection::connectionError);
         connection.connectWithID(kMeetingId);
-        QVERIFY(errors.wait(8000));
+        QVERIFY(errors.wait(15000));
         QCOMPARE(errors.first().first().value<Connection::SignalingError>(), Connection::SignalingError(error));
         QCOMPARE(connection.status(), Connection::Idle);
         QCOMPARE(connection.session(), nullptr);

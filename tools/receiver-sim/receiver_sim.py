@@ -27,7 +27,8 @@ In a reply, the strings "$from", "$source", "$uid" and "$node" stand for the rec
 
 With "webrtc": true the simulator is also a WebRTC peer (webrtc_peer.py, aiortc): it answers
 "call-up" addressed to it with "accept-call", offers with answers, adds the client's candidates,
-accepts offered files, and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame",
+accepts offered files, grants "active-display-change" ("active-display-response" then
+"active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame",
 "file-received" and "file-sent" entries. "webrtcAutoAccept": false leaves "call-up" unanswered.
 
 Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts>},
@@ -121,6 +122,13 @@ class Simulator:
             reply.update(self.scenario.get("limitations", {}))
             reply["body"] = {"nodes": [receiver, node]}
             return [{"reply": reply}]
+        if subject == "active-display-change" and self.webrtc:
+            # The receiver grants every change and announces the new presenter to everyone.
+            target = message.get("target", "") if message.get("activate") else ""
+            return [{"reply": {"subject": "active-display-response", "from": RECEIVER_UID, "to": "$from",
+                               "source": RECEIVER_UID, "body": {"success": True}}},
+                    {"reply": {"subject": "active-display", "from": RECEIVER_UID, "source": RECEIVER_UID,
+                               "to": "all", "target": target}}]
         return []
 
     def actions_for(self, message):
