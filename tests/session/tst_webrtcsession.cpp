@@ -182,7 +182,7 @@ private slots:
         m_sim->command(QJsonObject{{"cmd", "send"},
                                    {"json", QJsonObject{{"subject", "hang-up"}, {"callId", callId},
                                                         {"source", "admin-receiver"}, {"from", "admin-receiver"},
-                                                        {"dest", "{someone-else}"}, {"to", "{someone-else}"}}}}});
+                                                        {"dest", "{someone-else}"}, {"to", "{someone-else}"}}}});
         QTRY_COMPARE_WITH_TIMEOUT(capture.count("The message is not for me"), 1, 5000);
         QTest::qWait(300);
         QCOMPARE(session()->status(), Session::SessionConnected);
