@@ -1,7 +1,6 @@
 // Start-up and shut-down of the client.
 
 #include <appconfigurationmanager.h>
-#include <client.h>
 #include <globals.h>
 #include <qmlregistrations.h>
 #include <sentrycontroller.h>
@@ -72,7 +71,6 @@ int main(int argc, char *argv[])
 
     registerUiQmlTypes();
     registerVellumQmlTypes();
-    registerSessionQmlTypes();
 
     qDebug() << "Initializing engine";
     auto *engine = new QQmlApplicationEngine();
