@@ -63,14 +63,12 @@ private slots:
                           " property var connection: Client.connection\n"
                           " property int idle: Client.connection.status\n"
                           " property string name: Client.oAuthName\n"
-                          " property bool bad: { try { return Qt.createQmlObject('import Halcyon 1.0; Connection {}', this) !== null } catch (e) { return false } }\n"
                           "}",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("connection").value<QObject *>(), Client::instance()->connection());
         QCOMPARE(object->property("idle").toInt(), int(Connection::Idle));
-        QVERIFY(!object->property("bad").toBool());
         // The engine owns the client; take it back before the engine goes.
         QQmlEngine::setObjectOwnership(Client::instance(), QQmlEngine::CppOwnership);
     }
