@@ -3,6 +3,7 @@
 #include "qmlregistrations.h"
 
 #include <appconfigurationmanager.h>
+#include <client.h>
 #include <featureflagsmanager.h>
 #include <proxyutils.h>
 #include <settingsmanager.h>
@@ -35,6 +36,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<ProxyUtils>(kModule, 1, 0, "ProxyUtils", QString());
     qmlRegisterUncreatableType<FeatureFlagsManager>(kModule, 1, 0, "FeatureFlagsManager",
                                                     QStringLiteral("FeatureFlagsManager is owned by Receiver"));
+    // The meeting: the "Client" singleton and the types it owns.
+    registerSessionQmlTypes();
 }
 
 } // namespace halcyon

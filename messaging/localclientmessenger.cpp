@@ -318,7 +318,11 @@ bool LocalClientMessenger::send(QJsonValue message)
 void LocalClientMessenger::onMessage(const QJsonValue &message)
 {
     const QString subject = message.toObject().value(QStringLiteral("subject")).toString();
-    if (subject == QLatin1String("disconnect") && flagEnabled(QLatin1String(kReconnectionFlag)))
+    // Only this client's own "disconnect" ends loss detection; one about another participant
+    // leaves it running.
+    if (subject == QLatin1String("disconnect") && flagEnabled(QLatin1String(kReconnectionFlag))
+        && !m_clientUid.isEmpty()
+        && message.toObject().value(QStringLiteral("source")).toString() == m_clientUid)
         m_step = 0;
     emit received(message);
 }
@@ -377,6 +381,8 @@ QString LocalClientMessenger::getReceiverIP()
 }
 
 void LocalClientMessenger::setReconnectionEnabled(bool enabled) { m_reconnectionEnabled = enabled; }
+
+void LocalClientMessenger::setClientUid(QString uid) { m_clientUid = uid; }
 
 bool LocalClientMessenger::isReceiverVerified() const
 {

@@ -35,6 +35,8 @@ public:
     bool initialize(QJsonObject params) override;
     bool logout() override;
     bool send(QJsonValue message) override;
+    // Keeps this client's uid: a "disconnect" from it ends the meeting on purpose.
+    void setClientUid(QString uid) override;
     bool requestReceiverJid(QString meetingId) override;
     bool joinLobby(QString meetingId, QString branding, QString name) override;
     bool exitLobby(QString meetingId) override;
@@ -104,6 +106,7 @@ private:
     QTimer m_reconnectTimer;
     ReceiverServiceResolver *m_bonjour = nullptr;
     FeatureFlagCheck m_featureFlags;
+    QString m_clientUid;
     // Where the current socket was opened: the local retry reopens it.
     QString m_openedHost;
     int m_openedPort = 0;

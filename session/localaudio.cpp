@@ -59,7 +59,12 @@ void LocalAudio::setOutputDeviceById(const QString &deviceId)
 
 bool LocalAudio::outputEnabled() const
 {
-    return true;
+    return m_outputEnabled;
+}
+
+void LocalAudio::setOutputEnabled(const bool &enabled)
+{
+    m_outputEnabled = enabled;
 }
 
 } // namespace halcyon

@@ -24,13 +24,16 @@ public:
     void setInputDevice(const QString &name);
     void setOutputDevice(const QString &name);
     void setOutputDeviceById(const QString &deviceId);
+    // Whether the local speakers play (not muted).
     bool outputEnabled() const;
+    void setOutputEnabled(const bool &enabled);
 
 private:
     LocalAudio() = default;
 
     QString m_inputDevice;
     QString m_outputDevice;
+    bool m_outputEnabled = true;
 };
 
 } // namespace halcyon

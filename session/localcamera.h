@@ -17,6 +17,9 @@ public:
     QStringList devices() const;
     void setEnabled(bool enabled);
     bool isEnabled() const;
+    void stop() { setEnabled(false); }
+    // Keeps the camera's own sink attached (the camera starts when needed).
+    void attachVideoSource() {}
     void changeCameraDevice(const QString &name);
 
 signals:

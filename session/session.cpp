@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include <appconfigurationmanager.h>
+#include <whiteboardmanager.h>
+
 #include <QDebug>
 #include <QUrl>
 
@@ -9,15 +12,20 @@ namespace {
 const char *const kUnimplemented = "Unimplemented code.";
 }
 
-Session::Session(QObject *parent) : QObject(parent) {}
+Session::Session(QObject *parent) : QObject(parent)
+{
+    setUpMembers();
+}
 
 Session::Session(const QJsonObject &node, QObject *parent) : QObject(parent)
 {
+    setUpMembers();
     updateFromNode(node);
 }
 
 Session::Session(const Session &other) : QObject(other.parent())
 {
+    setUpMembers();
     m_uid = other.m_uid;
     m_name = other.m_name;
     m_status = other.m_status;
@@ -30,7 +38,54 @@ Session::Session(const Session &other) : QObject(other.parent())
     m_invitationStatus = other.m_invitationStatus;
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    disconnect(m_whiteBoardManager, nullptr, this, nullptr);
+    m_whiteBoardManager->detachWhiteboard();
+}
+
+void Session::setUpMembers()
+{
+    m_featureFlags = featureFlagsFromFile(AppConfigurationManager::instance()->featureFlagsFilePath());
+    m_whiteBoardManager = new WhiteBoardManager(this);
+    connect(m_whiteBoardManager, &WhiteBoardManager::shapeCreated, this, &Session::whiteboardShapeAdded);
+}
+
+bool Session::isFeatureEnabled(const QString &flag) const
+{
+    return m_featureFlags && m_featureFlags(flag);
+}
+
+void Session::setWhiteboard(WhiteboardCanvas *wb)
+{
+    m_whiteBoardManager->setWhiteboard(wb);
+}
+
+void Session::removeWhiteboard()
+{
+    qDebug() << Q_FUNC_INFO;
+    m_whiteBoardManager->detachWhiteboard();
+}
+
+void Session::whiteboardClear()
+{
+    qDebug() << Q_FUNC_INFO;
+    m_whiteBoardManager->clear();
+}
+
+void Session::whiteboardAddShape(ShapeModel *shape)
+{
+    if (!shape)
+        return;
+    if (!m_whiteBoardManager->whiteboard()) {
+        qWarning() << "No WhiteBoard in WbManager";
+        return;
+    }
+    m_whiteBoardManager->addShape(shape);
+}
+
+void Session::notifyShapeAdded(const ShapeModel *, double, double) {}
+void Session::onRemoteControlPacket(halcyon::remotecontrol::RemoteControlPacket) {}
 
 QString Session::statusName(SessionStatus status)
 {
@@ -327,6 +382,19 @@ void Session::setIsScreenApproved(const bool &value)
     m_isScreenApproved = value;
     m_node.insert(QStringLiteral("activeDisplay"), m_isAD && value);
     emit isScreenApprovedChanged();
+}
+
+void Session::setStreamLabel(const QString &stream, const QString &label)
+{
+    if (stream == QLatin1String("screenLabel"))
+        m_screenLabel = label;
+    else if (stream == QLatin1String("cameraLabel"))
+        m_cameraLabel = label;
+    else if (stream == QLatin1String("audioLabel"))
+        m_audioLabel = label;
+    else
+        return;
+    m_node.insert(stream, label);
 }
 
 void Session::init() { setStatus(SessionInitialized); }

@@ -7,6 +7,11 @@
 #include <QSize>
 #include <QString>
 
+#include <featureflagcheck.h>
+#include <remotecontrolpacket.h>
+#include <shapemodel.h>
+#include <whiteboardcanvas.h>
+
 class QQuickWindow;
 
 namespace obrtc {
@@ -14,6 +19,7 @@ class TrackConfig;
 }
 
 namespace halcyon {
+class WhiteBoardManager;
 
 // One participant of a meeting as this client sees it (the local participant, an attendee, the
 // receiver, a whiteboard or a lobby client), built from and kept in step with its node: the JSON
@@ -156,6 +162,8 @@ public:
     void setPositionInPresentation(int position);
     void setMaximized(bool value);
     void setIsScreenApproved(const bool &value);
+    // Sets one of the stream labels ("screenLabel", "cameraLabel", "audioLabel") and its node key.
+    void setStreamLabel(const QString &stream, const QString &label);
 
     // Operations the session classes refine.
     virtual void init();
@@ -190,6 +198,21 @@ public:
     virtual void setCameraDevice(const QString &name);
     Q_INVOKABLE virtual void addExcludedWindow(QQuickWindow *window);
 
+    // Whiteboard bridge.
+    Q_INVOKABLE void setWhiteboard(WhiteboardCanvas *wb);
+    Q_INVOKABLE void removeWhiteboard();
+    WhiteBoardManager *whiteBoardManager() const { return m_whiteBoardManager; }
+
+    // The session's own view of the feature flags (read from the configuration's file).
+    bool isFeatureEnabled(const QString &flag) const;
+    void setFeatureFlags(FeatureFlagCheck flags) { m_featureFlags = std::move(flags); }
+
+public slots:
+    virtual void notifyShapeAdded(const ShapeModel *shape, double scaleX, double scaleY);
+    virtual void onRemoteControlPacket(halcyon::remotecontrol::RemoteControlPacket packetData);
+    void whiteboardAddShape(ShapeModel *shape);
+    void whiteboardClear();
+
 signals:
     void uidChanged();
     void nameChanged();
@@ -216,15 +239,25 @@ signals:
     void invitationStatusChanged();
     void positionInPresentationChanged();
     void isMaximizedChanged();
+    void shapeReceived(ShapeModel *shape);
+    void whiteboardShapeAdded(const ShapeModel *shape);
     void sourceAdded(QString id);
     void sourceRemoved(QString id);
     void isScreenApprovedChanged();
 
 protected:
+    // Stores a status without the transition check and without statusChanged.
+    void setStatusDirectly(SessionStatus status) { m_status = status; }
+    void setType(SessionType type) { m_type = type; }
+    void setOS(SessionOS os) { m_os = os; }
+    void setUid(const QString &uid) { m_uid = uid; }
+    bool mutedMic() const { return m_mutedMic; }
+
     // Video sources rendering the participant's remote tracks, by track label (children).
     QMap<QString, QObject *> sources;
 
 private:
+    void setUpMembers();
     static bool transitionAllowed(SessionStatus from, SessionStatus to);
 
     QString m_uid;
@@ -260,6 +293,8 @@ private:
     int m_positionInPresentation = -1;
     bool m_isMaximized = false;
     bool m_isScreenApproved = false;
+    WhiteBoardManager *m_whiteBoardManager = nullptr;
+    FeatureFlagCheck m_featureFlags;
 };
 
 } // namespace halcyon

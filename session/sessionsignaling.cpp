@@ -221,6 +221,12 @@ void SessionSignaling::setReconnectionEnabled(bool enabled)
         messenger()->setReconnectionEnabled(enabled);
 }
 
+void SessionSignaling::setClientUid(const QString &uid)
+{
+    if (messenger())
+        messenger()->setClientUid(uid);
+}
+
 void SessionSignaling::sendLocalSubscription(const QString &uid)
 {
     QJsonObject message = envelope("local-subscription");

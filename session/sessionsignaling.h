@@ -58,6 +58,7 @@ public:
     void exitLobby();
     void logout();
     void setReconnectionEnabled(bool enabled);
+    void setClientUid(const QString &uid);
     void startConnectTimer();
 
     void sendLocalSubscription(const QString &uid);

@@ -25,6 +25,12 @@ void TestQmlRegistrations::uncreatableTypes_data()
     QTest::newRow("SystemManager") << "SystemManager" << "SystemManager is owned by Client";
     QTest::newRow("AppConfigurationManager") << "AppConfigurationManager" << "AppConfigurationManager is owned by Client";
     QTest::newRow("FeatureFlagsManager") << "FeatureFlagsManager" << "FeatureFlagsManager is owned by Receiver";
+    QTest::newRow("Connection") << "Connection" << "Connection is owned by Client";
+    QTest::newRow("Meeting") << "Meeting" << "Meeting is owned by Client";
+    QTest::newRow("Session") << "Session" << "Session is owned by Meeting";
+    QTest::newRow("AttendeesFilterProxyModel") << "AttendeesFilterProxyModel"
+                                               << "AttendeesFilterProxyModel is owned by Meeting";
+    QTest::newRow("TeacherFilterProxyModel") << "TeacherFilterProxyModel" << "TeacherFilterProxyModel is owned by Meeting";
 }
 
 void TestQmlRegistrations::uncreatableTypes()

@@ -25,8 +25,18 @@ Actions: {"reply": {...}}, {"delay_ms": N} (before the rest of the action), {"dr
 In a reply, the strings "$from", "$source", "$uid" and "$node" stand for the received message's
 "from", "source", "localSubscription"."uid" and "body"."node".
 
+With "webrtc": true the simulator is also a WebRTC peer (webrtc_peer.py, aiortc): it answers
+"call-up" addressed to it with "accept-call", offers with answers, adds the client's candidates,
+accepts offered files, grants "active-display-change" ("active-display-response" then
+"active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame",
+"file-received" and "file-sent" entries. "webrtcAutoAccept": false leaves "call-up" unanswered.
+
 Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts>},
-{"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"}.
+{"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"},
+and for the WebRTC peer (the latest call): {"cmd": "dc-raw", "hex": payload} (an application
+payload in a raw frame), {"cmd": "dc-frame", "hex": frame} (a frame as it stands),
+{"cmd": "offer-file", "name": N, "hex": data}, {"cmd": "rtc-kill"} (drop the peer without
+"hang-up"), {"cmd": "hang-up"}, {"cmd": "call-up", "to": uid} (the receiver calls the client).
 """
 
 import argparse
@@ -38,8 +48,11 @@ import ssl
 import subprocess
 import sys
 import time
+import uuid
 
 import websockets
+
+webrtc_peer = None  # imported on first use: aiortc is slow to load
 
 RECEIVER_UID = "admin-receiver"
 
@@ -68,6 +81,14 @@ class Simulator:
         self.transcript = open(args.transcript, "a", buffering=1)
         self.start = time.monotonic()
         self.clients = set()
+        self.peers = {}  # callId -> CallPeer
+        self.last_peer = None
+        self.webrtc = bool(self.scenario.get("webrtc"))
+        if self.webrtc:
+            global webrtc_peer
+            import webrtc_peer as module
+            webrtc_peer = module
+            webrtc_peer.restrict_ice_to(args.host)
 
     def record(self, event, **fields):
         entry = {"t": round((time.monotonic() - self.start) * 1000, 1), "event": event}
@@ -101,6 +122,13 @@ class Simulator:
             reply.update(self.scenario.get("limitations", {}))
             reply["body"] = {"nodes": [receiver, node]}
             return [{"reply": reply}]
+        if subject == "active-display-change" and self.webrtc:
+            # The receiver grants every change and announces the new presenter to everyone.
+            target = message.get("target", "") if message.get("activate") else ""
+            return [{"reply": {"subject": "active-display-response", "from": RECEIVER_UID, "to": "$from",
+                               "source": RECEIVER_UID, "body": {"success": True}}},
+                    {"reply": {"subject": "active-display", "from": RECEIVER_UID, "source": RECEIVER_UID,
+                               "to": "all", "target": target}}]
         return []
 
     def actions_for(self, message):
@@ -155,6 +183,70 @@ class Simulator:
         if frame is not None:
             await ws.send(frame)
 
+    # ---- the WebRTC peer ----
+
+    async def send_json(self, ws, message):
+        await ws.send(json.dumps(message, separators=(",", ":")).encode())
+
+    def for_me(self, message):
+        return message.get("dest") == RECEIVER_UID or message.get("to") == RECEIVER_UID
+
+    async def handle_webrtc(self, ws, message):
+        subject = message.get("subject")
+        call_id = message.get("callId", "")
+        peer = self.peers.get(call_id)
+        try:
+            if subject == "call-up" and self.for_me(message):
+                if peer is not None:
+                    await peer.close()
+                peer = webrtc_peer.CallPeer(self, ws, message.get("source", ""), call_id)
+                self.peers[call_id] = peer
+                self.last_peer = peer
+                if self.scenario.get("webrtcAutoAccept", True):
+                    await peer.accept()
+            elif subject == "accept-call" and peer is not None:
+                await peer.offer()
+            elif subject == "negotiating" and peer is not None and self.for_me(message):
+                await peer.on_negotiating(message)
+            elif subject == "hang-up" and peer is not None:
+                await peer.close()
+                self.peers.pop(call_id, None)
+            elif subject == "send-file" and peer is not None:
+                await peer.send("accept-file", fileId=message.get("fileId"))
+            elif subject == "accept-file" and peer is not None:
+                peer.send_file(message.get("fileId"))
+        except Exception as error:  # a broken peer is part of the transcript, not a crash
+            self.record("rtc-error", subject=subject, error=repr(error))
+
+    async def webrtc_command(self, ws, command):
+        cmd = command.get("cmd")
+        peer = self.last_peer
+        if cmd == "call-up":
+            call_id = str(uuid.uuid4())
+            peer = webrtc_peer.CallPeer(self, ws, command.get("to", ""), call_id)
+            self.peers[call_id] = peer
+            self.last_peer = peer
+            await peer.call_up()
+            return
+        if peer is None:
+            self.record("rtc-no-peer", cmd=cmd)
+            return
+        if cmd == "dc-raw":
+            peer.send_raw(bytes.fromhex(command.get("hex", "")))
+        elif cmd == "dc-frame":
+            peer.send_frame(bytes.fromhex(command.get("hex", "")))
+        elif cmd == "offer-file":
+            await peer.offer_file(command.get("name", "file.bin"), bytes.fromhex(command.get("hex", "")))
+        elif cmd == "rtc-kill":
+            await peer.close()
+            self.peers.pop(peer.call_id, None)
+            self.last_peer = None
+        elif cmd == "hang-up":
+            await peer.send("hang-up")
+            await peer.close()
+            self.peers.pop(peer.call_id, None)
+            self.last_peer = None
+
     # ---- serving ----
 
     async def handler(self, ws, path=None):
@@ -173,6 +265,8 @@ class Simulator:
                     self.record("binary", hex=frame.hex())
                     continue
                 self.record("message", data=message, raw=frame.decode("utf-8"))
+                if isinstance(message, dict) and self.webrtc:
+                    asyncio.ensure_future(self.handle_webrtc(ws, message))
                 if isinstance(message, dict):
                     for action in self.actions_for(message):
                         asyncio.ensure_future(self.run_action(ws, action, message))
@@ -206,6 +300,8 @@ class Simulator:
                     await ws.close(code=command.get("code", 1000))
                 elif cmd == "abort":
                     ws.transport.abort()
+                elif self.webrtc:
+                    await self.webrtc_command(ws, command)
             self.record("command", cmd=cmd)
 
     async def listen(self, cert, key):

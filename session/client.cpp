@@ -1,0 +1,261 @@
+#include "client.h"
+
+#include "attendeesfilterproxymodel.h"
+#include "connection.h"
+#include "limitations.h"
+#include "localaudio.h"
+#include "localcamera.h"
+#include "meeting.h"
+#include "session.h"
+#include "sessionsmodel.h"
+#include "sourcemanager.h"
+#include "webrtcsession.h"
+
+#include <appconfigurationmanager.h>
+#include <settingsmanager.h>
+#include <versionmanager.h>
+
+#include <QDebug>
+#include <QQmlEngine>
+
+namespace halcyon {
+
+namespace {
+Client *&theClient()
+{
+    static Client *client = nullptr;
+    return client;
+}
+} // namespace
+
+Client *Client::instance()
+{
+    if (!theClient())
+        theClient() = new Client();
+    return theClient();
+}
+
+QObject *Client::qmlInstance(QQmlEngine *, QJSEngine *)
+{
+    Client *client = instance();
+    QQmlEngine::setObjectOwnership(client, QQmlEngine::JavaScriptOwnership);
+    return client;
+}
+
+Client::Client() : QObject(nullptr)
+{
+    m_config = AppConfigurationManager::instance();
+    m_settings = SettingsManager::instance();
+    connect(m_settings, &SettingsManager::nameChanged, this, &Client::nameChanged);
+    m_version = VersionManager::instance();
+
+    m_connection = new client::Connection(this);
+    connect(m_connection, &client::Connection::statusChanged, this, &Client::onConnectionStatusChanged);
+    connect(this, &Client::joinedMeeting, m_connection, &client::Connection::onJoinedMeeting);
+    connect(this, &Client::exitedMeeting, m_connection, &client::Connection::onExitedMeeting);
+}
+
+Client::~Client()
+{
+    disconnect(m_settings, nullptr, this, nullptr);
+    disconnect(&m_stunTurn, nullptr, this, nullptr);
+    detachConnection();
+    delete m_connection;
+    m_connection = nullptr;
+    if (theClient() == this)
+        theClient() = nullptr;
+}
+
+void Client::detachConnection()
+{
+    if (!m_connection)
+        return;
+    disconnect(m_connection, nullptr, this, nullptr);
+    disconnect(this, nullptr, m_connection, nullptr);
+}
+
+void Client::setOAuthEmail(const QString &value)
+{
+    if (value == m_oAuthEmail)
+        return;
+    m_oAuthEmail = value;
+    Q_EMIT oAuthEmailChanged();
+}
+
+void Client::setOAuthName(const QString &value)
+{
+    if (value == m_oAuthName)
+        return;
+    m_oAuthName = value;
+    Q_EMIT oAuthNameChanged();
+}
+
+void Client::setOAuthAvatarUrl(const QString &value)
+{
+    if (value == m_oAuthAvatarUrl)
+        return;
+    m_oAuthAvatarUrl = value;
+    Q_EMIT oAuthAvatarUrlChanged();
+}
+
+void Client::removeOAuthUser()
+{
+    m_settings->setUserToken(QString());
+    setOAuthEmail(QString());
+    setOAuthName(QString());
+    setOAuthAvatarUrl(QString());
+    if (!m_oAuthUserId.isEmpty()) {
+        m_oAuthUserId.clear();
+        Q_EMIT oAuthUserIdChanged();
+    }
+    m_settings->setName(QString());
+}
+
+void Client::open()
+{
+    m_closing = false;
+    _startDiscovery();
+    Q_EMIT clientOpened();
+}
+
+void Client::close()
+{
+    m_closing = true;
+    LocalCamera::instance()->stop();
+    if (m_connection && m_connection->status() != client::Connection::Idle) {
+        m_connection->disconnectFromMeeting();
+        return;
+    }
+    detachConnection();
+    _stopDiscovery();
+    Q_EMIT closed();
+}
+
+void Client::startConnectionProcess(QString name, QString meetingId)
+{
+    m_name = name;
+    m_meetingId = meetingId;
+    if (isLoggedOAuth()) {
+        connectWithID();
+        return;
+    }
+    // No broadcast service on this build: the check ends as "no broadcast".
+    onBroadcastChecked(false);
+}
+
+void Client::onBroadcastChecked(bool isBroadcastAvailable)
+{
+    if (isBroadcastAvailable)
+        Q_EMIT broadcastAvailable();
+    else
+        connectWithID();
+}
+
+void Client::connectWithID()
+{
+    qDebug() << Q_FUNC_INFO;
+    m_settings->setName(m_name);
+    disconnect(&m_stunTurn, nullptr, this, nullptr);
+    connect(&m_stunTurn, &stunturn::StunTurnManager::stunTurnServerReady, this, &Client::onStunTurnServerReady);
+    m_stunTurn.requestCredentials();
+}
+
+void Client::onStunTurnServerReady(obrtc::IceServers servers, bool withSuccess)
+{
+    qDebug() << "STUN/TURN servers ready, empty:" << servers.isEmpty() << "success:" << withSuccess;
+    disconnect(&m_stunTurn, nullptr, this, nullptr);
+    m_connection->connectWithID(m_meetingId);
+}
+
+void Client::disconnectFromMeeting()
+{
+    m_connection->disconnectFromMeeting();
+}
+
+void Client::onConnectionStatusChanged()
+{
+    if (!m_connection)
+        return;
+    switch (m_connection->status()) {
+    case client::Connection::Idle: _startDiscovery(); break;
+    case client::Connection::Disconnected:
+        if (m_closing) {
+            detachConnection();
+            _stopDiscovery();
+            Q_EMIT closed();
+        }
+        m_stunTurn.setAutoRefresh(false);
+        Q_EMIT exitedMeeting();
+        break;
+    case client::Connection::Connected:
+        m_stunTurn.setAutoRefresh(true);
+        Q_EMIT joinedMeeting();
+        _stopDiscovery();
+        break;
+    default: break;
+    }
+}
+
+void Client::_startDiscovery()
+{
+    qDebug() << "[Discovery manager] started. As teacher: " << isLoggedOAuth();
+}
+
+void Client::_stopDiscovery()
+{
+    qDebug() << "[Discovery manager] stopped";
+}
+
+void Client::setCameraDevice(QString device)
+{
+    m_settings->setCameraDevice(device);
+}
+
+void Client::setOutputDevice(QString device)
+{
+    m_settings->setPlayoutDevice(device);
+}
+
+void Client::setInputDevice(QString device)
+{
+    m_settings->setRecordingDevice(device);
+}
+
+void Client::onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled)
+{
+    qDebug() << "Default output device changed. New device ID: " << newDeviceID;
+    m_connection->setLocalOutputEnabled(enabled);
+}
+
+void Client::onSystemAudioChanged(float, bool muted)
+{
+    m_connection->setLocalOutputEnabled(!muted);
+}
+
+void registerSessionQmlTypes()
+{
+    const char *module = "Halcyon";
+    qmlRegisterSingletonType<Client>(module, 1, 0, "Client", &Client::qmlInstance);
+    qmlRegisterUncreatableType<client::Connection>(module, 1, 0, "Connection",
+                                                   QStringLiteral("Connection is owned by Client"));
+    qmlRegisterUncreatableType<client::Meeting>(module, 1, 0, "Meeting", QStringLiteral("Meeting is owned by Client"));
+    qmlRegisterUncreatableType<client::Limitations>(module, 1, 0, "Limitations",
+                                                    QStringLiteral("Limitations is owned by Connection"));
+    qmlRegisterUncreatableType<client::MeetingADController>(module, 1, 0, "MeetingADController",
+                                                            QStringLiteral("MeetingADController is owned by Meeting"));
+    qmlRegisterUncreatableType<Session>(module, 1, 0, "Session", QStringLiteral("Session is owned by Meeting"));
+    qmlRegisterUncreatableType<WebRTCSession>(module, 1, 0, "WebRTCSession",
+                                              QStringLiteral("WebRTCSession is owned by Meeting"));
+    qmlRegisterUncreatableType<SessionsModel>(module, 1, 0, "SessionsModel",
+                                              QStringLiteral("SessionsModel is owned by Meeting"));
+    qmlRegisterUncreatableType<AttendeesFilterProxyModel>(module, 1, 0, "AttendeesFilterProxyModel",
+                                                          QStringLiteral("AttendeesFilterProxyModel is owned by Meeting"));
+    qmlRegisterUncreatableType<GridAttendeesFilterProxyModel>(
+        module, 1, 0, "GridAttendeesFilterProxyModel", QStringLiteral("GridAttendeesFilterProxyModel is owned by Meeting"));
+    qmlRegisterUncreatableType<teacher::TeacherFilterProxyModel>(
+        module, 1, 0, "TeacherFilterProxyModel", QStringLiteral("TeacherFilterProxyModel is owned by Meeting"));
+    qmlRegisterUncreatableType<SourceManager>(module, 1, 0, "SourceManager",
+                                              QStringLiteral("SourceManager is owned by Connection"));
+}
+
+} // namespace halcyon

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "connection.h"
+
+#include <appconfigurationmanager.h>
+#include <settingsmanager.h>
+#include <stunturnmanager.h>
+#include <versionmanager.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace halcyon {
+class AppConfigurationManager;
+class SettingsManager;
+class VersionManager;
+
+namespace client {
+class Connection;
+}
+
+// The root of the application, the QML singleton "Client": it ties the process-wide services
+// together, owns the meeting connection and the STUN/TURN client, drives the join flow (start,
+// credentials, connect, leave), turns the connection's status into joinedMeeting and
+// exitedMeeting, and closes the application once the meeting is left.
+class Client : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(halcyon::SettingsManager *settings READ settings NOTIFY settingsChanged)
+    Q_PROPERTY(halcyon::VersionManager *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(QObject *system READ system NOTIFY systemChanged)
+    Q_PROPERTY(halcyon::AppConfigurationManager *config READ config NOTIFY configChanged)
+    Q_PROPERTY(halcyon::client::Connection *connection READ connection NOTIFY connectionChanged)
+    Q_PROPERTY(QObject *localCameraSource READ localCameraSource NOTIFY localCameraSourceChanged)
+    Q_PROPERTY(bool permissions READ permissions NOTIFY permissionsChanged)
+    Q_PROPERTY(QString oAuthEmail READ oAuthEmail WRITE setOAuthEmail NOTIFY oAuthEmailChanged)
+    Q_PROPERTY(QString oAuthName READ oAuthName WRITE setOAuthName NOTIFY oAuthNameChanged)
+    Q_PROPERTY(QString oAuthAvatarUrl READ oAuthAvatarUrl WRITE setOAuthAvatarUrl NOTIFY oAuthAvatarUrlChanged)
+    Q_PROPERTY(QObject *discoveryManager READ discoveryManager CONSTANT)
+    Q_PROPERTY(QObject *featureFlagsManager READ featureFlagsManager CONSTANT)
+
+public:
+    static Client *instance();
+    // The QML singleton provider: the same instance, owned by the engine.
+    static QObject *qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine);
+    ~Client() override;
+
+    SettingsManager *settings() const { return m_settings; }
+    VersionManager *version() const { return m_version; }
+    QObject *system() const { return nullptr; }
+    AppConfigurationManager *config() const { return m_config; }
+    client::Connection *connection() const { return m_connection; }
+    QObject *localCameraSource() const { return nullptr; }
+    bool permissions() const { return false; }
+    QString oAuthEmail() const { return m_oAuthEmail; }
+    void setOAuthEmail(const QString &value);
+    QString oAuthName() const { return m_oAuthName; }
+    void setOAuthName(const QString &value);
+    QString oAuthAvatarUrl() const { return m_oAuthAvatarUrl; }
+    void setOAuthAvatarUrl(const QString &value);
+    QObject *discoveryManager() const { return nullptr; }
+    QObject *featureFlagsManager() const { return nullptr; }
+    stunturn::StunTurnManager *stunTurnManager() { return &m_stunTurn; }
+
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void reviewPermissions() {}
+    Q_INVOKABLE void startConnectionProcess(QString name, QString meetingId);
+    Q_INVOKABLE void connectWithID();
+    Q_INVOKABLE void sendAnalyticPopupBtnJoinMeeting() {}
+    Q_INVOKABLE void disconnectFromMeeting();
+    Q_INVOKABLE void startBroadcast() {}
+    Q_INVOKABLE void startLocalCamera() {}
+    Q_INVOKABLE void stopLocalCamera() {}
+    Q_INVOKABLE void setCameraDevice(QString device);
+    Q_INVOKABLE void setOutputDevice(QString device);
+    Q_INVOKABLE void setInputDevice(QString device);
+    Q_INVOKABLE void enableOAuthLogin(QString region) { Q_UNUSED(region) }
+    Q_INVOKABLE void enableOAuthLogin() {}
+    Q_INVOKABLE void disableOAuthLogin() {}
+    Q_INVOKABLE void removeOAuthUser();
+    Q_INVOKABLE bool isLoggedOAuth() const { return !m_oAuthEmail.isEmpty() && !m_oAuthName.isEmpty(); }
+
+Q_SIGNALS:
+    void nameChanged();
+    void settingsChanged();
+    void versionChanged();
+    void systemChanged();
+    void configChanged();
+    void sessionChanged();
+    void closed();
+    void connectionChanged();
+    void permissionsChanged();
+    void clientOpened();
+    void localCameraSourceChanged();
+    void joinedMeeting();
+    void exitedMeeting();
+    void broadcastAvailable();
+    void oAuthEmailChanged();
+    void oAuthNameChanged();
+    void oAuthAvatarUrlChanged();
+    void oAuthUserIdChanged();
+    void credentialsCreateSessionError(int code);
+    void oAuthOpenUrl(QUrl url);
+    void oAuthToken();
+    void oAuthDenied(QString error);
+    void localNetworkPermissionNotGranted();
+
+private Q_SLOTS:
+    void onConnectionStatusChanged();
+    void onStunTurnServerReady(obrtc::IceServers servers, bool withSuccess);
+    void onBroadcastChecked(bool isBroadcastAvailable);
+    void onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled);
+    void onSystemAudioChanged(float volume, bool muted);
+
+private:
+    Client();
+    void _startDiscovery();
+    void _stopDiscovery();
+    void detachConnection();
+
+    SettingsManager *m_settings = nullptr;
+    VersionManager *m_version = nullptr;
+    AppConfigurationManager *m_config = nullptr;
+    stunturn::StunTurnManager m_stunTurn;
+    client::Connection *m_connection = nullptr;
+    bool m_closing = false;
+    QString m_name;
+    QString m_meetingId;
+    QString m_oAuthEmail;
+    QString m_oAuthName;
+    QString m_oAuthAvatarUrl;
+    QString m_oAuthUserId;
+};
+
+// Registers the meeting types and the "Client" singleton with QML (module "Halcyon" 1.0).
+void registerSessionQmlTypes();
+
+} // namespace halcyon

@@ -1,0 +1,249 @@
+#pragma once
+
+#include "limitations.h"
+#include "meeting.h"
+#include "session.h"
+#include "sessionsignaling.h"
+#include "sourcemanager.h"
+
+#include <featureflagcheck.h>
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QVariantList>
+
+class ShapeModel;
+
+namespace halcyon {
+class Session;
+class SourceManager;
+class LocalCamera;
+class LocalAudio;
+class WebRTCReconnectionManager;
+
+namespace client {
+class Meeting;
+class Limitations;
+
+// The join state machine of one meeting, from connectWithID through the subscription, the
+// capability checks and the connected message to Connected, and back through leaving. It owns
+// the connection-level signalling, the local participant's session, the source selection and
+// the WebRTC reconnection manager, builds the participants' sessions from the receiver's nodes,
+// mirrors the local session's status, and carries presenting and moderation while in a meeting.
+class Connection : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(halcyon::Session *session READ session NOTIFY sessionChanged)
+    Q_PROPERTY(halcyon::client::Meeting *meeting READ meeting NOTIFY meetingChanged)
+    Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY reconnectingChanged)
+    Q_PROPERTY(halcyon::SourceManager *sourceManager READ sourceManager NOTIFY sourceManagerChanged)
+    Q_PROPERTY(bool inputEnabled READ inputEnabled WRITE setInputEnabled NOTIFY inputEnabledChanged)
+    Q_PROPERTY(bool localOutputEnabled READ localOutputEnabled WRITE setLocalOutputEnabled
+                   NOTIFY localOutputEnabledChanged)
+    Q_PROPERTY(bool invited READ invited WRITE setInvited NOTIFY invitedChanged)
+    Q_PROPERTY(halcyon::client::Limitations *limitations READ limitations NOTIFY limitationsChanged)
+    Q_PROPERTY(QObject *remoteControlController READ remoteControlController NOTIFY remoteControlControllerChanged)
+
+public:
+    enum Status {
+        Idle = 0,
+        Disconnected = 1,
+        Connecting = 2,
+        Connected = 3,
+        Disconnecting = 4,
+        Reconnecting = 5,
+        Initialized = 6,
+        Failed = 7,
+        Closed = 8,
+    };
+    Q_ENUM(Status)
+
+    enum SignalingError {
+        MeetingFull = 0,
+        BadPin = 1,
+        DuplicatedUId = 2,
+        LoginAsTeacherNotAllowed = 3,
+        BadStateOfReceiver = 10,
+        InitializationFailed = 11,
+        SocketError = 12,
+        BadMeetingId = 13,
+        UnknownError = 14,
+        LoginAsTeacherNotSupported = 16,
+        LoginAsTeacherModeratorModeEnabled = 17,
+        JoinLobbyNotAvailable = 19,
+        LoginAsTeacherModeratorModeDisabled = 21,
+        TeacherWithOldReceiverModeratorIsOff = 22,
+        TeacherWithOldReceiverModeratorIsOn = 23,
+        TeacherInLobbyNotSupportedYet = 24,
+    };
+    Q_ENUM(SignalingError)
+
+    explicit Connection(QObject *parent = nullptr);
+    ~Connection() override;
+
+    Status status() const { return m_status; }
+    Session *session() const { return m_session; }
+    Meeting *meeting() const { return m_meeting; }
+    bool reconnecting() const { return m_reconnecting; }
+    SourceManager *sourceManager() const { return m_sourceManager; }
+    bool inputEnabled() const;
+    void setInputEnabled(bool enable);
+    bool localOutputEnabled() const;
+    void setLocalOutputEnabled(bool enable);
+    void setLocalOutputMuted(bool muted);
+    bool invited() const { return m_invited; }
+    void setInvited(bool invited);
+    Limitations *limitations() const { return m_limitations; }
+    QObject *remoteControlController() const { return nullptr; }
+    QString clientUid() const { return m_clientUid; }
+    QString meetingUniqueId() const { return m_meetingUniqueId; }
+    int connectionType() const { return m_connectionType; }
+    WebRTCReconnectionManager *reconnectionManager() const { return m_reconnectionManager; }
+    // The connection's own view of the feature flags (the configuration's file by default).
+    void setFeatureFlags(FeatureFlagCheck flags) { m_featureFlags = std::move(flags); }
+
+    void connectWithID(const QString &meetingId);
+    void disconnectFromMeeting();
+
+    // Presenting and moderation.
+    Q_INVOKABLE void disconnectClient(QString uid);
+    Q_INVOKABLE void clearWhiteboard();
+    Q_INVOKABLE void setScreenEnabled(bool enable);
+    Q_INVOKABLE void setCamEnabled(bool enable);
+    Q_INVOKABLE void setOutputEnabled(bool enable);
+    Q_INVOKABLE void inviteToPresent(QString uid);
+    Q_INVOKABLE void stopPresentAttendee(QString uid);
+    Q_INVOKABLE void approvePresenterPreview(QString uid);
+    Q_INVOKABLE void startPresent();
+    Q_INVOKABLE void stopPresent();
+    Q_INVOKABLE void acceptInvitation();
+    Q_INVOKABLE void rejectInvitation();
+    Q_INVOKABLE void leaveSplitView();
+    Q_INVOKABLE void openGridView();
+    Q_INVOKABLE void closeGridView();
+    Q_INVOKABLE void inviteClientToGrid(QString uid);
+    Q_INVOKABLE void removeClientFromGrid(QString uid);
+    Q_INVOKABLE void maximizeClientInGrid(QString uid);
+    Q_INVOKABLE void minimizeClientInGrid(QString uid);
+    Q_INVOKABLE bool isCapturerActive() { return false; }
+
+Q_SIGNALS:
+    void inputEnabledChanged();
+    void localOutputEnabledChanged();
+    void invitedChanged();
+    void statusChanged();
+    void sessionChanged();
+    void meetingChanged();
+    void reconnectingChanged();
+    void sourceManagerChanged();
+    void limitationsChanged();
+    void connectionError(halcyon::client::Connection::SignalingError errorCode);
+    void replayKitClientStarted();
+    void screenRecordingPermissionNotGranted();
+    void remoteControlControllerChanged();
+    void previewApprovalError();
+
+public Q_SLOTS:
+    void onJoinedMeeting();
+    void onExitedMeeting();
+
+private Q_SLOTS:
+    void onConnecting(halcyon::client::SessionSignaling::ConnectionType type);
+    void onXmppMeetingAvailable(QString receiverJid, QString clientJid, int lobbysize, QString meetingUuid);
+    void onWebsocketConnected(QString state);
+    void onConnected(QJsonObject message);
+    void onCapabilitiesReceived(QJsonObject message);
+    void onConnectionError(halcyon::client::SessionSignaling::SignalingError errorCode);
+    void onDisconnected();
+    void onReconnecting();
+    void onLobbyJoined(QString meetingId);
+    void onLobbyExited(QString meetingId);
+    void onLobbyDropped(QString meetingId, QString method);
+    void onLobbyUserAdd(QString uid, QString name);
+    void onLobbyUserRemove(QString uid, QString name);
+    void onMeetingError(int errorCode, QString errorType, QString errorMessage);
+    void onUserConnected(QJsonObject node);
+    void onStatusChanged();
+    void onReconnectAllowChanged();
+    void onPreviewScreenAllowChanged();
+    void onModeratorPreviewScreenAllowChanged();
+    void onRemoteControlAllowChanged();
+    void onWebRTCReconnectionTimerFinished(QString uid);
+    void onWebRTCReconnectionRetryTimerFinished(QString uid);
+    void onScreenEnabledChanged();
+    void onCamEnabledChanged();
+    void onOutputEnabledChanged();
+    void onShapeReceived(ShapeModel *shape);
+    void onWhiteboardShapeAdded(const ShapeModel *shape);
+    void onSizeChanged();
+    void onViewADChanged();
+    void onSplitViewChanged();
+    void onTeacherStatusChanged();
+    void onLocalTrackAdded(QString id);
+    void onTrackError();
+    void onCameraDeviceChanged();
+    void onSourceManagerSelectedScreenSize(QSize size);
+    void onPresentInvitation();
+    void onPresentInvitationRemoved();
+    void onMeRemovedFromPresenter();
+    void onPresenterInvitationReceived();
+    void onPresenterInvitationRejected();
+    void onPresenterChangeAD();
+    void onMeetingStatusChanged();
+    void onMeetingLocalOutputEnabledChanged();
+    void onPresenterChangeFromOtherToMe();
+    void onPresentationMessage(QString id, QString message, QString meetingId, QString quality, bool shareAudio,
+                               QList<QVariantList> userList);
+    void onResultPresentationMessage(QString id, QString message, QString meetingId, QString quality, bool shareAudio,
+                                     QList<QVariantList> userList);
+    void onPresentationModeMessage(QString id, bool value);
+    void onWhiteboardCleared(QString origin_id, QString target_id);
+    void onBeginRemoteControlResponse(QJsonObject message);
+    void onEndRemoteControlResponse(QJsonObject message);
+    void onRemoteControlFinished(QJsonObject message);
+    void onReceiverPreviewScreenAction(QString uid, bool isApproved);
+    void onModeratorPreviewScreen(QJsonObject message);
+    void onApplicationStateChanged(Qt::ApplicationState state);
+    void onRequestMediaProjectionAccepted();
+    void onRequestMediaProjectionRejected();
+
+private:
+    void setStatus(Status status);
+    void createLocalSession(bool webSocket);
+    void createLobbySession();
+    QJsonObject localNode() const;
+    void connectLocalSession(const QList<const char *> &stems);
+    void closeSession();
+    void resetSession();
+    void applyCaptureLimits();
+    void refuse(SessionSignaling::SignalingError code);
+    bool isLobbySession() const;
+    bool featureEnabled(const char *flag) const;
+    Session *moderationTarget(const QString &uid) const;
+    bool previewCondition() const;
+
+    SessionSignaling sessionSignaling;
+    Meeting *m_meeting = nullptr;
+    Limitations *m_limitations = nullptr;
+    LocalCamera *localCamera = nullptr;
+    LocalAudio *localAudio = nullptr;
+    SourceManager *m_sourceManager = nullptr;
+    QPointer<Session> m_session;
+    Status m_status = Idle;
+    QString m_clientUid;
+    QString receiverJid;
+    QString m_meetingUniqueId;
+    QString streamId;
+    bool acceptedInvitation = false;
+    bool m_reconnecting = false;
+    bool m_invited = false;
+    int m_connectionType = 0;
+    WebRTCReconnectionManager *m_reconnectionManager = nullptr;
+    FeatureFlagCheck m_featureFlags;
+};
+
+} // namespace client
+} // namespace halcyon

@@ -1,0 +1,42 @@
+#include "sessionfactory.h"
+
+#include "lobbysession.h"
+#include "session.h"
+#include "webrtcsession.h"
+#include "whiteboardsession.h"
+
+#include <QDebug>
+
+namespace halcyon::client {
+
+SessionFactory *SessionFactory::instance()
+{
+    static SessionFactory factory;
+    return &factory;
+}
+
+Session *SessionFactory::createSession(const QJsonObject &node)
+{
+    const QJsonValue type = node.value(QStringLiteral("deviceType"));
+    switch (Session::typeFromText(type.isString() ? type.toString() : QString())) {
+    case Session::SessionTypeDesktop:
+    case Session::SessionTypeWebApp:
+    case Session::SessionTypeMobile:
+        return new WebRTCSession(node);
+    case Session::SessionTypeWhiteboard:
+        return new WhiteboardSession(node);
+    case Session::SessionTypeLobby:
+        return new LobbySession(node);
+    case Session::SessionTypeAirplay:
+    case Session::SessionTypeMiracast:
+    case Session::SessionTypeGoogleCast:
+        return new Session(node);
+    case Session::SessionTypeUnkown:
+    case Session::SessionTypeLocal:
+        break;
+    }
+    qWarning() << Q_FUNC_INFO << "Unknown session type.";
+    return new Session(node);
+}
+
+} // namespace halcyon::client

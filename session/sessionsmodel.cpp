@@ -1,0 +1,288 @@
+#include "sessionsmodel.h"
+
+#include "session.h"
+
+namespace halcyon {
+
+SessionsModel::SessionsModel(QObject *parent) : QAbstractListModel(parent) {}
+
+SessionsModel::~SessionsModel() = default;
+
+int SessionsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_sessions.size());
+}
+
+QVariant SessionsModel::data(const QModelIndex &index, int role) const
+{
+    if (index.row() < 0 || index.row() >= m_sessions.size())
+        return QVariant();
+    const Session *session = m_sessions.at(index.row());
+    if (!session)
+        return QVariant();
+    switch (role) {
+    case UidRole: return session->uid();
+    case NameRole: return session->name();
+    case TypeRole: return int(session->type());
+    case OsRole: return int(session->os());
+    case StatusRole: return int(session->status());
+    case SizeRole: return session->size();
+    case SelectedRole: return session->selected();
+    case TeacherStatusRole: return int(session->teacherStatus());
+    case PositionRole: return session->positionInPresentation();
+    case IsMaximizedRole: return session->isMaximized();
+    default: return QVariant();
+    }
+}
+
+bool SessionsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (index.row() < 0 || index.row() >= m_sessions.size())
+        return false;
+    Session *session = m_sessions.at(index.row());
+    if (!session)
+        return false;
+    switch (role) {
+    case NameRole:
+        if (value.toString() == session->name())
+            return false;
+        session->setName(value.toString());
+        break;
+    case StatusRole:
+        if (value.toInt() == session->status())
+            return false;
+        session->setStatus(static_cast<Session::SessionStatus>(value.toInt()));
+        break;
+    case SizeRole:
+        if (value.toSize() == session->size())
+            return false;
+        session->setSize(value.toSize());
+        break;
+    case SelectedRole:
+        if (value.toBool() == session->selected())
+            return false;
+        session->setSelected(value.toBool());
+        break;
+    case TeacherStatusRole:
+        if (value.toInt() == session->teacherStatus())
+            return false;
+        session->setTeacherStatus(value.toInt());
+        break;
+    case PositionRole:
+        if (value.toInt() == session->positionInPresentation())
+            return false;
+        session->setPositionInPresentation(value.toInt());
+        break;
+    case IsMaximizedRole:
+        if (value.toBool() == session->isMaximized())
+            return false;
+        session->setMaximized(value.toBool());
+        break;
+    default:
+        return false;
+    }
+    Q_EMIT dataChanged(index, index, {role});
+    return true;
+}
+
+QHash<int, QByteArray> SessionsModel::roleNames() const
+{
+    return {{UidRole, "uid"},
+            {NameRole, "name"},
+            {TypeRole, "type"},
+            {OsRole, "os"},
+            {StatusRole, "status"},
+            {SizeRole, "size"},
+            {SelectedRole, "selected"},
+            {TeacherStatusRole, "teacherStatus"},
+            {PositionRole, "position"},
+            {IsMaximizedRole, "isMaximized"}};
+}
+
+void SessionsModel::addSession(Session *session)
+{
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    session->setParent(this);
+    m_sessions.append(session);
+    endInsertRows();
+    connect(session, &Session::statusChanged, this, &SessionsModel::onStatusChanged);
+    connect(session, &Session::rotationChanged, this, &SessionsModel::onRotationChanged);
+    connect(session, &Session::teacherStatusChanged, this, &SessionsModel::onTeacherStatusChanged);
+    connect(session, &Session::positionInPresentationChanged, this, &SessionsModel::onPositionInPresentationChanged);
+    connect(session, &Session::isMaximizedChanged, this, &SessionsModel::onIsMaximizedChanged);
+    connect(session, &Session::shapeReceived, this, &SessionsModel::shapeReceived);
+    connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::shapeAdded);
+    Q_EMIT countChanged();
+}
+
+void SessionsModel::removeSessionAt(int row)
+{
+    if (row < 0 || row >= m_sessions.size())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    Session *session = m_sessions.takeAt(row);
+    if (session && session != m_localSession) {
+        session->setWhiteboard(nullptr);
+        session->close();
+    }
+    endRemoveRows();
+}
+
+void SessionsModel::removeSession(Session *session)
+{
+    removeSessionAt(int(m_sessions.indexOf(session)));
+}
+
+void SessionsModel::removeSessionByUid(const QString &uid)
+{
+    int row = -1;
+    for (int i = 0; i < m_sessions.size(); ++i) {
+        if (m_sessions.at(i) && m_sessions.at(i)->uid() == uid) {
+            row = i;
+            break;
+        }
+    }
+    removeSessionAt(row);
+}
+
+bool SessionsModel::hasSession(const QString &uid) const
+{
+    return sessionByUid(uid) != nullptr;
+}
+
+Session *SessionsModel::sessionByUid(const QString &uid) const
+{
+    for (Session *session : m_sessions) {
+        if (session && session->uid() == uid)
+            return session;
+    }
+    return nullptr;
+}
+
+void SessionsModel::setLocalSession(Session *session)
+{
+    if (session == m_localSession)
+        return;
+    if (m_localSession) {
+        Session *old = m_localSession;
+        removeSession(old);
+        disconnect(old, nullptr, this, nullptr);
+    }
+    m_localSession = session;
+    Q_EMIT localSessionChanged();
+    if (session && session->teacherStatus() != Session::TeacherStatusNone
+        && session->type() != Session::SessionTypeLobby)
+        addSession(session);
+}
+
+void SessionsModel::setWhiteboardSession(Session *session)
+{
+    if (session == m_whiteboardSession)
+        return;
+    m_whiteboardSession = session;
+    if (session)
+        connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::onShapeAdded);
+    Q_EMIT whiteboardSessionChanged();
+}
+
+void SessionsModel::move(int from, int to)
+{
+    const int low = qMin(from, to);
+    const int high = qMax(from, to);
+    if (low < 0 || high >= m_sessions.size())
+        return;
+    if (!beginMoveRows(QModelIndex(), high, high, QModelIndex(), low))
+        return;
+    if (low != high)
+        m_sessions.move(high, low);
+    endMoveRows();
+}
+
+int SessionsModel::rowOf(const QObject *session) const
+{
+    for (int i = 0; i < m_sessions.size(); ++i) {
+        if (m_sessions.at(i) == session)
+            return i;
+    }
+    return -1;
+}
+
+void SessionsModel::rowChanged(const QObject *session, int role)
+{
+    const QModelIndex changed = index(rowOf(session));
+    Q_EMIT dataChanged(changed, changed, {role});
+}
+
+void SessionsModel::onStatusChanged()
+{
+    auto *session = qobject_cast<Session *>(sender());
+    if (!session)
+        return;
+    const int row = rowOf(session);
+    if (row >= 0) {
+        rowChanged(session, StatusRole);
+        if (session->status() == Session::SessionDisconnected) {
+            beginRemoveRows(QModelIndex(), row, row);
+            m_sessions.removeAt(row);
+            endRemoveRows();
+            Q_EMIT countChanged();
+        }
+    }
+    switch (session->status()) {
+    case Session::SessionDisconnected:
+        session->deleteLater();
+        Q_EMIT sessionDisconnected();
+        break;
+    case Session::SessionConnected: Q_EMIT sessionConnected(session); break;
+    case Session::SessionInitialized: Q_EMIT sessionInitialized(session); break;
+    case Session::SessionFailed: Q_EMIT sessionFailed(session); break;
+    case Session::SessionClosed: Q_EMIT sessionClosed(session); break;
+    default: break;
+    }
+}
+
+void SessionsModel::onRotationChanged()
+{
+    if (auto *session = qobject_cast<Session *>(sender()))
+        Q_EMIT rotationChanged(session);
+}
+
+void SessionsModel::onTeacherStatusChanged()
+{
+    auto *session = qobject_cast<Session *>(sender());
+    if (!session)
+        return;
+    Q_EMIT teacherStatusChanged(session);
+    rowChanged(session, TeacherStatusRole);
+}
+
+void SessionsModel::onPositionInPresentationChanged()
+{
+    auto *session = qobject_cast<Session *>(sender());
+    if (!session)
+        return;
+    Q_EMIT positionInPresentationChanged(session);
+    rowChanged(session, PositionRole);
+}
+
+void SessionsModel::onIsMaximizedChanged()
+{
+    auto *session = qobject_cast<Session *>(sender());
+    if (!session)
+        return;
+    Q_EMIT isMaximizedChanged(session);
+    rowChanged(session, IsMaximizedRole);
+}
+
+void SessionsModel::onShapeAdded(const ShapeModel *shape)
+{
+    if (!qobject_cast<Session *>(sender()))
+        return;
+    for (Session *session : std::as_const(m_sessions)) {
+        if (session && session != m_localSession && session->status() == Session::SessionConnected)
+            session->notifyShapeAdded(shape, 1.0, 1.0);
+    }
+}
+
+} // namespace halcyon

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+
+#include "session.h"
+
+namespace halcyon {
+
+// The participants of the meeting as a list model. The model owns the listed sessions (as Qt
+// children), turns their property changes into row changes, drops a session when it reaches
+// SessionDisconnected, and re-emits the sessions' status changes as its own signals. The local
+// session stands beside the list and is listed only in teacher mode.
+class SessionsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(halcyon::Session *localSession READ localSession WRITE setLocalSession NOTIFY localSessionChanged)
+    Q_PROPERTY(halcyon::Session *whiteboardSession READ whiteboardSession WRITE setWhiteboardSession
+                   NOTIFY whiteboardSessionChanged)
+
+public:
+    enum Roles {
+        UidRole = Qt::UserRole + 1,
+        NameRole,
+        TypeRole,
+        OsRole,
+        StatusRole,
+        SizeRole,
+        SelectedRole,
+        TeacherStatusRole,
+        PositionRole,
+        IsMaximizedRole,
+    };
+
+    explicit SessionsModel(QObject *parent = nullptr);
+    ~SessionsModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return rowCount(); }
+    void addSession(Session *session);
+    void removeSessionAt(int row);
+    void removeSession(Session *session);
+    void removeSessionByUid(const QString &uid);
+    bool hasSession(const QString &uid) const;
+    Session *sessionByUid(const QString &uid) const;
+    QList<Session *> sessions() const { return m_sessions; }
+
+    Session *localSession() const { return m_localSession; }
+    void setLocalSession(Session *session);
+    Session *whiteboardSession() const { return m_whiteboardSession; }
+    void setWhiteboardSession(Session *session);
+
+    Q_INVOKABLE void move(int from, int to);
+
+Q_SIGNALS:
+    void sessionConnected(halcyon::Session *session);
+    void sessionDisconnected();
+    void sessionFailed(halcyon::Session *session);
+    void sessionInitialized(halcyon::Session *session);
+    void sessionClosed(halcyon::Session *session);
+    void rotationChanged(halcyon::Session *session);
+    void teacherStatusChanged(halcyon::Session *session);
+    void countChanged();
+    void localSessionChanged();
+    void whiteboardSessionChanged();
+    void shapeReceived(ShapeModel *shape);
+    void peerDataChannelOpened(int peerId, QString label, QString uid);
+    void peerDataChannelClosed(int peerId, QString label, QString uid);
+    void shapeAdded(const ShapeModel *shape);
+    void positionInPresentationChanged(halcyon::Session *session);
+    void isMaximizedChanged(halcyon::Session *session);
+
+private Q_SLOTS:
+    void onStatusChanged();
+    void onRotationChanged();
+    void onTeacherStatusChanged();
+    void onShapeAdded(const ShapeModel *shape);
+    void onPositionInPresentationChanged();
+    void onIsMaximizedChanged();
+
+private:
+    int rowOf(const QObject *session) const;
+    void rowChanged(const QObject *session, int role);
+
+    QList<Session *> m_sessions;
+    QPointer<Session> m_localSession;
+    QPointer<Session> m_whiteboardSession;
+};
+
+} // namespace halcyon

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+namespace halcyon {
+
+// The screens and windows the user can present, and the user's choice among them: the source
+// type and id that presenting starts with, and whether the computer's sound goes with it. One
+// per Connection.
+class SourceManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int selectedSourceType READ selectedSourceType NOTIFY selectedSourceTypeChanged)
+    Q_PROPERTY(int selectedSourceId READ selectedSourceId NOTIFY selectedSourceIdChanged)
+    Q_PROPERTY(int primaryScreenCapture READ primaryScreenCapture NOTIFY primaryScreenCaptureChanged)
+    Q_PROPERTY(bool shareAudio READ shareAudio WRITE setShareAudio NOTIFY shareAudioChanged)
+
+public:
+    // Source types of the capture layer.
+    enum SourceType { UNKNOWN = 0, SCREEN = 1, WINDOW = 2 };
+
+    explicit SourceManager(QObject *parent = nullptr);
+    ~SourceManager() override;
+
+    int selectedSourceType() const { return m_selectedSourceType; }
+    int selectedSourceId() const { return m_selectedSourceId; }
+    int primaryScreenCapture() const;
+    bool shareAudio() const { return m_shareAudio; }
+    void setShareAudio(bool share);
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void stop();
+
+Q_SIGNALS:
+    void availableScreensChanged();
+    void availableWindowsChanged();
+    void shareAudioChanged();
+    void selectedSourceTypeChanged();
+    void selectedSourceIdChanged();
+    void primaryScreenCaptureChanged();
+    void screenRecordingPermissionNotGranted();
+    void selectedScreenSize(QSize size);
+
+protected:
+    void select(int type, int id);
+
+private:
+    int m_selectedSourceType = SCREEN;
+    int m_selectedSourceId = -1;
+    bool m_shareAudio = false;
+};
+
+} // namespace halcyon

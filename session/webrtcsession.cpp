@@ -1,0 +1,807 @@
+#include "webrtcsession.h"
+
+#include "datachannelmessage.h"
+#include "sourcemanager.h"
+#include "webrtcsignaling.h"
+
+#include <globals.h>
+#include <settingsmanager.h>
+#include <shapemodel.h>
+#include <systemcursor.h>
+#include <trackconfig.h>
+
+#ifdef OB_HAVE_RTC_CALL
+#include <obrtc.h>
+#endif
+#if __has_include(<videosource.h>)
+#include <videosource.h>
+#define OB_HAVE_VIDEO_SOURCE 1
+#endif
+
+#include <QColor>
+#include <QDebug>
+#include <QUrl>
+
+namespace halcyon {
+
+namespace {
+const char *const kNoCall = "The Call doesn't exist.";
+const char *const kCallNotCreated = "Call is not created.";
+
+obrtc::TrackConfig trackConfigFor(const QString &id)
+{
+    static const QMap<QString, obrtc::TrackConfig::Type> types{
+        {QStringLiteral("screen"), obrtc::TrackConfig::Screen},
+        {QStringLiteral("camera"), obrtc::TrackConfig::Camera},
+        {QStringLiteral("screenAD"), obrtc::TrackConfig::ScreenAD},
+        {QStringLiteral("cameraAD"), obrtc::TrackConfig::CameraAD},
+        {QStringLiteral("screenPreview"), obrtc::TrackConfig::ScreenPreview}};
+    const auto type = types.constFind(id);
+    if (type == types.constEnd())
+        return obrtc::TrackConfig();
+    return obrtc::TrackConfig(*type, id);
+}
+
+bool touchbackEnabled()
+{
+    return SettingsManager::instance()->enableTouchback();
+}
+
+// Remote video reaches a source through the call's sinks where the call offers them.
+template <class Call, class Sink>
+auto attachSink(Call *call, const obrtc::TrackConfig &track, Sink *sink, int)
+    -> decltype(call->addRemoteVideoSink(track, sink), void())
+{
+    call->addRemoteVideoSink(track, sink);
+}
+template <class Call, class Sink>
+void attachSink(Call *, const obrtc::TrackConfig &, Sink *, long)
+{
+}
+template <class Call, class Sink>
+auto detachSink(Call *call, const obrtc::TrackConfig &track, Sink *sink, int)
+    -> decltype(call->removeRemoteVideoSink(track, sink), void())
+{
+    call->removeRemoteVideoSink(track, sink);
+}
+template <class Call, class Sink>
+void detachSink(Call *, const obrtc::TrackConfig &, Sink *, long)
+{
+}
+} // namespace
+
+WebRTCSession::WebRTCSession(const QJsonObject &node, QObject *parent) : Session(node, parent)
+{
+    qDebug() << Q_FUNC_INFO << node;
+    Session::setLocalUid(node.value(QStringLiteral("uid")).toString());
+    if (node.value(QStringLiteral("deviceType")).toString() == QLatin1String("lobby"))
+        Session::setRemoteUid(node.value(QStringLiteral("admin-receiver")).toString());
+    else
+        Session::setRemoteUid(QStringLiteral("admin-receiver"));
+
+    signaling = new WebRTCSignaling(localUid(), remoteUid());
+    connect(signaling, &WebRTCSignaling::mediaStreamLabel, this, &WebRTCSession::onMediaStreamLabelReceived);
+    if (const auto bridge = signaling->obrtcSignaling()) {
+        connect(bridge.data(), &obrtc::SignalingInterface::callUpReceived, this, &WebRTCSession::onCallUpReceived);
+        connect(bridge.data(), &obrtc::SignalingInterface::sendFileReceived, this, &WebRTCSession::onSendFileReceived);
+    }
+
+    cursor = systemcursor::SystemCursor::create();
+
+    connect(&statsTimer, &QTimer::timeout, this, &WebRTCSession::onStatsTimerTimeout);
+    resolutionTimer.setSingleShot(true);
+    resolutionTimer.setInterval(200);
+    connect(&resolutionTimer, &QTimer::timeout, this, &WebRTCSession::onResolutionChangeTimeout);
+}
+
+WebRTCSession::~WebRTCSession()
+{
+    if (signaling) {
+        if (const auto bridge = signaling->obrtcSignaling())
+            disconnect(bridge.data(), nullptr, this, nullptr);
+        disconnect(signaling, nullptr, this, nullptr);
+        delete signaling;
+        signaling = nullptr;
+    }
+    delete cursor;
+    cursor = nullptr;
+    _removeCall();
+    sources.clear();
+    resolutionTimer.stop();
+    disconnect(&resolutionTimer, nullptr, this, nullptr);
+    statsTimer.stop();
+}
+
+void WebRTCSession::setLocalUid(const QString &uid)
+{
+    if (!signaling)
+        return;
+    Session::setLocalUid(uid);
+    signaling->setLocalUid(uid);
+}
+
+void WebRTCSession::setRemoteUid(const QString &uid)
+{
+    if (!signaling)
+        return;
+    Session::setRemoteUid(uid);
+    signaling->setRemoteUid(uid);
+}
+
+// ---- the call ----
+
+bool WebRTCSession::_createCall(const QUuid &callId)
+{
+    if (!signaling) {
+        qWarning() << "Messenger doesn't exist.";
+        return false;
+    }
+    if (call) {
+        qWarning() << "Call already exists.";
+        return false;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call = obrtc::OBRtc::instance()->createCall(callId);
+#else
+    Q_UNUSED(callId)
+#endif
+    if (!call) {
+        qWarning() << "couldn't create call!";
+        return false;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call->setSignalingInterface(signaling->obrtcSignaling());
+    call->setDownloadPath(QDir(Globals::instance()->mediaDir()).absolutePath());
+#endif
+    _makeCallConnections();
+    return true;
+}
+
+void WebRTCSession::_makeCallConnections()
+{
+    if (!call) {
+        qWarning() << "call is not created!!!";
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    obrtc::Call *c = call.data();
+    connect(c, &obrtc::Call::stateChanged, this, &WebRTCSession::onCallStateChanged);
+    connect(c, &obrtc::Call::localTrackAdded, this, &WebRTCSession::onLocalTrackAdded);
+    connect(c, &obrtc::Call::localTrackRemoved, this, &WebRTCSession::onLocalTrackRemoved);
+    connect(c, &obrtc::Call::remoteTrackAdded, this, &WebRTCSession::onRemoteTrackAdded);
+    connect(c, &obrtc::Call::remoteTrackRemoved, this, &WebRTCSession::onRemoteTrackRemoved);
+    connect(c, &obrtc::Call::trackError, this, &WebRTCSession::trackError);
+    connect(c, &obrtc::Call::localReportCompleted, this, &WebRTCSession::onLocalReportCompleted);
+    connect(c, &obrtc::Call::remoteReportCompleted, this, &WebRTCSession::onRemoteReportCompleted);
+    connect(c, &obrtc::Call::resolutionChanged, this, &WebRTCSession::onResolutionChanged);
+    connect(c, &obrtc::Call::dataChannelRawData, this, &WebRTCSession::onDataChannelRawData);
+    connect(c, &obrtc::Call::dataChannelMessage, this, &WebRTCSession::dataChannelMessage);
+    connect(c, &obrtc::Call::dataChannelError, this, &WebRTCSession::dataChannelError);
+    connect(c, &obrtc::Call::sendFileCompleted, this, &WebRTCSession::sendFileCompleted);
+    connect(c, &obrtc::Call::sendFileCanceled, this, &WebRTCSession::sendFileCanceled);
+    connect(c, &obrtc::Call::sendFileProgress, this, &WebRTCSession::sendFileProgress);
+    connect(c, &obrtc::Call::sendFileRejected, this, &WebRTCSession::sendFileRejected);
+    connect(c, &obrtc::Call::receiveFileCompleted, this, &WebRTCSession::receiveFileCompleted);
+    connect(c, &obrtc::Call::receiveFileCanceled, this, &WebRTCSession::receiveFileCanceled);
+    connect(c, &obrtc::Call::receiveFileProgress, this,
+            [this](QUuid fileId, uint sent, uint total, QString) { Q_EMIT receiveFileProgress(fileId, sent, total); });
+#endif
+}
+
+void WebRTCSession::_removeCall()
+{
+    if (!call) {
+        qWarning() << "call is not created!!!";
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    disconnect(call.data(), nullptr, this, nullptr);
+#endif
+    call.reset();
+}
+
+void WebRTCSession::_endCall()
+{
+#ifdef OB_HAVE_RTC_CALL
+    if (call)
+        obrtc::OBRtc::instance()->removeCall(call);
+#endif
+}
+
+int WebRTCSession::callState() const
+{
+#ifdef OB_HAVE_RTC_CALL
+    return call ? int(call->state()) : -1;
+#else
+    return -1;
+#endif
+}
+
+void WebRTCSession::init()
+{
+    if (!signaling || !signaling->obrtcSignaling()) {
+        qWarning() << "WebRTCSignaling is null or ObrtcSignaling is null. Close the session";
+        setStatus(SessionClosed);
+        return;
+    }
+    if (!callInitiator)
+        return;
+    if (_createCall(QUuid())) {
+#ifdef OB_HAVE_RTC_CALL
+        call->callUp();
+#endif
+    }
+}
+
+void WebRTCSession::onCallUpReceived(QUuid callId)
+{
+    if (callId.isNull()) {
+        qWarning() << "Received call id is null!!";
+        return;
+    }
+    if (_createCall(callId)) {
+#ifdef OB_HAVE_RTC_CALL
+        call->acceptCall();
+#endif
+    }
+}
+
+void WebRTCSession::onCallStateChanged()
+{
+    if (!call) {
+        qWarning() << kNoCall;
+        return;
+    }
+    const int state = callState();
+    qDebug() << "call state:" << state << "name:" << name() << "uid:" << uid();
+    switch (state) {
+    case 0: setStatus(SessionIdle); break;
+    case 1: setStatus(SessionInitialized); break;
+    case 2: setStatus(SessionConnecting); break;
+    case 3: setStatus(SessionConnected); break;
+    case 4: setStatus(SessionDisconnecting); break;
+    case 5:
+        _removeCall();
+        setStatus(SessionDisconnected);
+        break;
+    case 6: setStatus(SessionFailed); break;
+    case 7: setStatus(SessionClosed); break;
+    default: break;
+    }
+}
+
+void WebRTCSession::reconnect()
+{
+#ifdef OB_HAVE_RTC_CALL
+    if (call)
+        call->reconnect();
+#endif
+}
+
+void WebRTCSession::close()
+{
+    qDebug() << "close with state:" << statusName(status());
+    if (status() == SessionDisconnected || status() == SessionDisconnecting || status() == SessionClosed) {
+        qWarning() << "The session is already closed or in process of being closed.";
+        return;
+    }
+    if (status() == SessionIdle) {
+        Session::close();
+        return;
+    }
+    setStatus(SessionDisconnecting);
+    detachVideoSources();
+    if (call)
+        _endCall();
+    else
+        setStatus(SessionDisconnected);
+}
+
+// ---- tracks ----
+
+void WebRTCSession::enableTrack(const obrtc::TrackConfig &track, const bool &enable)
+{
+    qDebug() << Q_FUNC_INFO << enable;
+    if (!call) {
+        qWarning() << kCallNotCreated;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    if (enable)
+        call->addTrack(track);
+    else
+        call->removeTrack(track);
+#else
+    Q_UNUSED(track)
+#endif
+}
+
+void WebRTCSession::enableTrack(const QList<obrtc::TrackConfig> &tracks, const bool &enable)
+{
+    if (!call) {
+        qWarning() << kCallNotCreated;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    if (enable)
+        call->addTracks(tracks);
+    else
+        call->removeTracks(tracks);
+#else
+    Q_UNUSED(tracks)
+    Q_UNUSED(enable)
+#endif
+}
+
+void WebRTCSession::enableScreenTrack(const bool &enable, int screenId)
+{
+    qDebug() << Q_FUNC_INFO << enable << screenId;
+    obrtc::TrackConfig config(obrtc::TrackConfig::Screen, QStringLiteral("screen"));
+    config.setScreenId(screenId);
+    enableTrack(config, enable);
+    sharedScreenId = enable ? screenId : -1;
+}
+
+void WebRTCSession::enableWindowTrack(const bool &enable, int windowId)
+{
+    qDebug() << Q_FUNC_INFO << enable << windowId;
+    obrtc::TrackConfig config(obrtc::TrackConfig::Window, QStringLiteral("screen"));
+    config.setWindowId(windowId);
+    enableTrack(config, enable);
+}
+
+void WebRTCSession::enableCameraTrack(const bool &enable)
+{
+    qDebug() << Q_FUNC_INFO << enable;
+    enableTrack(obrtc::TrackConfig(obrtc::TrackConfig::Camera, QStringLiteral("camera")), enable);
+}
+
+void WebRTCSession::enableScreenPresenterTrack(const bool &enable)
+{
+    qDebug() << Q_FUNC_INFO << enable;
+    enableTrack(obrtc::TrackConfig(obrtc::TrackConfig::ScreenAD, QStringLiteral("screenAD")), enable);
+}
+
+void WebRTCSession::enableCameraPresenterTrack(const bool &enable)
+{
+    qDebug() << Q_FUNC_INFO << enable;
+    enableTrack(obrtc::TrackConfig(obrtc::TrackConfig::CameraAD, QStringLiteral("cameraAD")), enable);
+}
+
+void WebRTCSession::enableAudioTrack(const bool &enable)
+{
+    qDebug() << Q_FUNC_INFO << enable;
+    enableTrack(obrtc::TrackConfig(obrtc::TrackConfig::Audio, QStringLiteral("audio")), enable);
+}
+
+void WebRTCSession::enableAudioLoopBackTrack(const bool &enable)
+{
+    qDebug() << Q_FUNC_INFO << enable;
+    enableTrack(obrtc::TrackConfig(obrtc::TrackConfig::AudioLoopback, QStringLiteral("audioloopback")), enable);
+}
+
+void WebRTCSession::makingPresenter()
+{
+    Session::makingPresenter();
+    if (!call)
+        qDebug() << kNoCall;
+}
+
+void WebRTCSession::setOutputEnabled(const bool &enabled)
+{
+    Session::setOutputEnabled(enabled && sourceManager && sourceManager->shareAudio());
+}
+
+void WebRTCSession::setCameraDevice(const QString &name)
+{
+#ifdef OB_HAVE_RTC_CALL
+    const auto cameras = obrtc::OBRtc::instance()->cameraDevices();
+    for (const auto &camera : cameras) {
+        if (camera.name() == name) {
+            obrtc::OBRtc::instance()->setCameraDevice(camera);
+            return;
+        }
+    }
+#else
+    Q_UNUSED(name)
+#endif
+}
+
+void WebRTCSession::onLocalTrackAdded(QString id) { Q_EMIT localTrackAdded(id); }
+void WebRTCSession::onLocalTrackRemoved(QString) {}
+void WebRTCSession::onLocalReportCompleted(QString descriptor, QString report)
+{
+    Q_EMIT localReportCompleted(descriptor, report);
+}
+void WebRTCSession::onRemoteReportCompleted(QString, QString) {}
+
+void WebRTCSession::setPreviewFlag(const QString &id, bool ready)
+{
+    if (id == QLatin1String("screenAD") && m_hasScreenADReady != ready) {
+        m_hasScreenADReady = ready;
+        Q_EMIT hasScreenADReadyChanged();
+    } else if (id == QLatin1String("screenPreview") && m_hasScreenPreviewReady != ready) {
+        m_hasScreenPreviewReady = ready;
+        Q_EMIT hasScreenPreviewReadyChanged();
+    }
+}
+
+void WebRTCSession::onRemoteTrackAdded(QString id)
+{
+    if (!call) {
+        qWarning() << kNoCall;
+        return;
+    }
+    const obrtc::TrackConfig config = trackConfigFor(id);
+    setPreviewFlag(id, true);
+#if defined(OB_HAVE_RTC_CALL) && defined(OB_HAVE_VIDEO_SOURCE)
+    auto *source = qobject_cast<obrtc::VideoSource *>(sources.value(id));
+    if (!source) {
+        source = new obrtc::VideoSource(this);
+        sources.insert(id, source);
+    }
+    attachSink(call.data(), config, source, 0);
+#else
+    if (!sources.contains(id))
+        sources.insert(id, new QObject(this));
+    Q_UNUSED(config)
+#endif
+    Q_EMIT sourceAdded(id);
+}
+
+void WebRTCSession::onRemoteTrackRemoved(QString id)
+{
+    if (!call) {
+        qWarning() << kNoCall;
+        return;
+    }
+    if (!sources.contains(id)) {
+        qWarning() << Q_FUNC_INFO << id << "not exists";
+        return;
+    }
+    const obrtc::TrackConfig config = trackConfigFor(id);
+    setPreviewFlag(id, false);
+    QObject *source = sources.value(id);
+    QMetaObject::invokeMethod(source, "flush");
+#if defined(OB_HAVE_RTC_CALL) && defined(OB_HAVE_VIDEO_SOURCE)
+    if (auto *videoSource = qobject_cast<obrtc::VideoSource *>(source))
+        detachSink(call.data(), config, videoSource, 0);
+#else
+    Q_UNUSED(config)
+#endif
+    Q_EMIT sourceRemoved(id);
+}
+
+QObject *WebRTCSession::getSource(const QString &label)
+{
+    if (label.isEmpty()) {
+        qWarning() << "Cannot get source with empty label";
+        return nullptr;
+    }
+    if (sources.isEmpty()) {
+        qWarning() << "Any source in the session";
+        return nullptr;
+    }
+    return Session::getSource(label);
+}
+
+void WebRTCSession::onMediaStreamLabelReceived(QJsonObject message)
+{
+    if (message.value(QStringLiteral("from")).toString() != uid())
+        return;
+    qDebug() << message;
+    const QString stream = message.value(QStringLiteral("stream")).toString();
+    const QString label = message.value(QStringLiteral("label")).toString();
+    if (stream == QLatin1String("screenLabel") || stream == QLatin1String("cameraLabel")
+        || stream == QLatin1String("audioLabel"))
+        setStreamLabel(stream, label);
+}
+
+// ---- files ----
+
+void WebRTCSession::sendFileEvent(QUrl filePath, QString fileId)
+{
+    if (!call) {
+        qWarning() << kCallNotCreated;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call->sendFile(filePath, QUuid(fileId));
+#else
+    Q_UNUSED(filePath)
+    Q_UNUSED(fileId)
+#endif
+}
+
+void WebRTCSession::cancelSendFile(QUuid fileId)
+{
+    if (!call) {
+        qWarning() << kCallNotCreated;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call->cancelSendFile(fileId);
+#else
+    Q_UNUSED(fileId)
+#endif
+}
+
+void WebRTCSession::onSendFileReceived(QUuid callId, QUuid fileId)
+{
+    if (!call) {
+        qWarning() << kNoCall;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call->acceptFile(callId, fileId);
+#else
+    Q_UNUSED(callId)
+    Q_UNUSED(fileId)
+#endif
+}
+
+void WebRTCSession::setDownloadPath(const QUrl &path)
+{
+    if (!call) {
+        qWarning() << kNoCall;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call->setDownloadPath(path.isLocalFile() ? path.toLocalFile() : path.toString());
+#else
+    Q_UNUSED(path)
+#endif
+}
+
+void WebRTCSession::setDownloadName(const QString &fileName)
+{
+    qDebug() << "Download name" << fileName;
+    if (!call) {
+        qWarning() << kNoCall;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call->setDownloadName(fileName);
+#endif
+}
+
+// ---- statistics and resolution ----
+
+void WebRTCSession::setStats(bool on)
+{
+    m_stats = on;
+    if (on)
+        statsTimer.start(1000);
+    else
+        statsTimer.stop();
+    Q_EMIT statsChanged();
+}
+
+void WebRTCSession::onStatsTimerTimeout()
+{
+#ifdef OB_HAVE_RTC_CALL
+    if (call)
+        call->requestLocalStats();
+#endif
+}
+
+void WebRTCSession::onResolutionChanged(QSize size)
+{
+    pendingResolution = size;
+    resolutionTimer.start();
+}
+
+void WebRTCSession::onResolutionChangeTimeout()
+{
+    setSize(pendingResolution);
+}
+
+// ---- data channel ----
+
+void WebRTCSession::sendData(const QByteArray &data, const char *function)
+{
+    if (!call) {
+        qWarning() << function << kNoCall;
+        return;
+    }
+#ifdef OB_HAVE_RTC_CALL
+    call->sendData(data);
+#else
+    Q_UNUSED(data)
+#endif
+}
+
+void WebRTCSession::sendMouseEvent(bool accepted, int button, int buttons, int modifiers, bool wasHeld, int x, int y)
+{
+    DataChannelMouseEvent event;
+    event.accepted = accepted;
+    event.button = button;
+    event.buttons = buttons;
+    event.modifiers = modifiers;
+    event.wasHeld = wasHeld;
+    event.x = x;
+    event.y = y;
+    sendData(DataChannelMessage::mouse(event), Q_FUNC_INFO);
+}
+
+void WebRTCSession::sendWheelEvent(bool accepted, QPoint angleDelta, int buttons, int modifiers, QPoint pixelDelta,
+                                   int x, int y)
+{
+    DataChannelWheelEvent event;
+    event.accepted = accepted;
+    event.angleDelta = angleDelta;
+    event.buttons = buttons;
+    event.modifiers = modifiers;
+    event.pixelDelta = pixelDelta;
+    event.x = x;
+    event.y = y;
+    sendData(DataChannelMessage::wheel(event), Q_FUNC_INFO);
+}
+
+void WebRTCSession::sendKeyboard(const QString &key, int eventType, uint modifiers, bool isUnicode)
+{
+    for (const QChar unit : key) {
+        DataChannelKeyboardEvent event;
+        event.eventType = eventType;
+        event.key = unit.unicode();
+        event.modifiers = modifiers;
+        event.isUnicode = isUnicode;
+        sendData(DataChannelMessage::keyboard(event), Q_FUNC_INFO);
+    }
+}
+
+void WebRTCSession::sendKeyboardPressEvent(QString key, uint modifiers, bool isUnicode)
+{
+    sendKeyboard(key, KeyboardPress, modifiers, isUnicode);
+}
+
+void WebRTCSession::sendKeyboardReleaseEvent(QString key, uint modifiers, bool isUnicode)
+{
+    sendKeyboard(key, KeyboardRelease, modifiers, isUnicode);
+}
+
+void WebRTCSession::sendKeyboardTextEvent(QString key)
+{
+    for (const QChar unit : key) {
+        sendKeyboard(QString(unit), KeyboardPress, 0, true);
+        sendKeyboard(QString(unit), KeyboardRelease, 0, true);
+    }
+}
+
+void WebRTCSession::sendQtKeyboardPressEvent(Qt::Key key, uint modifiers)
+{
+    DataChannelKeyboardEvent event{KeyboardPress, quint32(key), modifiers, false};
+    sendData(DataChannelMessage::keyboard(event), Q_FUNC_INFO);
+}
+
+void WebRTCSession::sendQtKeyboardReleaseEvent(Qt::Key key, uint modifiers)
+{
+    DataChannelKeyboardEvent event{KeyboardRelease, quint32(key), modifiers, false};
+    sendData(DataChannelMessage::keyboard(event), Q_FUNC_INFO);
+}
+
+void WebRTCSession::notifyShapeAdded(const ShapeModel *shape, double, double)
+{
+    if (status() != SessionConnected) {
+        qWarning() << "Session" << name() << "is not in the Connected state, current state:" << statusName(status());
+        return;
+    }
+    const auto *pen = qobject_cast<const PenModel *>(shape);
+    if (!pen || pen->points().isEmpty())
+        return;
+    PenStroke stroke;
+    stroke.shapeType = pen->type();
+    for (const QPointF &point : pen->points())
+        stroke.points.append(QPoint(int(point.x()), int(point.y())));
+    stroke.first = stroke.points.first();
+    stroke.last = stroke.points.last();
+    stroke.lineColor = pen->lineColor().rgba();
+    stroke.lineWidth = int(pen->lineWidth());
+    stroke.brushColor = pen->brushColor().rgba();
+    sendData(DataChannelMessage::penStroke(stroke), Q_FUNC_INFO);
+}
+
+void WebRTCSession::onRemoteControlPacket(remotecontrol::RemoteControlPacket packetData)
+{
+    if (!call)
+        return;
+    sendData(DataChannelMessage::remoteControl(packetData), Q_FUNC_INFO);
+}
+
+void WebRTCSession::_treatCreateShapeEvent(const PenStroke &stroke)
+{
+    if (stroke.shapeType != VellumTypes::Pen && stroke.shapeType != VellumTypes::Eraser)
+        return;
+    auto *model = new PenModel();
+    model->setType(stroke.shapeType);
+    const QColor color = QColor::fromRgba(stroke.lineColor);
+    model->setLineColor(color);
+    model->setLineWidth(stroke.lineWidth);
+    model->setBrushColor(color);
+    model->setCurrentState(VellumTypes::Drawed);
+    const QPointF position(stroke.first);
+    model->setPosition(position);
+    model->setPointsOffset(QPointF(stroke.last) - position);
+    model->reservePoints(int(stroke.points.size()));
+    for (const QPoint &point : stroke.points)
+        model->addPoint(QPointF(point));
+    model->fitFrame();
+    Q_EMIT shapeReceived(model);
+}
+
+void WebRTCSession::onDataChannelRawData(QByteArray data)
+{
+    if (data.isEmpty()) {
+        qWarning() << "Error casting to DataChannelMessage or DataChannelMessage is NULL.";
+        return;
+    }
+    const int kind = DataChannelMessage::kind(data);
+    switch (kind) {
+    case DataChannelMessage::Mouse:
+    case DataChannelMessage::Wheel: {
+        DataChannelMouseEvent mouse;
+        DataChannelWheelEvent wheel;
+        const bool valid = kind == DataChannelMessage::Mouse ? DataChannelMessage::readMouse(data, &mouse)
+                                                              : DataChannelMessage::readWheel(data, &wheel);
+        if (!valid)
+            break;
+        if (sharedScreenId == -1 || !touchbackEnabled())
+            return;
+        if (!cursor) {
+            qWarning() << "SystemCursor is not created.";
+            return;
+        }
+        if (kind == DataChannelMessage::Mouse)
+            cursor->mouseEvent(mouse, scaledSize, screenSize, sharedScreenId);
+        else
+            cursor->wheelEvent(wheel, scaledSize, screenSize, sharedScreenId);
+        return;
+    }
+    case DataChannelMessage::PenStrokeKind: {
+        PenStroke stroke;
+        if (!DataChannelMessage::readPenStroke(data, &stroke))
+            break;
+        _treatCreateShapeEvent(stroke);
+        return;
+    }
+    case DataChannelMessage::Keyboard: {
+        DataChannelKeyboardEvent key;
+        if (!DataChannelMessage::readKeyboard(data, &key))
+            break;
+        if (!touchbackEnabled())
+            return;
+        if (!cursor) {
+            qWarning() << "SystemCursor is not created.";
+            return;
+        }
+        if (key.eventType == KeyboardPress)
+            cursor->keyPress(key.key, key.modifiers, key.isUnicode);
+        else if (key.eventType == KeyboardRelease)
+            cursor->keyRelease(key.key, key.modifiers, key.isUnicode);
+        return;
+    }
+    case DataChannelMessage::Touch: {
+        DataChannelTouchEvent touch;
+        if (!DataChannelMessage::readTouch(data, &touch))
+            break;
+        if (sharedScreenId == -1 || !touchbackEnabled())
+            return;
+        if (!isFeatureEnabled(QStringLiteral("TOUCHBACK_MULTITOUCH"))) {
+            qDebug() << "Feature flag to handle touch events is disabled";
+            return;
+        }
+        if (!cursor) {
+            qWarning() << "SystemCursor is not created.";
+            return;
+        }
+        cursor->touchEvent(touch, size(), sharedScreenId);
+        return;
+    }
+    default:
+        qWarning() << "[Data channel] Unknown message kind" << kind << "of" << data.size() << "bytes dropped";
+        return;
+    }
+    qWarning() << "[Data channel] Malformed message of kind" << kind << "and" << data.size() << "bytes dropped";
+}
+
+} // namespace halcyon

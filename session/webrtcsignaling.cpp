@@ -1,0 +1,239 @@
+#include "webrtcsignaling.h"
+
+#include <clientmessenger.h>
+#include <localclientmessenger.h>
+
+#include <QDebug>
+
+namespace halcyon {
+
+namespace {
+QString idText(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces);
+}
+
+QJsonObject callMessage(const char *subject, const QUuid &callId)
+{
+    return QJsonObject{{QStringLiteral("subject"), QLatin1String(subject)}, {QStringLiteral("callId"), idText(callId)}};
+}
+
+QJsonObject fileMessage(const char *subject, const QUuid &callId, const QUuid &fileId)
+{
+    QJsonObject message = callMessage(subject, callId);
+    message.insert(QStringLiteral("fileId"), idText(fileId));
+    return message;
+}
+
+QUuid readId(const QJsonObject &message, const char *key)
+{
+    return QUuid(message.value(QLatin1String(key)).toString());
+}
+} // namespace
+
+// ---- OBRTCSignalingImp ----
+
+OBRTCSignalingImp::OBRTCSignalingImp(QObject *parent) : obrtc::SignalingInterface(parent) {}
+
+void OBRTCSignalingImp::sendIceCandidate(const QUuid &callId, const int &sdpMLineIndex, const QString &sdpMid,
+                                         const QString &candidate)
+{
+    QJsonObject message = callMessage("negotiating", callId);
+    message.insert(QStringLiteral("id"), sdpMid);
+    message.insert(QStringLiteral("label"), sdpMLineIndex);
+    message.insert(QStringLiteral("candidate"), candidate);
+    message.insert(QStringLiteral("type"), QStringLiteral("candidate"));
+    Q_EMIT send(message);
+}
+
+void OBRTCSignalingImp::sendSdp(const QUuid &callId, const QString &type, const QString &sdp)
+{
+    QJsonObject message = callMessage("negotiating", callId);
+    message.insert(QStringLiteral("sdp"), sdp);
+    message.insert(QStringLiteral("type"), type);
+    Q_EMIT send(message);
+}
+
+void OBRTCSignalingImp::sendCallUp(const QUuid &callId) { Q_EMIT send(callMessage("call-up", callId)); }
+void OBRTCSignalingImp::sendHangUp(const QUuid &callId) { Q_EMIT send(callMessage("hang-up", callId)); }
+void OBRTCSignalingImp::sendAcceptCall(const QUuid &callId) { Q_EMIT send(callMessage("accept-call", callId)); }
+
+void OBRTCSignalingImp::sendTrackUuid(const QUuid &callId, const QString &trackId, const QString &uuid,
+                                      const QString &mediaStreamId)
+{
+    QJsonObject message = callMessage("track-uuid", callId);
+    message.insert(QStringLiteral("trackId"), trackId);
+    message.insert(QStringLiteral("uuid"), uuid);
+    message.insert(QStringLiteral("mediaStreamId"), mediaStreamId);
+    Q_EMIT send(message);
+}
+
+void OBRTCSignalingImp::sendSendFile(const QUuid &callId, const QUuid &fileId)
+{
+    Q_EMIT send(fileMessage("send-file", callId, fileId));
+}
+void OBRTCSignalingImp::sendAcceptFile(const QUuid &callId, const QUuid &fileId)
+{
+    Q_EMIT send(fileMessage("accept-file", callId, fileId));
+}
+void OBRTCSignalingImp::sendRejectFile(const QUuid &callId, const QUuid &fileId)
+{
+    Q_EMIT send(fileMessage("reject-file", callId, fileId));
+}
+void OBRTCSignalingImp::sendCancelSendFile(const QUuid &callId, const QUuid &fileId)
+{
+    Q_EMIT send(fileMessage("cancel-send-file", callId, fileId));
+}
+void OBRTCSignalingImp::sendCancelReceiveFile(const QUuid &callId, const QUuid &fileId)
+{
+    Q_EMIT send(fileMessage("cancel-receive-file", callId, fileId));
+}
+void OBRTCSignalingImp::sendMessage(const QJsonObject &message) { Q_EMIT send(message); }
+
+// ---- WebRTCSignaling ----
+
+WebRTCSignaling::WebRTCSignaling(const QString &localUid, const QString &remoteUid, QObject *parent)
+    : WebRTCSignaling(localUid, remoteUid, LocalClientMessenger::instance(), parent)
+{
+}
+
+WebRTCSignaling::WebRTCSignaling(const QString &local, const QString &remote, ClientMessenger *clientMessenger,
+                                 QObject *parent)
+    : SignalingInterface(parent), messenger(clientMessenger)
+{
+    if (messenger)
+        connect(messenger, &ClientMessenger::received, this, &WebRTCSignaling::onMessageReceived);
+    m_obrtcSignaling.reset(new OBRTCSignalingImp());
+    connect(m_obrtcSignaling.data(), &OBRTCSignalingImp::send, this, &WebRTCSignaling::onSendMessage);
+    registerHandlers();
+    localUid = local;
+    remoteUid = remote;
+}
+
+WebRTCSignaling::~WebRTCSignaling()
+{
+    if (messenger)
+        disconnect(messenger, nullptr, this, nullptr);
+    if (m_obrtcSignaling)
+        disconnect(m_obrtcSignaling.data(), &OBRTCSignalingImp::send, this, &WebRTCSignaling::onSendMessage);
+    m_obrtcSignaling.reset();
+}
+
+void WebRTCSignaling::registerHandlers()
+{
+    registerHandler(QStringLiteral("negotiating"), [this](const QJsonObject &m) { negotiateReceived(m); });
+    registerHandler(QStringLiteral("call-up"), [this](const QJsonObject &m) {
+        if (bridgeAlive("void halcyon::WebRTCSignaling::callUpReceived(const QJsonObject&)")
+            && addressedToMe("void halcyon::WebRTCSignaling::callUpReceived(const QJsonObject&)", m))
+            Q_EMIT m_obrtcSignaling->callUpReceived(readId(m, "callId"));
+    });
+    registerHandler(QStringLiteral("hang-up"), [this](const QJsonObject &m) {
+        if (bridgeAlive("void halcyon::WebRTCSignaling::hangUpReceived(const QJsonObject&)")
+            && addressedToMe("void halcyon::WebRTCSignaling::hangUpReceived(const QJsonObject&)", m))
+            Q_EMIT m_obrtcSignaling->hangUpReceived(readId(m, "callId"));
+    });
+    registerHandler(QStringLiteral("accept-call"), [this](const QJsonObject &m) {
+        if (bridgeAlive("void halcyon::WebRTCSignaling::acceptCallReceived(const QJsonObject&)")
+            && addressedToMe("void halcyon::WebRTCSignaling::acceptCallReceived(const QJsonObject&)", m))
+            Q_EMIT m_obrtcSignaling->acceptCallReceived(readId(m, "callId"));
+    });
+    registerHandler(QStringLiteral("track-uuid"), [this](const QJsonObject &m) {
+        if (bridgeAlive("void halcyon::WebRTCSignaling::trackUuidReceived(const QJsonObject&)")
+            && addressedToMe("void halcyon::WebRTCSignaling::trackUuidReceived(const QJsonObject&)", m))
+            Q_EMIT m_obrtcSignaling->trackUuidReceived(readId(m, "callId"), m.value(QStringLiteral("trackId")).toString(),
+                                                       m.value(QStringLiteral("uuid")).toString(),
+                                                       m.value(QStringLiteral("mediaStreamId")).toString());
+    });
+    registerHandler(QStringLiteral("send-file"), [this](const QJsonObject &m) {
+        fileMessageReceived("void halcyon::WebRTCSignaling::sendFileReceived(const QJsonObject&)", m,
+                            &obrtc::SignalingInterface::sendFileReceived);
+    });
+    registerHandler(QStringLiteral("accept-file"), [this](const QJsonObject &m) {
+        fileMessageReceived("void halcyon::WebRTCSignaling::acceptFileReceived(const QJsonObject&)", m,
+                            &obrtc::SignalingInterface::acceptFileReceived);
+    });
+    // Not among the subjects a receiver relies on, but it tells our call that its offer was refused.
+    registerHandler(QStringLiteral("reject-file"), [this](const QJsonObject &m) {
+        fileMessageReceived("void halcyon::WebRTCSignaling::rejectFileReceived(const QJsonObject&)", m,
+                            &obrtc::SignalingInterface::rejectFileReceived);
+    });
+    registerHandler(QStringLiteral("cancel-send-file"), [this](const QJsonObject &m) {
+        fileMessageReceived("void halcyon::WebRTCSignaling::cancelSendFileReceived(const QJsonObject&)", m,
+                            &obrtc::SignalingInterface::cancelSendFileReceived);
+    });
+    registerHandler(QStringLiteral("cancel-receive-file"), [this](const QJsonObject &m) {
+        fileMessageReceived("void halcyon::WebRTCSignaling::cancelReceiveFileReceived(const QJsonObject&)", m,
+                            &obrtc::SignalingInterface::cancelReceiveFileReceived);
+    });
+    registerHandler(QStringLiteral("mediastream-label"), [this](const QJsonObject &m) {
+        if (bridgeAlive("void halcyon::WebRTCSignaling::mediaStreamLabelReceived(const QJsonObject&)"))
+            Q_EMIT mediaStreamLabel(m);
+    });
+}
+
+bool WebRTCSignaling::send(const QJsonObject &message)
+{
+    if (!messenger)
+        return false;
+    return messenger->send(QJsonValue(message));
+}
+
+void WebRTCSignaling::onSendMessage(QJsonObject message)
+{
+    message.insert(QStringLiteral("source"), localUid);
+    message.insert(QStringLiteral("from"), localUid);
+    message.insert(QStringLiteral("dest"), remoteUid);
+    message.insert(QStringLiteral("to"), remoteUid);
+    send(message);
+}
+
+bool WebRTCSignaling::bridgeAlive(const char *handler) const
+{
+    if (m_obrtcSignaling)
+        return true;
+    qWarning().noquote() << handler << "ObrtcSignaling is null";
+    return false;
+}
+
+bool WebRTCSignaling::addressedToMe(const char *handler, const QJsonObject &message) const
+{
+    const QString source = message.value(QStringLiteral("source")).toString();
+    const QString dest = message.value(QStringLiteral("dest")).toString();
+    if (source == remoteUid && dest == localUid)
+        return true;
+    qWarning().noquote() << handler << "The message is not for me";
+    return false;
+}
+
+void WebRTCSignaling::negotiateReceived(const QJsonObject &message)
+{
+    const char *handler = "void halcyon::WebRTCSignaling::negotiateReceived(const QJsonObject&)";
+    if (!bridgeAlive(handler) || !addressedToMe(handler, message))
+        return;
+    const QUuid callId = readId(message, "callId");
+    const QString type = message.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("candidate")) {
+        Q_EMIT m_obrtcSignaling->iceReceived(callId, message.value(QStringLiteral("label")).toInt(0),
+                                             message.value(QStringLiteral("id")).toString(),
+                                             message.value(QStringLiteral("candidate")).toString());
+    } else if (type == QLatin1String("offer") || type == QLatin1String("answer")) {
+        Q_EMIT m_obrtcSignaling->sdpReceived(callId, type, message.value(QStringLiteral("sdp")).toString());
+    } else {
+        qWarning().noquote() << handler << "Negotiation not implemented:" << message;
+    }
+}
+
+void WebRTCSignaling::fileMessageReceived(const char *handler, const QJsonObject &message,
+                                          void (obrtc::SignalingInterface::*signal)(QUuid, QUuid))
+{
+    if (!bridgeAlive(handler))
+        return;
+    // Only the peer of this call may offer, accept or cancel its files.
+    if (message.value(QStringLiteral("source")).toString() != remoteUid) {
+        qWarning().noquote() << handler << "The message is not for me";
+        return;
+    }
+    (m_obrtcSignaling.data()->*signal)(readId(message, "callId"), readId(message, "fileId"));
+}
+
+} // namespace halcyon

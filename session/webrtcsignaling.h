@@ -1,0 +1,87 @@
+#pragma once
+
+#include "signalinginterface.h"
+// The RTC layer's signalling contract has the same file name as ours.
+#include "../obrtc/src/signalinginterface.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+
+namespace halcyon {
+class ClientMessenger;
+
+// The RTC layer's side of a call's signalling: every outgoing event of the call becomes an
+// unaddressed JSON message emitted by send().
+class OBRTCSignalingImp : public obrtc::SignalingInterface
+{
+    Q_OBJECT
+public:
+    explicit OBRTCSignalingImp(QObject *parent = nullptr);
+
+    void sendIceCandidate(const QUuid &callId, const int &sdpMLineIndex, const QString &sdpMid,
+                          const QString &candidate) override;
+    void sendSdp(const QUuid &callId, const QString &type, const QString &sdp) override;
+    void sendCallUp(const QUuid &callId) override;
+    void sendHangUp(const QUuid &callId) override;
+    void sendAcceptCall(const QUuid &callId) override;
+    void sendTrackUuid(const QUuid &callId, const QString &trackId, const QString &uuid,
+                       const QString &mediaStreamId) override;
+    void sendSendFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendAcceptFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendRejectFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendCancelSendFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendCancelReceiveFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendMessage(const QJsonObject &message) override;
+
+Q_SIGNALS:
+    void send(QJsonObject message);
+};
+
+// The signalling of one call between the local participant and one peer: addresses the call's
+// outgoing messages from localUid to remoteUid and sends them through the messenger, and turns
+// the call messages addressed to this pair (source remoteUid, dest localUid) into the signals of
+// the RTC-side object. File messages need only come from the peer (their "dest" is not checked).
+class WebRTCSignaling : public SignalingInterface
+{
+    Q_OBJECT
+public:
+    // Over the process-wide messenger.
+    WebRTCSignaling(const QString &localUid, const QString &remoteUid, QObject *parent = nullptr);
+    // Over the given messenger (none: sending fails).
+    WebRTCSignaling(const QString &localUid, const QString &remoteUid, ClientMessenger *messenger,
+                    QObject *parent = nullptr);
+    ~WebRTCSignaling() override;
+
+    void registerHandlers() override;
+
+    void setLocalUid(const QString &uid) { localUid = uid; }
+    void setRemoteUid(const QString &uid) { remoteUid = uid; }
+    QString getLocalUid() const { return localUid; }
+    QString getRemoteUid() const { return remoteUid; }
+
+    QSharedPointer<obrtc::SignalingInterface> obrtcSignaling() const { return m_obrtcSignaling; }
+
+Q_SIGNALS:
+    void mediaStreamLabel(QJsonObject mediaStreamLabelMessage);
+
+public Q_SLOTS:
+    bool send(const QJsonObject &message) override;
+
+private Q_SLOTS:
+    void onSendMessage(QJsonObject message);
+
+private:
+    // True when the message runs from the peer to the local participant; logs otherwise.
+    bool addressedToMe(const char *handler, const QJsonObject &message) const;
+    bool bridgeAlive(const char *handler) const;
+    void negotiateReceived(const QJsonObject &message);
+    void fileMessageReceived(const char *handler, const QJsonObject &message,
+                             void (obrtc::SignalingInterface::*signal)(QUuid, QUuid));
+
+    QString localUid;
+    QString remoteUid;
+    QSharedPointer<OBRTCSignalingImp> m_obrtcSignaling;
+    QPointer<ClientMessenger> messenger;
+};
+
+} // namespace halcyon

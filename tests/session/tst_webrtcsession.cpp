@@ -1,0 +1,266 @@
+// A participant's call end to end: the client joins the receiver simulator, which answers the
+// call as a real WebRTC peer (aiortc) over the real WebSocket. The call is set up, addressed
+// as the signalling bridge promises, carries the peer's data-channel messages to the touch-back
+// injector, accepts offered files and reports statistics.
+#include "logcapture.h"
+
+#include <connection.h>
+#include <datachannelmessage.h>
+#include <globals.h>
+#include <localclientmessenger.h>
+#include <meeting.h>
+#include <receiversim.h>
+#include <settingsmanager.h>
+#include <systemcursor.h>
+#include <webrtccore.h>
+#include <webrtcsession.h>
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using halcyon::DataChannelMessage;
+using halcyon::LocalClientMessenger;
+using halcyon::Session;
+using halcyon::WebRTCSession;
+using halcyon::client::Connection;
+
+namespace {
+const QString kAddress = QStringLiteral("127.0.0.32");
+const QString kMeetingId = QStringLiteral("2130706464"); // 127.0.0.32
+
+class RecordingCursor : public halcyon::systemcursor::SystemCursor
+{
+public:
+    static inline QStringList calls;
+    void mouseEvent(const halcyon::DataChannelMouseEvent &e, const QSize &, const QSize &, int id) override
+    {
+        calls << QStringLiteral("mouse %1,%2 on %3").arg(e.x).arg(e.y).arg(id);
+    }
+    void wheelEvent(const halcyon::DataChannelWheelEvent &e, const QSize &, const QSize &, int id) override
+    {
+        calls << QStringLiteral("wheel %1 on %2").arg(e.angleDelta.y()).arg(id);
+    }
+    void touchEvent(const halcyon::DataChannelTouchEvent &e, const QSize &, int id) override
+    {
+        calls << QStringLiteral("touch #%1 on %2").arg(e.contactId).arg(id);
+    }
+    void keyPress(quint32 key, quint32, bool) override { calls << QStringLiteral("press %1").arg(key); }
+    void keyRelease(quint32 key, quint32, bool) override { calls << QStringLiteral("release %1").arg(key); }
+};
+
+QByteArray mouse(int x, int y)
+{
+    halcyon::DataChannelMouseEvent e;
+    e.accepted = true;
+    e.x = x;
+    e.y = y;
+    return DataChannelMessage::mouse(e);
+}
+
+QList<QJsonObject> withSubject(const ReceiverSim &sim, const QString &subject)
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &m : sim.messages())
+        if (m.value("subject").toString() == subject)
+            found << m;
+    return found;
+}
+} // namespace
+
+class TestWebRTCSession : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ReceiverSim> m_sim;
+    std::unique_ptr<Connection> m_connection;
+
+    WebRTCSession *session() const { return qobject_cast<WebRTCSession *>(m_connection->session()); }
+
+    // The payload travels in the peer's raw frame; a marker keyboard release behind it tells when
+    // everything before it has been handled (the channel is ordered).
+    QStringList deliver(const QByteArray &payload)
+    {
+        RecordingCursor::calls.clear();
+        m_sim->command(QJsonObject{{"cmd", "dc-raw"}, {"hex", QString::fromLatin1(payload.toHex())}});
+        const QByteArray marker = DataChannelMessage::keyboard({2, 0x10ffff, 0, true});
+        m_sim->command(QJsonObject{{"cmd", "dc-raw"}, {"hex", QString::fromLatin1(marker.toHex())}});
+        const QString end = QStringLiteral("release %1").arg(0x10ffff);
+        if (!QTest::qWaitFor([&] { return RecordingCursor::calls.contains(end); }, 5000))
+            return {"(marker lost)"};
+        QStringList calls = RecordingCursor::calls;
+        calls.removeAll(end);
+        return calls;
+    }
+
+private slots:
+    void initTestCase()
+    {
+#ifndef OB_HAVE_RTC_CALL
+        QSKIP("the RTC layer has no call yet");
+#endif
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+        QDir::setCurrent(m_dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+        QCoreApplication::setOrganizationName("SessionTests");
+        QCoreApplication::setApplicationName("tst_webrtcsession");
+        halcyon::Globals::instance();
+        halcyon::SettingsManager::instance()->setName("Room PC");
+        halcyon::SettingsManager::instance()->setEnableTouchback(true);
+        LocalClientMessenger::clearReceiverCertificatePins();
+        halcyon::systemcursor::SystemCursor::setFactory([] { return new RecordingCursor; });
+        obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
+        m_sim = std::make_unique<ReceiverSim>(options);
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_connection) {
+            m_connection->disconnectFromMeeting();
+            QTRY_COMPARE_WITH_TIMEOUT(m_connection->status(), Connection::Idle, 10000);
+        }
+        m_connection.reset();
+        m_sim.reset();
+    }
+
+    // Joining calls the receiver up; offer, answer and candidates bring the session to Connected.
+    void callConnects()
+    {
+        m_connection = std::make_unique<Connection>();
+        QStringList statuses;
+        connect(m_connection.get(), &Connection::statusChanged, this, [&] {
+            statuses << QMetaEnum::fromType<Connection::Status>().valueToKey(m_connection->status());
+        });
+        QElapsedTimer clock;
+        clock.start();
+        m_connection->connectWithID(kMeetingId);
+        QTRY_COMPARE_WITH_TIMEOUT(m_connection->status(), Connection::Connected, 20000);
+        qInfo() << "joined in" << clock.elapsed() << "ms";
+        QCOMPARE(statuses.first(), QString("Connecting"));
+        QCOMPARE(statuses.last(), QString("Connected"));
+        QVERIFY(session()->hasCall());
+        QCOMPARE(session()->status(), Session::SessionConnected);
+
+        const QString uid = m_connection->clientUid();
+        const QJsonObject callUp = withSubject(*m_sim, "call-up").value(0);
+        QCOMPARE(callUp.value("source").toString(), uid);
+        QCOMPARE(callUp.value("from").toString(), uid);
+        QCOMPARE(callUp.value("dest").toString(), QString("admin-receiver"));
+        QCOMPARE(callUp.value("to").toString(), QString("admin-receiver"));
+        QVERIFY(!callUp.value("callId").toString().startsWith('{'));
+        const QList<QJsonObject> negotiation = withSubject(*m_sim, "negotiating");
+        QVERIFY(!negotiation.isEmpty());
+        QCOMPARE(negotiation.first().value("type").toString(), QString("offer"));
+        // After the call: the screen size, then the active-display view.
+        const QList<QJsonObject> all = m_sim->messages();
+        int sizeAt = -1, viewAt = -1;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i].value("subject") == "screen-size" && sizeAt < 0)
+                sizeAt = i;
+            if (all[i].value("subject") == "view-active-display" && viewAt < 0)
+                viewAt = i;
+        }
+        QVERIFY(sizeAt >= 0 && viewAt > sizeAt);
+    }
+
+    // Call messages for another participant reach no call.
+    void foreignMessagesRefused()
+    {
+        QVERIFY(session());
+        LogCapture capture;
+        const QString callId = withSubject(*m_sim, "call-up").value(0).value("callId").toString();
+        m_sim->command(QJsonObject{{"cmd", "send"},
+                                   {"json", QJsonObject{{"subject", "hang-up"}, {"callId", callId},
+                                                        {"source", "admin-receiver"}, {"from", "admin-receiver"},
+                                                        {"dest", "{someone-else}"}, {"to", "{someone-else}"}}}});
+        QTRY_COMPARE_WITH_TIMEOUT(capture.count("The message is not for me"), 1, 5000);
+        QTest::qWait(300);
+        QCOMPARE(session()->status(), Session::SessionConnected);
+    }
+
+    void dataChannel_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("touchback");
+        QTest::addColumn<bool>("screenShared");
+        QTest::addColumn<QStringList>("injected");
+        halcyon::DataChannelWheelEvent wheel;
+        wheel.accepted = true;
+        wheel.angleDelta = {0, 120};
+        QTest::newRow("mouse") << mouse(3, 4) << true << true << QStringList{"mouse 3,4 on 0"};
+        QTest::newRow("mouse, nothing shared") << mouse(3, 4) << true << false << QStringList{};
+        QTest::newRow("mouse, touch-back off") << mouse(3, 4) << false << true << QStringList{};
+        QTest::newRow("mouse, short") << mouse(3, 4).left(20) << true << true << QStringList{};
+        QTest::newRow("wheel") << DataChannelMessage::wheel(wheel) << true << true << QStringList{"wheel 120 on 0"};
+        QTest::newRow("key, nothing shared") << DataChannelMessage::keyboard({1, 'k', 0, true}) << true << false
+                                             << QStringList{"press 107"};
+        QTest::newRow("key, touch-back off") << DataChannelMessage::keyboard({1, 'k', 0, true}) << false << true
+                                             << QStringList{};
+        QByteArray negative = DataChannelMessage::penStroke({1, {}, {}, 0, 1, 0, {{1, 1}}});
+        qToLittleEndian<qint32>(-4, negative.data() + 40);
+        QTest::newRow("pen stroke, negative count") << negative << true << true << QStringList{};
+        QByteArray unknown = mouse(1, 1);
+        qToLittleEndian<qint32>(42, unknown.data());
+        QTest::newRow("unknown kind") << unknown << true << true << QStringList{};
+    }
+    void dataChannel()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, touchback);
+        QFETCH(bool, screenShared);
+        QFETCH(QStringList, injected);
+        QVERIFY(session());
+        QVERIFY(m_sim->waitForEvents("dc-open", 1, 10000));
+        halcyon::SettingsManager::instance()->setEnableTouchback(touchback);
+        session()->enableScreenTrack(screenShared, 0);
+        QCOMPARE(deliver(payload), injected);
+        session()->enableScreenTrack(false, 0);
+        halcyon::SettingsManager::instance()->setEnableTouchback(true);
+    }
+
+    // An offered file is accepted at once and lands in the media folder.
+    void offeredFileArrives()
+    {
+        QVERIFY(session());
+        const QByteArray content = QByteArray("meeting notes\n").repeated(3000);
+        QSignalSpy completed(session(), &WebRTCSession::receiveFileCompleted);
+        m_sim->command(QJsonObject{{"cmd", "offer-file"}, {"name", "notes.txt"},
+                                   {"hex", QString::fromLatin1(content.toHex())}});
+        QVERIFY(completed.wait(15000));
+        QVERIFY(!withSubject(*m_sim, "accept-file").isEmpty());
+        const QString media = halcyon::Globals::instance()->mediaDir().absolutePath();
+        QStringList matching;
+        QDirIterator files(media, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll() == content)
+                matching << QFileInfo(file).fileName();
+        }
+        QCOMPARE(matching.size(), 1);
+        QVERIFY(matching.first().endsWith(".txt"));
+    }
+
+    void statisticsTickEverySecond()
+    {
+        QVERIFY(session());
+        QSignalSpy reports(session(), &WebRTCSession::localReportCompleted);
+        session()->setStats(true);
+        QTest::qWait(3300);
+        session()->setStats(false);
+        QVERIFY2(reports.size() >= 2 && reports.size() <= 8, qPrintable(QString::number(reports.size())));
+        QVERIFY(!reports.first().at(1).toString().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWebRTCSession)
+#include "tst_webrtcsession.moc"

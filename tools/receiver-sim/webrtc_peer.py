@@ -1,0 +1,187 @@
+"""The receiver's side of a WebRTC call for the receiver simulator, over aiortc.
+
+One CallPeer per call. It answers the client's "call-up" with "accept-call" and its offers with
+answers, calls the client itself on command, records what arrives (connection states, tracks,
+the first decoded video frame with its average colour, data-channel frames) in the simulator's
+transcript, and sends data-channel frames and file offers on command. ICE stays on the
+simulator's own loopback address.
+"""
+
+import asyncio
+import os
+import struct
+import time
+import uuid
+
+import aioice.ice
+from aiortc import RTCConfiguration, RTCPeerConnection, RTCSessionDescription
+from aiortc.sdp import candidate_from_sdp
+
+RECEIVER_UID = "admin-receiver"
+FRAME_FILE, FRAME_TEXT, FRAME_RAW = 1, 2, 3
+
+
+def restrict_ice_to(host):
+    """Gather host candidates on the simulator's loopback address only."""
+    aioice.ice.get_host_addresses = lambda use_ipv4, use_ipv6: [host]
+
+
+class CallPeer:
+    def __init__(self, sim, ws, client_uid, call_id):
+        self.sim = sim
+        self.ws = ws
+        self.client_uid = client_uid
+        self.call_id = call_id
+        self.pc = RTCPeerConnection(RTCConfiguration(iceServers=[]))
+        self.channel = None
+        self.files = {}  # offered file id -> bytes
+        self.incoming = {}  # received file id -> bytearray
+        self.first_frame_recorded = set()
+        self.pc.on("connectionstatechange", self.on_state)
+        self.pc.on("datachannel", self.on_datachannel)
+        self.pc.on("track", self.on_track)
+
+    # ---- signalling ----
+
+    def envelope(self, subject, **keys):
+        message = {"subject": subject, "callId": self.call_id, "source": RECEIVER_UID, "from": RECEIVER_UID,
+                   "dest": self.client_uid, "to": self.client_uid}
+        message.update(keys)
+        return message
+
+    async def send(self, subject, **keys):
+        await self.sim.send_json(self.ws, self.envelope(subject, **keys))
+
+    async def accept(self):
+        await self.send("accept-call")
+
+    async def call_up(self):
+        # The receiver calls: it opens the data channel and offers once the client accepts.
+        await self.send("call-up")
+
+    async def offer(self):
+        self.attach_channel(self.pc.createDataChannel("dataChannel"))
+        await self.pc.setLocalDescription(await self.pc.createOffer())
+        await self.send("negotiating", type="offer", sdp=self.pc.localDescription.sdp)
+
+    async def on_negotiating(self, message):
+        kind = message.get("type")
+        if kind == "offer":
+            await self.pc.setRemoteDescription(RTCSessionDescription(sdp=message.get("sdp", ""), type="offer"))
+            await self.pc.setLocalDescription(await self.pc.createAnswer())
+            await self.send("negotiating", type="answer", sdp=self.pc.localDescription.sdp)
+        elif kind == "answer":
+            await self.pc.setRemoteDescription(RTCSessionDescription(sdp=message.get("sdp", ""), type="answer"))
+        elif kind == "candidate":
+            line = message.get("candidate", "")
+            if line.startswith("candidate:"):
+                line = line[len("candidate:"):]
+            if not line:
+                return
+            candidate = candidate_from_sdp(line)
+            if not candidate.ip.startswith("127."):
+                return  # loopback only
+            candidate.sdpMid = message.get("id")
+            candidate.sdpMLineIndex = message.get("label", 0)
+            await self.pc.addIceCandidate(candidate)
+
+    async def close(self):
+        await self.pc.close()
+
+    # ---- events ----
+
+    def on_state(self):
+        self.sim.record("rtc-state", state=self.pc.connectionState, callId=self.call_id)
+
+    def on_datachannel(self, channel):
+        self.attach_channel(channel)
+
+    def attach_channel(self, channel):
+        self.channel = channel
+        channel.on("open", lambda: self.sim.record("dc-open", label=channel.label))
+        channel.on("message", self.on_dc_message)
+        if channel.readyState == "open":
+            self.sim.record("dc-open", label=channel.label)
+
+    def on_dc_message(self, data):
+        if isinstance(data, str):
+            self.sim.record("dc-text", data=data)
+            return
+        if len(data) >= 8:
+            kind, length = struct.unpack_from("<ii", data, 0)
+            if kind == FRAME_RAW:
+                self.sim.record("dc-raw", hex=data[8:8 + length].hex())
+                return
+            if kind == FRAME_FILE and len(data) >= 30:
+                self.on_file_chunk(data)
+                return
+        self.sim.record("dc-binary", hex=data.hex())
+
+    def on_file_chunk(self, data):
+        total, sent, chunk, id_len, name_len, ext_len = struct.unpack_from("<IIIIII", data, 4)
+        last, cancelled = data[28], data[29]
+        at = 30
+        file_id = data[at:at + id_len].decode(); at += id_len
+        name = data[at:at + name_len].decode(); at += name_len + ext_len
+        buf = self.incoming.setdefault(file_id, bytearray())
+        buf += data[at:at + chunk]
+        if last or cancelled:
+            self.sim.record("file-received", fileId=file_id, name=name, size=len(buf), cancelled=bool(cancelled))
+
+    def on_track(self, track):
+        self.sim.record("track", kind=track.kind, id=track.id)
+        asyncio.ensure_future(self.consume(track))
+
+    async def consume(self, track):
+        frames = 0
+        while True:
+            try:
+                frame = await track.recv()
+            except Exception:
+                self.sim.record("track-ended", kind=track.kind, id=track.id, frames=frames)
+                return
+            frames += 1
+            if track.kind == "video" and track.id not in self.first_frame_recorded:
+                self.first_frame_recorded.add(track.id)
+                rgb = frame.to_ndarray(format="rgb24")
+                mean = rgb.reshape(-1, 3).mean(axis=0)
+                self.sim.record("video-frame", id=track.id, width=frame.width, height=frame.height,
+                                rgb=[round(float(v), 1) for v in mean], wall=time.time())
+            elif track.kind == "audio" and frames == 1:
+                self.sim.record("audio-frame", id=track.id)
+
+    # ---- commands ----
+
+    def send_frame(self, data):
+        if self.channel is None or self.channel.readyState != "open":
+            self.sim.record("dc-not-open")
+            return
+        self.channel.send(data)
+
+    def send_raw(self, payload):
+        self.send_frame(struct.pack("<ii", FRAME_RAW, len(payload)) + payload)
+
+    async def offer_file(self, name, data):
+        file_id = str(uuid.uuid4())
+        self.files[file_id] = (name, data)
+        await self.send("send-file", fileId=file_id)
+        return file_id
+
+    def send_file(self, file_id):
+        name, data = self.files.get(file_id, (None, None))
+        if name is None:
+            return
+        ext = name.rsplit(".", 1)[1] if "." in name else ""
+        raw_id, raw_name, raw_ext = file_id.encode(), name.encode(), ext.encode()
+        budget = 16316 - len(raw_name) - len(raw_ext)
+        offset = 0
+        while True:
+            chunk = data[offset:offset + budget]
+            offset += len(chunk)
+            last = 1 if offset >= len(data) else 0
+            header = struct.pack("<iIIIIIIBB", FRAME_FILE, len(data), offset, len(chunk), len(raw_id),
+                                 len(raw_name), len(raw_ext), last, 0)
+            self.send_frame(header + raw_id + raw_name + raw_ext + chunk)
+            if last:
+                break
+        self.sim.record("file-sent", fileId=file_id, size=len(data))
