@@ -1,0 +1,142 @@
+// The join form of the real window driving the real client against the receiver simulator:
+// the user types a name and the simulator's session ID and presses Connect.
+#include "../net/fakesettings.h"
+
+#include <appconfigurationmanager.h>
+#include <client.h>
+#include <connection.h>
+#include <localclientmessenger.h>
+#include <qmlregistrations.h>
+#include <receiversim.h>
+#include <settingsmanager.h>
+#include <uiregistration.h>
+#include <vellumqml.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kAddress = QStringLiteral("127.0.0.37");
+const QString kMeetingId = QStringLiteral("2130706469"); // 127.0.0.37
+} // namespace
+
+class TestMeetingJoin : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    static QQuickItem *item(QQuickWindow *window, const char *name)
+    {
+        return window->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
+    static void type(QQuickWindow *window, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+    static void click(QQuickWindow *window, QQuickItem *target)
+    {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+        QCoreApplication::setOrganizationName("InterfaceTests");
+        QCoreApplication::setApplicationName("tst_meetingjoin");
+        // The theme is read from the working folder.
+        QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
+        // The credential service is unreachable: its request fails at once.
+        halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
+            new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));
+        halcyon::LocalClientMessenger::clearReceiverCertificatePins();
+        halcyon::registerUiQmlTypes();
+        registerVellumQmlTypes();
+        halcyon::registerQmlTypes();
+    }
+
+    void typeAndConnect()
+    {
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        halcyon::SettingsManager::instance()->setAskResolution(true);
+
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QQuickItem *idField = item(window, "meetingIdField");
+        QQuickItem *nameField = item(window, "nameField");
+        QQuickItem *connect = item(window, "btnConnect");
+        QVERIFY(idField && nameField && connect);
+
+        // A session ID of seven digits is refused and nothing is joined.
+        QMetaObject::invokeMethod(idField, "forceActiveFocus");
+        type(window, QStringLiteral("1234567"));
+        QMetaObject::invokeMethod(nameField, "forceActiveFocus");
+        type(window, QStringLiteral("Room PC"));
+        click(window, connect);
+        QVERIFY(idField->property("errorMode").toBool());
+        QTest::qWait(300);
+        QVERIFY(sim.events("open").isEmpty());
+
+        idField->setProperty("text", QString());
+        QMetaObject::invokeMethod(idField, "forceActiveFocus");
+        type(window, kMeetingId);
+        click(window, connect);
+
+        // The streaming-quality question comes first; confirming joins with what was typed.
+        QObject *quality = window->findChild<QObject *>(QStringLiteral("streamingQualityDialog"));
+        QVERIFY(quality);
+        QTRY_VERIFY(quality->property("opened").toBool());
+        QQuickItem *confirm = item(window, "btnStreamingQualityConfirm");
+        QVERIFY(confirm);
+        QTest::qWait(200);
+        click(window, confirm);
+        QTRY_VERIFY(!quality->property("visible").toBool());
+        // The box was left unticked: the question stays on.
+        QVERIFY(halcyon::SettingsManager::instance()->askResolution());
+
+        QVERIFY(sim.waitForEvents("open", 1, 10000));
+        QVERIFY(sim.waitFor([](const QList<QJsonObject> &entries) {
+            for (const QJsonObject &entry : entries) {
+                const QJsonObject data = entry.value("data").toObject();
+                if (data.value("subject").toString() == QLatin1String("connect"))
+                    return true;
+            }
+            return false;
+        }, 10000));
+        QCOMPARE(halcyon::SettingsManager::instance()->name(), QStringLiteral("Room PC"));
+
+#ifdef OB_HAVE_RTC_CALL
+        // Once the call is up the meeting panel shows.
+        QQuickItem *meetingPanel = item(window, "meetingPanel");
+        QVERIFY(meetingPanel);
+        QTRY_VERIFY_WITH_TIMEOUT(meetingPanel->isVisible(), 20000);
+#endif
+        halcyon::Client::instance()->disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(int(halcyon::Client::instance()->connection()->status()),
+                                  int(halcyon::client::Connection::Idle), 10000);
+    }
+};
+
+QTEST_MAIN(TestMeetingJoin)
+#include "tst_meetingjoin.moc"
