@@ -26,12 +26,36 @@ VideoSource::~VideoSource()
 void VideoSource::OnFrame(const VideoFrame &frame)
 {
     std::shared_ptr<pixlane::VideoDataFrame> converted = toPixlaneFrame(frame);
-    if (converted)
-        Q_EMIT frameReceived(converted, frame.rotation());
+    if (!converted)
+        return;
+    // A busy source thread must not let frames pile up in its event queue: while one frame
+    // waits there, newer ones replace it and the thread shows the newest when it gets to it.
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        if (m_pending)
+            ++m_dropped;
+        m_pending = converted;
+        m_pendingRotation = frame.rotation();
+        if (m_posted)
+            return;
+        m_posted = true;
+    }
+    Q_EMIT frameReceived(converted, frame.rotation());
 }
 
 void VideoSource::onFrameReceived(std::shared_ptr<pixlane::VideoDataFrame> frame, int rotation)
 {
+    {
+        QMutexLocker pendingLock(&m_pendingMutex);
+        if (m_pending) {
+            frame = std::move(m_pending);
+            rotation = m_pendingRotation;
+            m_pending.reset();
+        }
+        m_posted = false;
+    }
+    if (!frame)
+        return;
     QMutexLocker lock(&m_mutex);
     frame->rotation = rotation;
     setFrame(frame);
@@ -50,6 +74,12 @@ int VideoSource::fps() const
 {
     QMutexLocker lock(&m_mutex);
     return m_fps;
+}
+
+quint64 VideoSource::droppedFrames() const
+{
+    QMutexLocker lock(&m_pendingMutex);
+    return m_dropped;
 }
 
 void VideoSource::onRenderItemChanged()
@@ -91,10 +121,13 @@ std::shared_ptr<pixlane::VideoDataFrame> toPixlaneFrame(const VideoFrame &frame)
     }
     if (!i420)
         return nullptr;
+    // Our buffers are shared and never written once made: the frame keeps the buffer instead of
+    // copying its planes.
     auto result = std::make_shared<pixlane::VideoDataFrame>(
             i420->DataY(), i420->DataU(), i420->DataV(), i420->StrideY(), i420->StrideU(),
             i420->StrideV(), i420->width(), i420->height(), pixlane::CF_I420, frame.timestamp_us(),
-            true);
+            false);
+    result->keepAlive = i420;
     result->rotation = frame.rotation();
     return result;
 }

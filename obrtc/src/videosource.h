@@ -33,6 +33,8 @@ public:
 
     // Frames shown in the last second, as last counted.
     int fps() const;
+    // Frames replaced by a newer one before the source's thread took them.
+    quint64 droppedFrames() const;
 
 Q_SIGNALS:
     void frameReceived(std::shared_ptr<pixlane::VideoDataFrame> frame, int rotation);
@@ -47,6 +49,14 @@ private:
     int m_fps = 0;
     int m_reportedFps = 0;
     QList<qint64> m_frameTimes;
+
+    // The newest frame not yet taken by the source's thread. At most one frameReceived waits in
+    // that thread's queue; frames coming meanwhile replace this one instead of queueing.
+    mutable QMutex m_pendingMutex;
+    std::shared_ptr<pixlane::VideoDataFrame> m_pending;
+    int m_pendingRotation = 0;
+    bool m_posted = false;
+    quint64 m_dropped = 0;
 };
 
 // A frame buffer that carries a frame of the video layer unchanged (decoded frames).

@@ -56,6 +56,8 @@ public:
     ColorFormat colorFormat = CF_UNKNOWN;
     // When set, the frame frees data() with free() (a packed frame over a malloc buffer).
     bool ownsData = false;
+    // Whatever owns planes that were not copied; kept as long as the frame.
+    std::shared_ptr<const void> keepAlive;
 
 private:
     uint8_t *m_planes[3] = {nullptr, nullptr, nullptr};

@@ -93,6 +93,72 @@ private Q_SLOTS:
         QVERIFY2(near(image.pixelColor(bar), Qt::black), qPrintable(image.pixelColor(bar).name()));
     }
 
+    // A 90 degree frame in a wide item: the QML turns the item by frameRotation, so the
+    // letterboxed picture stands upright with its left edge at the top and bars left and right.
+    void rotationShows()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Pixlane 1.0\n"
+                          "Window { width: 400; height: 300; visible: true; color: 'black'\n"
+                          "  OBQTSurfaceItem { objectName: 'surface'; anchors.fill: parent;"
+                          "    rotation: frameRotation } }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *item = root->findChild<pixlane::OBQTSurfaceItem *>("surface");
+        VideoSource source;
+        item->setSource(&source);
+
+        // Left half red, right half blue.
+        const int w = 320, h = 160;
+        std::vector<uint32_t> argb(size_t(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                argb[size_t(y) * w + x] = x < w / 2 ? 0xffff0000u : 0xff0000ffu;
+        auto buffer = I420Buffer::Create(w, h);
+        libyuv::ARGBToI420(reinterpret_cast<const uint8_t *>(argb.data()), w * 4,
+                           buffer->MutableDataY(), buffer->StrideY(), buffer->MutableDataU(),
+                           buffer->StrideU(), buffer->MutableDataV(), buffer->StrideV(), w, h);
+        source.OnFrame(VideoFrame(buffer, 90, 0));
+        QTRY_COMPARE(item->frameRotation(), 90);
+
+        // Red on top, blue at the bottom, bars where the item's own width overhangs the
+        // upright picture.
+        QTRY_VERIFY(near(window->grabWindow().pixelColor(200, 12), Qt::red, 40));
+        const QImage image = window->grabWindow();
+        QVERIFY2(near(image.pixelColor(200, 288), Qt::blue, 40), qPrintable(image.pixelColor(200, 288).name()));
+        QVERIFY2(near(image.pixelColor(80, 150), Qt::black), qPrintable(image.pixelColor(80, 150).name()));
+        QVERIFY2(near(image.pixelColor(320, 150), Qt::black), qPrintable(image.pixelColor(320, 150).name()));
+        QVERIFY2(near(image.pixelColor(120, 100), Qt::red, 40), qPrintable(image.pixelColor(120, 100).name()));
+        QVERIFY2(near(image.pixelColor(280, 200), Qt::blue, 40), qPrintable(image.pixelColor(280, 200).name()));
+    }
+
+    // Frames that come while the source's thread is busy do not queue up: one waits, newer ones
+    // replace it, and the newest is what shows.
+    void busyThreadDropsToNewest()
+    {
+        VideoSource source;
+        QSignalSpy received(&source, &VideoSource::frameReceived);
+        QSignalSpy stats(&source, &VideoSource::frameStats);
+        for (int i = 1; i <= 10; ++i)
+            source.OnFrame(VideoFrame(solid(16 * i, 16, Qt::green), 0, 0));
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(source.droppedFrames(), quint64(9));
+        QTRY_VERIFY(source.currentFrame());
+        QCOMPARE(source.currentFrame()->width, 160);
+        QCOMPARE(stats.count(), 1);
+        QCOMPARE(stats.first().at(0).toInt(), 160);
+
+        // Once taken, the next frame goes through again.
+        source.OnFrame(VideoFrame(solid(32, 32, Qt::green), 0, 0));
+        QTRY_COMPARE(source.currentFrame()->width, 32);
+        QCOMPARE(received.count(), 2);
+        QCOMPARE(source.droppedFrames(), quint64(9));
+    }
+
     void rotationIsReported()
     {
         pixlane::OBQTSurfaceItem item;
@@ -121,6 +187,21 @@ private Q_SLOTS:
                                                                  0, false);
         const VideoFrame wrapped(std::make_shared<VideoBufferPixlane>(decoded), 0, 0);
         QCOMPARE(toPixlaneFrame(wrapped).get(), decoded.get());
+
+        // An I420 picture is shared, not copied, and lives as long as the frame made from it.
+        std::shared_ptr<pixlane::VideoDataFrame> shared;
+        const uint8_t *planeY = nullptr;
+        uint8_t lumaY = 0;
+        {
+            auto buffer = solid(64, 32, Qt::red);
+            planeY = buffer->DataY();
+            lumaY = planeY[0];
+            shared = toPixlaneFrame(VideoFrame(buffer, 90, 7));
+        }
+        QCOMPARE(shared->plane(0), planeY);
+        QCOMPARE(shared->plane(0)[0], lumaY);
+        QCOMPARE(shared->rotation, 90);
+        QCOMPARE(shared->timestamp, int64_t(7));
     }
 
     // The rate counts frames of the last second; the first frame reports 1.
