@@ -8,12 +8,8 @@ import "."
 // The streaming tab: quality, high frame rate, muting and touch-back.
 ScrollView {
     id: panel
-    readonly property bool voIPSupported: {
-        try { return Client.config.voIPSupported() } catch (e) { return false }
-    }
-    readonly property var settings: {
-        try { return Client.settings } catch (e) { return null }
-    }
+    readonly property bool voIPSupported: Client.config.voIPSupported()
+    readonly property var settings: Client.settings
     // The mute and high-frame-rate choices exist only where the computer's own sound and
     // frame pacing can be controlled that way.
     property bool platformChoices: false

@@ -15,13 +15,22 @@ Row {
         text: Strings.joinMeetingSettingsBtnText
         style: CustomText.Styles.TextsSmallRegularUnderline
         color: Colors.colorTextTertiary
+        function open() {
+            States.state = States.settingsState
+            try { Analytics.homeSettingsPressed() } catch (e) {}
+        }
+        // Reached with Tab like the links beside it.
+        activeFocusOnTab: true
+        Keys.onPressed: function (event) {
+            if (CustomKeyNavigation.isConfirmationKey(event.key)) {
+                open()
+                event.accepted = true
+            }
+        }
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                States.state = States.settingsState
-                try { Analytics.homeSettingsPressed() } catch (e) {}
-            }
+            onClicked: parent.open()
         }
     }
     CustomText {

@@ -3,6 +3,7 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
+import "SessionValues.js" as Values
 
 // The navigation column.
 Rectangle {
@@ -10,11 +11,8 @@ Rectangle {
     width: Utils.scaleDimension(100)
     color: Colors.dividerSurfaceInverse
 
-    function _get(read) {
-        try { return read() } catch (e) { return undefined }
-    }
-    readonly property var localSession: _get(function () { return Client.connection.session })
-    readonly property var meeting: _get(function () { return Client.connection.meeting })
+    readonly property var localSession: Values.read(Client, ["connection", "session"])
+    readonly property var meeting: Values.read(Client, ["connection", "meeting"])
     readonly property int meetingStatus: meeting ? meeting.status : 0
     readonly property bool somethingPresented: meetingStatus === 1 || meetingStatus === 3 || meetingStatus === 4
 
@@ -67,7 +65,7 @@ Rectangle {
                     if (!meeting || meeting.status !== 1 || States.state !== States.meetingState || meeting.previewSession)
                         return false
                     const presenter = meeting.presenter
-                    const limits = panel._get(function () { return Client.connection.limitations })
+                    const limits = Values.read(Client, ["connection", "limitations"])
                     return (!!limits && limits.activeDisplayAllow && !!presenter && presenter.screenEnabled)
                         || (!!presenter && presenter.type === 5)
                 }
@@ -79,7 +77,7 @@ Rectangle {
             width: parent.width
             hoverEnabled: false
             text: Strings.leftPanelSharedItemsBtnText
-            visible: !panel._get(function () { return Client.connection.limitations.lobbyMode })
+            visible: !Values.read(Client, ["connection", "limitations", "lobbyMode"])
             active: States.state === States.sharedItemsState
             defaultImage: Assets.navBarSharedItemsDefaultIcon
             activeImage: Assets.navBarSharedItemsFocusIcon

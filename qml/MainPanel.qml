@@ -2,15 +2,13 @@ import QtQuick
 import CustomComponents 1.0
 import Halcyon 1.0
 import "."
+import "SessionValues.js" as Values
 
 // The central panel: exactly one panel per state.
 Rectangle {
     id: panel
     color: Colors.colorSurfacePrimaryInverse
 
-    function _get(read) {
-        try { return read() } catch (e) { return undefined }
-    }
     readonly property string state_: States.state
 
     InitPanel {
@@ -63,10 +61,10 @@ Rectangle {
     CollapseVerticalButton {
         anchors.left: parent.left
         visible: {
-            const meeting = panel._get(function () { return Client.connection.meeting })
+            const meeting = Values.read(Client, ["connection", "meeting"])
             if (!meeting || meeting.status !== 1 || panel.state_ !== States.meetingState)
                 return false
-            const limits = panel._get(function () { return Client.connection.limitations })
+            const limits = Values.read(Client, ["connection", "limitations"])
             return (!!limits && limits.activeDisplayAllow) || (!!meeting.presenter && meeting.presenter.type === 5)
         }
     }

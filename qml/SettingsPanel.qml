@@ -11,9 +11,7 @@ Rectangle {
     id: panel
     objectName: "pnlSettings"
     color: Colors.colorSurfaceWhite
-    readonly property bool voIPSupported: {
-        try { return Client.config.voIPSupported() } catch (e) { return false }
-    }
+    readonly property bool voIPSupported: Client.config.voIPSupported()
     property alias currentTab: tabs.currentIndex
 
     Column {
@@ -81,7 +79,9 @@ Rectangle {
                 // The proxy panel comes with the proxy settings; without it the tab stays empty.
                 source: Qt.resolvedUrl("ProxySettingsPanel.qml")
                 onVisibleChanged: {
-                    try { Client.system.proxy.restoreProxySettings() } catch (e) {}
+                    const proxy = Client.system ? Client.system.proxy : null
+                    if (proxy)
+                        proxy.restoreProxySettings()
                 }
             }
             LanguageSettingsPanel {

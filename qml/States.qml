@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import Halcyon 1.0
+import "SessionValues.js" as Values
 
 // The interface's state machine: which central panel shows, whether the navigation column
 // is hidden, the selected meeting view and the whiteboard's tool and pen colour.
@@ -36,17 +37,7 @@ StateGroup {
     readonly property int _controlConnected: 2
 
     function _get(path) {
-        try {
-            let value = Client
-            for (let i = 0; i < path.length; ++i) {
-                if (value === null || value === undefined)
-                    return undefined
-                value = value[path[i]]
-            }
-            return value
-        } catch (e) {
-            return undefined
-        }
+        return Values.read(Client, path)
     }
 
     readonly property var _connection: _get(["connection"])

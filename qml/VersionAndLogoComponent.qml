@@ -12,13 +12,8 @@ Column {
     property bool forceShowLogo: false
 
     readonly property string versionText: {
-        let version, config
-        try {
-            version = Client.version
-            config = Client.config
-        } catch (e) {
-            return ""
-        }
+        const version = Client.version
+        const config = Client.config
         let text = Strings.joinMeetingAppVersion.arg(version.currentVersion).arg(version.buildNumber)
         const environment = config.environment()
         const channel = config.releaseChannel()

@@ -11,11 +11,8 @@ import "."
 ApplicationWindow {
     id: mainWindow
 
-    function _get(read) {
-        try { return read() } catch (e) { return undefined }
-    }
-    readonly property var client: _get(function () { return Client })
-    readonly property var connection: client ? client.connection : null
+    readonly property var connection: Client.connection
+    readonly property var meeting: connection ? connection.meeting : null
 
     width: Utils.scaleDimension(1280)
     minimumWidth: Utils.scaleDimension(1280)
@@ -26,7 +23,7 @@ ApplicationWindow {
     color: Colors.colorSurfacePrimaryInverse
 
     property bool reconnecting: false
-    readonly property bool qaLocatorsDisabled: client ? client.config.releaseChannel() === "released" : false
+    readonly property bool qaLocatorsDisabled: Client.config.releaseChannel() === "released"
     readonly property string qaToken: "|"
     readonly property int qaAccessibleNoRole: 0
     readonly property string qaAccessibleNoName: ""
@@ -36,33 +33,55 @@ ApplicationWindow {
         y = Screen.height / 2 - height / 2
         CustomKeyNavigation.enabled = false
         TranslatorManager.loadLanguages()
-        if (client)
-            client.open()
+        Client.open()
     }
 
     onClosing: function (close) {
         close.accepted = false
         const state = States.state
         if (state === States.joinState || state === States.settingsState || state === States.updateState) {
-            if (client)
-                client.close()
-            else
-                Qt.quit()
+            Client.close()
             return
         }
         mainModalDialog.showDialog(Strings.exitDialogTitle, Strings.exitDialogMessage, false,
                                    [Strings.leaveMeetingDialogConfirmBtn, Strings.leaveMeetingDialogCancelBtn],
-                                   [function () { mainWindow.client.close() }])
+                                   [function () { Client.close() }])
     }
 
     Connections {
-        target: mainWindow.client ? mainWindow.client : null
+        target: Client
         ignoreUnknownSignals: true
         function onClosed() { Qt.quit() }
     }
 
+    // Hands the full-screen annotation window's canvas to a new local session.
+    function _attachWhiteboard() {
+        const session = connection ? connection.session : null
+        const limitations = connection ? connection.limitations : null
+        const board = shareScreenWindowsContainer.whiteboardWindow
+        if (!session || !limitations || !limitations.whiteBoardAllow || !board)
+            return
+        board.clearWindow()
+        session.setWhiteboard(board.whiteboard)
+    }
+
+    function _showInvitation() {
+        const splitView = !!meeting && meeting.status === 2
+        const title = splitView ? Strings.invitedToSplitViewDialogTitle : Strings.invitedToPresentDialogTitle
+        const message = splitView
+            ? Strings.invitedToSplitViewDialogMessageLine1 + "\n\n" + Strings.invitedToSplitViewDialogMessageLine2
+            : Strings.invitedToPresentDialogMessageLine1 + "\n\n" + Strings.invitedToPresentDialogMessageLine2
+        const share = splitView ? Strings.invitedToSplitViewDialogShareScreenBtn : Strings.invitedToPresentDialogShareScreenBtn
+        const reject = splitView ? Strings.invitedToSplitViewDialogRejectBtn : Strings.invitedToPresentDialogRejectBtn
+        denyPreviewDialog.close()
+        mainModalDialog.showDialog(title, message, true, [share, reject],
+                                   [function () { sourceSelectionDialog.showDialog() },
+                                    function () { Client.connection.rejectInvitation() }],
+                                   false)
+    }
+
     Connections {
-        target: mainWindow.connection ? mainWindow.connection : null
+        target: mainWindow.connection
         ignoreUnknownSignals: true
         function onStatusChanged() {
             const connection = mainWindow.connection
@@ -74,9 +93,52 @@ ApplicationWindow {
             if (connection.status !== 3)
                 downloadDialog.close()
         }
+        function onSessionChanged() {
+            mainWindow._attachWhiteboard()
+        }
+        function onInvitedChanged() {
+            const connection = mainWindow.connection
+            const session = connection.session
+            if (connection.invited) {
+                if (session && session.teacherStatus === 3 && session.invitationStatus === 1) {
+                    // The source chooser closes itself when an invitation arrives: open it after.
+                    Qt.callLater(function () { sourceSelectionDialog.showDialog() })
+                } else {
+                    mainWindow._showInvitation()
+                }
+            } else {
+                mainModalDialog.close()
+                sourceSelectionDialog.closeDialog()
+            }
+            if (session)
+                session.invitationStatus = 0
+        }
         function onScreenRecordingPermissionNotGranted() {
+            sourceSelectionDialog.closeDialog()
             mainModalDialog.showDialog(Strings.needScreenSharePermissionTitle, Strings.needScreenSharePermissionMessage,
                                        false, [Strings.needScreenSharingPermissionOk], [])
+        }
+    }
+
+    Connections {
+        target: mainWindow.meeting
+        ignoreUnknownSignals: true
+        function onPreviewSessionChanged() {
+            const flags = Client.featureFlagsManager
+            if (!flags || !flags.isEnabled(flags.MODERATOR_PREVIEW_SCREEN) || !mainWindow.meeting.previewSession)
+                return
+            States.activeView = States.sessionView
+            States.state = States.meetingState
+        }
+    }
+
+    // The shared-media list: a change of what is presented brings the meeting view back.
+    Connections {
+        target: mainWindow.meeting ? mainWindow.meeting.mediaList : null
+        ignoreUnknownSignals: true
+        function onPresentingChanged() {
+            if (!States.remoteControlControlling)
+                States.activeView = States.sessionView
         }
     }
 
@@ -108,6 +170,17 @@ ApplicationWindow {
     StreamingQualityPopup { id: streamingQualityDialog; objectName: "streamingQualityDialog" }
     FileBrowser { id: fileBrowser }
     Toast { id: toast; objectName: "popMain" }
+
+    // The sign-in window comes with the sign-in service; its visibility follows this item's.
+    Item {
+        id: oauthLoginWindow
+        objectName: "oauthLoginWindow"
+        visible: false
+        Loader {
+            source: Qt.resolvedUrl("OAuthLoginWindow.qml")
+            onLoaded: item.visible = Qt.binding(function () { return oauthLoginWindow.visible })
+        }
+    }
 
     FolderDialog {
         id: downloadDialog

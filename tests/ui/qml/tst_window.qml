@@ -98,11 +98,12 @@ Item {
         when: windowShown
 
         function test_closeAsksOnlyInMeeting() {
+            const opens = Client.openCalls
             const component = Qt.createComponent("qrc:/qml/main.qml")
             verify(component.status === Component.Ready, component.errorString())
             const window = component.createObject(null)
             verify(window)
-            tryCompare(Client, "openCalls", 1)
+            tryCompare(Client, "openCalls", opens + 1)
             Client.connection.status = 0
             compare(States.state, "Join")
             const closes = Client.closeCalls
@@ -128,6 +129,123 @@ Item {
             compare(Client.closeCalls, closes + 2)
             window.destroy()
             Client.connection.status = 0
+        }
+    }
+
+    TestCase {
+        name: "WindowReactions"
+        when: windowShown
+
+        property var window: null
+
+        function initTestCase() {
+            const component = Qt.createComponent("qrc:/qml/main.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            window = component.createObject(null)
+            verify(window)
+        }
+        function cleanupTestCase() {
+            window.destroy()
+        }
+        function init() {
+            Client.connection.invited = false
+            Client.hasSession = true
+            Client.session.teacherStatus = 0
+            Client.session.invitationStatus = 0
+            Client.meeting.status = 0
+            Client.meeting.previewSession = null
+            Client.featureFlagsManager.enabled = []
+            Client.calls = []
+            Client.connection.status = 3
+            States.activeView = States.sessionView
+        }
+        function cleanup() {
+            findChild(window, "mainModalDialog").close()
+            findChild(window, "sourceSelectionDialog").closeDialog()
+            Client.connection.invited = false
+            Client.connection.status = 0
+            Client.hasSession = false
+            Client.session.teacherStatus = 0
+            Client.meeting.previewSession = null
+            Client.meeting.status = 0
+            Client.featureFlagsManager.enabled = []
+            States.activeView = States.sessionView
+        }
+
+        function test_invitation_data() {
+            return [
+                { tag: "present", meetingStatus: 0, title: Strings.invitedToPresentDialogTitle,
+                  message: Strings.invitedToPresentDialogMessageLine1 + "\n\n" + Strings.invitedToPresentDialogMessageLine2,
+                  share: Strings.invitedToPresentDialogShareScreenBtn, reject: Strings.invitedToPresentDialogRejectBtn },
+                { tag: "split view", meetingStatus: 2, title: Strings.invitedToSplitViewDialogTitle,
+                  message: Strings.invitedToSplitViewDialogMessageLine1 + "\n\n" + Strings.invitedToSplitViewDialogMessageLine2,
+                  share: Strings.invitedToSplitViewDialogShareScreenBtn, reject: Strings.invitedToSplitViewDialogRejectBtn }
+            ]
+        }
+
+        // An invitation asks first; rejecting answers the receiver, sharing opens the chooser.
+        function test_invitation(data) {
+            const dialog = findChild(window, "mainModalDialog")
+            const chooser = findChild(window, "sourceSelectionDialog")
+            Client.meeting.status = data.meetingStatus
+            Client.session.invitationStatus = 1
+            Client.connection.invited = true
+            tryCompare(dialog, "opened", true)
+            compare(dialog.titleText, data.title)
+            compare(dialog.messageText, data.message)
+            compare(dialog.primaryText, data.share)
+            compare(dialog.negativeText, data.reject)
+            compare(Client.session.invitationStatus, 0)
+            dialog.reject()
+            compare(Client.callsOf("rejectInvitation").length, 1)
+
+            Client.connection.invited = false
+            Client.connection.invited = true
+            tryCompare(dialog, "opened", true)
+            // Sharing keeps the question open under the chooser until the invitation ends.
+            dialog._acceptPressed()
+            tryCompare(chooser, "opened", true)
+            verify(dialog.visible)
+            Client.connection.invited = false
+            tryCompare(chooser, "visible", false)
+            tryCompare(dialog, "visible", false)
+            compare(Client.callsOf("rejectInvitation").length, 1)
+        }
+
+        function test_selfInvitedTeacherGoesStraightToTheChooser() {
+            const dialog = findChild(window, "mainModalDialog")
+            const chooser = findChild(window, "sourceSelectionDialog")
+            Client.session.teacherStatus = 3
+            Client.session.invitationStatus = 1
+            Client.connection.invited = true
+            tryCompare(chooser, "opened", true)
+            verify(!dialog.visible)
+            compare(Client.session.invitationStatus, 0)
+        }
+
+        function test_previewNeedsTheFeatureFlag_data() {
+            return [
+                { tag: "flag off", flags: [], view: "SharedItemsView", state: "SharedItems" },
+                { tag: "flag on", flags: ["MODERATOR_PREVIEW_SCREEN"], view: "SessionView", state: "Meeting" }
+            ]
+        }
+        function test_previewNeedsTheFeatureFlag(data) {
+            Client.featureFlagsManager.enabled = data.flags
+            States.activeView = States.sharedItemsView
+            compare(States.state, "SharedItems")
+            Client.meeting.previewSession = Client.session
+            compare(States.activeView, data.view)
+            compare(States.state, data.state)
+        }
+
+        function test_statusLeavesTheParticipantsViewForAWaitingTeacher() {
+            Client.connection.status = 2
+            Client.session.teacherStatus = 1
+            Client.connection.status = 3
+            compare(States.activeView, States.attendeesView)
+            compare(window.reconnecting, false)
+            Client.connection.status = 5
+            compare(window.reconnecting, true)
         }
     }
 }

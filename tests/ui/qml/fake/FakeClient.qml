@@ -53,10 +53,14 @@ QtObject {
         property bool muteLocalAudio: false
         property bool enableTouchback: true
     }
-    property QtObject featureFlagsManager: QtObject {
-        property var enabled: []
-        function isEnabled(flag) { return enabled.indexOf(flag) >= 0 }
-    }
+    // A plain object: the flag-name constants are upper case, which QML properties cannot be.
+    property var featureFlagsManager: ({
+        enabled: [],
+        MODERATOR_PREVIEW_SCREEN: "MODERATOR_PREVIEW_SCREEN",
+        TEACHER_MODE_IPAD: "TEACHER_MODE_IPAD",
+        PREVIEW_SCREEN: "PREVIEW_SCREEN",
+        isEnabled: function (flag) { return this.enabled.indexOf(flag) >= 0 }
+    })
     property QtObject system: QtObject {
         property string outputDevice: "speakers"
     }
@@ -126,6 +130,7 @@ QtObject {
         property var sourceManager: client.sourceManager
         signal connectionError(int errorCode)
         signal previewApprovalError()
+        signal screenRecordingPermissionNotGranted()
         function isCapturerActive() { return false }
         function setScreenEnabled(on) { client.record("setScreenEnabled", on) }
         function setOutputEnabled(on) { client.record("setOutputEnabled", on) }

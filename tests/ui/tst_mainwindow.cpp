@@ -1,0 +1,316 @@
+// The application window with the stand-in client: one table from what the client reports
+// (connection status, update, active view, presenter, remote control, teacher flags) to the
+// window's state and navigation column, each state's picture compared with its reference;
+// and one table of keyboard actions on the start and meeting screens.
+// OB_UPDATE_REFERENCE=1 writes new reference pictures (tools/update-ui-references.sh).
+
+#include "referenceimage.h"
+
+#include <uiregistration.h>
+#include <vellumqml.h>
+
+#include <QCursor>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QVariant call(QObject *object, const char *method)
+{
+    QVariant result;
+    QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result));
+    return result;
+}
+
+QVariant call(QObject *object, const char *method, const QVariant &argument)
+{
+    QVariant result;
+    QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+    return result;
+}
+
+// Whether item is target or lies inside it (a text field's inner editor has the focus).
+bool within(QQuickItem *item, QQuickItem *target)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == target)
+            return true;
+    }
+    return false;
+}
+
+// The visible item of that object name (hidden panels keep items of the same name).
+QQuickItem *visibleItem(QQuickItem *root, const QString &name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = visibleItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void states_data();
+    void states();
+    void keyboard_data();
+    void keyboard();
+    void shortcutsToggleHelpersAndRates();
+
+private:
+    bool tabTo(const QString &name);
+    QObject *dialog(const char *name) const
+    {
+        return m_window->findChild<QObject *>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QObject *m_driver = nullptr;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("InterfaceTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_mainwindow"));
+    // The theme is read from the working folder.
+    QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
+    // Pictures must not depend on the machine's fonts: every text, also of plain controls,
+    // uses the bundled face.
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/CustomComponents/fonts/Inter-Regular.ttf"));
+    QVERIFY(font >= 0);
+    QFont appFont(QFontDatabase::applicationFontFamilies(font).value(0));
+    appFont.setPixelSize(13);
+    appFont.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(appFont);
+    // No hover look from a pointer left over the window.
+    QCursor::setPos(QGuiApplication::primaryScreen(), QPoint(1919, 1079));
+
+    halcyon::registerUiQmlTypes();
+    registerVellumQmlTypes();
+    qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
+                             "Halcyon", 1, 0, "Client");
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    m_window->setPosition(0, 0);
+    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/window/Driver.qml")));
+    m_driver = component.create();
+    QVERIFY2(m_driver, qPrintable(component.errorString()));
+    m_driver->setParent(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    if (m_driver)
+        call(m_driver, "reset");
+    m_engine.reset();
+}
+
+void TestMainWindow::states_data()
+{
+    QTest::addColumn<QVariantMap>("row");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<QString>("picture"); // empty: the state's picture is taken by another row
+
+    auto row = [](std::initializer_list<std::pair<const QString, QVariant>> values) { return QVariantMap(values); };
+    // status: 0 Idle, 1 Disconnected, 2 Connecting, 3 Connected, 4 Disconnecting, 5 Reconnecting, 7 Failed
+    QTest::newRow("idle") << row({{"status", 0}}) << "Join" << false << "window-join";
+    QTest::newRow("update on the start screen") << row({{"status", 0}, {"update", true}}) << "Update" << false
+                                                << "window-update";
+    QTest::newRow("update after leaving the start screen")
+        << row({{"status", 0}, {"update", true}, {"panelDone", true}}) << "Join" << false << "";
+    QTest::newRow("settings entered from the start screen") << row({{"status", 0}, {"settings", true}}) << "Settings"
+                                                            << false << "window-settings";
+    QTest::newRow("connecting") << row({{"status", 2}}) << "Joining" << false << "window-joining";
+    QTest::newRow("connected") << row({{"status", 3}, {"session", true}}) << "Meeting" << true << "window-meeting";
+    QTest::newRow("reconnecting") << row({{"status", 5}, {"session", true}}) << "Meeting" << true << "";
+    QTest::newRow("failed call") << row({{"status", 7}, {"session", true}}) << "Meeting" << true << "";
+    QTest::newRow("participants view")
+        << row({{"status", 3}, {"session", true}, {"teacher", true}, {"teacherStatus", 3}, {"view", "AttendeesView"}})
+        << "Attendees" << true << "window-attendees";
+    QTest::newRow("shared items view") << row({{"status", 3}, {"session", true}, {"view", "SharedItemsView"}})
+                                       << "SharedItems" << true << "window-shareditems";
+    QTest::newRow("presenting attendee") << row({{"status", 3}, {"session", true}, {"isAD", true}}) << "Presenter"
+                                         << false << "window-presenter";
+    QTest::newRow("presenting teacher") << row({{"status", 3}, {"session", true}, {"isAD", true}, {"teacher", true}})
+                                        << "Presenter" << true << "";
+    QTest::newRow("presenting in the participants view")
+        << row({{"status", 3}, {"session", true}, {"isAD", true}, {"teacher", true}, {"teacherStatus", 3},
+                {"view", "AttendeesView"}})
+        << "Attendees" << true << "";
+    QTest::newRow("remote control")
+        << row({{"status", 3}, {"session", true}, {"teacher", true}, {"teacherStatus", 3}, {"rc", 2}, {"rcAllow", true}})
+        << "RemoteControl" << true << "window-remotecontrol";
+    QTest::newRow("remote control wins over presenting")
+        << row({{"status", 3}, {"session", true}, {"isAD", true}, {"rc", 1}}) << "RemoteControl" << true << "";
+    QTest::newRow("disconnecting") << row({{"status", 4}, {"session", true}}) << "Disconnecting" << false
+                                   << "window-disconnecting";
+    // No condition holds: the base state, an empty central panel, the column back.
+    QTest::newRow("disconnected falls back") << row({{"status", 1}}) << "" << true << "window-fallback";
+}
+
+void TestMainWindow::states()
+{
+    QFETCH(QVariantMap, row);
+    QFETCH(QString, state);
+    QFETCH(bool, menu);
+    QFETCH(QString, picture);
+
+    call(m_driver, "apply", row);
+    QCOMPARE(call(m_driver, "state").toString(), state);
+    QQuickItem *left = m_window->findChild<QQuickItem *>(QStringLiteral("leftPanel"));
+    QVERIFY(left);
+    QCOMPARE(left->isVisible(), menu);
+    QCOMPARE(!call(m_driver, "hideMenu").toBool(), menu);
+    if (picture.isEmpty())
+        return;
+
+    // Images load and panels lay out asynchronously; let every frame settle.
+    QTest::qWait(600);
+    QString message;
+    const auto outcome = reference::compare(m_window->grabWindow(), picture, &message);
+    if (outcome == reference::Outcome::Written)
+        QSKIP(qPrintable(message));
+    QVERIFY2(outcome == reference::Outcome::Matches, qPrintable(message));
+}
+
+void TestMainWindow::keyboard_data()
+{
+    // Each row: a screen, the control reached with Tab, the key pressed there, and what follows.
+    QTest::addColumn<QVariantMap>("screen");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expect"); // "state:<name>", "view:<name>", "call:<name>", "dialog:<name>"
+
+    const QVariantMap start{{"status", 0}};
+    const QVariantMap meeting{{"status", 3}, {"session", true}};
+    const QVariantMap teacher{{"status", 3}, {"session", true}, {"teacher", true}, {"teacherStatus", 3}};
+
+    QTest::newRow("start: Return in the name field joins") << start << "nameField" << int(Qt::Key_Return)
+                                                          << "call:startConnectionProcess";
+    QTest::newRow("start: Return in the session ID field joins") << start << "meetingIdField" << int(Qt::Key_Enter)
+                                                                << "call:startConnectionProcess";
+    QTest::newRow("start: Space on Connect joins") << start << "btnConnect" << int(Qt::Key_Space)
+                                                  << "call:startConnectionProcess";
+    QTest::newRow("start: Space on Settings opens the settings") << start << "btnJoinSettings" << int(Qt::Key_Space)
+                                                                << "state:Settings";
+    QTest::newRow("start: Return on Settings opens the settings") << start << "btnJoinSettings" << int(Qt::Key_Return)
+                                                                 << "state:Settings";
+    QTest::newRow("meeting: Space on Session shows the meeting") << QVariantMap{{"status", 3}, {"session", true},
+                                                                               {"view", "SharedItemsView"}}
+                                                                << "LeftPanelSession" << int(Qt::Key_Space)
+                                                                << "state:Meeting";
+    QTest::newRow("meeting: Space on Participants") << teacher << "LeftPanelParticipants" << int(Qt::Key_Space)
+                                                   << "view:AttendeesView";
+    QTest::newRow("meeting: Space on Shared items") << meeting << "LeftPanelSharedItems" << int(Qt::Key_Space)
+                                                   << "view:SharedItemsView";
+    QTest::newRow("meeting: Space on Exit asks to leave") << meeting << "LeftPanelExit" << int(Qt::Key_Space)
+                                                         << "dialog:mainModalDialog";
+    QTest::newRow("meeting: Space on Share screen opens the source chooser")
+        << meeting << "btnIdleShareScreen" << int(Qt::Key_Space) << "dialog:sourceSelectionDialog";
+}
+
+bool TestMainWindow::tabTo(const QString &name)
+{
+    QQuickItem *target = visibleItem(m_window->contentItem(), name);
+    if (!target) {
+        qWarning() << "no visible item" << name;
+        return false;
+    }
+    for (int i = 0; i < 40; ++i) {
+        if (within(m_window->activeFocusItem(), target))
+            return true;
+        QTest::keyClick(m_window, Qt::Key_Tab);
+    }
+    qWarning() << name << "is not reached with Tab; focus is on" << m_window->activeFocusItem();
+    return false;
+}
+
+void TestMainWindow::keyboard()
+{
+    QFETCH(QVariantMap, screen);
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(QString, expect);
+
+    call(m_driver, "apply", screen);
+    QTest::qWait(100);
+    if (QQuickItem *id = visibleItem(m_window->contentItem(), QStringLiteral("meetingIdField")))
+        id->setProperty("text", QStringLiteral("1234567890"));
+    if (QQuickItem *name = visibleItem(m_window->contentItem(), QStringLiteral("nameField")))
+        name->setProperty("text", QStringLiteral("Jane"));
+    QVERIFY(tabTo(target));
+    QTest::keyClick(m_window, Qt::Key(key));
+
+    const QString kind = expect.section(QLatin1Char(':'), 0, 0);
+    const QString value = expect.section(QLatin1Char(':'), 1);
+    if (kind == QLatin1String("state")) {
+        QTRY_COMPARE(call(m_driver, "state").toString(), value);
+    } else if (kind == QLatin1String("view")) {
+        QTRY_COMPARE(call(m_driver, "activeView").toString(), value);
+    } else if (kind == QLatin1String("call")) {
+        QTRY_COMPARE(call(m_driver, "callsOf", value).toInt(), 1);
+    } else {
+        QObject *shown = dialog(qPrintable(value));
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->property("opened").toBool());
+        if (value == QLatin1String("mainModalDialog")) {
+            // Escape closes the question again without acting.
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!shown->property("visible").toBool());
+            QCOMPARE(call(m_driver, "disconnectCalls").toInt(), 0);
+        } else {
+            QMetaObject::invokeMethod(shown, "closeDialog");
+            QTRY_VERIFY(!shown->property("visible").toBool());
+        }
+    }
+}
+
+void TestMainWindow::shortcutsToggleHelpersAndRates()
+{
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (const QVariantMap &screen : {QVariantMap{{"status", 0}}, QVariantMap{{"status", 3}, {"session", true}}}) {
+        call(m_driver, "apply", screen);
+        QTest::keyClick(m_window, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(call(m_driver, "helpers").toBool());
+        QTest::keyClick(m_window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(call(m_driver, "fpsIndicators").toBool());
+        QTest::keyClick(m_window, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(!call(m_driver, "helpers").toBool());
+        QVERIFY(call(m_driver, "fpsIndicators").toBool());
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,137 @@
+// The application window as the program loads it: qrc:/qml/main.qml with the real client.
+// It opens the client, shows the start screen, reacts to the connection's invitation, and
+// closes at once on the start screen but asks first in a meeting.
+
+#include <client.h>
+#include <connection.h>
+#include <qmlregistrations.h>
+#include <uiregistration.h>
+#include <vellumqml.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMainWindowClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void showsTheStartScreen();
+    void invitationAsksAndWithdrawalCloses();
+    void closingAsksOnlyInAMeeting();
+
+private:
+    QVariant evaluate(const QString &expression)
+    {
+        QQmlExpression e(qmlContext(m_window), m_window, expression);
+        const QVariant value = e.evaluate();
+        if (e.hasError())
+            qWarning() << e.error();
+        return value;
+    }
+    QQuickItem *item(const char *name) const
+    {
+        return m_window->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<QSignalSpy> m_opened;
+};
+
+void TestMainWindowClient::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+    QCoreApplication::setOrganizationName(QStringLiteral("InterfaceTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_mainwindowclient"));
+    // The configuration and the theme are read from the working folder.
+    QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
+    halcyon::registerUiQmlTypes();
+    registerVellumQmlTypes();
+    halcyon::registerQmlTypes();
+
+    m_opened = std::make_unique<QSignalSpy>(halcyon::Client::instance(), &halcyon::Client::clientOpened);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestMainWindowClient::cleanupTestCase()
+{
+    m_engine.reset();
+}
+
+void TestMainWindowClient::showsTheStartScreen()
+{
+    QCOMPARE(m_opened->count(), 1);
+    QCOMPARE(int(halcyon::Client::instance()->connection()->status()), int(halcyon::client::Connection::Idle));
+    QCOMPARE(evaluate(QStringLiteral("States.state")).toString(), QStringLiteral("Join"));
+    QQuickItem *join = item("joinMeetingPanel");
+    QQuickItem *left = item("leftPanel");
+    QVERIFY(join && left);
+    QVERIFY(join->isVisible());
+    QVERIFY(!left->isVisible());
+    QVERIFY(item("meetingIdField") && item("meetingIdField")->isVisible());
+}
+
+void TestMainWindowClient::invitationAsksAndWithdrawalCloses()
+{
+    halcyon::client::Connection *connection = halcyon::Client::instance()->connection();
+    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+    QVERIFY(dialog);
+
+    connection->setInvited(true);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("titleText").toString(), evaluate(QStringLiteral("Strings.invitedToPresentDialogTitle")));
+    QCOMPARE(dialog->property("primaryText").toString(),
+             evaluate(QStringLiteral("Strings.invitedToPresentDialogShareScreenBtn")));
+
+    connection->setInvited(false);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void TestMainWindowClient::closingAsksOnlyInAMeeting()
+{
+    QSignalSpy closed(halcyon::Client::instance(), &halcyon::Client::closed);
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+    QVERIFY(dialog);
+
+    // In a meeting (as the navigation column sets it) closing asks; Cancel keeps the client.
+    evaluate(QStringLiteral("States.state = States.meetingState"));
+    QCOMPARE(evaluate(QStringLiteral("States.state")).toString(), QStringLiteral("Meeting"));
+    m_window->close();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("titleText").toString(), evaluate(QStringLiteral("Strings.exitDialogTitle")));
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTest::qWait(100);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(m_window->isVisible());
+
+    // On the start screen it closes the client at once, which quits.
+    evaluate(QStringLiteral("States.state = States.joinState"));
+    m_window->close();
+    QTRY_COMPARE(closed.count(), 1);
+    QTRY_COMPARE(quit.count(), 1);
+    QVERIFY(!dialog->property("visible").toBool());
+}
+
+QTEST_MAIN(TestMainWindowClient)
+#include "tst_mainwindowclient.moc"
