@@ -45,6 +45,7 @@ Rectangle {
                     id: tab
                     required property var modelData
                     required property int index
+                    objectName: modelData.name + "Tab"
                     width: label.implicitWidth
                     height: Utils.scaleDimension(31)
                     padding: 0

@@ -210,7 +210,8 @@ void TestMainWindow::keyboard_data()
     QTest::addColumn<QVariantMap>("screen");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("expect"); // "state:<name>", "view:<name>", "call:<name>", "dialog:<name>"
+    // "state:<name>", "view:<name>", "call:<name>", "dialog:<name>", "shown:<object name>"
+    QTest::addColumn<QString>("expect");
 
     const QVariantMap start{{"status", 0}};
     const QVariantMap meeting{{"status", 3}, {"session", true}};
@@ -226,6 +227,17 @@ void TestMainWindow::keyboard_data()
                                                                 << "state:Settings";
     QTest::newRow("start: Return on Settings opens the settings") << start << "btnJoinSettings" << int(Qt::Key_Return)
                                                                  << "state:Settings";
+    const QVariantMap settings{{"status", 0}, {"settings", true}};
+    QVariantMap otherLanguage = settings;
+    otherLanguage.insert("tab", 2);
+    otherLanguage.insert("otherLanguage", true);
+    QTest::newRow("settings: Space on the language tab") << settings << "txtSettingsLanguageButtonTab"
+                                                         << int(Qt::Key_Space) << "shown:pnlSettingsLanguage";
+    QTest::newRow("settings: Space on OK") << settings << "btnSettingsOk" << int(Qt::Key_Space) << "state:Join";
+    QTest::newRow("settings: Space on Cancel") << settings << "btnSettingsCancel" << int(Qt::Key_Space)
+                                               << "state:Join";
+    QTest::newRow("settings: Return on Save asks to change the language")
+        << otherLanguage << "btnLanguageSave" << int(Qt::Key_Return) << "dialog:mainModalDialog";
     QTest::newRow("meeting: Space on Session shows the meeting") << QVariantMap{{"status", 3}, {"session", true},
                                                                                {"view", "SharedItemsView"}}
                                                                 << "LeftPanelSession" << int(Qt::Key_Space)
@@ -269,6 +281,18 @@ void TestMainWindow::keyboard()
         id->setProperty("text", QStringLiteral("1234567890"));
     if (QQuickItem *name = visibleItem(m_window->contentItem(), QStringLiteral("nameField")))
         name->setProperty("text", QStringLiteral("Jane"));
+    if (screen.value(QStringLiteral("settings")).toBool()) {
+        QQuickItem *panel = visibleItem(m_window->contentItem(), QStringLiteral("pnlSettings"));
+        QVERIFY(panel);
+        panel->setProperty("currentTab", screen.value(QStringLiteral("tab"), 0));
+    }
+    if (screen.value(QStringLiteral("otherLanguage")).toBool()) {
+        QQuickItem *languages = visibleItem(m_window->contentItem(), QStringLiteral("languageDropdown"));
+        QVERIFY(languages);
+        const int count = languages->property("count").toInt();
+        QVERIFY(count > 1);
+        languages->setProperty("currentIndex", (languages->property("currentIndex").toInt() + 1) % count);
+    }
     QVERIFY(tabTo(target));
     QTest::keyClick(m_window, Qt::Key(key));
 
@@ -278,6 +302,8 @@ void TestMainWindow::keyboard()
         QTRY_COMPARE(call(m_driver, "state").toString(), value);
     } else if (kind == QLatin1String("view")) {
         QTRY_COMPARE(call(m_driver, "activeView").toString(), value);
+    } else if (kind == QLatin1String("shown")) {
+        QTRY_VERIFY(visibleItem(m_window->contentItem(), value));
     } else if (kind == QLatin1String("call")) {
         QTRY_COMPARE(call(m_driver, "callsOf", value).toInt(), 1);
     } else {
