@@ -2,6 +2,7 @@
 
 #include <appconfigurationmanager.h>
 #include <globals.h>
+#include <programservices.h>
 #include <qmlregistrations.h>
 #include <sentrycontroller.h>
 #include <singleinstance.h>
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     QtWebEngineQuick::initialize();
 
     auto *app = new QApplication(argc, argv);
+    installProgramServices();
     // "assets/..." is read relative to the working folder. A launcher may start the program
     // elsewhere (the home folder): then the assets beside the program are used.
     if (!QDir(QStringLiteral("assets")).exists()

@@ -14,6 +14,16 @@
 
 namespace halcyon {
 
+namespace {
+SystemManager::ProxyMaker &proxyMaker()
+{
+    static SystemManager::ProxyMaker maker;
+    return maker;
+}
+} // namespace
+
+void SystemManager::setProxyMaker(ProxyMaker maker) { proxyMaker() = std::move(maker); }
+
 SystemManager *SystemManager::instance()
 {
     static SystemManager manager;
@@ -41,6 +51,8 @@ SystemManager::SystemManager(NativeEventFilter *eventFilter, AudioMonitor *audio
 
 void SystemManager::setUp(NativeEventFilter *eventFilter, AudioMonitor *audioMonitor)
 {
+    if (proxyMaker())
+        m_proxy = proxyMaker()(this);
     m_localCamera = LocalCamera::instance();
     m_localAudio = LocalAudio::instance();
     emit typeChanged();
@@ -83,6 +95,8 @@ SystemManager::~SystemManager()
     m_interfaces.clear();
     m_inputDevices.clear();
     m_outputDevices.clear();
+    delete m_proxy;
+    m_proxy = nullptr;
 }
 
 // --- network ------------------------------------------------------------------------------------
@@ -96,6 +110,9 @@ void SystemManager::startNetworkMonitor()
         emit onlineChanged();
         emit internetChanged();
     }
+    // The stored proxy settings, applied quietly: a failing one falls back on its own.
+    if (m_proxy)
+        QMetaObject::invokeMethod(m_proxy, "applyProxySettings", Qt::DirectConnection, Q_ARG(bool, false));
 }
 
 QList<QHostAddress> SystemManager::usableAddresses(const QList<QNetworkInterface> &interfaces,

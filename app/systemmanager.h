@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace halcyon {
 
 class AudioMonitor;
@@ -25,6 +27,7 @@ class SystemManager : public QObject
     Q_PROPERTY(QString ip READ ip NOTIFY ipChanged)
     Q_PROPERTY(SystemType type READ type NOTIFY typeChanged)
     Q_PROPERTY(DeviceType device READ device NOTIFY deviceChanged)
+    Q_PROPERTY(QObject *proxy READ proxy NOTIFY onProxyChanged)
     Q_PROPERTY(WirelessMode wireless READ wireless NOTIFY wirelessChanged)
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
     Q_PROPERTY(bool internet READ internet NOTIFY internetChanged)
@@ -45,6 +48,10 @@ public:
     Q_ENUM(DeviceType)
 
     static SystemManager *instance();
+    // Makes the proxy settings controller, a child of the system state. The program sets it
+    // before the first instance() call; without it there is no proxy controller.
+    using ProxyMaker = std::function<QObject *(QObject *parent)>;
+    static void setProxyMaker(ProxyMaker maker);
     // The program uses instance(); tests build their own, handing in the watchers (either
     // may be null).
     SystemManager(NativeEventFilter *eventFilter, AudioMonitor *audioMonitor, QObject *parent = nullptr);
@@ -59,6 +66,7 @@ public:
     QString ip() const;
     SystemType type() const { return m_type; }
     DeviceType device() const { return m_device; }
+    QObject *proxy() const { return m_proxy; }
     WirelessMode wireless() const { return m_wireless; }
     bool online() const;
     bool internet() const;
@@ -124,6 +132,7 @@ private:
     SystemType m_type = Windows;
     DeviceType m_device = PC;
     WirelessMode m_wireless = WiFi;
+    QObject *m_proxy = nullptr;
     LocalCamera *m_localCamera = nullptr;
     LocalAudio *m_localAudio = nullptr;
     NativeEventFilter *m_eventFilter = nullptr;

@@ -44,10 +44,22 @@ QObject *Client::qmlInstance(QQmlEngine *, QJSEngine *)
 
 Client::Client() : QObject(nullptr)
 {
+    m_featureFlags = new FeatureFlagsManager(
+        std::make_unique<JsonFileFeatureFlagsReader>(AppConfigurationManager::instance()->featureFlagsFilePath()), this);
     m_config = AppConfigurationManager::instance();
     m_settings = SettingsManager::instance();
     connect(m_settings, &SettingsManager::nameChanged, this, &Client::nameChanged);
+    m_system = SystemManager::instance();
+    m_system->startNetworkMonitor();
     m_version = VersionManager::instance();
+
+    connect(m_system, &SystemManager::cameraDevicesChanged, this, &Client::onCameraDevicesChanged);
+    connect(m_system, &SystemManager::inputDevicesChanged, this, &Client::onInputDevicesChanged);
+    connect(m_system, &SystemManager::newInputDevice, this, &Client::onNewInputDevice);
+    connect(m_system, &SystemManager::outputDevicesChanged, this, &Client::onOutputDevicesChanged);
+    connect(m_system, &SystemManager::newOutputDevice, this, &Client::onNewOutputDevice);
+    connect(m_system, &SystemManager::defaultOutputDeviceChanged, this, &Client::onDefaultOutputDeviceChanged);
+    connect(m_system, &SystemManager::systemAudioChanged, this, &Client::onSystemAudioChanged);
 
     m_connection = new client::Connection(this);
     connect(m_connection, &client::Connection::statusChanged, this, &Client::onConnectionStatusChanged);
@@ -58,6 +70,7 @@ Client::Client() : QObject(nullptr)
 Client::~Client()
 {
     disconnect(m_settings, nullptr, this, nullptr);
+    disconnect(m_system, nullptr, this, nullptr);
     disconnect(&m_stunTurn, nullptr, this, nullptr);
     detachConnection();
     delete m_connection;
@@ -114,6 +127,7 @@ void Client::removeOAuthUser()
 void Client::open()
 {
     m_closing = false;
+    m_system->initDevices();
     _startDiscovery();
     Q_EMIT clientOpened();
 }
@@ -209,21 +223,50 @@ void Client::_stopDiscovery()
 void Client::setCameraDevice(QString device)
 {
     m_settings->setCameraDevice(device);
+    m_system->setCameraDevice(device);
 }
 
 void Client::setOutputDevice(QString device)
 {
     m_settings->setPlayoutDevice(device);
+    m_system->setOutputDevice(device);
 }
 
 void Client::setInputDevice(QString device)
 {
     m_settings->setRecordingDevice(device);
+    m_system->setInputDevice(device);
+}
+
+void Client::onNewInputDevice(QString device) { setInputDevice(device); }
+void Client::onNewOutputDevice(QString device) { setOutputDevice(device); }
+
+// A device list that lost the saved device falls back to its first device, or to none.
+void Client::onCameraDevicesChanged()
+{
+    const QStringList present = m_system->cameraDevices();
+    if (!present.contains(m_settings->cameraDevice()))
+        setCameraDevice(present.isEmpty() ? QString() : present.first());
+}
+
+void Client::onInputDevicesChanged()
+{
+    const QStringList present = m_system->inputDevices();
+    if (!present.contains(m_settings->recordingDevice()))
+        setInputDevice(present.isEmpty() ? QString() : present.first());
+}
+
+void Client::onOutputDevicesChanged()
+{
+    const QStringList present = m_system->outputDevices();
+    if (!present.contains(m_settings->playoutDevice()))
+        setOutputDevice(present.isEmpty() ? QString() : present.first());
 }
 
 void Client::onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled)
 {
     qDebug() << "Default output device changed. New device ID: " << newDeviceID;
+    m_system->selectOutputDeviceById(newDeviceID);
     m_connection->setLocalOutputEnabled(enabled);
 }
 
@@ -256,6 +299,10 @@ void registerSessionQmlTypes()
         module, 1, 0, "TeacherFilterProxyModel", QStringLiteral("TeacherFilterProxyModel is owned by Meeting"));
     qmlRegisterUncreatableType<SourceManager>(module, 1, 0, "SourceManager",
                                               QStringLiteral("SourceManager is owned by Connection"));
+    qmlRegisterUncreatableType<obrtc::CaptureSource>(module, 1, 0, "CaptureSource",
+                                                     QStringLiteral("CaptureSource is owned by SourceManager"));
+    qmlRegisterUncreatableType<obrtc::CaptureSourcesModel>(module, 1, 0, "CaptureSourcesModel",
+                                                           QStringLiteral("CaptureSourcesModel is owned by SourceManager"));
 }
 
 } // namespace halcyon

@@ -3,8 +3,10 @@
 #include "connection.h"
 
 #include <appconfigurationmanager.h>
+#include <featureflagsmanager.h>
 #include <settingsmanager.h>
 #include <stunturnmanager.h>
+#include <systemmanager.h>
 #include <versionmanager.h>
 
 #include <QObject>
@@ -32,7 +34,7 @@ class Client : public QObject
     Q_OBJECT
     Q_PROPERTY(halcyon::SettingsManager *settings READ settings NOTIFY settingsChanged)
     Q_PROPERTY(halcyon::VersionManager *version READ version NOTIFY versionChanged)
-    Q_PROPERTY(QObject *system READ system NOTIFY systemChanged)
+    Q_PROPERTY(halcyon::SystemManager *system READ system NOTIFY systemChanged)
     Q_PROPERTY(halcyon::AppConfigurationManager *config READ config NOTIFY configChanged)
     Q_PROPERTY(halcyon::client::Connection *connection READ connection NOTIFY connectionChanged)
     Q_PROPERTY(QObject *localCameraSource READ localCameraSource NOTIFY localCameraSourceChanged)
@@ -41,7 +43,7 @@ class Client : public QObject
     Q_PROPERTY(QString oAuthName READ oAuthName WRITE setOAuthName NOTIFY oAuthNameChanged)
     Q_PROPERTY(QString oAuthAvatarUrl READ oAuthAvatarUrl WRITE setOAuthAvatarUrl NOTIFY oAuthAvatarUrlChanged)
     Q_PROPERTY(QObject *discoveryManager READ discoveryManager CONSTANT)
-    Q_PROPERTY(QObject *featureFlagsManager READ featureFlagsManager CONSTANT)
+    Q_PROPERTY(halcyon::FeatureFlagsManager *featureFlagsManager READ featureFlagsManager CONSTANT)
 
 public:
     static Client *instance();
@@ -51,7 +53,7 @@ public:
 
     SettingsManager *settings() const { return m_settings; }
     VersionManager *version() const { return m_version; }
-    QObject *system() const { return nullptr; }
+    SystemManager *system() const { return m_system; }
     AppConfigurationManager *config() const { return m_config; }
     client::Connection *connection() const { return m_connection; }
     QObject *localCameraSource() const { return nullptr; }
@@ -63,7 +65,7 @@ public:
     QString oAuthAvatarUrl() const { return m_oAuthAvatarUrl; }
     void setOAuthAvatarUrl(const QString &value);
     QObject *discoveryManager() const { return nullptr; }
-    QObject *featureFlagsManager() const { return nullptr; }
+    FeatureFlagsManager *featureFlagsManager() const { return m_featureFlags; }
     stunturn::StunTurnManager *stunTurnManager() { return &m_stunTurn; }
 
     Q_INVOKABLE void open();
@@ -112,6 +114,11 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onConnectionStatusChanged();
+    void onCameraDevicesChanged();
+    void onInputDevicesChanged();
+    void onNewInputDevice(QString device);
+    void onOutputDevicesChanged();
+    void onNewOutputDevice(QString device);
     void onStunTurnServerReady(obrtc::IceServers servers, bool withSuccess);
     void onBroadcastChecked(bool isBroadcastAvailable);
     void onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled);
@@ -125,6 +132,8 @@ private:
 
     SettingsManager *m_settings = nullptr;
     VersionManager *m_version = nullptr;
+    SystemManager *m_system = nullptr;
+    FeatureFlagsManager *m_featureFlags = nullptr;
     AppConfigurationManager *m_config = nullptr;
     stunturn::StunTurnManager m_stunTurn;
     client::Connection *m_connection = nullptr;

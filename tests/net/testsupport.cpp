@@ -455,3 +455,91 @@ int Dante::passedConnections() const
 }
 
 } // namespace nettest
+
+namespace nettest {
+
+Avahi::Avahi(const QString &folder) : m_folder(folder) {}
+
+Avahi::~Avahi() { stop(); }
+
+bool Avahi::start()
+{
+    const QString socket = m_folder + QStringLiteral("/system_bus_socket");
+    QFile busConfig(m_folder + QStringLiteral("/bus.conf"));
+    if (!busConfig.open(QIODevice::WriteOnly))
+        return false;
+    busConfig.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                   "<busconfig><type>system</type><listen>unix:path=%1</listen>"
+                                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                                   "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                                   "</policy></busconfig>\n")
+                        .arg(socket)
+                        .toUtf8());
+    busConfig.close();
+    m_bus = std::make_unique<Service>(QStringLiteral("dbus"), m_folder);
+    if (!m_bus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + busConfig.fileName(),
+                                                      QStringLiteral("--nofork"), QStringLiteral("--nopidfile")}))
+        return false;
+    QDeadlineTimer busDeadline(5000);
+    while (!QFile::exists(socket) && !busDeadline.hasExpired())
+        QThread::msleep(20);
+    if (!QFile::exists(socket))
+        return false;
+    // This process and everything it starts use the private bus as the system bus.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).toUtf8());
+
+    QFile avahiConfig(m_folder + QStringLiteral("/avahi.conf"));
+    if (!avahiConfig.open(QIODevice::WriteOnly))
+        return false;
+    avahiConfig.write("[server]\nhost-name=obtest\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=lo\n"
+                      "enable-dbus=yes\nratelimit-burst=1000\n[wide-area]\nenable-wide-area=no\n"
+                      "[publish]\npublish-hinfo=no\npublish-workstation=no\n");
+    avahiConfig.close();
+    // Own network namespace with only lo, and a private /run for the daemon's pid file.
+    const QString script = QStringLiteral("ip link set lo up && ip link set lo multicast on && "
+                                          "mount -t tmpfs tmpfs /run && mkdir -p /run/avahi-daemon && "
+                                          "exec avahi-daemon -f %1 --no-drop-root --no-chroot --no-rlimits "
+                                          "--no-proc-title")
+                               .arg(avahiConfig.fileName());
+    m_avahi = std::make_unique<Service>(QStringLiteral("avahi"), m_folder);
+    if (!m_avahi->start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("--mount"),
+                                                    QStringLiteral("sh"), QStringLiteral("-c"), script}))
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (run(QStringLiteral("dbus-send"),
+                {QStringLiteral("--system"), QStringLiteral("--print-reply"),
+                 QStringLiteral("--dest=org.freedesktop.Avahi"), QStringLiteral("/"),
+                 QStringLiteral("org.freedesktop.Avahi.Server.GetVersionString")}))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void Avahi::stop()
+{
+    m_published.clear();
+    m_avahi.reset();
+    m_bus.reset();
+}
+
+void Avahi::stopDaemon()
+{
+    m_published.clear();
+    if (m_avahi)
+        m_avahi->stop();
+}
+
+bool Avahi::publish(const QString &name, const QString &type, int port, const QString &txtWords)
+{
+    auto service = std::make_unique<Service>(QStringLiteral("publish-") + name, m_folder);
+    const QString script = QStringLiteral("exec avahi-publish -s %1 %2 %3 %4").arg(name, type).arg(port).arg(txtWords);
+    if (!service->start(QStringLiteral("sh"), {QStringLiteral("-c"), script}))
+        return false;
+    m_published.push_back(std::move(service));
+    return true;
+}
+
+} // namespace nettest

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 // Servers the network tests run for themselves: started on loopback (or in a namespace of the
 // test's own), stopped by the process id they were started with.
@@ -160,6 +161,35 @@ private:
     QString m_folder;
     Service m_service;
     quint16 m_port = 0;
+};
+
+} // namespace nettest
+
+namespace nettest {
+
+// avahi-daemon in a network namespace of its own (only "lo"), reached over a private system bus
+// that this process (and what it starts) uses from start() on. Nothing is sent on a real link.
+class Avahi
+{
+public:
+    explicit Avahi(const QString &folder);
+    ~Avahi();
+    // Starts the bus and the daemon and waits until the daemon answers on the bus.
+    bool start();
+    void stop();
+    // Stops the daemon only: the bus stays, with nobody answering for DNS-SD.
+    void stopDaemon();
+    qint64 daemonPid() const { return m_avahi ? m_avahi->pid() : 0; }
+    // Publishes an instance until unpublishAll or stop; the TXT items are shell words (printf
+    // escapes allowed).
+    bool publish(const QString &name, const QString &type, int port, const QString &txtWords);
+    void unpublishAll() { m_published.clear(); }
+
+private:
+    QString m_folder;
+    std::unique_ptr<Service> m_bus;
+    std::unique_ptr<Service> m_avahi;
+    std::vector<std::unique_ptr<Service>> m_published;
 };
 
 } // namespace nettest

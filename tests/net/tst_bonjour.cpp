@@ -57,77 +57,27 @@ private slots:
 
 private:
     // Publishes an instance; the TXT items are shell words (printf escapes allowed).
-    nettest::Service *publish(const QString &name, int port, const QString &txtWords);
+    bool publish(const QString &name, int port, const QString &txtWords);
     // Resolves once the manager's browser has seen the instance. Returns the signal arguments.
     QList<QVariant> resolveWhenSeen(BonjourServiceManager &manager, const QString &name, int timeoutMs = 5000);
 
     QTemporaryDir m_folder;
-    std::unique_ptr<nettest::Service> m_bus;
-    std::unique_ptr<nettest::Service> m_avahi;
-    std::vector<std::unique_ptr<nettest::Service>> m_published;
+    std::unique_ptr<nettest::Avahi> m_avahi;
 };
 
 void TestBonjour::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    const QString socket = m_folder.filePath(QStringLiteral("system_bus_socket"));
-    QFile busConfig(m_folder.filePath(QStringLiteral("bus.conf")));
-    QVERIFY(busConfig.open(QIODevice::WriteOnly));
-    busConfig.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                   "<busconfig><type>system</type><listen>unix:path=%1</listen>"
-                                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
-                                   "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                                   "</policy></busconfig>\n")
-                        .arg(socket)
-                        .toUtf8());
-    busConfig.close();
-    m_bus = std::make_unique<nettest::Service>(QStringLiteral("dbus"), m_folder.path());
-    QVERIFY(m_bus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + busConfig.fileName(),
-                                                        QStringLiteral("--nofork"), QStringLiteral("--nopidfile")}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 5000);
-    // This process and everything it starts use the private bus as the system bus.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).toUtf8());
-
-    QFile avahiConfig(m_folder.filePath(QStringLiteral("avahi.conf")));
-    QVERIFY(avahiConfig.open(QIODevice::WriteOnly));
-    avahiConfig.write("[server]\nhost-name=obtest\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=lo\n"
-                      "enable-dbus=yes\nratelimit-burst=1000\n[wide-area]\nenable-wide-area=no\n"
-                      "[publish]\npublish-hinfo=no\npublish-workstation=no\n");
-    avahiConfig.close();
-    // Own network namespace with only lo, and a private /run for the daemon's pid file.
-    const QString script = QStringLiteral("ip link set lo up && ip link set lo multicast on && "
-                                          "mount -t tmpfs tmpfs /run && mkdir -p /run/avahi-daemon && "
-                                          "exec avahi-daemon -f %1 --no-drop-root --no-chroot --no-rlimits "
-                                          "--no-proc-title")
-                               .arg(avahiConfig.fileName());
-    m_avahi = std::make_unique<nettest::Service>(QStringLiteral("avahi"), m_folder.path());
-    QVERIFY(m_avahi->start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("--mount"),
-                                                      QStringLiteral("sh"), QStringLiteral("-c"), script}));
-    QTRY_VERIFY_WITH_TIMEOUT(nettest::run(QStringLiteral("dbus-send"),
-                                          {QStringLiteral("--system"), QStringLiteral("--print-reply"),
-                                           QStringLiteral("--dest=org.freedesktop.Avahi"), QStringLiteral("/"),
-                                           QStringLiteral("org.freedesktop.Avahi.Server.GetVersionString")}),
-                             10000);
-
+    m_avahi = std::make_unique<nettest::Avahi>(m_folder.path());
+    QVERIFY2(m_avahi->start(), "avahi-daemon did not come up");
     QVERIFY(publish(QStringLiteral("MEETING123"), 8443, QStringLiteral("ip=192.0.2.10")));
 }
 
-void TestBonjour::cleanupTestCase()
-{
-    m_published.clear();
-    m_avahi.reset();
-    m_bus.reset();
-}
+void TestBonjour::cleanupTestCase() { m_avahi.reset(); }
 
-nettest::Service *TestBonjour::publish(const QString &name, int port, const QString &txtWords)
+bool TestBonjour::publish(const QString &name, int port, const QString &txtWords)
 {
-    auto service = std::make_unique<nettest::Service>(QStringLiteral("publish-") + name, m_folder.path());
-    const QString script = QStringLiteral("exec avahi-publish -s %1 %2 %3 %4").arg(name, kType).arg(port).arg(txtWords);
-    if (!service->start(QStringLiteral("sh"), {QStringLiteral("-c"), script}))
-        return nullptr;
-    m_published.push_back(std::move(service));
-    return m_published.back().get();
+    return m_avahi->publish(name, kType, port, txtWords);
 }
 
 QList<QVariant> TestBonjour::resolveWhenSeen(BonjourServiceManager &manager, const QString &name, int timeoutMs)
@@ -215,13 +165,13 @@ void TestBonjour::silentDaemonTimesOut()
 
     QSignalSpy failed(&manager, &BonjourServiceManager::errorResolvingService);
     LogCapture log;
-    QVERIFY(::kill(static_cast<pid_t>(m_avahi->pid()), SIGSTOP) == 0);
+    QVERIFY(::kill(static_cast<pid_t>(m_avahi->daemonPid()), SIGSTOP) == 0);
     QElapsedTimer clock;
     clock.start();
     manager.resolveService(QStringLiteral("MEETING123"));
     const bool timedOut = failed.wait(6000);
     const qint64 elapsed = clock.elapsed();
-    ::kill(static_cast<pid_t>(m_avahi->pid()), SIGCONT);
+    ::kill(static_cast<pid_t>(m_avahi->daemonPid()), SIGCONT);
     QVERIFY(timedOut);
     // A coarse timer may fire up to 5 % early.
     QVERIFY2(elapsed >= 2800 && elapsed < 4500, QByteArray::number(elapsed));
@@ -234,8 +184,7 @@ void TestBonjour::silentDaemonTimesOut()
 
 void TestBonjour::missingDaemonFailsSoftly()
 {
-    m_published.clear();
-    m_avahi->stop();
+    m_avahi->stopDaemon();
     LogCapture log;
     BonjourServiceManager manager(kType);
     // The browse start fails with the library's "Unknown" (-65537): the manager stops itself.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <messengerroutes.h>
+
+class BonjourServiceManager;
+
+namespace halcyon {
+
+// The local messenger's DNS-SD route over the receiver browser: browsing starts when the
+// messenger makes it and lasts as long as it.
+class DnsSdReceiverResolver : public ReceiverServiceResolver
+{
+    Q_OBJECT
+public:
+    explicit DnsSdReceiverResolver(const QString &serviceType, QObject *parent = nullptr);
+    ~DnsSdReceiverResolver() override;
+
+    void resolveService(const QString &service) override;
+
+private:
+    BonjourServiceManager *m_manager = nullptr;
+};
+
+// Plugs the real network services into the libraries that only know their interfaces: the
+// messenger's DNS-SD resolver and the system state's proxy settings controller. The program
+// calls it once at start-up, before anything uses the messenger or the system state.
+void installProgramServices();
+
+} // namespace halcyon
