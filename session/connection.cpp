@@ -1232,7 +1232,8 @@ void Connection::disconnectClient(QString uid)
     if (isLobbySession())
         sessionSignaling.sendDropFromLobbyRequest(m_session, target);
     else
-        sessionSignaling.sendDisconnect(m_session, target);
+        // The participant leaves, on this client's word: "source" names the participant.
+        sessionSignaling.sendDisconnect(target, m_session);
 }
 
 void Connection::approvePresenterPreview(QString uid)
