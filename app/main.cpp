@@ -2,6 +2,7 @@
 
 #include <appconfigurationmanager.h>
 #include <globals.h>
+#include <obqtsurfaceitem.h>
 #include <programservices.h>
 #include <qmlregistrations.h>
 #include <sentrycontroller.h>
@@ -73,6 +74,7 @@ int main(int argc, char *argv[])
 
     registerUiQmlTypes();
     registerVellumQmlTypes();
+    pixlane::OBQTSurfaceItem::registerQmlType();
 
     qDebug() << "Initializing engine";
     auto *engine = new QQmlApplicationEngine();

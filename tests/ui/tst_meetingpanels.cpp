@@ -3,6 +3,7 @@
 // driven by mouse and keyboard. OB_UPDATE_REFERENCE=1 writes new references.
 
 #include <uiregistration.h>
+#include <obqtsurfaceitem.h>
 #include <vellumqml.h>
 
 #include <QCursor>
@@ -58,6 +59,7 @@ void TestMeetingPanels::initTestCase()
     QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
     halcyon::registerUiQmlTypes();
     registerVellumQmlTypes();
+    pixlane::OBQTSurfaceItem::registerQmlType();
     qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                              "Halcyon", 1, 0, "Client");
     QCursor::setPos(QGuiApplication::primaryScreen(), QPoint(1919, 1079));

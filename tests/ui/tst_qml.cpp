@@ -3,6 +3,7 @@
 
 #include <settingsmanager.h>
 #include <uiregistration.h>
+#include <obqtsurfaceitem.h>
 #include <vellumqml.h>
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ public slots:
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         halcyon::registerUiQmlTypes();
         registerVellumQmlTypes();
+        pixlane::OBQTSurfaceItem::registerQmlType();
         // The interface reads the client object; these tests give it a stand-in.
         qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                                  "Halcyon", 1, 0, "Client");
