@@ -58,7 +58,7 @@ Rectangle {
     Connections {
         target: States.fpsIndicators && indicator.videoOutput ? indicator.videoOutput.source : null
         ignoreUnknownSignals: true
-        function onFrameStats(fps, latency) {
+        function onFrameStats(frameWidth, frameHeight, fps, latency) {
             indicator.addFrame(fps, latency)
         }
     }

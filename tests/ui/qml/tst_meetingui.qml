@@ -414,6 +414,20 @@ Item {
                 fps.addFrame(30, -1)
             compare(fps.frameCount, 0)
             fps.destroy()
+
+            // The video source reports each frame's size, rate and latency; only while the
+            // indicators are on.
+            const source = Qt.createQmlObject("import QtQuick; QtObject { signal frameStats(int frameWidth, "
+                                              + "int frameHeight, real fps, real latency) }", root)
+            surface.source = source
+            const shown = component.createObject(root, { videoOutput: surface })
+            source.frameStats(1920, 1080, 25, 40)
+            compare(shown.frameCount, 0)
+            States.fpsIndicators = true
+            source.frameStats(1920, 1080, 25, 40)
+            compare(shown.text, "[ FPS:25.00 Latency:40.00ms ]")
+            States.fpsIndicators = false
+            shown.destroy()
         }
 
         // ---- participants ----
