@@ -31,6 +31,7 @@ void TestQmlRegistrations::uncreatableTypes_data()
     QTest::newRow("AttendeesFilterProxyModel") << "AttendeesFilterProxyModel"
                                                << "AttendeesFilterProxyModel is owned by Meeting";
     QTest::newRow("TeacherFilterProxyModel") << "TeacherFilterProxyModel" << "TeacherFilterProxyModel is owned by Meeting";
+    QTest::newRow("CaptureSource") << "CaptureSource" << "CaptureSource is owned by SourceManager";
 }
 
 void TestQmlRegistrations::uncreatableTypes()

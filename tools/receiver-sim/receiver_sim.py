@@ -17,6 +17,12 @@ Scenario (JSON object):
   "meetingId", "flavour":  what "local-subscription" is checked against (absent: anything goes)
   "capabilities":          top-level keys of "result-capabilities"
   "limitations":           top-level keys of "connected_to_quillon"
+  "node":                  keys merged into the client's own node in "connected_to_quillon"
+                           (e.g. {"teacher": 3} makes the client the active moderator)
+  "participants":          further participant nodes listed in "connected_to_quillon"
+  "grid":                  true: the receiver keeps a grid ("presentation-mode" is granted and
+                           echoed; "presentation" invite, kick, maximize and minimize change the
+                           grid, which is sent back as a "user-list")
   "subjects":              subject -> action or list of actions, replacing the built-in answer
   "on_open":               actions run when a client connects
 Actions: {"reply": {...}}, {"delay_ms": N} (before the rest of the action), {"drop": true},
@@ -84,6 +90,7 @@ class Simulator:
         self.peers = {}  # callId -> CallPeer
         self.last_peer = None
         self.webrtc = bool(self.scenario.get("webrtc"))
+        self.grid = []  # the receiver's grid: {"client-uid", "position", "maximized"}
         if self.webrtc:
             global webrtc_peer
             import webrtc_peer as module
@@ -115,13 +122,22 @@ class Simulator:
             node = dict((message.get("body") or {}).get("node") or {})
             node.pop("teacher-credentials", None)
             node["connection-status"] = 2
+            node.update(self.scenario.get("node", {}))
             receiver = {"uid": RECEIVER_UID, "name": "Receiver", "deviceType": "desktop", "deviceOS": "linux",
                         "receiver": True, "connection-status": 2}
             reply = {"subject": "connected_to_quillon", "from": RECEIVER_UID, "to": "$from",
                      "meeting-unique-id": "sim-meeting"}
             reply.update(self.scenario.get("limitations", {}))
-            reply["body"] = {"nodes": [receiver, node]}
+            reply["body"] = {"nodes": [receiver, node] + list(self.scenario.get("participants", []))}
             return [{"reply": reply}]
+        if self.scenario.get("grid") and subject == "presentation-mode":
+            on = bool((message.get("body") or {}).get("success"))
+            if not on:
+                self.grid = []
+            return [{"reply": {"subject": "presentation-mode", "from": RECEIVER_UID, "to": "all",
+                               "body": {"success": on}}}]
+        if self.scenario.get("grid") and subject == "presentation":
+            return self.grid_actions(message)
         if subject == "active-display-change" and self.webrtc:
             # The receiver grants every change and announces the new presenter to everyone.
             target = message.get("target", "") if message.get("activate") else ""
@@ -130,6 +146,29 @@ class Simulator:
                     {"reply": {"subject": "active-display", "from": RECEIVER_UID, "source": RECEIVER_UID,
                                "to": "all", "target": target}}]
         return []
+
+    def grid_actions(self, message):
+        body = message.get("body") or {}
+        word = body.get("message")
+        uid = message.get("source", "")
+        entry = next((e for e in self.grid if e["client-uid"] == uid), None)
+        if word == "invite" and entry is None:
+            self.grid.append({"client-uid": uid, "position": len(self.grid), "maximized": False})
+        elif word == "kick" and entry is not None:
+            self.grid.remove(entry)
+        elif word in ("maximize", "minimize") and entry is not None:
+            for other in self.grid:
+                other["maximized"] = False
+            entry["maximized"] = word == "maximize"
+        else:
+            return []
+        for position, e in enumerate(self.grid):
+            e["position"] = position
+        subject = "result-presentation" if word in ("maximize", "minimize") else "presentation"
+        return [{"reply": {"subject": subject, "from": RECEIVER_UID, "to": "all",
+                           "body": {"message": word if subject == "result-presentation" else "user-list",
+                                    "presentationId": body.get("presentationId", ""),
+                                    "users": [dict(e) for e in self.grid]}}}]
 
     def actions_for(self, message):
         subjects = self.scenario.get("subjects", {})

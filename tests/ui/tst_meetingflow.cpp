@@ -1,0 +1,588 @@
+// The meeting screens of the real window with the real client, driven by mouse and keyboard
+// against the receiver simulator: the source dialog with the screens and windows of the test
+// X server, the participants panel with its row actions, presenting through the source dialog
+// with the share-screen toolbar and its statistics window. What the client sends is read from
+// the simulator's transcript.
+#include "../net/fakesettings.h"
+
+#include <appconfigurationmanager.h>
+#include <capturer/capturesourcesmodel.h>
+#include <client.h>
+#include <connection.h>
+#include <localclientmessenger.h>
+#include <obqtsurfaceitem.h>
+#include <qmlregistrations.h>
+#include <receiversim.h>
+#include <settingsmanager.h>
+#include <sourcemanager.h>
+#include <uiregistration.h>
+#include <vellumqml.h>
+#include <webrtccore.h>
+
+#include <QPainter>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRasterWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString kAddress = QStringLiteral("127.0.0.38");
+const QString kMeetingId = QStringLiteral("2130706470"); // 127.0.0.38
+const QString kReceiver = QStringLiteral("admin-receiver");
+
+// A window of one colour for the source dialog to list and capture.
+class ColourWindow : public QRasterWindow
+{
+public:
+    ColourWindow(const QColor &colour, const QString &title, const QRect &geometry) : m_colour(colour)
+    {
+        setTitle(title);
+        setGeometry(geometry);
+        setFlag(Qt::WindowDoesNotAcceptFocus);
+    }
+    void setColour(const QColor &colour)
+    {
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+bool near(QRgb a, const QColor &b, int tolerance = 40)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
+        && qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// The first item under root (visual tree, popups included) that matches and is shown.
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (match(root) && root->width() > 0)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *named(QQuickItem *root, const QString &name)
+{
+    return findItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
+}
+
+QQuickItem *named(QQuickWindow *window, const char *name)
+{
+    return named(window->contentItem(), QString::fromLatin1(name));
+}
+
+// The participant row of that uid in a list of the participants panel.
+QQuickItem *rowOf(QQuickWindow *window, const char *list, const QString &uid)
+{
+    QQuickItem *panel = named(window, "attendeesPanel");
+    QQuickItem *view = panel ? named(panel, QString::fromLatin1(list)) : nullptr;
+    return findItem(view, [&](QQuickItem *item) {
+        return item->property("uid").toString() == uid && item->property("isInGrid").isValid();
+    });
+}
+
+int countItems(QQuickItem *root, const QString &name)
+{
+    if (!root || !root->isVisible())
+        return 0;
+    int count = root->objectName() == name ? 1 : 0;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        count += countItems(child, name);
+    return count;
+}
+
+bool shownText(QQuickItem *root, const QString &text)
+{
+    return findItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; }) != nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *target)
+{
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void type(QQuickWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// The messages of one subject that the client sent, oldest first.
+QList<QJsonObject> sent(const ReceiverSim &sim, const QString &subject)
+{
+    QList<QJsonObject> result;
+    const QList<QJsonObject> messages = sim.messages();
+    for (const QJsonObject &message : messages) {
+        if (message.value("subject").toString() == subject)
+            result.append(message);
+    }
+    return result;
+}
+
+QJsonObject participant(const QString &uid, const QString &name)
+{
+    return QJsonObject{{"uid", uid},       {"name", name},           {"deviceType", "desktop"},
+                       {"deviceOS", "linux"}, {"connection-status", 2}};
+}
+
+} // namespace
+
+class TestMeetingFlow : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    bool openWindow();
+    void closeWindow();
+    void joinAs(const QString &name);
+    QObject *sourceDialog() const
+    {
+        return m_window->findChild<QObject *>(QStringLiteral("sourceSelectionDialog"));
+    }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void sourceDialogListsScreenAndWindow();
+#ifdef OB_HAVE_RTC_CALL
+    void participantsPlaces_data();
+    void participantsPlaces();
+    void participantActions();
+    void presentWindowWithToolbarAndStatistics();
+#endif
+};
+
+void TestMeetingFlow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+    QCoreApplication::setOrganizationName("InterfaceTests");
+    QCoreApplication::setApplicationName("tst_meetingflow");
+    // The theme is read from the working folder.
+    QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
+    // The credential service is unreachable: its request fails at once.
+    halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
+        new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));
+    halcyon::LocalClientMessenger::clearReceiverCertificatePins();
+    halcyon::registerUiQmlTypes();
+    registerVellumQmlTypes();
+    pixlane::OBQTSurfaceItem::registerQmlType();
+    halcyon::registerQmlTypes();
+    // Thumbnails and calls need the RTC core; the client may have started it already.
+    if (obrtc::WebRTCCore::instance()->status() == obrtc::WebRTCCore::Stopped)
+        obrtc::WebRTCCore::instance()->init();
+    halcyon::SettingsManager::instance()->setAskResolution(false);
+}
+
+bool TestMeetingFlow::openWindow()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (m_engine->rootObjects().isEmpty())
+        return false;
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+        return false;
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window);
+}
+
+void TestMeetingFlow::cleanup()
+{
+    auto *connection = halcyon::Client::instance()->connection();
+    if (connection && connection->status() != halcyon::client::Connection::Idle) {
+        halcyon::Client::instance()->disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
+    }
+    halcyon::SettingsManager::instance()->setUserToken(QString());
+    halcyon::Client::instance()->setOAuthEmail(QString());
+    halcyon::Client::instance()->setOAuthName(QString());
+    m_engine.reset();
+    m_window = nullptr;
+}
+
+// The user types a name and the simulator's session ID and presses Connect; the meeting panel
+// shows.
+void TestMeetingFlow::joinAs(const QString &name)
+{
+    QQuickItem *idField = named(m_window, "meetingIdField");
+    QQuickItem *nameField = named(m_window, "nameField");
+    QQuickItem *connect = named(m_window, "btnConnect");
+    QVERIFY(idField && nameField && connect);
+    idField->setProperty("text", QString());
+    nameField->setProperty("text", QString());
+    QMetaObject::invokeMethod(idField, "forceActiveFocus");
+    type(m_window, kMeetingId);
+    QMetaObject::invokeMethod(nameField, "forceActiveFocus");
+    type(m_window, name);
+    click(m_window, connect);
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "meetingPanel"), 20000);
+}
+
+// The list of the source dialog shows the screen of the X server and a test window, each with
+// a thumbnail that follows what is on screen; choosing the window records it for presenting
+// and closing the dialog stops the polling.
+void TestMeetingFlow::sourceDialogListsScreenAndWindow()
+{
+    ColourWindow shared(QColor(220, 30, 30), QStringLiteral("Shared test window"), QRect(1500, 720, 380, 300));
+    shared.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shared));
+    QVERIFY(openWindow());
+
+    QObject *dialog = sourceDialog();
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "showDialog");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QQuickItem *screens = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
+                             5000);
+    QCOMPARE(screens->property("count").toInt(), 1);
+    QVERIFY(shownText(screens, QStringLiteral("Screen 1")));
+
+    // The test window's row, found by its title.
+    QQuickItem *windows = nullptr;
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((windows = named(m_window, "windowList"))
+                                 && (row = findItem(windows, [](QQuickItem *item) {
+                                         return item->objectName().startsWith(QLatin1String("sourceRow"))
+                                             && shownText(item, QStringLiteral("Shared test window"));
+                                     })),
+                             5000);
+
+    // Its thumbnail shows the window's colour and follows it.
+    QQuickItem *thumbnail = named(row, QStringLiteral("sourceThumbnail"));
+    QVERIFY(thumbnail);
+    const auto thumbnailColour = [&] {
+        const QPointF centre = thumbnail->mapToScene(QPointF(thumbnail->width() / 2, thumbnail->height() / 2));
+        const QImage shown = m_window->grabWindow();
+        const qreal ratio = shown.devicePixelRatio();
+        return shown.pixel(int(centre.x() * ratio), int(centre.y() * ratio));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(near(thumbnailColour(), QColor(220, 30, 30)), 5000);
+    shared.setColour(QColor(30, 160, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(near(thumbnailColour(), QColor(30, 160, 40)), 5000);
+    // The screen's thumbnail has pictures too.
+    QQuickItem *screenThumbnail = named(screens, QStringLiteral("sourceThumbnail"));
+    QVERIFY(screenThumbnail);
+    QTRY_VERIFY_WITH_TIMEOUT(screenThumbnail->property("frameSize").toSize().width() > 0, 5000);
+
+    // Choosing the window and pressing Share records the window (no meeting: nothing is sent).
+    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
+    QVERIFY(share);
+    QVERIFY(!share->isEnabled());
+    click(m_window, row);
+    QTRY_VERIFY(share->isEnabled());
+    click(m_window, share);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    halcyon::SourceManager *sources = halcyon::Client::instance()->connection()->sourceManager();
+    QCOMPARE(sources->selectedSourceType(), int(halcyon::SourceManager::WINDOW));
+    QVERIFY(sources->selectedSourceId() > 0);
+    QCOMPARE(sources->primaryScreenCapture(), 0);
+    // Polling ends with the dialog: the lists empty.
+    QTRY_COMPARE_WITH_TIMEOUT(sources->availableWindows()->count(), 0, 5000);
+    QCOMPARE(sources->availableScreens()->count(), 0);
+}
+
+#ifdef OB_HAVE_RTC_CALL
+
+// Four places show the free ones as placeholders; six places frame a list that scrolls.
+void TestMeetingFlow::participantsPlaces_data()
+{
+    QTest::addColumn<int>("maxUsers");
+    QTest::addColumn<int>("others");
+    QTest::addColumn<int>("placeholders");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("four places, two taken") << 4 << 1 << 2 << false;
+    QTest::newRow("four places, four taken") << 4 << 3 << 0 << false;
+    QTest::newRow("six places, six taken") << 6 << 5 << 0 << true;
+}
+
+void TestMeetingFlow::participantsPlaces()
+{
+    QFETCH(int, maxUsers);
+    QFETCH(int, others);
+    QFETCH(int, placeholders);
+    QFETCH(bool, scrolls);
+
+    const QStringList names{"Bob", "Carla", "Deniz", "Emil", "Fatima"};
+    QJsonArray nodes;
+    for (int i = 0; i < others; ++i)
+        nodes.append(participant(QStringLiteral("p%1").arg(i + 1), names.at(i)));
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                   {"webrtc", true},
+                                   {"capabilities", QJsonObject{{"loginAsTeacherAllow", true},
+                                                                {"teacherInModeratorAllow", true},
+                                                                {"moderatorMode", true}}},
+                                   {"limitations", QJsonObject{{"maxUsers", maxUsers}, {"moderatorMode", true},
+                                                               {"activeDisplayAllow", true}}},
+                                   {"node", QJsonObject{{"teacher", 3}}},
+                                   {"participants", nodes}};
+    ReceiverSim sim(options);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    // A signed-in moderator.
+    halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
+    halcyon::Client::instance()->setOAuthEmail(QStringLiteral("moderator@example.org"));
+    halcyon::Client::instance()->setOAuthName(QStringLiteral("Moderator"));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Jane"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!sent(sim, QStringLiteral("get-capabilities")).isEmpty());
+
+    QQuickItem *nav = named(m_window, "LeftPanelParticipants");
+    QVERIFY(nav);
+    click(m_window, nav);
+    QQuickItem *panel = nullptr;
+    QTRY_VERIFY((panel = named(m_window, "attendeesPanel")));
+    QQuickItem *list = named(panel, QStringLiteral("attendeesListView"));
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), others + 1);
+    QVERIFY(shownText(panel, QStringLiteral("(%1/%2)").arg(others + 1).arg(maxUsers)));
+    QTRY_COMPARE(countItems(panel, QStringLiteral("attendeePlaceholder")), placeholders);
+    QCOMPARE(list->property("interactive").toBool(), scrolls);
+
+    // The wheel scrolls the framed list down to its last row.
+    const QPoint centre = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+    for (int i = 0; i < 6; ++i) {
+        QWheelEvent wheel(centre, m_window->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_window, &wheel);
+    }
+    if (scrolls)
+        QTRY_VERIFY(list->property("contentY").toReal() > 0);
+    else
+        QCOMPARE(list->property("contentY").toReal(), 0.0);
+}
+
+// Each action of a participant's row, clicked as a moderator would, reaches the receiver as
+// its message; the grid's actions follow the receiver's grid.
+void TestMeetingFlow::participantActions()
+{
+    QJsonArray nodes{participant("p1", "Bob"), participant("p2", "Carla"), participant("p3", "Deniz")};
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                   {"webrtc", true},
+                                   {"grid", true},
+                                   {"capabilities", QJsonObject{{"loginAsTeacherAllow", true},
+                                                                {"teacherInModeratorAllow", true},
+                                                                {"moderatorMode", true}}},
+                                   {"limitations", QJsonObject{{"maxUsers", 6},
+                                                               {"maxUsersGridView", 4},
+                                                               {"moderatorMode", true},
+                                                               {"activeDisplayAllow", true}}},
+                                   {"node", QJsonObject{{"teacher", 3}}},
+                                   {"participants", nodes}};
+    ReceiverSim sim(options);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
+    halcyon::Client::instance()->setOAuthEmail(QStringLiteral("moderator@example.org"));
+    halcyon::Client::instance()->setOAuthName(QStringLiteral("Moderator"));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Jane"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString self = halcyon::Client::instance()->connection()->session()->uid();
+    click(m_window, named(m_window, "LeftPanelParticipants"));
+    QTRY_VERIFY(rowOf(m_window, "attendeesList", "p3"));
+
+    const auto clickIn = [&](const char *list, const QString &uid, const char *button) {
+        QQuickItem *row = nullptr;
+        QQuickItem *target = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = rowOf(m_window, list, uid))
+                                     && (target = named(row, QString::fromLatin1(button))) && target->isEnabled(),
+                                 5000);
+        click(m_window, target);
+    };
+    const auto confirm = [&](const QString &title) {
+        QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("titleText").toString(), title);
+        QQuickItem *accept = nullptr;
+        QTRY_VERIFY((accept = named(m_window, "btnDialogWarning")));
+        click(m_window, accept);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    };
+    const auto sentCount = [&](const QString &subject) { return int(sent(sim, subject).size()); };
+
+    // Invite: the participant is asked to present; the receiver grants it and the row offers Stop.
+    int before = sentCount("active-display-change");
+    clickIn("attendeesList", "p1", "btnAttendeeInvite");
+    QTRY_COMPARE(sentCount("active-display-change"), before + 1);
+    QJsonObject message = sent(sim, "active-display-change").last();
+    QCOMPARE(message.value("target").toString(), QStringLiteral("p1"));
+    QCOMPARE(message.value("activate").toBool(), true);
+
+    // Stop: that presenter is stopped.
+    before = sentCount("active-display-change");
+    clickIn("attendeesList", "p1", "btnAttendeeStop");
+    QTRY_COMPARE(sentCount("active-display-change"), before + 1);
+    message = sent(sim, "active-display-change").last();
+    QCOMPARE(message.value("target").toString(), QStringLiteral("p1"));
+    QCOMPARE(message.value("activate").toBool(), false);
+
+    // Remove, after confirming: the participant is disconnected.
+    clickIn("attendeesList", "p2", "btnAttendeeRemove");
+    confirm(QStringLiteral("Remove participant"));
+    QTRY_COMPARE(sentCount("disconnect"), 1);
+    message = sent(sim, "disconnect").last();
+    QVERIFY2(message.value("from").toString() == QLatin1String("p2") || message.value("source").toString() == "p2"
+                 || message.value("target").toString() == QLatin1String("p2"),
+             qPrintable(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+
+    // Grid view: opened from the panel; the receiver turns it on.
+    QQuickItem *gridControl = named(m_window, "gridViewControl");
+    QVERIFY(gridControl);
+    click(m_window, gridControl);
+    QTRY_COMPARE(sentCount("presentation-mode"), 1);
+    QCOMPARE(sent(sim, "presentation-mode").last().value("body").toObject().value("success").toBool(), true);
+    QTRY_VERIFY(named(m_window, "attendeesGrid"));
+
+    // Invite to the grid, then remove from it: each row action as its "presentation" request.
+    const auto lastPresentation = [&] {
+        const QJsonObject last = sent(sim, "presentation").value(sentCount("presentation") - 1);
+        return qMakePair(last.value("body").toObject().value("message").toString(), last.value("source").toString());
+    };
+    clickIn("outsideGridList", "p3", "btnAttendeeInvite");
+    QTRY_COMPARE(sentCount("presentation"), 1);
+    QCOMPARE(lastPresentation(), qMakePair(QStringLiteral("invite"), QStringLiteral("p3")));
+    QTRY_VERIFY(rowOf(m_window, "gridList", "p3"));
+
+    clickIn("outsideGridList", self, "btnAttendeeAddSelf");
+    QTRY_COMPARE(sentCount("presentation"), 2);
+    QCOMPARE(lastPresentation(), qMakePair(QStringLiteral("invite"), self));
+
+    clickIn("gridList", "p3", "btnAttendeeRemoveFromGrid");
+    QTRY_COMPARE(sentCount("presentation"), 3);
+    QCOMPARE(lastPresentation(), qMakePair(QStringLiteral("kick"), QStringLiteral("p3")));
+    QTRY_VERIFY(!rowOf(m_window, "gridList", "p3"));
+
+    // Exit Grid view with someone in the grid asks first.
+    QQuickItem *exitGrid = nullptr;
+    QTRY_VERIFY((exitGrid = named(m_window, "btnAttendeesExitGridView")));
+    click(m_window, exitGrid);
+    confirm(QStringLiteral("Exit Grid view"));
+    QTRY_COMPARE(sentCount("presentation-mode"), 2);
+    QCOMPARE(sent(sim, "presentation-mode").last().value("body").toObject().value("success").toBool(), false);
+    QTRY_VERIFY(named(m_window, "attendeesStandard"));
+}
+
+// Presenting a window: the idle panel's button opens the source dialog, Share asks the
+// receiver for the active display; once granted the simulator receives and decodes frames of
+// that window. The toolbar's Ctrl+S, Ctrl+T shows the call's statistics, its stop button
+// ends presenting.
+void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
+{
+    ColourWindow shared(QColor(30, 60, 220), QStringLiteral("Presented test window"), QRect(1500, 720, 380, 300));
+    shared.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shared));
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}}}};
+    ReceiverSim sim(options);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Presenter"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString self = halcyon::Client::instance()->connection()->session()->uid();
+
+    QQuickItem *shareButton = nullptr;
+    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
+    click(m_window, shareButton);
+    QObject *dialog = sourceDialog();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = findItem(named(m_window, "windowList"), [](QQuickItem *item) {
+                                  return item->objectName().startsWith(QLatin1String("sourceRow"))
+                                      && shownText(item, QStringLiteral("Presented test window"));
+                              })),
+                             5000);
+    click(m_window, row);
+    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
+    QTRY_VERIFY(share->isEnabled());
+    click(m_window, share);
+
+    // The request for the active display, then the granted presenting.
+    QTRY_VERIFY(!sent(sim, QStringLiteral("active-display-change")).isEmpty());
+    QJsonObject request = sent(sim, QStringLiteral("active-display-change")).first();
+    QCOMPARE(request.value("target").toString(), self);
+    QCOMPARE(request.value("activate").toBool(), true);
+    QVERIFY(sim.waitFor(
+        [](const QList<QJsonObject> &entries) {
+            int frames = 0;
+            for (const QJsonObject &entry : entries)
+                frames += entry.value("event").toString() == QLatin1String("video-frame") ? 1 : 0;
+            return frames >= 3;
+        },
+        20000));
+
+    // Share-screen mode: the menu button opens the toolbar.
+    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
+    auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
+    QVERIFY(menu && toolbar);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+    QTRY_VERIFY(toolbar->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    toolbar->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(toolbar));
+
+    // Ctrl+S, Ctrl+T: the statistics window with the call's line for the screen.
+    QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(toolbar, Qt::Key_T, Qt::ControlModifier);
+    auto *stats = qobject_cast<QQuickWindow *>(toolbar->property("statsWindow").value<QObject *>());
+    QVERIFY(stats);
+    QTRY_VERIFY(stats->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(findItem(stats->contentItem(),
+                                      [](QQuickItem *item) {
+                                          return item->objectName() == QLatin1String("statsReport")
+                                              && !item->property("text").toString().isEmpty();
+                                      }),
+                             10000);
+
+    // Stop presenting from the toolbar.
+    QQuickItem *stop = named(toolbar->contentItem(), QStringLiteral("TopBarStop"));
+    QVERIFY(stop);
+    click(toolbar, stop);
+    QTRY_COMPARE(sent(sim, QStringLiteral("active-display-change")).size(), 2);
+    QCOMPARE(sent(sim, QStringLiteral("active-display-change")).last().value("activate").toBool(), false);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(!halcyon::Client::instance()->connection()->session()->property("stats").toBool());
+}
+
+#endif
+
+QTEST_MAIN(TestMeetingFlow)
+#include "tst_meetingflow.moc"
