@@ -18,6 +18,9 @@
 #include <uiregistration.h>
 #include <vellumqml.h>
 #include <webrtccore.h>
+#ifdef OB_HAVE_RTC_CALL
+#include <obrtc.h>
+#endif
 
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -166,14 +169,13 @@ private:
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void sourceDialogListsScreenAndWindow();
-#ifdef OB_HAVE_RTC_CALL
     void participantsPlaces_data();
     void participantsPlaces();
     void participantActions();
     void presentWindowWithToolbarAndStatistics();
-#endif
 };
 
 void TestMeetingFlow::initTestCase()
@@ -193,10 +195,19 @@ void TestMeetingFlow::initTestCase()
     registerVellumQmlTypes();
     pixlane::OBQTSurfaceItem::registerQmlType();
     halcyon::registerQmlTypes();
-    // Thumbnails and calls need the RTC core; the client may have started it already.
-    if (obrtc::WebRTCCore::instance()->status() == obrtc::WebRTCCore::Stopped)
-        obrtc::WebRTCCore::instance()->init();
+    // Thumbnails and calls need the RTC layer, as the client program starts it.
+#ifdef OB_HAVE_RTC_CALL
+    obrtc::OBRtc::instance()->init();
+#else
+    obrtc::WebRTCCore::instance()->init();
+#endif
     halcyon::SettingsManager::instance()->setAskResolution(false);
+}
+
+void TestMeetingFlow::init()
+{
+    // Every simulator makes a certificate of its own.
+    halcyon::LocalClientMessenger::clearReceiverCertificatePins();
 }
 
 bool TestMeetingFlow::openWindow()
@@ -310,7 +321,11 @@ void TestMeetingFlow::sourceDialogListsScreenAndWindow()
     QCOMPARE(sources->availableScreens()->count(), 0);
 }
 
-#ifdef OB_HAVE_RTC_CALL
+#ifndef OB_HAVE_RTC_CALL
+#define REQUIRES_CALL() QSKIP("the meeting needs the call of the RTC layer")
+#else
+#define REQUIRES_CALL()
+#endif
 
 // Four places show the free ones as placeholders; six places frame a list that scrolls.
 void TestMeetingFlow::participantsPlaces_data()
@@ -326,6 +341,7 @@ void TestMeetingFlow::participantsPlaces_data()
 
 void TestMeetingFlow::participantsPlaces()
 {
+    REQUIRES_CALL();
     QFETCH(int, maxUsers);
     QFETCH(int, others);
     QFETCH(int, placeholders);
@@ -386,6 +402,7 @@ void TestMeetingFlow::participantsPlaces()
 // its message; the grid's actions follow the receiver's grid.
 void TestMeetingFlow::participantActions()
 {
+    REQUIRES_CALL();
     QJsonArray nodes{participant("p1", "Bob"), participant("p2", "Carla"), participant("p3", "Deniz")};
     ReceiverSim::Options options{kAddress};
     options.scenario = QJsonObject{{"meetingId", kMeetingId},
@@ -501,6 +518,7 @@ void TestMeetingFlow::participantActions()
 // ends presenting.
 void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
 {
+    REQUIRES_CALL();
     ColourWindow shared(QColor(30, 60, 220), QStringLiteral("Presented test window"), QRect(1500, 720, 380, 300));
     shared.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shared));
@@ -581,8 +599,6 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QTRY_VERIFY(!menu->isVisible());
     QVERIFY(!halcyon::Client::instance()->connection()->session()->property("stats").toBool());
 }
-
-#endif
 
 QTEST_MAIN(TestMeetingFlow)
 #include "tst_meetingflow.moc"

@@ -97,7 +97,8 @@ void TestMeetingPanels::matchesReference_data()
     QTest::addColumn<QString>("scene");
     for (const char *name : {"join", "join-invalid", "meeting-idle", "meeting-presenting-elsewhere", "presenter-waiting",
                              "grid-view", "presenting", "preview", "attendees-four", "attendees-six", "attendees-grid",
-                             "source-selection", "other-presenter-question", "share-toolbar"})
+                             "source-selection", "other-presenter-question", "share-toolbar",
+                             "streaming-quality", "connection-error"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

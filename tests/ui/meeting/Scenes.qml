@@ -125,6 +125,16 @@ QtObject {
             Client.meeting.presenter = _session("p1", "Bob")
             _find(window, "btnIdleShareScreen").clicked()
             break
+        case "streaming-quality":
+            Client.settings.askResolution = true
+            _find(window, "meetingIdField").text = "123456"
+            _find(window, "nameField").text = "Jane"
+            _find(window, "meetingCredentialsControls").join()
+            break
+        case "connection-error":
+            // The receiver has no free place.
+            Client.connection.connectionError(0)
+            break
         case "share-toolbar":
             Client.hasSession = true
             Client.connection.status = 3
