@@ -1,6 +1,8 @@
 // Each screen of the meeting interface rendered in the real window under X, with the
 // stand-in client, and compared with its reference picture; and the share-screen toolbar
-// driven by mouse and keyboard. OB_UPDATE_REFERENCE=1 writes new references.
+// driven by mouse and keyboard. tools/update-ui-references.sh writes new references.
+#include "referenceimage.h"
+
 
 #include <uiregistration.h>
 #include <obqtsurfaceitem.h>
@@ -124,37 +126,12 @@ void TestMeetingPanels::matchesReference()
     }
     // Images load and popups open asynchronously; let every frame settle.
     QTest::qWait(700);
-    const QImage actual = shown->grabWindow().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!actual.isNull());
-
-    const QString referencePath = QStringLiteral(OB_SOURCE_DIR "/tests/ui/reference/meeting-%1.png").arg(scene);
-    if (qEnvironmentVariableIsSet("OB_UPDATE_REFERENCE")) {
-        QVERIFY(actual.save(referencePath));
-        QSKIP("reference written");
-    }
-    QImage reference(referencePath);
-    QVERIFY2(!reference.isNull(), "no reference picture: run with OB_UPDATE_REFERENCE=1");
-    reference = reference.convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(actual.size(), reference.size());
-
-    // Anti-aliasing may differ slightly: count pixels that differ clearly.
-    qint64 differing = 0;
-    for (int y = 0; y < actual.height(); ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
-        const QRgb *r = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
-        for (int x = 0; x < actual.width(); ++x) {
-            const int d = qAbs(qRed(a[x]) - qRed(r[x])) + qAbs(qGreen(a[x]) - qGreen(r[x]))
-                + qAbs(qBlue(a[x]) - qBlue(r[x]));
-            if (d > 48)
-                ++differing;
-        }
-    }
-    const double share = double(differing) / (double(actual.width()) * actual.height());
-    const QString saved = QDir::temp().filePath(QStringLiteral("meeting-%1-actual.png").arg(scene));
-    if (share > 0.004)
-        actual.save(saved);
-    QVERIFY2(share <= 0.004, qPrintable(QStringLiteral("%1 % of the pixels differ (picture saved as %2)")
-                                            .arg(share * 100).arg(saved)));
+    QString message;
+    const reference::Outcome outcome =
+        reference::compare(shown->grabWindow(), QStringLiteral("meeting-%1").arg(scene), &message);
+    if (outcome == reference::Outcome::Written)
+        QSKIP(qPrintable(message));
+    QVERIFY2(outcome == reference::Outcome::Matches, qPrintable(message));
 }
 
 void TestMeetingPanels::toolbarStopsAndShowsStatistics()
