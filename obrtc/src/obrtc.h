@@ -1,26 +1,55 @@
 #pragma once
 
+#include "call.h"
 #include "iceservers.h"
+#include "videodevice.h"
 
+#include <QList>
 #include <QObject>
+#include <QSharedPointer>
+#include <QSize>
+#include <QUuid>
 
 namespace obrtc {
 
-// The application's entry into the RTC layer.
+class OBRtcPrivate;
+
+// The application's entry into the RTC layer: starts it once, creates and
+// removes calls (keeping each until it reports Disconnected), holds the shared
+// capturers for them, switches the camera and sets the ICE servers and the
+// capture limits. GUI thread only.
 class OBRtc : public QObject
 {
     Q_OBJECT
 public:
     static OBRtc *instance();
 
+    void init();
+    QSharedPointer<Call> createCall(const QUuid &callId);
+    void removeCall(QSharedPointer<Call> call);
+
     // Calls created from now on are configured with a copy of these servers.
     void setIceServers(const IceServers &servers);
     IceServers iceServers() const;
 
-private:
-    OBRtc() = default;
+    void setMaxDesktopSize(const QSize &size);
+    void setMaxScreenCaptureFps(const int &fps);
 
-    IceServers m_iceServers;
+    bool setCameraDevice(const VideoDevice &device);
+    VideoDevice currentCameraDevice() const;
+    QList<VideoDevice> cameraDevices() const;
+
+    // The listed calls, in creation order.
+    QList<QSharedPointer<Call>> calls() const;
+
+Q_SIGNALS:
+    void presenterChanged();
+
+private:
+    OBRtc();
+    ~OBRtc() override;
+
+    OBRtcPrivate *d;
 };
 
 } // namespace obrtc

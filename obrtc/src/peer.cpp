@@ -252,6 +252,16 @@ void Peer::createDataChannel()
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_dataChannel = channel;
+        // The engine asks for negotiation once; when that request found
+        // nothing to offer, or its offer is still being made, the channel's
+        // offer is up to us.
+        if (m_isSendingOffer || m_signalingState != Stable) {
+            m_renegotiationPending = true;
+        } else if (m_emptyOfferSkipped) {
+            m_emptyOfferSkipped = false;
+            qDebug() << "Creating offer.";
+            createOffer();
+        }
     }
     Q_EMIT dataChannelAdded();
 }
@@ -339,7 +349,9 @@ void Peer::processActions(const QList<ActionWorker::Action *> &actions)
             qDebug() << "Reconnect requested";
             break;
         case ActionWorker::Close:
-            QMetaObject::invokeMethod(this, [this]() { close(); }, Qt::BlockingQueuedConnection);
+            // Closed on the peer's thread; the batch does not wait for it, so
+            // that the owner can stop this worker at any time.
+            QMetaObject::invokeMethod(this, [this]() { close(); }, Qt::QueuedConnection);
             return;
         }
     }
@@ -458,6 +470,14 @@ void Peer::applyLocal(const QString &type, const QString &text)
         gst_sdp_message_free(message);
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_isSendingOffer = false;
+        // The engine does not ask again until an offer has been applied.
+        m_emptyOfferSkipped = true;
+        // Something asked for negotiation meanwhile (the data channel): offer now.
+        if (m_renegotiationPending && m_signalingState == Stable) {
+            m_renegotiationPending = false;
+            qDebug() << "Creating offer.";
+            createOffer();
+        }
         return;
     }
     GstWebRTCSDPType sdpType;
@@ -699,6 +719,7 @@ void Peer::onSignalingChange(int engineState)
 
 void Peer::handleStable()
 {
+    m_emptyOfferSkipped = false;
     m_remoteVideoBitrate = 0;
     m_tracksChanged = false;
     m_isSendingOffer = false;

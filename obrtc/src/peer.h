@@ -166,6 +166,7 @@ private:
     bool m_tracksChanged = false;
     int m_remoteVideoBitrate = 0;
     bool m_isSendingOffer = false;
+    bool m_emptyOfferSkipped = false;
     QList<PendingTrackTask> m_pendingTrackTasks;
     QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
     CreateSDPObserver m_createSdpObserver;

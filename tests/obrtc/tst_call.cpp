@@ -1,0 +1,408 @@
+// Calls of our own stack on 127.0.0.1 through the facade: the call's states
+// against a real peer, hang-up from either side, raw frames, files of every
+// interesting size, cancelling and a closing channel, remote statistics.
+#include "callpair.h"
+
+#include <datachannelframes.h>
+#include <gstincludes.h>
+#include <obrtc.h>
+#include <peer.h>
+#include <webrtccore.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace obrtc;
+
+namespace {
+
+QByteArray sha256(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+// A file of pseudo-random bytes written in blocks.
+bool writeFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QRandomGenerator generator{quint32(size)};
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        generator.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        const qint64 count = qMin<qint64>(block.size(), size - done);
+        if (file.write(block.constData(), count) != count)
+            return false;
+        done += count;
+    }
+    return true;
+}
+
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    const QRegularExpression hwm(QStringLiteral("VmHWM:\\s+(\\d+)"));
+    return hwm.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    const QRegularExpression rss(QStringLiteral("VmRSS:\\s+(\\d+)"));
+    return rss.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+// Every file signal of a call, in the order it arrived, as "name" texts.
+class FileEvents : public QObject
+{
+public:
+    explicit FileEvents(Call *call)
+    {
+        connect(call, &Call::fileReceived, this, [this](QUuid, QUrl url) { events << "fileReceived"; url_ = url; });
+        connect(call, &Call::receiveFileProgress, this, [this](QUuid, uint sent, uint total, QString) {
+            if (events.isEmpty() || events.last() != "receiveFileProgress")
+                events << "receiveFileProgress";
+            lastProgress = {sent, total};
+        });
+        connect(call, &Call::receiveFileCompleted, this, [this](QUuid) { events << "receiveFileCompleted"; });
+        connect(call, &Call::receiveFileCanceled, this, [this](QUuid) { events << "receiveFileCanceled"; });
+        connect(call, &Call::sendFileProgress, this, [this](QUuid, uint sent, uint total) {
+            if (events.isEmpty() || events.last() != "sendFileProgress")
+                events << "sendFileProgress";
+            lastProgress = {sent, total};
+        });
+        connect(call, &Call::sendFileCompleted, this, [this](QUuid) { events << "sendFileCompleted"; });
+        connect(call, &Call::sendFileCanceled, this, [this](QUuid) { events << "sendFileCanceled"; });
+        connect(call, &Call::dataChannelError, this, [this](Call::DataChannelError e) { errors << int(e); });
+    }
+    QStringList events;
+    QList<int> errors;
+    QPair<uint, uint> lastProgress;
+    QUrl url_;
+};
+
+} // namespace
+
+class TestCall : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void stateTableWithoutPeer();
+    void callUpAndHangUp_data();
+    void callUpAndHangUp();
+    void rawDataRoundTrip();
+    void fileTransfer_data();
+    void fileTransfer();
+    void cancelMidTransfer_data();
+    void cancelMidTransfer();
+    void channelClosedMidTransfer();
+    void unacceptedChunksAreNotWritten();
+    void remoteStatisticsTrackBytes();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCall::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+    WebRTCCore::instance()->setMaxDesktopSize(QSize(640, 360));
+    // Before init the facade makes no call.
+    QVERIFY(!OBRtc::instance()->createCall(QUuid()));
+    OBRtc::instance()->init();
+    QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
+}
+
+void TestCall::stateTableWithoutPeer()
+{
+    // A call that never got an accept-call: its peer is idle.
+    QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid());
+    QVERIFY(call);
+    QVERIFY(!call->callId().isNull());
+    QSharedPointer<RelaySignaling> signaling(new RelaySignaling);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+
+    // Without an interface a file offer is refused and records nothing.
+    QVERIFY(call->sendFile(QUrl::fromLocalFile(QStringLiteral("/tmp/x")), QUuid::createUuid()).isNull());
+    call->setSignalingInterface(signaling);
+
+    // Tracks can be requested before the call is up.
+    QCOMPARE(call->addTrack(TrackConfig(TrackConfig::Camera, QStringLiteral("camera"))),
+             Call::TrackAddResult::Deferred);
+
+    // Messages for another call id are dropped.
+    Q_EMIT signaling->hangUpReceived(QUuid::createUuid());
+    QCOMPARE(call->state(), Call::Idle);
+
+    // cancelSendFile with the null id cancels every recorded file.
+    const QUuid f1 = call->sendFile(QUrl::fromLocalFile(QStringLiteral("/tmp/a")), QUuid::createUuid());
+    const QUuid f2 = call->sendFile(QUrl::fromLocalFile(QStringLiteral("/tmp/b")), QUuid::createUuid());
+    signaling->sent.clear();
+    call->cancelSendFile(QUuid());
+    QCOMPARE(signaling->sentSubjects(), QStringList({"cancel-send-file", "cancel-send-file"}));
+    QSet<QString> cancelled;
+    for (const QJsonObject &m : qAsConst(signaling->sent))
+        cancelled << m.value(QStringLiteral("fileId")).toString();
+    QCOMPARE(cancelled, QSet<QString>({f1.toString(QUuid::WithoutBraces), f2.toString(QUuid::WithoutBraces)}));
+    signaling->sent.clear();
+    call->cancelSendFile(f1); // no longer recorded
+    QVERIFY(signaling->sent.isEmpty());
+
+    // reconnect sets Connecting once; a second one changes nothing.
+    call->reconnect();
+    call->reconnect();
+    QCOMPARE(states.size(), 1);
+    QCOMPARE(call->state(), Call::Connecting);
+
+    // hang-up from Idle: "hang-up" goes out, the state becomes Disconnected
+    // and the registry lets the call go.
+    QSharedPointer<Call> idle = OBRtc::instance()->createCall(QUuid());
+    idle->setSignalingInterface(signaling);
+    signaling->sent.clear();
+    idle->hangUp();
+    QCOMPARE(idle->state(), Call::Disconnected);
+    QCOMPARE(signaling->sentSubjects(), QStringList({"hang-up"}));
+    idle->hangUp();
+    QCOMPARE(signaling->sentSubjects(), QStringList({"hang-up", "hang-up"}));
+    QVERIFY(!OBRtc::instance()->calls().contains(idle));
+    call->close();
+}
+
+void TestCall::callUpAndHangUp_data()
+{
+    QTest::addColumn<bool>("offererHangsUp");
+    QTest::newRow("offerer hangs up") << true;
+    QTest::newRow("answerer hangs up") << false;
+}
+
+void TestCall::callUpAndHangUp()
+{
+    QFETCH(bool, offererHangsUp);
+    CallPair pair;
+    QList<Call::State> statesA, statesB;
+    QObject::connect(pair.a.data(), &Call::stateChanged, [&]() { statesA << pair.a->state(); });
+    QObject::connect(pair.b.data(), &Call::stateChanged, [&]() { statesB << pair.b->state(); });
+    QVERIFY(OBRtc::instance()->calls().contains(pair.a));
+    QVERIFY(pair.connect());
+    QCOMPARE(statesA.last(), Call::Connected);
+    QVERIFY(!statesA.contains(Call::Failed));
+    QCOMPARE(pair.signalingA->sentSubjects().first(), QStringLiteral("call-up"));
+    QVERIFY(pair.signalingA->sentSubjects().contains(QStringLiteral("negotiating")));
+
+    Call *closing = offererHangsUp ? pair.a.data() : pair.b.data();
+    Call *other = offererHangsUp ? pair.b.data() : pair.a.data();
+    QList<Call::State> &closingStates = offererHangsUp ? statesA : statesB;
+    QList<Call::State> &otherStates = offererHangsUp ? statesB : statesA;
+    closingStates.clear();
+    otherStates.clear();
+    closing->hangUp();
+    QCOMPARE(closing->state(), Call::Disconnecting);
+    QTRY_COMPARE_WITH_TIMEOUT(closing->state(), Call::Disconnected, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(other->state(), Call::Disconnected, 5000);
+    QCOMPARE(closingStates, QList<Call::State>({Call::Disconnecting, Call::Disconnected}));
+    QCOMPARE(otherStates, QList<Call::State>({Call::Disconnecting, Call::Disconnected}));
+    // Disconnected calls leave the registry.
+    QTRY_VERIFY(!OBRtc::instance()->calls().contains(pair.a) && !OBRtc::instance()->calls().contains(pair.b));
+}
+
+void TestCall::rawDataRoundTrip()
+{
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QSignalSpy atA(pair.a.data(), &Call::dataChannelRawData);
+    QSignalSpy atB(pair.b.data(), &Call::dataChannelRawData);
+    QList<QByteArray> payloads;
+    payloads << QByteArray(1, '\0') << QByteArray("\x07\x00\x00\x00\xff\xfe", 6);
+    QByteArray large(60000, Qt::Uninitialized);
+    for (int i = 0; i < large.size(); ++i)
+        large[i] = char(i * 7 + 3);
+    payloads << large;
+    for (const QByteArray &payload : qAsConst(payloads)) {
+        pair.a->sendData(payload);
+        pair.b->sendData(payload);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(atB.size(), payloads.size(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(atA.size(), payloads.size(), 5000);
+    for (int i = 0; i < payloads.size(); ++i) {
+        QCOMPARE(atB.at(i).at(0).toByteArray(), payloads.at(i));
+        QCOMPARE(atA.at(i).at(0).toByteArray(), payloads.at(i));
+    }
+}
+
+void TestCall::fileTransfer_data()
+{
+    QTest::addColumn<qint64>("size");
+    const qint64 budget = frames::ChunkBudget - qint64(strlen("report.pdf")) - qint64(strlen("pdf"));
+    QTest::newRow("empty") << qint64(0);
+    QTest::newRow("one byte") << qint64(1);
+    QTest::newRow("budget - 1") << budget - 1;
+    QTest::newRow("budget") << budget;
+    QTest::newRow("budget + 1") << budget + 1;
+    QTest::newRow("5 MiB") << qint64(5 << 20);
+    QTest::newRow("200 MiB") << qint64(200 << 20);
+}
+
+void TestCall::fileTransfer()
+{
+    QFETCH(qint64, size);
+    const QString downloads = m_dir.filePath(QStringLiteral("downloads"));
+    QDir().mkpath(downloads);
+    const QString source = m_dir.filePath(QStringLiteral("out/report.pdf"));
+    QDir().mkpath(QFileInfo(source).path());
+    QVERIFY(writeFile(source, size));
+    const int existing = QDir(downloads).entryList(QDir::Files).size();
+
+    CallPair pair(downloads);
+    QVERIFY(pair.connect());
+    FileEvents sender(pair.a.data());
+    FileEvents receiver(pair.b.data());
+    const qint64 rssBefore = residentKiB();
+    const QUuid id = pair.a->sendFile(QUrl::fromLocalFile(source), QUuid::createUuid());
+    QCOMPARE(pair.signalingA->sentSubjects().last(), QStringLiteral("send-file"));
+    const int timeout = 10000 + int(size / 4000); // generous: about 4 MB/s at worst
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.events.contains("receiveFileCompleted")
+                                 && sender.events.contains("sendFileCompleted"),
+                             timeout);
+    const qint64 peakGrowth = peakResidentKiB() - rssBefore;
+
+    QCOMPARE(sender.events, QStringList({"sendFileProgress", "sendFileCompleted"}));
+    QCOMPARE(receiver.events, QStringList({"fileReceived", "receiveFileProgress", "receiveFileCompleted"}));
+    QCOMPARE(receiver.lastProgress, qMakePair(uint(size), uint(size)));
+    QVERIFY(receiver.errors.isEmpty() && sender.errors.isEmpty());
+
+    const QString base = QString::fromLatin1(QCryptographicHash::hash("report.pdf", QCryptographicHash::Sha1).toHex());
+    const QString expected = existing == 0 ? base + ".pdf" : QStringLiteral("%1_%2.pdf").arg(base).arg(existing);
+    QCOMPARE(receiver.url_.toLocalFile(), QDir(downloads).filePath(expected));
+    QCOMPARE(QFileInfo(receiver.url_.toLocalFile()).size(), size);
+    QCOMPARE(sha256(receiver.url_.toLocalFile()), sha256(source));
+    // Sending reads ahead a bounded amount, never the whole file.
+    if (size >= (100 << 20))
+        QVERIFY2(peakGrowth < 96 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakGrowth)));
+    QFile::remove(source);
+}
+
+void TestCall::cancelMidTransfer_data()
+{
+    QTest::addColumn<bool>("bySender");
+    QTest::newRow("sender cancels") << true;
+    QTest::newRow("receiver cancels") << false;
+}
+
+void TestCall::cancelMidTransfer()
+{
+    QFETCH(bool, bySender);
+    QTemporaryDir downloads;
+    const QString source = m_dir.filePath(QStringLiteral("cancel.bin"));
+    QVERIFY(writeFile(source, 40 << 20));
+    CallPair pair(downloads.path());
+    QVERIFY(pair.connect());
+    FileEvents sender(pair.a.data());
+    FileEvents receiver(pair.b.data());
+    const QUuid id = pair.a->sendFile(QUrl::fromLocalFile(source), QUuid::createUuid());
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.lastProgress.first > (1u << 20), 10000);
+    if (bySender)
+        pair.a->cancelSendFile(id);
+    else
+        pair.signalingB->sendCancelReceiveFile(pair.b->callId(), id); // as the receiving application does
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.events.contains("receiveFileCanceled") && sender.events.contains("sendFileCanceled"),
+                             10000);
+    QTest::qWait(300);
+    QVERIFY(!receiver.events.contains("receiveFileCompleted"));
+    QVERIFY(!sender.events.contains("sendFileCompleted"));
+    QCOMPARE(receiver.events.count("receiveFileCanceled"), 1);
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files), QStringList());
+    // The channel still carries data afterwards.
+    QSignalSpy raw(pair.b.data(), &Call::dataChannelRawData);
+    pair.a->sendData("after");
+    QTRY_COMPARE(raw.size(), 1);
+}
+
+void TestCall::channelClosedMidTransfer()
+{
+    // The receiving end goes away mid-transfer: its channel closes under the
+    // transfer. Neither side completes, neither keeps a partial file, and
+    // both report the failure.
+    QTemporaryDir downloads;
+    const QString source = m_dir.filePath(QStringLiteral("closing.bin"));
+    QVERIFY(writeFile(source, 40 << 20));
+    CallPair pair(downloads.path());
+    QVERIFY(pair.connect());
+    FileEvents sender(pair.a.data());
+    FileEvents receiver(pair.b.data());
+    pair.a->sendFile(QUrl::fromLocalFile(source), QUuid::createUuid());
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.lastProgress.first > (1u << 20), 10000);
+    pair.b->close();
+    QCOMPARE(receiver.events.last(), QStringLiteral("receiveFileCanceled"));
+    QCOMPARE(receiver.errors, QList<int>({int(Call::WriteFileError)}));
+    QTRY_VERIFY_WITH_TIMEOUT(sender.events.contains("sendFileCanceled"), 10000);
+    QVERIFY(!receiver.events.contains("receiveFileCompleted"));
+    QVERIFY(!sender.events.contains("sendFileCompleted"));
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestCall::unacceptedChunksAreNotWritten()
+{
+    // A peer that pushes a file nobody accepted writes nothing.
+    QTemporaryDir downloads;
+    const QString source = m_dir.filePath(QStringLiteral("pushed.txt"));
+    QVERIFY(writeFile(source, 1000));
+    CallPair pair(downloads.path());
+    QObject::disconnect(pair.signalingB.data(), &SignalingInterface::sendFileReceived, pair.b.data(), nullptr);
+    QVERIFY(pair.connect());
+    FileEvents receiver(pair.b.data());
+    const QUuid id = pair.a->sendFile(QUrl::fromLocalFile(source), QUuid::createUuid());
+    // The sender goes ahead as if an acceptance had come.
+    Q_EMIT pair.signalingA->acceptFileReceived(pair.a->callId(), id);
+    QSignalSpy completed(pair.a.data(), &Call::sendFileCompleted);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 5000);
+    QTest::qWait(300);
+    QVERIFY(receiver.events.isEmpty());
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestCall::remoteStatisticsTrackBytes()
+{
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
+    QCOMPARE(pair.a->addTrack(TrackConfig(TrackConfig::Camera, QStringLiteral("camera"))),
+             Call::TrackAddResult::Deferred);
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
+    QCOMPARE(remoteAdded.first().first().toString(), QStringLiteral("camera"));
+    QSignalSpy reports(pair.b.data(), &Call::remoteReportCompleted);
+    QElapsedTimer timer;
+    timer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 4, 8000);
+    // About one a second (the first comes at once with the track).
+    QVERIFY2(timer.elapsed() > 1500, qPrintable(QString::number(timer.elapsed())));
+    const QRegularExpression bytes(QStringLiteral("bytesReceived: (\\d+)"));
+    qint64 previous = -1;
+    for (const QList<QVariant> &report : qAsConst(reports)) {
+        QCOMPARE(report.at(0).toString(), QStringLiteral("camera"));
+        const QRegularExpressionMatch match = bytes.match(report.at(1).toString());
+        QVERIFY2(match.hasMatch(), qPrintable(report.at(1).toString()));
+        const qint64 value = match.captured(1).toLongLong();
+        QVERIFY(value >= previous);
+        previous = value;
+    }
+    QVERIFY(previous > 0);
+}
+
+QTEST_MAIN(TestCall)
+#include "tst_call.moc"
