@@ -319,13 +319,17 @@ void DataChannelManager::sendFileEvent(QByteArray frame)
         return;
     const QUuid id = QUuid::fromString(QLatin1String(chunk.id.c_str()));
     bool cancelled = chunk.header.cancelled;
+    bool known = false;
     {
         QMutexLocker lock(&m_sendMutex);
         auto it = m_sendFiles.find(id);
-        if (it == m_sendFiles.end())
-            return;
-        cancelled = cancelled || it.value();
+        known = it != m_sendFiles.end();
+        if (known)
+            cancelled = cancelled || it.value();
     }
+    // A file that has ended here sends nothing more but its cancel notice.
+    if (!known && !cancelled)
+        return;
     frame[int(frames::CancelledFlagOffset)] = cancelled ? 1 : 0;
     {
         QMutexLocker lock(&m_channelMutex);
@@ -338,10 +342,13 @@ void DataChannelManager::sendFileEvent(QByteArray frame)
         if (!sent) {
             lock.unlock();
             qWarning() << "Could not send a chunk of the file" << id;
-            failOutgoingFile(id, SendDataError);
+            if (known)
+                failOutgoingFile(id, SendDataError);
             return;
         }
     }
+    if (!known)
+        return;
     if (chunk.dataSize > 0 || chunk.header.last)
         Q_EMIT sendFileProgress(id, chunk.header.sentBytes, chunk.header.totalSize);
     if (chunk.header.last || cancelled) {
@@ -491,10 +498,8 @@ void DataChannelManager::sendFileTask(const QString &path, const QString &name, 
             if (m_queuedBytes >= ReadAheadLimit)
                 continue;
         }
-        if (isCancelled()) {
-            queueFileFrame(id, total, offset, nameBytes, extensionBytes, {}, false, true);
-            return;
-        }
+        if (isCancelled())
+            return; // whoever cancelled has queued the notice for the receiver
         const int state = channelState();
         if (state == Connecting) {
             QThread::msleep(100);
@@ -520,14 +525,29 @@ void DataChannelManager::sendFileTask(const QString &path, const QString &name, 
 void DataChannelManager::cancelSendFile(const QUuid &fileId)
 {
     qDebug() << "File id: " << fileId;
-    QMutexLocker lock(&m_sendMutex);
-    for (auto it = m_sendFiles.begin(); it != m_sendFiles.end(); ++it) {
-        if (!fileId.isNull() && it.key() != fileId)
-            continue;
-        qDebug() << "Changing file " + it.key().toString()
-                + " cancelled flag to true in send files map. Current size: " + QString::number(m_sendFiles.size());
-        it.value() = true;
-        qDebug() << "New send files map size: " + QString::number(m_sendFiles.size());
+    // Cancelling ends the transfer here at once, also on a channel that no
+    // longer drains because the peer went away. The receiver gets a cancel
+    // notice while the channel still carries one.
+    QList<QUuid> ids;
+    {
+        QMutexLocker lock(&m_sendMutex);
+        for (auto it = m_sendFiles.begin(); it != m_sendFiles.end();) {
+            if (!fileId.isNull() && it.key() != fileId) {
+                ++it;
+                continue;
+            }
+            ids << it.key();
+            it = m_sendFiles.erase(it);
+        }
+        qDebug() << "Cancelled" << ids.size() << "file(s). New send files map size: " << m_sendFiles.size();
+    }
+    m_queueCondition.notify_all();
+    const bool open = channelState() == Open;
+    for (const QUuid &id : qAsConst(ids)) {
+        if (open)
+            queueFileFrame(id, 0, 0, {}, {}, {}, false, true);
+        qDebug() << "The sending of the file " + id.toString() + " was cancelled.";
+        Q_EMIT sendFileCanceled(id);
     }
 }
 

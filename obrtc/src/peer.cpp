@@ -27,6 +27,44 @@ void onPeerThread(Peer *peer, Fn fn)
     QMetaObject::invokeMethod(peer, fn, Qt::QueuedConnection);
 }
 
+// An SCTP encoder whose send buffer is full waits in its sink pad for room
+// that a peer which went away never makes, and leaves that wait only on a
+// flush; stopping the pipeline would wait for that streaming thread forever.
+void flushSctpEncoders(GstElement *pipeline)
+{
+    GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    bool done = false;
+    while (!done) {
+        switch (gst_iterator_next(elements, &item)) {
+        case GST_ITERATOR_OK: {
+            GstElement *element = GST_ELEMENT(g_value_get_object(&item));
+            GstElementFactory *factory = gst_element_get_factory(element);
+            if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "sctpenc") == 0) {
+                GstIterator *pads = gst_element_iterate_sink_pads(element);
+                gst_iterator_foreach(
+                    pads,
+                    [](const GValue *pad, gpointer) {
+                        gst_pad_send_event(GST_PAD(g_value_get_object(pad)), gst_event_new_flush_start());
+                    },
+                    nullptr);
+                gst_iterator_free(pads);
+            }
+            g_value_reset(&item);
+            break;
+        }
+        case GST_ITERATOR_RESYNC:
+            gst_iterator_resync(elements);
+            break;
+        default:
+            done = true;
+            break;
+        }
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+}
+
 void negotiationNeeded(GstElement *, gpointer user)
 {
     auto *peer = static_cast<Peer *>(user);
@@ -191,6 +229,7 @@ Peer::~Peer()
     if (m_webrtc)
         g_signal_handlers_disconnect_by_data(m_webrtc, this);
     if (m_pipeline) {
+        flushSctpEncoders(m_pipeline);
         gst_element_set_state(m_pipeline, GST_STATE_NULL);
         gst_object_unref(m_pipeline);
     }
@@ -308,6 +347,7 @@ void Peer::close()
     }
     // The engine reports no closed state of its own when it stops.
     g_signal_handlers_disconnect_by_data(m_webrtc, this);
+    flushSctpEncoders(m_pipeline);
     gst_element_set_state(m_pipeline, GST_STATE_NULL);
     onSignalingChange(GST_WEBRTC_SIGNALING_STATE_CLOSED);
     onConnectionChange(GST_WEBRTC_PEER_CONNECTION_STATE_CLOSED);

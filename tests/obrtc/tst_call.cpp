@@ -3,6 +3,7 @@
 // interesting size, cancelling and a closing channel, remote statistics.
 #include "callpair.h"
 
+#include <capturer/capturesourcesmanager.h>
 #include <datachannelframes.h>
 #include <gstincludes.h>
 #include <obrtc.h>
@@ -255,7 +256,9 @@ void TestCall::fileTransfer_data()
     QTest::newRow("budget") << budget;
     QTest::newRow("budget + 1") << budget + 1;
     QTest::newRow("5 MiB") << qint64(5 << 20);
-    QTest::newRow("200 MiB") << qint64(200 << 20);
+    // CTest runs the largest row as a test of its own (see CMakeLists.txt).
+    if (!qEnvironmentVariableIsSet("OB_CALL_WITHOUT_LARGE_FILE"))
+        QTest::newRow("200 MiB") << qint64(200 << 20);
 }
 
 void TestCall::fileTransfer()
@@ -381,10 +384,14 @@ void TestCall::remoteStatisticsTrackBytes()
     CallPair pair;
     QVERIFY(pair.connect());
     QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
-    QCOMPARE(pair.a->addTrack(TrackConfig(TrackConfig::Camera, QStringLiteral("camera"))),
-             Call::TrackAddResult::Deferred);
+    // The X server's screen is the picture source.
+    const QList<int> screens = CaptureSourcesManager::screens().keys();
+    QVERIFY(!screens.isEmpty());
+    TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
+    screen.setScreenId(screens.first());
+    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
     QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
-    QCOMPARE(remoteAdded.first().first().toString(), QStringLiteral("camera"));
+    QCOMPARE(remoteAdded.first().first().toString(), QStringLiteral("screen"));
     QSignalSpy reports(pair.b.data(), &Call::remoteReportCompleted);
     QElapsedTimer timer;
     timer.start();
@@ -394,7 +401,7 @@ void TestCall::remoteStatisticsTrackBytes()
     const QRegularExpression bytes(QStringLiteral("bytesReceived: (\\d+)"));
     qint64 previous = -1;
     for (const QList<QVariant> &report : qAsConst(reports)) {
-        QCOMPARE(report.at(0).toString(), QStringLiteral("camera"));
+        QCOMPARE(report.at(0).toString(), QStringLiteral("screen"));
         const QRegularExpressionMatch match = bytes.match(report.at(1).toString());
         QVERIFY2(match.hasMatch(), qPrintable(report.at(1).toString()));
         const qint64 value = match.captured(1).toLongLong();
