@@ -16,6 +16,9 @@
 #include <versionmanager.h>
 
 #include <QDebug>
+#ifdef OB_HAVE_RTC_CALL
+#include <obrtc.h>
+#endif
 #include <QQmlEngine>
 
 namespace halcyon {
@@ -62,6 +65,14 @@ Client::Client() : QObject(nullptr)
     connect(m_system, &SystemManager::systemAudioChanged, this, &Client::onSystemAudioChanged);
 
     m_connection = new client::Connection(this);
+    attachConnection();
+}
+
+void Client::attachConnection()
+{
+    if (!m_connection)
+        return;
+    detachConnection();
     connect(m_connection, &client::Connection::statusChanged, this, &Client::onConnectionStatusChanged);
     connect(this, &Client::joinedMeeting, m_connection, &client::Connection::onJoinedMeeting);
     connect(this, &Client::exitedMeeting, m_connection, &client::Connection::onExitedMeeting);
@@ -127,6 +138,11 @@ void Client::removeOAuthUser()
 void Client::open()
 {
     m_closing = false;
+    // A client closed before follows its connection again.
+    attachConnection();
+#ifdef OB_HAVE_RTC_CALL
+    obrtc::OBRtc::instance()->init();
+#endif
     m_system->initDevices();
     _startDiscovery();
     Q_EMIT clientOpened();

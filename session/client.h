@@ -128,6 +128,7 @@ private:
     Client();
     void _startDiscovery();
     void _stopDiscovery();
+    void attachConnection();
     void detachConnection();
 
     SettingsManager *m_settings = nullptr;

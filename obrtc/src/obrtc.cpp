@@ -67,6 +67,8 @@ OBRtcPrivate::OBRtcPrivate(QObject *parent)
 
 void OBRtcPrivate::init()
 {
+    if (m_initialized)
+        return;
     WebRTCCore::instance()->init();
     m_initialized = WebRTCCore::instance()->status() == WebRTCCore::Initialized;
 }

@@ -12,12 +12,15 @@
 #include <receiversim.h>
 #include <settingsmanager.h>
 #include <systemcursor.h>
+#include <obrtc.h>
 #include <webrtccore.h>
 #include <webrtcsession.h>
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,23 +82,33 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<ReceiverSim> m_sim;
     std::unique_ptr<Connection> m_connection;
+    bool m_screenShared = false;
 
     WebRTCSession *session() const { return qobject_cast<WebRTCSession *>(m_connection->session()); }
 
-    // The payload travels in the peer's raw frame; a marker keyboard release behind it tells when
-    // everything before it has been handled (the channel is ordered).
+    // The payload travels in the peer's raw frame; a marker of an unknown kind behind it tells when
+    // everything before it has been handled (the channel is ordered, and the session handles each
+    // frame when the call emits it, before the spy connected after it sees the frame).
     QStringList deliver(const QByteArray &payload)
     {
         RecordingCursor::calls.clear();
+        const QList<QSharedPointer<obrtc::Call>> calls = obrtc::OBRtc::instance()->calls();
+        if (calls.size() != 1)
+            return {"(no single call)"};
+        QSignalSpy frames(calls.first().data(), &obrtc::Call::dataChannelRawData);
+        QByteArray marker = mouse(9, 9);
+        qToLittleEndian<qint32>(0x7eadbeef, marker.data());
         m_sim->command(QJsonObject{{"cmd", "dc-raw"}, {"hex", QString::fromLatin1(payload.toHex())}});
-        const QByteArray marker = DataChannelMessage::keyboard({2, 0x10ffff, 0, true});
         m_sim->command(QJsonObject{{"cmd", "dc-raw"}, {"hex", QString::fromLatin1(marker.toHex())}});
-        const QString end = QStringLiteral("release %1").arg(0x10ffff);
-        if (!QTest::qWaitFor([&] { return RecordingCursor::calls.contains(end); }, 5000))
+        const auto markerSeen = [&] {
+            for (const QList<QVariant> &frame : qAsConst(frames))
+                if (frame.at(0).toByteArray() == marker)
+                    return true;
+            return false;
+        };
+        if (!QTest::qWaitFor(markerSeen, 5000))
             return {"(marker lost)"};
-        QStringList calls = RecordingCursor::calls;
-        calls.removeAll(end);
-        return calls;
+        return RecordingCursor::calls;
     }
 
 private slots:
@@ -116,6 +129,8 @@ private slots:
         LocalClientMessenger::clearReceiverCertificatePins();
         halcyon::systemcursor::SystemCursor::setFactory([] { return new RecordingCursor; });
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+        // What Client::open does for the application.
+        obrtc::OBRtc::instance()->init();
 
         ReceiverSim::Options options{kAddress};
         options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
@@ -138,9 +153,10 @@ private slots:
     {
         m_connection = std::make_unique<Connection>();
         QStringList statuses;
-        connect(m_connection.get(), &Connection::statusChanged, this, [&] {
+        const QMetaObject::Connection recording = connect(m_connection.get(), &Connection::statusChanged, this, [&] {
             statuses << QMetaEnum::fromType<Connection::Status>().valueToKey(m_connection->status());
         });
+        auto stopRecording = qScopeGuard([&] { disconnect(recording); });
         QElapsedTimer clock;
         clock.start();
         m_connection->connectWithID(kMeetingId);
@@ -162,15 +178,18 @@ private slots:
         QVERIFY(!negotiation.isEmpty());
         QCOMPARE(negotiation.first().value("type").toString(), QString("offer"));
         // After the call: the screen size, then the active-display view.
-        const QList<QJsonObject> all = m_sim->messages();
-        int sizeAt = -1, viewAt = -1;
-        for (int i = 0; i < all.size(); ++i) {
-            if (all[i].value("subject") == "screen-size" && sizeAt < 0)
-                sizeAt = i;
-            if (all[i].value("subject") == "view-active-display" && viewAt < 0)
-                viewAt = i;
-        }
-        QVERIFY(sizeAt >= 0 && viewAt > sizeAt);
+        const auto sizeThenView = [&] {
+            const QList<QJsonObject> all = m_sim->messages();
+            int sizeAt = -1, viewAt = -1;
+            for (int i = 0; i < all.size(); ++i) {
+                if (all[i].value("subject") == "screen-size" && sizeAt < 0)
+                    sizeAt = i;
+                if (all[i].value("subject") == "view-active-display" && viewAt < 0)
+                    viewAt = i;
+            }
+            return sizeAt >= 0 && viewAt > sizeAt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sizeThenView(), 5000);
     }
 
     // Call messages for another participant reach no call.
@@ -183,7 +202,8 @@ private slots:
                                    {"json", QJsonObject{{"subject", "hang-up"}, {"callId", callId},
                                                         {"source", "admin-receiver"}, {"from", "admin-receiver"},
                                                         {"dest", "{someone-else}"}, {"to", "{someone-else}"}}}});
-        QTRY_COMPARE_WITH_TIMEOUT(capture.count("The message is not for me"), 1, 5000);
+        // Every session's signalling sees the message and refuses it.
+        QTRY_VERIFY_WITH_TIMEOUT(capture.count("The message is not for me") >= 1, 5000);
         QTest::qWait(300);
         QCOMPARE(session()->status(), Session::SessionConnected);
     }
@@ -197,13 +217,11 @@ private slots:
         halcyon::DataChannelWheelEvent wheel;
         wheel.accepted = true;
         wheel.angleDelta = {0, 120};
+        // Rows that share the screen come first: the screen is presented once and stopped once.
         QTest::newRow("mouse") << mouse(3, 4) << true << true << QStringList{"mouse 3,4 on 0"};
-        QTest::newRow("mouse, nothing shared") << mouse(3, 4) << true << false << QStringList{};
         QTest::newRow("mouse, touch-back off") << mouse(3, 4) << false << true << QStringList{};
         QTest::newRow("mouse, short") << mouse(3, 4).left(20) << true << true << QStringList{};
         QTest::newRow("wheel") << DataChannelMessage::wheel(wheel) << true << true << QStringList{"wheel 120 on 0"};
-        QTest::newRow("key, nothing shared") << DataChannelMessage::keyboard({1, 'k', 0, true}) << true << false
-                                             << QStringList{"press 107"};
         QTest::newRow("key, touch-back off") << DataChannelMessage::keyboard({1, 'k', 0, true}) << false << true
                                              << QStringList{};
         QByteArray negative = DataChannelMessage::penStroke({1, {}, {}, 0, 1, 0, {{1, 1}}});
@@ -212,6 +230,9 @@ private slots:
         QByteArray unknown = mouse(1, 1);
         qToLittleEndian<qint32>(42, unknown.data());
         QTest::newRow("unknown kind") << unknown << true << true << QStringList{};
+        QTest::newRow("mouse, nothing shared") << mouse(3, 4) << true << false << QStringList{};
+        QTest::newRow("key, nothing shared") << DataChannelMessage::keyboard({1, 'k', 0, true}) << true << false
+                                             << QStringList{"press 107"};
     }
     void dataChannel()
     {
@@ -222,9 +243,11 @@ private slots:
         QVERIFY(session());
         QVERIFY(m_sim->waitForEvents("dc-open", 1, 10000));
         halcyon::SettingsManager::instance()->setEnableTouchback(touchback);
-        session()->enableScreenTrack(screenShared, 0);
+        if (screenShared != m_screenShared) {
+            session()->enableScreenTrack(screenShared, 0);
+            m_screenShared = screenShared;
+        }
         QCOMPARE(deliver(payload), injected);
-        session()->enableScreenTrack(false, 0);
         halcyon::SettingsManager::instance()->setEnableTouchback(true);
     }
 
@@ -250,15 +273,31 @@ private slots:
         QVERIFY(matching.first().endsWith(".txt"));
     }
 
+    // With the screen presented, the statistics tick once a second with the bytes really sent.
     void statisticsTickEverySecond()
     {
         QVERIFY(session());
+        QSignalSpy added(session(), &WebRTCSession::localTrackAdded);
+        session()->enableScreenTrack(true, 0);
+        QVERIFY(added.wait(10000));
+        QVERIFY(m_sim->waitForEvents("video-frame", 1, 10000));
         QSignalSpy reports(session(), &WebRTCSession::localReportCompleted);
         session()->setStats(true);
         QTest::qWait(3300);
         session()->setStats(false);
-        QVERIFY2(reports.size() >= 2 && reports.size() <= 8, qPrintable(QString::number(reports.size())));
-        QVERIFY(!reports.first().at(1).toString().isEmpty());
+        session()->enableScreenTrack(false, 0);
+        QVERIFY2(reports.size() >= 2 && reports.size() <= 4, qPrintable(QString::number(reports.size())));
+        // The report covers the call's outgoing streams; their bytes grow from tick to tick.
+        const QRegularExpression sent(QStringLiteral("bytesSent: (\\d+)"));
+        qint64 previous = -1;
+        for (const QList<QVariant> &report : qAsConst(reports)) {
+            QCOMPARE(report.at(0).toString(), QString("screen"));
+            qint64 bytes = 0;
+            for (auto it = sent.globalMatch(report.at(1).toString()); it.hasNext();)
+                bytes += it.next().captured(1).toLongLong();
+            QVERIFY2(bytes > previous, qPrintable(report.at(1).toString()));
+            previous = bytes;
+        }
     }
 };
 

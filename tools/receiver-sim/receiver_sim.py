@@ -317,7 +317,8 @@ class Simulator:
 
     async def commands(self):
         loop = asyncio.get_running_loop()
-        reader = asyncio.StreamReader()
+        # Commands carry whole files in hex: no line limit to speak of.
+        reader = asyncio.StreamReader(limit=1 << 30)
         await loop.connect_read_pipe(lambda: asyncio.StreamReaderProtocol(reader), sys.stdin)
         while True:
             line = await reader.readline()

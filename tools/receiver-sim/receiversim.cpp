@@ -41,6 +41,8 @@ bool ReceiverSim::start()
 
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    // What the simulator prints on errors is kept and shown when it stops.
+    m_process->setStandardErrorFile(m_dir.filePath(QStringLiteral("sim-stderr.log")));
     // The system interpreter, which has the Debian packages the simulator needs.
     m_process->start(QStringLiteral("/usr/bin/python3"), args);
     QDeadlineTimer deadline(10000);
@@ -57,7 +59,7 @@ bool ReceiverSim::start()
             return true;
         }
     }
-    m_error = QString::fromLocal8Bit(m_process->readAllStandardError().right(600));
+    m_error = QString::fromLocal8Bit(errorOutput().right(600));
     stop();
     return false;
 }
@@ -74,6 +76,15 @@ void ReceiverSim::stop()
         }
     }
     m_process.reset();
+    const QByteArray errors = errorOutput();
+    if (!errors.trimmed().isEmpty())
+        qWarning().noquote() << "The receiver simulator wrote:\n" << QString::fromLocal8Bit(errors.right(4000));
+}
+
+QByteArray ReceiverSim::errorOutput() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("sim-stderr.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void ReceiverSim::command(const QJsonObject &command)

@@ -50,6 +50,7 @@ public:
     static QString scriptPath();
 
 private:
+    QByteArray errorOutput() const;
     Options m_options;
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
