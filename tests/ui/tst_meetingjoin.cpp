@@ -11,6 +11,9 @@
 #include <settingsmanager.h>
 #include <uiregistration.h>
 #include <vellumqml.h>
+#ifdef OB_HAVE_RTC_CALL
+#include <webrtccore.h>
+#endif
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -59,6 +62,10 @@ private slots:
         halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
             new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
+#ifdef OB_HAVE_RTC_CALL
+        // The call stays on loopback, where the simulator's peer is.
+        obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+#endif
         halcyon::registerUiQmlTypes();
         registerVellumQmlTypes();
         halcyon::registerQmlTypes();
