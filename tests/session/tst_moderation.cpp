@@ -4,6 +4,7 @@
 #include "logcapture.h"
 
 #include <connection.h>
+#include <globals.h>
 #include <limitations.h>
 #include <localclientmessenger.h>
 #include <meeting.h>
@@ -11,6 +12,10 @@
 #include <session.h>
 #include <sessionsmodel.h>
 #include <settingsmanager.h>
+#ifdef OB_HAVE_RTC_CALL
+#include <obrtc.h>
+#include <webrtccore.h>
+#endif
 
 #include <QFile>
 #include <QJsonArray>
@@ -148,6 +153,15 @@ private slots:
         QCoreApplication::setOrganizationName("SessionTests");
         QCoreApplication::setApplicationName("tst_moderation");
         halcyon::SettingsManager::instance()->setName("Room PC");
+#ifdef OB_HAVE_RTC_CALL
+        // A call asks the application's folders for its download folder; they set up logging
+        // once, before the log captures of the cases.
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+        halcyon::Globals::instance();
+        // As Client::open does; the call stays on loopback, where the simulator's peer is.
+        obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+        obrtc::OBRtc::instance()->init();
+#endif
     }
 
     void init() { halcyon::LocalClientMessenger::clearReceiverCertificatePins(); }
