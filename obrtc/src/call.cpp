@@ -41,6 +41,8 @@ Call::Call(const QUuid &callId, const QList<IceServer> &iceServers, QObject *par
     connect(m_peer, &Peer::signalingChanged, this, &Call::signalingChanged);
     connect(m_peer, &Peer::trackError, this, &Call::trackError);
     connect(m_peer, &Peer::resolutionChanged, this, &Call::resolutionChanged);
+    // A reconnect sets the call up again over a new connection.
+    connect(m_peer, &Peer::callSetUpNeeded, this, &Call::callUp);
 
     m_dataChannelManager = new DataChannelManager();
     connect(m_dataChannelManager, &DataChannelManager::message, this, &Call::dataChannelMessage);

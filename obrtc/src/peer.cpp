@@ -1,7 +1,10 @@
 #include "peer.h"
 
+#include "basicpacketsocketfactorywithproxy.h"
+#include "capturer/videocapturerlistenerimpl.h"
 #include "codecfactory.h"
 #include "gstincludes.h"
+#include "proxy/proxyconfig.h"
 #include "sdpedits.h"
 
 #include <QDebug>
@@ -107,8 +110,13 @@ void padAdded(GstElement *, GstPad *pad, gpointer user)
 
 void newTransceiver(GstElement *, GstWebRTCRTPTransceiver *transceiver, gpointer)
 {
-    // NACK for received video; audio never gets RTX (libwebrtc peers refuse it).
-    g_object_set(transceiver, "do-nack", TRUE, nullptr);
+    // NACK for received video; audio never gets RTX (libwebrtc peers refuse
+    // an offer with RTX on audio). Our own send transceivers are set when
+    // their track is added.
+    GstWebRTCKind kind = GST_WEBRTC_KIND_UNKNOWN;
+    g_object_get(transceiver, "kind", &kind, nullptr);
+    if (kind == GST_WEBRTC_KIND_VIDEO)
+        g_object_set(transceiver, "do-nack", TRUE, nullptr);
 }
 
 QString errorOf(GstPromise *promise)
@@ -192,26 +200,9 @@ Peer::Peer(const PeerConfig &config, const QList<IceServer> &iceServers, QObject
     , m_setLocalDescriptionObserver(new SetLocalDescriptionObserver(this))
     , m_setRemoteDescriptionObserver(new SetRemoteDescriptionObserver(this))
 {
-    RTCConfiguration configuration;
-    configuration.servers = iceServers;
-    configuration.iceCandidatePoolSize = 2;
-    m_pipeline = WebRTCCore::instance()->createPeerConnection(configuration);
-    if (m_pipeline) {
-        m_webrtc = gst_bin_get_by_name(GST_BIN(m_pipeline), "webrtcbin");
-        g_signal_connect(m_webrtc, "on-negotiation-needed", G_CALLBACK(negotiationNeeded), this);
-        g_signal_connect(m_webrtc, "on-ice-candidate", G_CALLBACK(iceCandidate), this);
-        g_signal_connect(m_webrtc, "notify::signaling-state", G_CALLBACK(stateNotify<&Peer::onSignalingChange>), this);
-        g_signal_connect(m_webrtc, "notify::connection-state", G_CALLBACK(stateNotify<&Peer::onConnectionChange>),
-                         this);
-        g_signal_connect(m_webrtc, "notify::ice-connection-state",
-                         G_CALLBACK(stateNotify<&Peer::onIceConnectionChange>), this);
-        g_signal_connect(m_webrtc, "notify::ice-gathering-state",
-                         G_CALLBACK(stateNotify<&Peer::onIceGatheringChange>), this);
-        g_signal_connect(m_webrtc, "on-data-channel", G_CALLBACK(dataChannelOpened), this);
-        g_signal_connect(m_webrtc, "pad-added", G_CALLBACK(padAdded), this);
-        g_signal_connect(m_webrtc, "on-new-transceiver", G_CALLBACK(newTransceiver), this);
-        gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
-    }
+    m_configuration.servers = iceServers;
+    m_configuration.iceCandidatePoolSize = 2;
+    buildConnection();
     connect(m_setLocalDescriptionObserver, &SetLocalDescriptionObserver::success, this,
             &Peer::onSetLocalDescriptionSuccess);
     connect(m_setLocalDescriptionObserver, &SetLocalDescriptionObserver::failure, this,
@@ -222,6 +213,54 @@ Peer::Peer(const PeerConfig &config, const QList<IceServer> &iceServers, QObject
             &Peer::onSetRemoteDescriptionFailure);
     connect(&m_createSdpObserver, &CreateSDPObserver::success, this, &Peer::onCreateSDPSuccess);
     connect(&m_createSdpObserver, &CreateSDPObserver::failure, this, &Peer::onCreateSDPFailure);
+    m_capturerListener = new VideoCapturerListenerImpl(this);
+    connect(m_capturerListener, &VideoCapturerListenerImpl::capturerError, this, &Peer::trackError);
+    connect(m_capturerListener, &VideoCapturerListenerImpl::resolutionChanged, this, &Peer::resolutionChanged);
+}
+
+void Peer::createPortAllocator()
+{
+    // The user's proxy, for the TCP sockets of this connection; the factory is
+    // shared by all peers and keeps the last endpoint given.
+    m_configuration.useProxy = false;
+    const ProxyConfig proxy(Proxy::instance()->config());
+    if (proxy.type() == 0)
+        return;
+    BasicPacketSocketFactoryWithProxy *factory = WebRTCCore::instance()->socketFactory();
+    if (!factory) {
+        qWarning() << m_peerConfig.number()
+                   << "ERROR : BasicNetworkManager or BasicPacketSocketFactory is NULL, we can not configure any proxy";
+        return;
+    }
+    ProxyEndpoint endpoint;
+    endpoint.kind = proxy.webrtcProxyType();
+    endpoint.address = SocketAddress(proxy.ip(), quint16(proxy.port()));
+    endpoint.autoConfigUrl = proxy.autoConfigURL();
+    endpoint.username = proxy.username().toStdString();
+    endpoint.password = CryptStringHolder(InsecureCryptStringImpl(proxy.password().toStdString()));
+    factory->SetProxyInformation(endpoint, proxy.agent().toStdString());
+    m_configuration.useProxy = true;
+}
+
+void Peer::buildConnection()
+{
+    createPortAllocator();
+    m_pipeline = WebRTCCore::instance()->createPeerConnection(m_configuration);
+    if (!m_pipeline)
+        return;
+    m_webrtc = gst_bin_get_by_name(GST_BIN(m_pipeline), "webrtcbin");
+    g_signal_connect(m_webrtc, "on-negotiation-needed", G_CALLBACK(negotiationNeeded), this);
+    g_signal_connect(m_webrtc, "on-ice-candidate", G_CALLBACK(iceCandidate), this);
+    g_signal_connect(m_webrtc, "notify::signaling-state", G_CALLBACK(stateNotify<&Peer::onSignalingChange>), this);
+    g_signal_connect(m_webrtc, "notify::connection-state", G_CALLBACK(stateNotify<&Peer::onConnectionChange>), this);
+    g_signal_connect(m_webrtc, "notify::ice-connection-state", G_CALLBACK(stateNotify<&Peer::onIceConnectionChange>),
+                     this);
+    g_signal_connect(m_webrtc, "notify::ice-gathering-state", G_CALLBACK(stateNotify<&Peer::onIceGatheringChange>),
+                     this);
+    g_signal_connect(m_webrtc, "on-data-channel", G_CALLBACK(dataChannelOpened), this);
+    g_signal_connect(m_webrtc, "pad-added", G_CALLBACK(padAdded), this);
+    g_signal_connect(m_webrtc, "on-new-transceiver", G_CALLBACK(newTransceiver), this);
+    gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
 }
 
 Peer::~Peer()
@@ -294,7 +333,13 @@ void Peer::createDataChannel()
         // The engine asks for negotiation once; when that request found
         // nothing to offer, or its offer is still being made, the channel's
         // offer is up to us.
-        if (m_isSendingOffer || m_signalingState != Stable) {
+        if (m_awaitingCallSetUp) {
+            // The set-up after a reconnect: the tracks are in place already.
+            m_awaitingCallSetUp = false;
+            m_negotiationNeededEnabled = true;
+            qDebug() << "Creating offer.";
+            createOffer();
+        } else if (m_isSendingOffer || m_signalingState != Stable) {
             m_renegotiationPending = true;
         } else if (m_emptyOfferSkipped) {
             m_emptyOfferSkipped = false;
@@ -353,6 +398,89 @@ void Peer::close()
     onConnectionChange(GST_WEBRTC_PEER_CONNECTION_STATE_CLOSED);
 }
 
+void Peer::restartConnection()
+{
+    if (!m_webrtc || m_state == Closed)
+        return;
+    qDebug() << "Replacing the peer connection to reconnect";
+    QList<TrackConfig> presented;
+    QList<QPair<TrackConfig, QString>> lostRemote;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (const TrackConfig &entry : m_peerConfig.tracks(PeerConfig::Local)) {
+            if (entry.added())
+                presented << entry;
+            unregisterStatsCallback(PeerConfig::Local, entry);
+        }
+        for (const RemoteMedia &media : qAsConst(m_remoteMedia)) {
+            const TrackConfig entry = m_peerConfig.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId);
+            if (media.announced && !entry.isNull()) {
+                lostRemote << qMakePair(entry, media.kind);
+                unregisterStatsCallback(PeerConfig::Remote, entry);
+                m_peerConfig.removeTrack(PeerConfig::Remote, entry);
+            }
+            if (media.pad)
+                gst_object_unref(media.pad);
+        }
+        m_remoteMedia.clear();
+        m_remoteTrackIdByMid.clear();
+    }
+    // The data channel manager lets go of the old channel before it closes.
+    GstWebRTCDataChannel *oldChannel = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        oldChannel = m_dataChannel;
+        m_dataChannel = nullptr;
+    }
+    Q_EMIT dataChannelAdded();
+    for (const auto &lost : qAsConst(lostRemote))
+        Q_EMIT remoteTrackRemoved(lost.first.id(), lost.second);
+
+    GstElement *oldPipeline = m_pipeline;
+    GstElement *oldWebrtc = m_webrtc;
+    g_signal_handlers_disconnect_by_data(oldWebrtc, this);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (SendBin &send : m_sendBins) {
+            if (send.pad)
+                gst_object_unref(send.pad);
+        }
+        m_sendBins.clear();
+        m_pipeline = nullptr;
+        m_webrtc = nullptr;
+        m_signalingState = Stable;
+        m_isSendingOffer = false;
+        m_renegotiationPending = false;
+        m_emptyOfferSkipped = false;
+        m_remoteVideoBitrate = 0;
+        m_pendingCandidates.clear();
+        m_dtlsSetup.clear();
+        // No offer until the remote side has accepted the call again.
+        m_negotiationNeededEnabled = false;
+        m_awaitingCallSetUp = true;
+    }
+    gst_element_set_state(oldPipeline, GST_STATE_NULL);
+    if (oldChannel)
+        gst_object_unref(oldChannel);
+    gst_object_unref(oldWebrtc);
+    gst_object_unref(oldPipeline);
+
+    buildConnection();
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    // The presented tracks go on the new connection under new ids, announced
+    // again by "track-uuid".
+    for (const TrackConfig &entry : qAsConst(presented))
+        addTrack(entry, QString());
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_tracksChanged = false;
+    }
+    Q_EMIT callSetUpNeeded();
+}
+
 // ---- negotiation
 
 void Peer::onNegotiationNeeded()
@@ -384,9 +512,13 @@ void Peer::processActions(const QList<ActionWorker::Action *> &actions)
             changed = removeTrack(action->track) || changed;
             break;
         case ActionWorker::Reconnect:
-            // No ICE restart in this engine: the offer of a reconnect goes out
-            // as a fresh offer over the same connection.
-            qDebug() << "Reconnect requested";
+            // The engine cannot restart ICE: a reconnect replaces the
+            // connection and sets the call up again (on the peer's thread).
+            if (!m_webrtc) {
+                qWarning() << "PeerConnection is NULL";
+                break;
+            }
+            QMetaObject::invokeMethod(this, [this]() { restartConnection(); }, Qt::QueuedConnection);
             break;
         case ActionWorker::Close:
             // Closed on the peer's thread; the batch does not wait for it, so

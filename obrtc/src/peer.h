@@ -19,6 +19,8 @@ typedef struct _GstWebRTCDataChannel GstWebRTCDataChannel;
 
 namespace obrtc {
 
+class VideoCapturerListenerImpl;
+
 // The one peer connection of a call over webrtcbin: negotiation with the edits
 // of local descriptions, ICE, the data channel "dataChannel", local tracks as
 // send bins on request pads and remote tracks matched by their announced
@@ -100,6 +102,9 @@ Q_SIGNALS:
     void signalingChanged();
     void trackError();
     void resolutionChanged(QSize size);
+    // A reconnect replaced the connection: the call is to be set up again
+    // ("call-up") under the same call id.
+    void callSetUpNeeded();
 
 private Q_SLOTS:
     void onCreateSDPSuccess(QString type, QString sdp);
@@ -145,6 +150,11 @@ private:
         GstPad *pad = nullptr;
     };
 
+    void createPortAllocator();
+    void buildConnection();
+    // Reconnect: a new connection in place of the old one, carrying the same
+    // local tracks, offered once the remote side accepts the call again.
+    void restartConnection();
     void createAnswer();
     void applyLocal(const QString &type, const QString &sdp);
     QString rewriteTrackIds(const QString &sdp) const;
@@ -157,6 +167,7 @@ private:
     void unregisterStatsCallback(int course, const TrackConfig &entry);
 
     mutable std::recursive_mutex m_mutex;
+    RTCConfiguration m_configuration;
     PeerConfig m_peerConfig;
     GstElement *m_pipeline = nullptr;
     GstElement *m_webrtc = nullptr;
@@ -167,6 +178,8 @@ private:
     int m_remoteVideoBitrate = 0;
     bool m_isSendingOffer = false;
     bool m_emptyOfferSkipped = false;
+    bool m_awaitingCallSetUp = false; // a reconnect waits for the data channel to offer
+    VideoCapturerListenerImpl *m_capturerListener = nullptr;
     QList<PendingTrackTask> m_pendingTrackTasks;
     QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
     CreateSDPObserver m_createSdpObserver;

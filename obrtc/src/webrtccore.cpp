@@ -1,6 +1,7 @@
 #include "webrtccore.h"
 
 #include "asyncwithtimeout.h"
+#include "basicpacketsocketfactorywithproxy.h"
 #include "codecfactory.h"
 #include "gstincludes.h"
 
@@ -257,6 +258,10 @@ void WebRTCCore::deinit()
     }
 
     m_peerConnectionFactory = false;
+    {
+        std::lock_guard<std::mutex> lock(m_socketFactoryMutex);
+        m_socketFactory.reset();
+    }
     m_networkThread.reset();
     m_workerThread.reset();
     m_signalingThread.reset();
@@ -300,6 +305,12 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
             gst_object_unref(ice);
     }
 
+    if (configuration.useProxy) {
+        BasicPacketSocketFactoryWithProxy *factory = socketFactory();
+        if (!factory || !factory->applyTo(webrtc))
+            qWarning() << "[WebRTC core] The ICE agent cannot be given the proxy";
+    }
+
     bool stunSet = false;
     for (const IceServer &server : configuration.servers) {
         for (const QString &url : server.urls) {
@@ -328,6 +339,16 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
         }
     }
     return pipeline;
+}
+
+BasicPacketSocketFactoryWithProxy *WebRTCCore::socketFactory()
+{
+    if (m_status.load() != Initialized)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_socketFactoryMutex);
+    if (!m_socketFactory)
+        m_socketFactory.reset(new BasicPacketSocketFactoryWithProxy());
+    return m_socketFactory.get();
 }
 
 std::shared_ptr<AudioDeviceModule> WebRTCCore::audioDeviceModule()

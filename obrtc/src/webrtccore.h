@@ -20,6 +20,7 @@ typedef struct _GstElement GstElement;
 
 namespace obrtc {
 
+class BasicPacketSocketFactoryWithProxy;
 class CodecFactory;
 class VideoCaptureModule;
 class VideoDevice;
@@ -31,6 +32,8 @@ struct RTCConfiguration
 {
     QList<IceServer> servers;
     int iceCandidatePoolSize = 0;
+    // The connection's TCP sockets go through the proxy of socketFactory().
+    bool useProxy = false;
 };
 
 // The process-wide owner of the RTC runtime: GStreamer, the three named task
@@ -63,6 +66,9 @@ public:
     // Whether the engine element that makes peer connections is available.
     bool peerConnectionFactory() const { return m_peerConnectionFactory; }
     CodecFactory *codecFactory() const { return m_codecFactory.get(); }
+    // The proxy-aware socket factory shared by every peer, made on first use;
+    // null when the core is not initialised.
+    BasicPacketSocketFactoryWithProxy *socketFactory();
 
     void setMaxDesktopSize(const QSize &size);
     void setMaxScreenCaptureFps(const int &fps);
@@ -127,6 +133,8 @@ private:
     std::shared_ptr<AudioDeviceModule> m_audioDeviceModule;
     std::atomic<int> m_status{Stopped};
     std::unique_ptr<CodecFactory> m_codecFactory;
+    std::unique_ptr<BasicPacketSocketFactoryWithProxy> m_socketFactory;
+    std::mutex m_socketFactoryMutex;
     QSize m_maxDesktopSize;
     QSize m_maxPreviewSize;
     std::atomic<int> m_maxScreenCaptureFps{15};

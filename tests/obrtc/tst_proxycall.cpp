@@ -6,7 +6,10 @@
 
 #include <basicpacketsocketfactorywithproxy.h>
 #include <gstincludes.h>
+#include <peer.h>
 #include <promisewaiter.h>
+#include <proxy/proxyconfig.h>
+#include <webrtccore.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,6 +157,8 @@ private slots:
     void cleanupTestCase();
     void relayOnlyCall_data();
     void relayOnlyCall();
+    void peersUseConfiguredProxy_data();
+    void peersUseConfiguredProxy();
 
 private:
     QTemporaryDir m_folder;
@@ -212,6 +217,11 @@ void TestProxyCall::initTestCase()
     QFile port(portFile);
     QVERIFY(port.open(QIODevice::ReadOnly));
     m_ntlmPort = quint16(port.readAll().trimmed().toUInt());
+
+    WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+    WebRTCCore::instance()->setMaxDesktopSize(QSize(320, 180));
+    WebRTCCore::instance()->init();
+    QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
 }
 
 void TestProxyCall::cleanupTestCase()
@@ -266,6 +276,69 @@ void TestProxyCall::relayOnlyCall()
     RelayCall call("turn://u:p@127.0.0.1:" + QByteArray::number(m_turnPort) + "?transport=tcp", factory);
     QVERIFY(call.applied);
     QCOMPARE(call.connect(connects ? 15000 : 5000), connects);
+}
+
+void TestProxyCall::peersUseConfiguredProxy_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("http, squid basic") << 1 << "basic" << "alice" << "s3cret" << true;
+    QTest::newRow("socks5, dante") << 2 << "dante" << "obsocks" << "s0cks" << true;
+    QTest::newRow("http, wrong password") << 1 << "basic" << "alice" << "nope" << false;
+}
+
+// Two peers made the way calls make them, with the proxy settings of the RTC layer and a TURN
+// server reachable over TCP only, and allowed nothing but relayed candidates: their call stands
+// only when every new connection was handed the configured proxy.
+void TestProxyCall::peersUseConfiguredProxy()
+{
+    QFETCH(int, type);
+    QFETCH(QString, proxy);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, connects);
+
+    ProxyConfig config;
+    config.setType(type);
+    config.setIp(QStringLiteral("127.0.0.1"));
+    config.setPort(proxy == QLatin1String("dante") ? m_dante->port() : m_squidBasic->port());
+    config.setUsername(user);
+    config.setPassword(password);
+    Proxy::instance()->setConfig(config);
+
+    IceServer turn;
+    turn.urls << QStringLiteral("turn:127.0.0.1:%1?transport=tcp").arg(m_turnPort);
+    turn.username = QStringLiteral("u");
+    turn.password = QStringLiteral("p");
+    Peer offerer(PeerConfig(), {turn});
+    Peer answerer(PeerConfig(), {turn});
+    QVERIFY(offerer.hasConnection() && answerer.hasConnection());
+    QCOMPARE(WebRTCCore::instance()->socketFactory()->endpoint().address.port, quint16(config.port()));
+    for (Peer *peer : {&offerer, &answerer})
+        g_object_set(peer->webrtc(), "ice-transport-policy", GST_WEBRTC_ICE_TRANSPORT_POLICY_RELAY, nullptr);
+
+    connect(&offerer, &Peer::sdpCreated, &answerer,
+            [&](const QString &type, const QString &sdp) { answerer.setRemoteDescription(type, sdp); });
+    connect(&answerer, &Peer::sdpCreated, &offerer,
+            [&](const QString &type, const QString &sdp) { offerer.setRemoteDescription(type, sdp); });
+    connect(&offerer, &Peer::iceAdded, &answerer,
+            [&](const QString &mid, int index, const QString &c) { answerer.addIceCandidate(mid, index, c); });
+    connect(&answerer, &Peer::iceAdded, &offerer,
+            [&](const QString &mid, int index, const QString &c) { offerer.addIceCandidate(mid, index, c); });
+    offerer.createDataChannel();
+    if (connects) {
+        QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.state(), Peer::Connected, 10000);
+    } else {
+        QTest::qWait(5000);
+        QVERIFY(offerer.state() != Peer::Connected);
+    }
+    offerer.close();
+    answerer.close();
+    Proxy::instance()->setConfig(ProxyConfig());
 }
 
 int main(int argc, char **argv)

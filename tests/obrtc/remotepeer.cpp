@@ -1,0 +1,306 @@
+#include "remotepeer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <QtTest>
+
+#include <sched.h>
+
+namespace realpeer {
+
+const char *const Address = "10.77.0.1";
+
+namespace {
+
+bool sh(const QString &command)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        qWarning() << "[test network]" << command << "failed:" << process.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+bool enterTestNetwork()
+{
+    if (unshare(CLONE_NEWNET) != 0) {
+        perror("unshare(CLONE_NEWNET)");
+        return false;
+    }
+    // Only IPv4 on the veth pair: fewer candidates that could never connect.
+    writeFile(QStringLiteral("/proc/sys/net/ipv6/conf/all/disable_ipv6"), "1");
+    writeFile(QStringLiteral("/proc/sys/net/ipv6/conf/default/disable_ipv6"), "1");
+    // Chromium gathers host candidates only on the interface of the default
+    // route; that route ends at the other end of the pair, inside this
+    // namespace, so nothing leaves it.
+    return sh(QStringLiteral("ip link set lo up && ip link add v0 type veth peer name v1 && "
+                             "ip addr add %1/24 dev v0 && ip link set v0 up && ip link set v1 up && "
+                             "ip route add default dev v0")
+                  .arg(QLatin1String(Address)));
+}
+
+bool cutPath()
+{
+    return sh(QStringLiteral("ip addr del %1/24 dev v0").arg(QLatin1String(Address)));
+}
+
+bool restorePath()
+{
+    return sh(QStringLiteral("ip addr add %1/24 dev v0 && ip route replace default dev v0").arg(QLatin1String(Address)));
+}
+
+RemotePeer::RemotePeer(Kind kind, const QString &sourceDir)
+    : m_kind(kind)
+    , m_sourceDir(sourceDir)
+{
+}
+
+RemotePeer::~RemotePeer()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->closeWriteChannel();
+        m_process->terminate();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(3000);
+        }
+    }
+    if (m_socket)
+        m_socket->abort();
+}
+
+bool RemotePeer::start(int timeoutMs)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setWorkingDirectory(m_folder.path());
+    m_process->setStandardErrorFile(m_folder.filePath(QStringLiteral("peer.log")));
+    if (m_kind == Aiortc) {
+        connect(m_process.get(), &QProcess::readyReadStandardOutput, this, [this]() {
+            m_buffer += m_process->readAllStandardOutput();
+            int end;
+            while ((end = m_buffer.indexOf('\n')) >= 0) {
+                const QByteArray line = m_buffer.left(end);
+                m_buffer.remove(0, end + 1);
+                fromRemote(line);
+            }
+        });
+        m_process->start(QStringLiteral("/usr/bin/python3"),
+                         {m_sourceDir + QStringLiteral("/peers/aiortc_peer.py")});
+        // The first report tells that its loop runs.
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired() && lastEvent(QStringLiteral("frames")).isEmpty()
+               && m_process->state() != QProcess::NotRunning)
+            QTest::qWait(50);
+        return !lastEvent(QStringLiteral("frames")).isEmpty();
+    }
+
+    m_server = new QWebSocketServer(QStringLiteral("relay"), QWebSocketServer::NonSecureMode, this);
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        return false;
+    connect(m_server, &QWebSocketServer::newConnection, this, [this]() {
+        QWebSocket *socket = m_server->nextPendingConnection();
+        if (m_socket) {
+            socket->abort();
+            return;
+        }
+        m_socket = socket;
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this](const QString &text) { fromRemote(text.toUtf8()); });
+    });
+    QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
+    page.setQuery(QStringLiteral("port=%1").arg(m_server->serverPort()));
+    m_process->start(QStringLiteral("/usr/bin/chromium"),
+                     {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                      QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
+                      QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                      QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
+                      QStringLiteral("--password-store=basic"),
+                      QStringLiteral("--user-data-dir=") + m_folder.filePath(QStringLiteral("profile")),
+                      QStringLiteral("--autoplay-policy=no-user-gesture-required"),
+                      QStringLiteral("--disable-features=WebRtcHideLocalIpsWithMdns"), page.toString()});
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired() && lastEvent(QStringLiteral("ready")).isEmpty()
+           && m_process->state() != QProcess::NotRunning)
+        QTest::qWait(50);
+    return !lastEvent(QStringLiteral("ready")).isEmpty();
+}
+
+QString RemotePeer::log() const
+{
+    QFile file(m_folder.filePath(QStringLiteral("peer.log")));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll().right(4000));
+}
+
+void RemotePeer::toRemote(const QJsonObject &message)
+{
+    m_sent << message;
+    const QByteArray text = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    if (m_kind == Aiortc) {
+        if (m_process)
+            m_process->write(text + '\n');
+    } else if (m_socket) {
+        m_socket->sendTextMessage(QString::fromUtf8(text));
+    }
+}
+
+void RemotePeer::fromRemote(const QByteArray &text)
+{
+    const QJsonObject message = QJsonDocument::fromJson(text).object();
+    if (message.isEmpty())
+        return;
+    if (message.contains(QStringLiteral("event"))) {
+        const QString name = message.value(QStringLiteral("event")).toString();
+        if (name == QLatin1String("error"))
+            qWarning() << "[remote peer]" << message;
+        // Reports come often: keep only the last of each.
+        if (name == QLatin1String("frames") || name == QLatin1String("stats")) {
+            for (int i = m_events.size() - 1; i >= 0; --i) {
+                if (m_events.at(i).value(QStringLiteral("event")).toString() == name) {
+                    m_events.removeAt(i);
+                    break;
+                }
+            }
+        }
+        m_events << message;
+        return;
+    }
+    const bool answer = message.value(QStringLiteral("type")).toString() == QLatin1String("answer");
+    QPointer<RemotePeer> self(this);
+    QTimer::singleShot(answer ? answerDelayMs : 0, this, [self, message]() {
+        if (self)
+            obrtc::CallMessages::dispatch(message, self.data());
+    });
+}
+
+QStringList RemotePeer::sentSubjects() const
+{
+    QStringList result;
+    for (const QJsonObject &message : m_sent)
+        result << message.value(QStringLiteral("subject")).toString();
+    return result;
+}
+
+QStringList RemotePeer::offers() const
+{
+    QStringList result;
+    for (const QJsonObject &message : m_sent) {
+        if (message.value(QStringLiteral("type")).toString() == QLatin1String("offer"))
+            result << message.value(QStringLiteral("sdp")).toString();
+    }
+    return result;
+}
+
+QList<QJsonObject> RemotePeer::events(const QString &name) const
+{
+    QList<QJsonObject> result;
+    for (const QJsonObject &event : m_events) {
+        if (name.isEmpty() || event.value(QStringLiteral("event")).toString() == name)
+            result << event;
+    }
+    return result;
+}
+
+QJsonObject RemotePeer::lastEvent(const QString &name) const
+{
+    const QList<QJsonObject> all = events(name);
+    return all.isEmpty() ? QJsonObject() : all.last();
+}
+
+QList<QJsonObject> RemotePeer::videoTracks() const
+{
+    QList<QJsonObject> result;
+    if (m_kind == Aiortc) {
+        for (const QJsonValue &value : lastEvent(QStringLiteral("frames")).value(QStringLiteral("tracks")).toArray()) {
+            const QJsonObject track = value.toObject();
+            if (track.value(QStringLiteral("kind")).toString() == QLatin1String("video")
+                && !track.value(QStringLiteral("ended")).toBool() && track.value(QStringLiteral("recent")).toInt() > 0)
+                result << QJsonObject{{QStringLiteral("id"), track.value(QStringLiteral("id"))},
+                                      {QStringLiteral("count"), track.value(QStringLiteral("count"))},
+                                      {QStringLiteral("width"), track.value(QStringLiteral("width"))},
+                                      {QStringLiteral("height"), track.value(QStringLiteral("height"))},
+                                      {QStringLiteral("fps"), 0}};
+        }
+        return result;
+    }
+    const QJsonObject stats = lastEvent(QStringLiteral("stats"));
+    QSet<QString> receiving;
+    for (const QJsonValue &value : stats.value(QStringLiteral("transceivers")).toArray()) {
+        const QString direction = value.toObject().value(QStringLiteral("direction")).toString();
+        if (direction == QLatin1String("recvonly") || direction == QLatin1String("sendrecv"))
+            receiving << value.toObject().value(QStringLiteral("mid")).toString();
+    }
+    for (const QJsonValue &value : stats.value(QStringLiteral("inbound")).toArray()) {
+        const QJsonObject in = value.toObject();
+        if (in.value(QStringLiteral("kind")).toString() != QLatin1String("video")
+            || !receiving.contains(in.value(QStringLiteral("mid")).toString()))
+            continue;
+        result << QJsonObject{{QStringLiteral("id"), in.value(QStringLiteral("mid"))},
+                              {QStringLiteral("count"), in.value(QStringLiteral("framesDecoded"))},
+                              {QStringLiteral("width"), in.value(QStringLiteral("frameWidth"))},
+                              {QStringLiteral("height"), in.value(QStringLiteral("frameHeight"))},
+                              {QStringLiteral("fps"), in.value(QStringLiteral("framesPerSecond"))}};
+    }
+    return result;
+}
+
+void RemotePeer::sendIceCandidate(const QUuid &callId, const int &index, const QString &mid, const QString &candidate)
+{
+    toRemote(obrtc::CallMessages::iceCandidate(callId, index, mid, candidate));
+}
+void RemotePeer::sendSdp(const QUuid &callId, const QString &type, const QString &sdp)
+{
+    toRemote(obrtc::CallMessages::sdp(callId, type, sdp));
+}
+void RemotePeer::sendCallUp(const QUuid &callId) { toRemote(obrtc::CallMessages::callUp(callId)); }
+void RemotePeer::sendHangUp(const QUuid &callId) { toRemote(obrtc::CallMessages::hangUp(callId)); }
+void RemotePeer::sendAcceptCall(const QUuid &callId) { toRemote(obrtc::CallMessages::acceptCall(callId)); }
+void RemotePeer::sendTrackUuid(const QUuid &callId, const QString &trackId, const QString &uuid,
+                               const QString &mediaStreamId)
+{
+    toRemote(obrtc::CallMessages::trackUuid(callId, trackId, uuid, mediaStreamId));
+}
+void RemotePeer::sendSendFile(const QUuid &callId, const QUuid &fileId)
+{
+    toRemote(obrtc::CallMessages::sendFile(callId, fileId));
+}
+void RemotePeer::sendAcceptFile(const QUuid &callId, const QUuid &fileId)
+{
+    toRemote(obrtc::CallMessages::acceptFile(callId, fileId));
+}
+void RemotePeer::sendRejectFile(const QUuid &callId, const QUuid &fileId)
+{
+    toRemote(obrtc::CallMessages::rejectFile(callId, fileId));
+}
+void RemotePeer::sendCancelSendFile(const QUuid &callId, const QUuid &fileId)
+{
+    toRemote(obrtc::CallMessages::cancelSendFile(callId, fileId));
+}
+void RemotePeer::sendCancelReceiveFile(const QUuid &callId, const QUuid &fileId)
+{
+    toRemote(obrtc::CallMessages::cancelReceiveFile(callId, fileId));
+}
+void RemotePeer::sendMessage(const QJsonObject &message) { toRemote(message); }
+
+} // namespace realpeer

@@ -1,0 +1,93 @@
+#pragma once
+
+// The far end of a call in the tests: an answering peer of another WebRTC
+// stack (aiortc, or a page in headless Chromium) joined to our call by a small
+// signalling relay that carries the call messages as JSON: stdin/stdout lines
+// for aiortc, a WebSocket on 127.0.0.1 for Chromium. Both run in the network
+// namespace the test made for itself (see enterTestNetwork).
+#include <signalinginterface.h>
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QWebSocket;
+class QWebSocketServer;
+
+namespace realpeer {
+
+// The address of the test network; ICE of our side is restricted to it.
+extern const char *const Address;
+
+// Moves this process into a new network namespace holding a veth pair with
+// Address on one end (Chromium gathers no candidates on loopback). Call first
+// thing in main, before any thread starts. False when it cannot be made.
+bool enterTestNetwork();
+// Takes Address away from the interface and gives it back: the path between
+// the peers is cut while it is gone.
+bool cutPath();
+bool restorePath();
+
+class RemotePeer : public obrtc::SignalingInterface
+{
+    Q_OBJECT
+public:
+    enum Kind { Aiortc, Chromium };
+    RemotePeer(Kind kind, const QString &sourceDir);
+    ~RemotePeer() override;
+
+    // Starts the peer; true once it listens for messages.
+    bool start(int timeoutMs = 30000);
+    Kind kind() const { return m_kind; }
+    QString name() const { return m_kind == Aiortc ? QStringLiteral("aiortc") : QStringLiteral("chromium"); }
+
+    void sendIceCandidate(const QUuid &callId, const int &index, const QString &mid, const QString &candidate) override;
+    void sendSdp(const QUuid &callId, const QString &type, const QString &sdp) override;
+    void sendCallUp(const QUuid &callId) override;
+    void sendHangUp(const QUuid &callId) override;
+    void sendAcceptCall(const QUuid &callId) override;
+    void sendTrackUuid(const QUuid &callId, const QString &trackId, const QString &uuid,
+                       const QString &mediaStreamId) override;
+    void sendSendFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendAcceptFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendRejectFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendCancelSendFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendCancelReceiveFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendMessage(const QJsonObject &message) override;
+
+    // The subjects of the messages we sent, in order.
+    QStringList sentSubjects() const;
+    // The offers we sent, in order.
+    QStringList offers() const;
+    // Every event of the remote peer, oldest first, and the events of one name.
+    QList<QJsonObject> events(const QString &name = QString()) const;
+    // The last event of that name (empty when none came).
+    QJsonObject lastEvent(const QString &name) const;
+    // Received video tracks with their frame counts and sizes, as the peer
+    // last reported them: {"id", "count", "width", "height", "fps"}.
+    QList<QJsonObject> videoTracks() const;
+    // Delays each answer of the remote side by this long while its candidates
+    // go on at once, so that they arrive in have-local-offer.
+    int answerDelayMs = 0;
+    QString log() const;
+
+private:
+    void toRemote(const QJsonObject &message);
+    void fromRemote(const QByteArray &text);
+
+    Kind m_kind;
+    QString m_sourceDir;
+    QTemporaryDir m_folder;
+    std::unique_ptr<QProcess> m_process;
+    QWebSocketServer *m_server = nullptr;
+    QWebSocket *m_socket = nullptr;
+    QByteArray m_buffer;
+    QList<QJsonObject> m_sent;
+    QList<QJsonObject> m_events;
+};
+
+} // namespace realpeer

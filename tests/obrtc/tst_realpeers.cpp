@@ -1,0 +1,370 @@
+// Calls from our stack to answering peers of other WebRTC stacks, aiortc and
+// headless Chromium, in a network namespace of the test's own: call-up with
+// the data channel, the edits of the applied offer, 1080p video as the peer
+// decodes it, present -> stop -> present, and reconnecting after the path
+// between the peers was cut.
+#include "remotepeer.h"
+
+#include <call.h>
+#include <capturer/capturesourcesmanager.h>
+#include <gstincludes.h>
+#include <obrtc.h>
+#include <peer.h>
+#include <webrtccore.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace obrtc;
+using realpeer::RemotePeer;
+
+namespace {
+
+const int Fps = 15;
+
+QMutex logMutex;
+QStringList logLines;
+QtMessageHandler previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    {
+        QMutexLocker lock(&logMutex);
+        logLines << text;
+    }
+    if (type != QtDebugMsg && previousHandler)
+        previousHandler(type, context, text);
+}
+
+int logged(const QString &text)
+{
+    QMutexLocker lock(&logMutex);
+    int count = 0;
+    for (const QString &line : qAsConst(logLines))
+        count += line.contains(text) ? 1 : 0;
+    return count;
+}
+
+// A moving picture at the capture limits for every video track.
+GstElement *syntheticSource(const TrackConfig &)
+{
+    const QSize size = WebRTCCore::instance()->maxDesktopSize();
+    const QByteArray description = QStringLiteral("videotestsrc is-live=true pattern=ball ! "
+                                                  "capsfilter caps=video/x-raw,width=%1,height=%2,framerate=%3/1")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(WebRTCCore::instance()->maxScreenCaptureFps())
+                                       .toUtf8();
+    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
+}
+
+// The screen track of the first screen of the display (its picture comes from
+// the synthetic source all the same).
+TrackConfig screen()
+{
+    TrackConfig track(TrackConfig::Screen, QStringLiteral("screen"));
+    const auto screens = CaptureSourcesManager::screens();
+    if (!screens.isEmpty())
+        track.setScreenId(screens.firstKey());
+    return track;
+}
+
+// Receiving video tracks that have decoded at least `frames` frames.
+int liveTracks(const RemotePeer &remote, int frames)
+{
+    int count = 0;
+    for (const QJsonObject &track : remote.videoTracks())
+        count += track.value(QStringLiteral("count")).toInt() >= frames ? 1 : 0;
+    return count;
+}
+
+int frameCount(const RemotePeer &remote)
+{
+    int count = 0;
+    for (const QJsonObject &track : remote.videoTracks())
+        count += track.value(QStringLiteral("count")).toInt();
+    return count;
+}
+
+bool dataChannelOpen(Call *call)
+{
+    GstWebRTCDataChannel *channel = call->peer()->dataChannel();
+    if (!channel)
+        return false;
+    GstWebRTCDataChannelState state = GST_WEBRTC_DATA_CHANNEL_STATE_CLOSED;
+    g_object_get(channel, "ready-state", &state, nullptr);
+    gst_object_unref(channel);
+    return state == GST_WEBRTC_DATA_CHANNEL_STATE_OPEN;
+}
+
+} // namespace
+
+class TestRealPeers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void callUpAndPresent_data();
+    void callUpAndPresent();
+    void presentStopPresent_data();
+    void presentStopPresent();
+    void reconnectAfterCut_data();
+    void reconnectAfterCut();
+
+private:
+    void peers();
+    // A call to a started remote peer, connected with its data channel open.
+    QSharedPointer<Call> connectedCall(QSharedPointer<RemotePeer> remote);
+};
+
+void TestRealPeers::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(recordMessage);
+    WebRTCCore::setIceLocalAddresses({QLatin1String(realpeer::Address)});
+    WebRTCCore::instance()->setMaxDesktopSize(QSize(1920, 1080));
+    WebRTCCore::instance()->setMaxScreenCaptureFps(Fps);
+    OBRtc::instance()->init();
+    QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
+    WebRTCCore::setVideoSourceFactory(&syntheticSource);
+}
+
+void TestRealPeers::cleanup()
+{
+    // A failed test leaves its call behind: close it while the loop runs.
+    for (const QSharedPointer<Call> &call : OBRtc::instance()->calls()) {
+        call->close();
+        OBRtc::instance()->removeCall(call);
+    }
+    QTest::qWait(100);
+}
+
+void TestRealPeers::peers()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("aiortc") << int(RemotePeer::Aiortc);
+    QTest::newRow("chromium") << int(RemotePeer::Chromium);
+}
+
+QSharedPointer<Call> TestRealPeers::connectedCall(QSharedPointer<RemotePeer> remote)
+{
+    QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
+    if (!call)
+        return {};
+    call->setSignalingInterface(remote);
+    call->callUp();
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()
+           && !(call->state() == Call::Connected && dataChannelOpen(call.data())
+                && !remote->lastEvent(QStringLiteral("datachannel")).isEmpty()))
+        QTest::qWait(50);
+    if (call->state() != Call::Connected || remote->lastEvent(QStringLiteral("datachannel")).isEmpty()) {
+        qWarning() << "not connected:" << call->state() << remote->log();
+        return {};
+    }
+    return call;
+}
+
+void TestRealPeers::callUpAndPresent_data()
+{
+    peers();
+}
+
+void TestRealPeers::callUpAndPresent()
+{
+    QFETCH(int, kind);
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Kind(kind), QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    // The peer's candidates overtake its answer: they wait for it.
+    remote->answerDelayMs = 400;
+    const int storedBefore = logged(QStringLiteral("Storing ice we don't have a remote SDP"));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    if (kind == RemotePeer::Chromium)
+        QVERIFY(logged(QStringLiteral("Storing ice we don't have a remote SDP")) > storedBefore);
+
+    // A raw frame comes back through the peer's echo.
+    QSignalSpy raw(call.data(), &Call::dataChannelRawData);
+    call->sendData(QByteArray("ping from the client"));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.size(), 1, 5000);
+    QCOMPARE(raw.first().first().toByteArray(), QByteArray("ping from the client"));
+
+    // Three adds in one burst: one offer.
+    const int offersBefore = remote->offers().size();
+    call->addTrack(screen());
+    call->addTrack(TrackConfig(TrackConfig::Camera, QStringLiteral("camera")));
+    call->addTrack(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")));
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 10) == 2, 20000);
+    QCOMPARE(remote->offers().size(), offersBefore + 1);
+    QCOMPARE(call->state(), Call::Connected);
+
+    // The applied offer carries the edits.
+    const QString offer = remote->offers().last();
+    const QStringList lines = offer.split(QStringLiteral("\r\n"));
+    QStringList h264;
+    static const QRegularExpression rtpmap(QStringLiteral("^a=rtpmap:(\\d+) H264/"));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = rtpmap.match(line);
+        if (match.hasMatch() && !h264.contains(match.captured(1)))
+            h264 << match.captured(1);
+    }
+    QVERIFY2(!h264.isEmpty(), qPrintable(offer));
+    bool sawOpus = false;
+    int videoLines = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        // The bandwidth line of a media section (written after its c= line).
+        auto bandwidth = [&]() {
+            for (int j = i + 1; j < lines.size() && !lines[j].startsWith(QLatin1String("m=")); ++j) {
+                if (lines[j].startsWith(QLatin1String("b=AS:")))
+                    return lines[j];
+            }
+            return QString();
+        };
+        if (lines[i].startsWith(QLatin1String("m=video"))) {
+            ++videoLines;
+            const QStringList formats = lines[i].split(QLatin1Char(' ')).mid(3);
+            QVERIFY2(h264.contains(formats.value(0)), qPrintable(lines[i]));
+            QCOMPARE(bandwidth(), QStringLiteral("b=AS:4044"));
+        } else if (lines[i].startsWith(QLatin1String("m=audio"))) {
+            QCOMPARE(bandwidth(), QStringLiteral("b=AS:128"));
+        } else if (lines[i].startsWith(QLatin1String("a=fmtp:111 "))) {
+            QVERIFY2(lines[i].endsWith(QLatin1String(";stereo=1; maxaveragebitrate=128000")), qPrintable(lines[i]));
+            sawOpus = true;
+        }
+    }
+    QCOMPARE(videoLines, 2);
+    QVERIFY(sawOpus);
+
+    // The peer decodes 1920x1080 at the configured frame rate.
+    for (const QJsonObject &track : remote->videoTracks()) {
+        QCOMPARE(track.value(QStringLiteral("width")).toInt(), 1920);
+        QCOMPARE(track.value(QStringLiteral("height")).toInt(), 1080);
+    }
+    if (kind == RemotePeer::Chromium) {
+        // getStats counts frames per second over its last second.
+        QTest::qWait(2000);
+        for (const QJsonObject &track : remote->videoTracks()) {
+            const double fps = track.value(QStringLiteral("fps")).toDouble();
+            QVERIFY2(fps >= Fps - 2 && fps <= Fps + 1, qPrintable(QString::number(fps)));
+        }
+    }
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+void TestRealPeers::presentStopPresent_data()
+{
+    peers();
+}
+
+void TestRealPeers::presentStopPresent()
+{
+    QFETCH(int, kind);
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Kind(kind), QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    const int failuresBefore = logged(QStringLiteral("Error setting"));
+    for (int round = 0; round < 3; ++round) {
+        const int offers = remote->offers().size();
+        call->addTrack(screen());
+        QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+        QCOMPARE(remote->offers().size(), offers + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+
+        call->removeTrack(screen());
+        QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+        QCOMPARE(remote->offers().size(), offers + 2);
+        QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+        QCOMPARE(call->state(), Call::Connected);
+    }
+    // Every round took a new m-line; the stopped ones stay inactive.
+    QCOMPARE(remote->offers().last().count(QStringLiteral("m=video")), 3);
+    QCOMPARE(remote->offers().last().count(QStringLiteral("a=inactive")), 3);
+
+    // Stop and present again at once: the second change waits for the
+    // exchange of the first and is offered after it.
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    call->removeTrack(screen());
+    QTest::qWait(200);
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(remote->offers().last().count(QStringLiteral("m=video")) == 5, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    QCOMPARE(call->state(), Call::Connected);
+    QCOMPARE(logged(QStringLiteral("Error setting")), failuresBefore);
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+void TestRealPeers::reconnectAfterCut_data()
+{
+    peers();
+}
+
+void TestRealPeers::reconnectAfterCut()
+{
+    QFETCH(int, kind);
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Kind(kind), QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+
+    QVERIFY(realpeer::cutPath());
+    if (kind == RemotePeer::Chromium) {
+        // Chromium notices the lost path within seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString()
+                                     != QLatin1String("connected"),
+                                 20000);
+    } else {
+        QTest::qWait(2000);
+    }
+    QVERIFY(realpeer::restorePath());
+
+    // The call is set up again under its id over a new connection, carrying
+    // the presented track; the facade keeps it all along.
+    QList<Call::State> states;
+    connect(call.data(), &Call::stateChanged, this, [&]() { states << call->state(); });
+    const int callUps = remote->sentSubjects().count(QStringLiteral("call-up"));
+    call->reconnect();
+    QCOMPARE(call->state(), Call::Connecting);
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Connected, 20000);
+    QCOMPARE(remote->sentSubjects().count(QStringLiteral("call-up")), callUps + 1);
+    QVERIFY(!states.contains(Call::Disconnected));
+    QVERIFY(OBRtc::instance()->calls().contains(call));
+    QTRY_VERIFY_WITH_TIMEOUT(dataChannelOpen(call.data()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 20000);
+    QCOMPARE(call->peer()->config().tracks(PeerConfig::Local).size(), 1);
+
+    // Data still flows on the new channel.
+    QSignalSpy raw(call.data(), &Call::dataChannelRawData);
+    call->sendData(QByteArray("after the cut"));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.size(), 1, 5000);
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+int main(int argc, char **argv)
+{
+    // Chromium gathers no candidates on loopback: both peers meet on a veth
+    // pair in a network namespace of this test's own.
+    if (!realpeer::enterTestNetwork())
+        return 1;
+    QCoreApplication app(argc, argv);
+    TestRealPeers test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_realpeers.moc"
