@@ -297,6 +297,46 @@ bool Call::isTrackSourceAvailable(const TrackConfig &track)
     return true;
 }
 
+void Call::addRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink)
+{
+    if (!m_peer) {
+        qWarning() << "Peer connection is NULL";
+        return;
+    }
+    m_peer->addRemoteVideoSink(track, sink);
+}
+
+void Call::removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink)
+{
+    if (!m_peer) {
+        qWarning() << "Peer connection is NULL";
+        return;
+    }
+    m_peer->removeRemoteVideoSink(track, sink);
+}
+
+void Call::addRemoteVideoSink(const QString &trackId, VideoSinkInterface<VideoFrame> *sink)
+{
+    addRemoteVideoSink(TrackConfig(TrackConfig::Screen, trackId), sink);
+}
+
+void Call::removeRemoteVideoSink(const QString &trackId, VideoSinkInterface<VideoFrame> *sink)
+{
+    removeRemoteVideoSink(TrackConfig(TrackConfig::Screen, trackId), sink);
+}
+
+void Call::detachCameraTrack()
+{
+    if (m_peer)
+        m_peer->detachCameraTrack();
+}
+
+void Call::reattachCameraTrack()
+{
+    if (m_peer)
+        m_peer->reattachCameraTrack();
+}
+
 bool Call::canChangePresenter()
 {
     if (!m_peer) {

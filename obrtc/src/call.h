@@ -3,6 +3,7 @@
 #include "iceservers.h"
 #include "signalinginterface.h"
 #include "trackconfig.h"
+#include "videoframe.h"
 
 #include <QByteArray>
 #include <QList>
@@ -78,6 +79,15 @@ public:
     void removeTrack(const TrackConfig &track);
     void removeTracks(const QList<TrackConfig> &tracks);
     bool isTrackSourceAvailable(const TrackConfig &track);
+
+    // Renderers of the remote video track named by the request's id (or by the id alone).
+    void addRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
+    void removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
+    void addRemoteVideoSink(const QString &trackId, VideoSinkInterface<VideoFrame> *sink);
+    void removeRemoteVideoSink(const QString &trackId, VideoSinkInterface<VideoFrame> *sink);
+    // Around a change of camera: camera senders send nothing, then the new camera.
+    void detachCameraTrack();
+    void reattachCameraTrack();
     bool canChangePresenter();
 
     void requestLocalStats();

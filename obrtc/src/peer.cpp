@@ -9,13 +9,70 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QThread>
 #include <QPointer>
 #include <QUuid>
 
+#include <deque>
+
 namespace obrtc {
+
+// Frames that passed one point of a media path, with their size and rate.
+struct FrameCounter
+{
+    struct Snapshot
+    {
+        quint64 frames = 0;
+        int width = 0;
+        int height = 0;
+        double fps = 0;
+    };
+
+    void count(int width, int height)
+    {
+        const qint64 now = currentTimeUs() / 1000;
+        std::lock_guard<std::mutex> lock(mutex);
+        ++frames;
+        m_width = width;
+        m_height = height;
+        times.push_back(now);
+        while (!times.empty() && times.front() <= now - 1000)
+            times.pop_front();
+    }
+    Snapshot snapshot()
+    {
+        const qint64 now = currentTimeUs() / 1000;
+        std::lock_guard<std::mutex> lock(mutex);
+        while (!times.empty() && times.front() <= now - 1000)
+            times.pop_front();
+        return Snapshot{frames, m_width, m_height, double(times.size())};
+    }
+
+    std::mutex mutex;
+    quint64 frames = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::deque<qint64> times; // ms, the last second
+};
+
+// A received video track: its decoded frames are counted and handed to the
+// registered renderers, on the streaming thread, under the feed's lock.
+struct RemoteVideoFeed
+{
+    std::mutex mutex;
+    QList<VideoSinkInterface<VideoFrame> *> sinks;
+    std::shared_ptr<FrameCounter> frames = std::make_shared<FrameCounter>();
+};
+
+// Raw frames a send bin's encoder was given.
+struct SendCounters
+{
+    std::shared_ptr<FrameCounter> frames = std::make_shared<FrameCounter>();
+};
 
 namespace {
 
@@ -170,6 +227,67 @@ QList<SdpSection> sections(const QString &sdp)
         }
     }
     return result;
+}
+
+GstFlowReturn remoteVideoSample(GstAppSink *appsink, gpointer user)
+{
+    RemoteVideoFeed *feed = static_cast<std::shared_ptr<RemoteVideoFeed> *>(user)->get();
+    GstSample *sample = gst_app_sink_pull_sample(appsink);
+    if (!sample)
+        return GST_FLOW_OK;
+    GstVideoInfo info;
+    GstCaps *caps = gst_sample_get_caps(sample);
+    if (caps && gst_video_info_from_caps(&info, caps)) {
+        feed->frames->count(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info));
+        std::lock_guard<std::mutex> lock(feed->mutex);
+        GstVideoFrame frame;
+        if (!feed->sinks.isEmpty() && gst_video_frame_map(&frame, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) {
+            std::shared_ptr<I420Buffer> buffer = I420Buffer::Copy(
+                GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame),
+                static_cast<const uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
+                static_cast<const uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 1)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 1),
+                static_cast<const uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 2)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 2));
+            gst_video_frame_unmap(&frame);
+            const VideoFrame videoFrame(buffer, 0, currentTimeUs());
+            for (VideoSinkInterface<VideoFrame> *sink : qAsConst(feed->sinks))
+                sink->OnFrame(videoFrame);
+        }
+    }
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
+}
+
+void attachFeed(GstElement *appsink, const std::shared_ptr<RemoteVideoFeed> &feed)
+{
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = remoteVideoSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, new std::shared_ptr<RemoteVideoFeed>(feed),
+                               [](gpointer user) { delete static_cast<std::shared_ptr<RemoteVideoFeed> *>(user); });
+}
+
+// Counts the raw frames going into an encoder.
+void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &counter)
+{
+    GstPad *pad = gst_element_get_static_pad(encoder, "sink");
+    if (!pad)
+        return;
+    gst_pad_add_probe(
+        pad, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *pad, GstPadProbeInfo *, gpointer user) -> GstPadProbeReturn {
+            int width = 0;
+            int height = 0;
+            if (GstCaps *caps = gst_pad_get_current_caps(pad)) {
+                const GstStructure *structure = gst_caps_get_structure(caps, 0);
+                gst_structure_get_int(structure, "width", &width);
+                gst_structure_get_int(structure, "height", &height);
+                gst_caps_unref(caps);
+            }
+            (*static_cast<std::shared_ptr<FrameCounter> *>(user))->count(width, height);
+            return GST_PAD_PROBE_OK;
+        },
+        new std::shared_ptr<FrameCounter>(counter),
+        [](gpointer user) { delete static_cast<std::shared_ptr<FrameCounter> *>(user); });
+    gst_object_unref(pad);
 }
 
 } // namespace
@@ -1012,11 +1130,13 @@ bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
     // The send bin: source, encoder, payloader, on a new request pad.
     SendBin send;
     send.mediaStreamId = entry.mediaStreamId();
+    send.source = source;
     GstElement *bin = gst_bin_new(nullptr);
     GstElement *payloader = nullptr;
     GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
     GstElement *queue = gst_element_factory_make("queue", nullptr);
     g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
+    send.head = queue;
     GstCaps *caps = nullptr;
     if (media->isVideo()) {
         WebRTCCore *core = WebRTCCore::instance();
@@ -1039,6 +1159,8 @@ bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
                                         .constData());
         gst_bin_add_many(GST_BIN(bin), source, queue, convert, format, send.encoder, payloader, filter, nullptr);
         gst_element_link_many(source, queue, convert, format, send.encoder, payloader, filter, nullptr);
+        send.counters = std::make_shared<SendCounters>();
+        countFramesInto(send.encoder, send.counters->frames);
     } else {
         send.codec = QStringLiteral("opus");
         send.encoder = gst_element_factory_make("opusenc", nullptr);
@@ -1147,6 +1269,8 @@ bool Peer::removeTrack(const TrackConfig &track)
     gst_bin_remove(GST_BIN(m_pipeline), it->bin);
     it->bin = nullptr;
     it->encoder = nullptr;
+    it->source = nullptr;
+    it->head = nullptr;
     m_tracksChanged = true;
     Q_EMIT localTrackRemoved(entry.id(), entry.uuid());
     return true;
@@ -1207,6 +1331,7 @@ void Peer::onPadAdded(GstPad *pad)
 
     // The receive bin: depayloader, decoder, and a sink.
     GstElement *bin = nullptr;
+    std::shared_ptr<RemoteVideoFeed> feed;
     if (kind == QLatin1String("video")) {
         const QString codec = encoding == QLatin1String("H264") ? QStringLiteral("H264") : encoding;
         const QByteArray depay = codec == QLatin1String("H264") ? "rtph264depay"
@@ -1219,10 +1344,15 @@ void Peer::onPadAdded(GstPad *pad)
         GstElement *decoder = WebRTCCore::instance()->codecFactory()->videoDecoderFactory()->create(VideoFormat{codec, {}});
         GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
         GstElement *sink = gst_element_factory_make("appsink", "frames");
-        g_object_set(sink, "sync", FALSE, "max-buffers", 1, "drop", TRUE, nullptr);
+        GstCaps *i420 = gst_caps_from_string("video/x-raw,format=I420");
+        g_object_set(sink, "sync", FALSE, "max-buffers", 1, "drop", TRUE, "caps", i420, nullptr);
+        gst_caps_unref(i420);
+        feed = std::make_shared<RemoteVideoFeed>();
+        attachFeed(sink, feed);
         if (!depayloader || !decoder) {
             gst_object_unref(gst_object_ref_sink(bin));
             bin = nullptr;
+            feed.reset();
         } else {
             gst_bin_add_many(GST_BIN(bin), depayloader, decoder, convert, sink, nullptr);
             gst_element_link_many(depayloader, decoder, convert, sink, nullptr);
@@ -1248,12 +1378,13 @@ void Peer::onPadAdded(GstPad *pad)
     auto *self = this;
     const QString padKind = kind;
     gst_object_ref(pad);
-    onPeerThread(self, [self, mid, padKind, pad]() {
+    onPeerThread(self, [self, mid, padKind, pad, feed]() {
         std::lock_guard<std::recursive_mutex> lock(self->m_mutex);
         RemoteMedia media;
         media.mid = mid;
         media.kind = padKind;
         media.pad = pad;
+        media.feed = feed;
         media.streamId = self->m_remoteTrackIdByMid.value(mid);
         self->m_remoteMedia.insert(mid, media);
         if (self->m_peerConfig.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId).isNull()) {
@@ -1335,38 +1466,68 @@ void Peer::unregisterStatsCallback(int course, const TrackConfig &entry)
 }
 
 namespace {
+
+// One statistics request of one track: the engine's report for the track's
+// pad, completed with the frame counts the engine does not keep.
 struct StatsRequest
 {
-    QList<QPointer<StatsCollectorCallback>> callbacks;
+    QPointer<StatsCollectorCallback> callback;
+    std::shared_ptr<FrameCounter> frames;
+    bool inbound = false;
 };
-} // namespace
 
-static void requestStats(GstElement *webrtc, const QList<StatsCollectorCallback *> &callbacks)
+void completeReport(QJsonArray &report, const StatsRequest &request)
 {
-    if (!webrtc || callbacks.isEmpty())
+    if (!request.frames)
         return;
-    auto *request = new StatsRequest;
-    for (StatsCollectorCallback *callback : callbacks)
-        request->callbacks << callback;
+    const FrameCounter::Snapshot frames = request.frames->snapshot();
+    const QString rtpType = request.inbound ? QStringLiteral("inbound-rtp") : QStringLiteral("outbound-rtp");
+    for (int i = 0; i < report.size(); ++i) {
+        QJsonObject object = report.at(i).toObject();
+        if (object.value(QStringLiteral("type")).toString() != rtpType)
+            continue;
+        if (request.inbound) {
+            object.insert(QStringLiteral("framesReceived"), double(frames.frames));
+            object.insert(QStringLiteral("framesDecoded"), double(frames.frames));
+        } else {
+            object.insert(QStringLiteral("framesSent"), double(frames.frames));
+            object.insert(QStringLiteral("framesEncoded"), double(frames.frames));
+        }
+        object.insert(QStringLiteral("framesPerSecond"), frames.fps);
+        object.insert(QStringLiteral("frameWidth"), frames.width);
+        object.insert(QStringLiteral("frameHeight"), frames.height);
+        report[i] = object;
+    }
+    if (frames.width > 0)
+        report.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("track")},
+                                  {QStringLiteral("id"), QStringLiteral("track")},
+                                  {QStringLiteral("frameWidth"), frames.width},
+                                  {QStringLiteral("frameHeight"), frames.height}});
+}
+
+void requestStats(GstElement *webrtc, GstPad *pad, StatsCollectorCallback *callback,
+                  const std::shared_ptr<FrameCounter> &frames, bool inbound)
+{
+    auto *request = new StatsRequest{callback, frames, inbound};
     GstPromise *promise = gst_promise_new_with_change_func(
         [](GstPromise *promise, gpointer user) {
-            auto *request = static_cast<StatsRequest *>(user);
+            const StatsRequest &request = *static_cast<StatsRequest *>(user);
             const GstStructure *reply = gst_promise_get_reply(promise);
-            const QByteArray json = reply ? QJsonDocument(StatsCollectorCallback::statsToJson(reply)).toJson()
-                                          : QByteArray();
-            for (const QPointer<StatsCollectorCallback> &callback : qAsConst(request->callbacks)) {
-                if (!callback)
-                    continue;
-                QPointer<StatsCollectorCallback> target = callback;
+            QJsonArray report = reply ? StatsCollectorCallback::statsToJson(reply) : QJsonArray();
+            completeReport(report, request);
+            const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact);
+            QPointer<StatsCollectorCallback> target = request.callback;
+            if (target)
                 QMetaObject::invokeMethod(
-                    callback, [target, json]() { if (target) target->onStatsDelivered(json); },
+                    target.data(), [target, json]() { if (target) target->onStatsDelivered(json); },
                     Qt::QueuedConnection);
-            }
             gst_promise_unref(promise);
         },
         request, [](gpointer user) { delete static_cast<StatsRequest *>(user); });
-    g_signal_emit_by_name(webrtc, "get-stats", nullptr, promise);
+    g_signal_emit_by_name(webrtc, "get-stats", pad, promise);
 }
+
+} // namespace
 
 void Peer::requestLocalStats()
 {
@@ -1375,7 +1536,13 @@ void Peer::requestLocalStats()
         qWarning() << "PeerConnection is NULL";
         return;
     }
-    requestStats(m_webrtc, m_localStatsCallbacks.values());
+    // Every sender that has a callback, each with its own report.
+    for (auto it = m_sendBins.cbegin(); it != m_sendBins.cend(); ++it) {
+        StatsCollectorCallback *callback = m_localStatsCallbacks.value(it.key());
+        if (!callback || !it->bin || !it->pad)
+            continue;
+        requestStats(m_webrtc, it->pad, callback, it->counters ? it->counters->frames : nullptr, false);
+    }
 }
 
 void Peer::requestRemoteStats()
@@ -1385,7 +1552,173 @@ void Peer::requestRemoteStats()
         qWarning() << "PeerConnection is NULL";
         return;
     }
-    requestStats(m_webrtc, m_remoteStatsCallbacks.values());
+    // Every received track whose announcement has a callback.
+    for (const TrackConfig &entry : m_peerConfig.tracks(PeerConfig::Remote)) {
+        StatsCollectorCallback *callback = m_remoteStatsCallbacks.value(entry.uuid());
+        RemoteMedia *media = callback ? remoteMediaOf(entry) : nullptr;
+        if (!media || !media->pad)
+            continue;
+        requestStats(m_webrtc, media->pad, callback, media->feed ? media->feed->frames : nullptr, true);
+    }
+}
+
+Peer::RemoteMedia *Peer::remoteMediaOf(const TrackConfig &entry)
+{
+    for (RemoteMedia &media : m_remoteMedia) {
+        if (media.announced && !entry.mediaStreamId().isEmpty() && media.streamId == entry.mediaStreamId())
+            return &media;
+    }
+    return nullptr;
+}
+
+// ---- remote video sinks
+
+void Peer::addRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink)
+{
+    qDebug() << "addSink requested for track" << track.id() << "type" << int(track.type()) << "sink" << sink;
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    if (!sink) {
+        qWarning() << "Sink is NULL";
+        return;
+    }
+    std::shared_ptr<RemoteVideoFeed> feed;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        const TrackConfig entry = m_peerConfig.findTrackById(PeerConfig::Remote, track.id());
+        if (entry.isNull()) {
+            qWarning() << "TrackConfig not found for remote track" << track.id()
+                       << "- this may indicate the track hasn't been properly registered yet";
+            return;
+        }
+        qDebug() << "Resolved TrackConfig for" << track.id() << "semanticIdentity" << entry.toString()
+                 << "isForwarding" << entry.isForwarding() << "forwardedCall" << entry.forwardedCall()
+                 << "forwardedTrack" << entry.forwardedTrack();
+        RemoteMedia *media = remoteMediaOf(entry);
+        if (!media) {
+            qWarning() << "No exist a RtpReceiverInterface with id" << entry.uuid() << "in the PeerConnection";
+            qWarning() << "No exist a MediaStreamTrackInterface with id" << entry.mediaStreamId()
+                       << "in the RtpReceiverInterfaces";
+            return;
+        }
+        qDebug() << "Media track resolved for" << track.id() << "uuid" << entry.uuid() << "mediaStreamId"
+                 << entry.mediaStreamId() << "trackPtr" << media->pad;
+        feed = media->feed;
+    }
+    if (!feed) {
+        qWarning() << "VideoTrack is NULL (dynamic_cast failed)";
+        qWarning() << "videoTrackAddSink() error";
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(feed->mutex);
+        if (!feed->sinks.contains(sink))
+            feed->sinks << sink;
+    }
+    qDebug() << "videoTrackAddSink completed" << feed.get() << "sink" << sink;
+}
+
+void Peer::removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink)
+{
+    qDebug() << "removeSink requested for track" << track.id() << "type" << int(track.type()) << "sink" << sink;
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    if (!sink) {
+        qWarning() << "Sink is NULL";
+        return;
+    }
+    std::shared_ptr<RemoteVideoFeed> feed;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        const TrackConfig entry = m_peerConfig.findTrackById(PeerConfig::Remote, track.id());
+        if (entry.isNull()) {
+            qWarning() << "No exist a TrackConfig for the track" << track.id();
+            return;
+        }
+        RemoteMedia *media = remoteMediaOf(entry);
+        if (!media) {
+            qWarning() << "No exist a RtpReceiverInterface with id" << entry.uuid() << "in the PeerConnection";
+            qWarning() << "No exist a MediaStreamTrackInterface with id" << entry.mediaStreamId()
+                       << "in the RtpReceiverInterfaces";
+            return;
+        }
+        feed = media->feed;
+    }
+    if (!feed) {
+        qWarning() << "VideoTrack is NULL (dynamic_cast failed)";
+        qWarning() << "videoTrackRemoveSink() error";
+        return;
+    }
+    // Under the feed's lock: once this returns the sink gets no further frame.
+    std::lock_guard<std::mutex> lock(feed->mutex);
+    feed->sinks.removeAll(sink);
+    qDebug() << "videoTrackRemoveSink completed" << feed.get() << "sink" << sink;
+}
+
+// ---- camera swap
+
+void Peer::detachCameraTrack()
+{
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (const TrackConfig &entry : m_peerConfig.tracks(PeerConfig::Local)) {
+        if (entry.type() != TrackConfig::Camera) {
+            qWarning() << "TrackConfig" << entry.id() << "is not a Camera TrackConfig";
+            continue;
+        }
+        auto it = m_sendBins.find(entry.uuid());
+        if (it == m_sendBins.end() || !it->bin) {
+            qWarning() << "RtpSenderInterface is NULL";
+            continue;
+        }
+        if (!it->source)
+            continue;
+        // The encoder keeps running without pictures; the m-line stays.
+        gst_element_set_locked_state(it->source, TRUE);
+        gst_element_set_state(it->source, GST_STATE_NULL);
+        gst_element_unlink(it->source, it->head);
+        gst_bin_remove(GST_BIN(it->bin), it->source);
+        it->source = nullptr;
+    }
+}
+
+void Peer::reattachCameraTrack()
+{
+    if (!m_webrtc) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (const TrackConfig &entry : m_peerConfig.tracks(PeerConfig::Local)) {
+        if (entry.type() != TrackConfig::Camera) {
+            qWarning() << "TrackConfig" << entry.id() << "is not a Camera TrackConfig";
+            continue;
+        }
+        auto it = m_sendBins.find(entry.uuid());
+        if (it == m_sendBins.end() || !it->bin) {
+            qWarning() << "RtpSenderInterface is NULL";
+            continue;
+        }
+        if (it->source)
+            continue;
+        std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry);
+        GstElement *source = media ? media->takeSource() : nullptr;
+        if (!source) {
+            qWarning() << "Error creating MediaStreamTrackInterface.";
+            continue;
+        }
+        gst_bin_add(GST_BIN(it->bin), source);
+        gst_element_link(source, it->head);
+        gst_element_sync_state_with_parent(source);
+        it->source = source;
+    }
 }
 
 bool Peer::isSignalingStable() const

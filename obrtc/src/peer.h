@@ -3,6 +3,7 @@
 #include "actionworker.h"
 #include "observers.h"
 #include "peerconfig.h"
+#include "videoframe.h"
 #include "webrtccore.h"
 
 #include <QMap>
@@ -20,6 +21,8 @@ typedef struct _GstWebRTCDataChannel GstWebRTCDataChannel;
 namespace obrtc {
 
 class VideoCapturerListenerImpl;
+struct RemoteVideoFeed;
+struct SendCounters;
 
 // The one peer connection of a call over webrtcbin: negotiation with the edits
 // of local descriptions, ICE, the data channel "dataChannel", local tracks as
@@ -77,6 +80,14 @@ public:
     bool removeTrack(const TrackConfig &track);
     void setRemoteTrackUuid(const QString &id, const QString &uuid, const QString &mediaStreamId);
     PeerConfig config() const;
+
+    // Renderers of a remote video track, named by the track request's id.
+    void addRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
+    void removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
+
+    // Camera swap: camera senders send nothing, then a newly made camera picture.
+    void detachCameraTrack();
+    void reattachCameraTrack();
 
     // Statistics and presenter queries.
     void requestLocalStats();
@@ -137,6 +148,9 @@ private:
         GstElement *bin = nullptr;
         GstPad *pad = nullptr; // the webrtcbin request pad, kept for the life of the peer
         GstElement *encoder = nullptr;
+        GstElement *source = nullptr; // the raw picture or sound, first in the bin
+        GstElement *head = nullptr;   // what the source feeds
+        std::shared_ptr<SendCounters> counters;
         QString codec;
         QString transceiverName;
         QString mediaStreamId;
@@ -148,6 +162,7 @@ private:
         QString kind;
         bool announced = false;
         GstPad *pad = nullptr;
+        std::shared_ptr<RemoteVideoFeed> feed; // video only
     };
 
     void createPortAllocator();
@@ -163,6 +178,8 @@ private:
     void detectRemovedRemoteTracks(const QString &sdp);
     void applyNegotiatedBitrates(const QString &remoteSdp);
     void waitForSendCaps();
+    // The received media of a remote entry (announced), or null.
+    RemoteMedia *remoteMediaOf(const TrackConfig &entry);
     void registerStatsCallback(int course, const TrackConfig &entry);
     void unregisterStatsCallback(int course, const TrackConfig &entry);
 

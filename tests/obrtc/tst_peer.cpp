@@ -8,7 +8,57 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+
 using namespace obrtc;
+
+namespace {
+
+// A moving picture at the capture limits for every video track.
+GstElement *syntheticSource(const TrackConfig &)
+{
+    const QSize size = WebRTCCore::instance()->maxDesktopSize();
+    const QByteArray description = QStringLiteral("videotestsrc is-live=true pattern=ball ! "
+                                                  "capsfilter caps=video/x-raw,width=%1,height=%2,framerate=15/1")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toUtf8();
+    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
+}
+
+class CountingSink : public VideoSinkInterface<VideoFrame>
+{
+public:
+    void OnFrame(const VideoFrame &frame) override
+    {
+        width = frame.width();
+        height = frame.height();
+        ++frames;
+    }
+    std::atomic<int> frames{0};
+    std::atomic<int> width{0};
+    std::atomic<int> height{0};
+};
+
+// Two peers joined directly: descriptions and candidates cross at once.
+void join(Peer &offerer, Peer &answerer)
+{
+    QObject::connect(&offerer, &Peer::sdpCreated, &answerer,
+                     [&](const QString &type, const QString &sdp) { answerer.setRemoteDescription(type, sdp); });
+    QObject::connect(&answerer, &Peer::sdpCreated, &offerer,
+                     [&](const QString &type, const QString &sdp) { offerer.setRemoteDescription(type, sdp); });
+    QObject::connect(&offerer, &Peer::iceAdded, &answerer,
+                     [&](const QString &mid, int index, const QString &c) { answerer.addIceCandidate(mid, index, c); });
+    QObject::connect(&answerer, &Peer::iceAdded, &offerer,
+                     [&](const QString &mid, int index, const QString &c) { offerer.addIceCandidate(mid, index, c); });
+    // Announcements go with the media.
+    QObject::connect(&offerer, &Peer::localTrackAdded, &answerer,
+                     [&](const QString &id, const QString &uuid, const QString &stream) {
+                         answerer.setRemoteTrackUuid(id, uuid, stream);
+                     });
+}
+
+} // namespace
 
 class TestPeer : public QObject
 {
@@ -19,6 +69,8 @@ private Q_SLOTS:
     void editsWithoutVideoLine();
     void remoteBandwidth();
     void callBetweenPeers();
+    void remoteSinksAndTrackStatistics();
+    void cameraSwap();
 };
 
 void TestPeer::initTestCase()
@@ -27,6 +79,7 @@ void TestPeer::initTestCase()
     WebRTCCore::instance()->setMaxDesktopSize(QSize(640, 360));
     WebRTCCore::instance()->init();
     QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
+    WebRTCCore::setVideoSourceFactory(&syntheticSource);
 }
 
 void TestPeer::offerEdits()
@@ -120,6 +173,103 @@ void TestPeer::callBetweenPeers()
 
     offerer.close();
     QCOMPARE(offerer.state(), Peer::Closed);
+}
+
+void TestPeer::remoteSinksAndTrackStatistics()
+{
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    join(offerer, answerer);
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+
+    // Announced but not yet arrived: nothing to attach to.
+    CountingSink early;
+    answerer.setRemoteTrackUuid(QStringLiteral("camera"), QStringLiteral("{c}"), QStringLiteral("{not-yet}"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No exist a RtpReceiverInterface with id")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No exist a MediaStreamTrackInterface")));
+    answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), &early);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^TrackConfig not found for remote track")));
+    answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("nothing")), &early);
+
+    QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
+    ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
+    ActionWorker::Action audio(ActionWorker::AddTrack, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), {});
+    offerer.processActions({&screen, &audio});
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 2, 10000);
+
+    CountingSink sink;
+    answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames > 5, 10000);
+    QCOMPARE(sink.width.load(), 640);
+    QCOMPARE(sink.height.load(), 360);
+    // A sound track takes no renderer.
+    QTest::ignoreMessage(QtWarningMsg, "VideoTrack is NULL (dynamic_cast failed)");
+    QTest::ignoreMessage(QtWarningMsg, "videoTrackAddSink() error");
+    answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), &sink);
+    QCOMPARE(early.frames.load(), 0);
+
+    // One report per track, each with its own frame counts and size.
+    QSignalSpy local(&offerer, &Peer::localReportCompleted);
+    QSignalSpy remote(&answerer, &Peer::remoteReportCompleted);
+    offerer.requestLocalStats();
+    answerer.requestRemoteStats();
+    QTRY_COMPARE_WITH_TIMEOUT(local.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(remote.size(), 2, 5000);
+    QMap<QString, QString> reports;
+    for (const auto &signal : local)
+        reports.insert(QStringLiteral("local ") + signal.at(0).toString(), signal.at(1).toString());
+    for (const auto &signal : remote)
+        reports.insert(QStringLiteral("remote ") + signal.at(0).toString(), signal.at(1).toString());
+    QCOMPARE(reports.keys(), (QStringList{"local audio", "local screen", "remote audio", "remote screen"}));
+    const QRegularExpression decoded(QStringLiteral("framesDecoded: ([1-9]\\d*)"));
+    const QRegularExpression encoded(QStringLiteral("framesEncoded: ([1-9]\\d*)"));
+    QVERIFY2(reports.value("remote screen").contains(decoded), qPrintable(reports.value("remote screen")));
+    QVERIFY(reports.value("remote screen").contains(QLatin1String("640x360")));
+    QVERIFY2(reports.value("local screen").contains(encoded), qPrintable(reports.value("local screen")));
+    QVERIFY(!reports.value("local audio").contains(encoded));
+
+    // Detached, the renderer gets nothing more.
+    answerer.removeRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
+    const int frames = sink.frames;
+    QTest::qWait(400);
+    QCOMPARE(sink.frames.load(), frames);
+    offerer.close();
+    answerer.close();
+}
+
+void TestPeer::cameraSwap()
+{
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    join(offerer, answerer);
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
+    ActionWorker::Action camera(ActionWorker::AddTrack, TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), {});
+    ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
+    offerer.processActions({&camera, &screen});
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(offerer.isSignalingStable(), 5000);
+    CountingSink sink;
+    answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), &sink);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames > 3, 10000);
+    QSignalSpy offers(&offerer, &Peer::sdpCreated);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a Camera TrackConfig")));
+    offerer.detachCameraTrack();
+    QTest::qWait(300);
+    const int frames = sink.frames;
+    QTest::qWait(500);
+    QCOMPARE(sink.frames.load(), frames);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a Camera TrackConfig")));
+    offerer.reattachCameraTrack();
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames > frames + 3, 10000);
+    // The sender and its m-line stayed: no renegotiation.
+    QCOMPARE(offers.size(), 0);
+    offerer.close();
+    answerer.close();
 }
 
 QTEST_MAIN(TestPeer)
