@@ -383,6 +383,8 @@ void Peer::buildConnection()
 
 Peer::~Peer()
 {
+    // The shared capturers outlive this peer: they stop telling its listener.
+    WebRTCCore::instance()->releaseCaptureListener(m_capturerListener);
     if (m_webrtc)
         g_signal_handlers_disconnect_by_data(m_webrtc, this);
     if (m_pipeline) {
@@ -1120,7 +1122,7 @@ bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
     entry.setAdded(false);
     m_peerConfig.addTrack(PeerConfig::Local, entry);
 
-    std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry);
+    std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry, m_capturerListener);
     GstElement *source = media ? media->takeSource() : nullptr;
     if (!source) {
         qWarning() << "Error creating MediaStreamTrackInterface.";
@@ -1708,7 +1710,7 @@ void Peer::reattachCameraTrack()
         }
         if (it->source)
             continue;
-        std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry);
+        std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry, m_capturerListener);
         GstElement *source = media ? media->takeSource() : nullptr;
         if (!source) {
             qWarning() << "Error creating MediaStreamTrackInterface.";

@@ -20,6 +20,55 @@ const bool capturedSourcesInstalled = [] {
 }();
 } // namespace
 
+bool WebRTCCore::handCaptureListener(const QString &deviceId, VideoCapturerListener *listener)
+{
+    TaskThread *thread = signalingThread();
+    if (!thread) {
+        qWarning() << "std::shared_ptr<obrtc::LocalTrack> obrtc::WebRTCCore::createTrack(const obrtc::TrackConfig&, "
+                      "obrtc::VideoCapturerListener*)"
+                   << "workerThread is NULL";
+        return false;
+    }
+    std::shared_ptr<CapturerTrackSource> source;
+    {
+        QMutexLocker lock(&m_sourcesMutex);
+        source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(deviceId));
+        if (listener)
+            m_captureListeners.insert(deviceId, listener);
+        else
+            m_captureListeners.remove(deviceId);
+    }
+    if (source)
+        asyncWithTimeout(thread, [source, listener]() { source->setCaptureListener(listener); }, 5000);
+    return true;
+}
+
+void WebRTCCore::releaseCaptureListener(VideoCapturerListener *listener)
+{
+    if (!listener)
+        return;
+    QList<std::shared_ptr<CapturerTrackSource>> sources;
+    {
+        QMutexLocker lock(&m_sourcesMutex);
+        for (auto it = m_captureListeners.begin(); it != m_captureListeners.end();) {
+            if (it.value() == listener) {
+                if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(it.key())))
+                    sources << source;
+                it = m_captureListeners.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    TaskThread *thread = status() == Initialized ? signalingThread() : nullptr;
+    for (const auto &source : qAsConst(sources)) {
+        if (thread)
+            asyncWithTimeout(thread, [source]() { source->setCaptureListener(nullptr); }, 5000);
+        else
+            source->setCaptureListener(nullptr);
+    }
+}
+
 std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::getOrCreateVideoSource(const VideoDevice &device,
                                                                               SourceKind kind)
 {

@@ -71,7 +71,7 @@ QStringList WebRTCCore::iceLocalAddresses()
     return iceAddresses();
 }
 
-std::shared_ptr<LocalTrack> WebRTCCore::createTrack(const TrackConfig &config)
+std::shared_ptr<LocalTrack> WebRTCCore::createTrack(const TrackConfig &config, VideoCapturerListener *listener)
 {
     qDebug() << "std::shared_ptr<obrtc::LocalTrack> obrtc::WebRTCCore::createTrack(const obrtc::TrackConfig&)"
              << "type: " << int(config.type()) << ", uuid: " << config.uuid()
@@ -100,6 +100,13 @@ std::shared_ptr<LocalTrack> WebRTCCore::createTrack(const TrackConfig &config)
     GstElement *source = factory ? factory(config) : syntheticVideoSource(maxDesktopSize(), maxScreenCaptureFps());
     if (!source) {
         qWarning() << "VideoTrackSourceInterface is NULL";
+        return {};
+    }
+    // Screen and window capture tell the track's peer of failures and new sizes.
+    const bool screen = config.type() == TrackConfig::Screen && !config.isForwarding();
+    if (factory && (screen || config.type() == TrackConfig::Window)
+        && !handCaptureListener(screen ? QStringLiteral("DesktopId") : QStringLiteral("WindowId"), listener)) {
+        gst_object_unref(gst_object_ref_sink(source));
         return {};
     }
     return std::make_shared<LocalTrack>(config.uuid(), true, source);

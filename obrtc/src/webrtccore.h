@@ -23,6 +23,7 @@ namespace obrtc {
 class BasicPacketSocketFactoryWithProxy;
 class CodecFactory;
 class VideoCaptureModule;
+class VideoCapturerListener;
 class VideoDevice;
 class VideoTrackSourceInterface;
 struct VideoCaptureCapability;
@@ -81,7 +82,10 @@ public:
     // The local track of a track request (video over the video source
     // factory, audio from the microphone or the loopback of the speakers);
     // null with a warning when none can be made.
-    std::shared_ptr<LocalTrack> createTrack(const TrackConfig &config);
+    // Screen and window tracks hand the listener to their capture source.
+    std::shared_ptr<LocalTrack> createTrack(const TrackConfig &config, VideoCapturerListener *listener = nullptr);
+    // Takes the listener away from every capture source it was handed to (its owner goes).
+    void releaseCaptureListener(VideoCapturerListener *listener);
     std::shared_ptr<LocalTrack> createAudioTrack(const QString &id, const TrackConfig::Type &type);
     static void setVideoSourceFactory(VideoSourceFactory factory);
 
@@ -123,6 +127,7 @@ private:
     void initAudioDeviceModule();
     bool mayCleanSources(const char *what);
     void removeSources(const QStringList &keys);
+    bool handCaptureListener(const QString &deviceId, VideoCapturerListener *listener);
 
     std::unique_ptr<TaskThread> m_workerThread;
     std::unique_ptr<TaskThread> m_networkThread;
@@ -130,6 +135,7 @@ private:
     bool m_peerConnectionFactory = false;
     QMap<QString, std::shared_ptr<VideoTrackSourceInterface>> m_sources;
     mutable QMutex m_sourcesMutex;
+    QMap<QString, VideoCapturerListener *> m_captureListeners; // by device id, under m_sourcesMutex
     std::shared_ptr<AudioDeviceModule> m_audioDeviceModule;
     std::atomic<int> m_status{Stopped};
     std::unique_ptr<CodecFactory> m_codecFactory;
