@@ -86,7 +86,8 @@ RemotePeer::~RemotePeer()
             m_process->waitForFinished(3000);
         }
     }
-    if (m_socket)
+    // A call may hold the relay until after the application object is gone.
+    if (m_socket && QCoreApplication::instance())
         m_socket->abort();
 }
 
@@ -129,7 +130,7 @@ bool RemotePeer::start(int timeoutMs)
                 [this](const QString &text) { fromRemote(text.toUtf8()); });
     });
     QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
-    page.setQuery(QStringLiteral("port=%1").arg(m_server->serverPort()));
+    page.setQuery(QStringLiteral("port=%1%2").arg(m_server->serverPort()).arg(measureLatency ? "&latency=1" : ""));
     m_process->start(QStringLiteral("/usr/bin/chromium"),
                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                       QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),

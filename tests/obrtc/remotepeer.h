@@ -40,6 +40,8 @@ public:
     RemotePeer(Kind kind, const QString &sourceDir);
     ~RemotePeer() override;
 
+    // Chromium only: the page reads the painted time stamps back ("latency" events).
+    bool measureLatency = false;
     // Starts the peer; true once it listens for messages.
     bool start(int timeoutMs = 30000);
     Kind kind() const { return m_kind; }
