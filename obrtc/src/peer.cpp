@@ -579,6 +579,7 @@ void Peer::restartConnection()
         m_negotiationNeededEnabled = false;
         m_awaitingCallSetUp = true;
     }
+    flushSctpEncoders(oldPipeline);
     gst_element_set_state(oldPipeline, GST_STATE_NULL);
     if (oldChannel)
         gst_object_unref(oldChannel);
