@@ -364,7 +364,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TestRealPeers test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    // CTest's plain run names its functions in the environment.
+    QStringList arguments = app.arguments();
+    if (arguments.size() == 1 && qEnvironmentVariableIsSet("OB_REALPEERS_RUN"))
+        arguments << qEnvironmentVariable("OB_REALPEERS_RUN");
+    return QTest::qExec(&test, arguments);
 }
 
 #include "tst_realpeers.moc"
