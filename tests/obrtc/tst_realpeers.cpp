@@ -245,11 +245,24 @@ void TestRealPeers::callUpAndPresent()
         QCOMPARE(track.value(QStringLiteral("height")).toInt(), 1080);
     }
     if (kind == RemotePeer::Chromium) {
-        // getStats counts frames per second over its last second.
-        QTest::qWait(2000);
-        for (const QJsonObject &track : remote->videoTracks()) {
-            const double fps = track.value(QStringLiteral("fps")).toDouble();
-            QVERIFY2(fps >= Fps - 2 && fps <= Fps + 1, qPrintable(QString::number(fps)));
+        // The rate of getStats' decoded frames over three seconds (its own
+        // framesPerSecond covers one second and jumps when a loaded machine
+        // delivers frames in bursts).
+        const auto decoded = [&]() {
+            QMap<QString, double> counts;
+            for (const QJsonObject &track : remote->videoTracks())
+                counts.insert(track.value(QStringLiteral("id")).toString(), track.value(QStringLiteral("count")).toDouble());
+            return counts;
+        };
+        const QMap<QString, double> before = decoded();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::qWait(3000);
+        const QMap<QString, double> after = decoded();
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString &id : after.keys()) {
+            const double fps = (after.value(id) - before.value(id)) * 1000.0 / double(timer.elapsed());
+            QVERIFY2(fps >= Fps * 0.8 && fps <= Fps * 1.1, qPrintable(QString::number(fps)));
         }
     }
     call->hangUp();
