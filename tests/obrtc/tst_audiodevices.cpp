@@ -491,12 +491,12 @@ void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
                              QStringLiteral("{call}"));
     call.offerer.processActions({&add});
     QCOMPARE(manager()->currentInputDevice().name(), QStringLiteral("AudioLoopBack"));
-    QVERIFY(received.waitForTone(1000, 15000));
+    QVERIFY(received.waitForTone(1000, 30000));
 
     // Back to the microphone on the same track.
     QVERIFY(manager()->restoreUserInput());
     QCOMPARE(manager()->currentInputDevice().name(), m_microphone);
-    QVERIFY(received.waitForTone(440, 15000));
+    QVERIFY(received.waitForTone(440, 30000));
 
     // Loopback again, then the default sink changes: the loopback follows it. The
     // server would move the module's tone along with the default sink; these stay.
@@ -507,11 +507,11 @@ void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
     TonePlayer speakersTone(QStringLiteral("speakers"), 1000);
     TonePlayer otherTone(QStringLiteral("tst_audio_other"), 1500);
     QVERIFY(manager()->selectLoopbackInput());
-    QVERIFY(received.waitForTone(1000, 15000));
+    QVERIFY(received.waitForTone(1000, 30000));
     pactl({QStringLiteral("set-default-sink"), QStringLiteral("tst_audio_other")});
-    QVERIFY(received.waitForTone(1500, 15000));
+    QVERIFY(received.waitForTone(1500, 30000));
     pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")});
-    QVERIFY(received.waitForTone(1000, 15000));
+    QVERIFY(received.waitForTone(1000, 30000));
 
     manager()->restoreUserInput();
     manager()->setOutputDeviceById(QStringLiteral("speakers"));

@@ -92,8 +92,8 @@ int32_t CustomAudioDevicePulseCore::Terminate()
     m_playIsInitialized = false;
     {
         std::lock_guard<std::mutex> consumers(m_consumersMutex);
-        for (GWeakRef &ref : m_consumers)
-            g_weak_ref_clear(&ref);
+        for (Consumer &consumer : m_consumers)
+            g_weak_ref_clear(&consumer.ref);
         m_consumers.clear();
         for (GWeakRef &ref : m_playoutSinks)
             g_weak_ref_clear(&ref);
@@ -414,14 +414,14 @@ GstElement *CustomAudioDevicePulseCore::CreateRecordingSource()
     if (!source)
         return nullptr;
     GstCaps *caps = gst_caps_from_string(RecordingCaps);
-    g_object_set(source, "caps", caps, "is-live", TRUE, "format", GST_FORMAT_TIME, "do-timestamp", TRUE,
+    g_object_set(source, "caps", caps, "is-live", TRUE, "format", GST_FORMAT_TIME,
                  "max-buffers", guint64(50), nullptr);
     gst_caps_unref(caps);
     gst_util_set_object_arg(G_OBJECT(source), "leaky-type", "downstream");
     {
         std::lock_guard<std::mutex> consumers(m_consumersMutex);
         m_consumers.emplace_back();
-        g_weak_ref_init(&m_consumers.back(), source);
+        g_weak_ref_init(&m_consumers.back().ref, source);
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_recIsInitialized && initRecordingLocked() != 0)
@@ -441,19 +441,33 @@ GstFlowReturn CustomAudioDevicePulseCore::onSample(GstAppSink *appsink, gpointer
     bool unused = false;
     {
         std::lock_guard<std::mutex> consumers(self->m_consumersMutex);
+        // Sound servers deliver in bursts (a monitor of an idle sink by the
+        // second): stamp the blocks back to back on each track's clock, and
+        // start again from "now" after a gap.
+        const GstClockTime duration = gst_util_uint64_scale(gst_buffer_get_size(buffer) / 4, GST_SECOND, 48000);
         for (auto it = self->m_consumers.begin(); it != self->m_consumers.end();) {
-            gpointer source = g_weak_ref_get(&*it);
+            gpointer source = g_weak_ref_get(&it->ref);
             if (!source) {
-                g_weak_ref_clear(&*it);
+                g_weak_ref_clear(&it->ref);
                 it = self->m_consumers.erase(it);
                 continue;
             }
-            // Each track's source stamps the block with its own clock.
-            GstBuffer *copy = gst_buffer_copy(buffer);
-            GST_BUFFER_PTS(copy) = GST_CLOCK_TIME_NONE;
-            GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
-            GST_BUFFER_DURATION(copy) = GST_CLOCK_TIME_NONE;
-            gst_app_src_push_buffer(GST_APP_SRC(source), copy);
+            GstClock *clock = gst_element_get_clock(GST_ELEMENT(source));
+            if (clock) {
+                const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(GST_ELEMENT(source));
+                gst_object_unref(clock);
+                GstBuffer *copy = gst_buffer_copy(buffer);
+                if (!GST_CLOCK_TIME_IS_VALID(it->next) || it->next + 200 * GST_MSECOND < now
+                    || it->next > now + GST_SECOND) {
+                    it->next = now;
+                    GST_BUFFER_FLAG_SET(copy, GST_BUFFER_FLAG_DISCONT);
+                }
+                GST_BUFFER_PTS(copy) = it->next;
+                GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
+                GST_BUFFER_DURATION(copy) = duration;
+                it->next += duration;
+                gst_app_src_push_buffer(GST_APP_SRC(source), copy);
+            }
             g_object_unref(source);
             ++it;
         }

@@ -113,7 +113,12 @@ private:
     // The track sources fed from the capture stream and the playout sinks,
     // held weakly: they belong to the calls' pipelines.
     std::mutex m_consumersMutex;
-    std::list<GWeakRef> m_consumers;
+    struct Consumer
+    {
+        GWeakRef ref;
+        GstClockTime next = GST_CLOCK_TIME_NONE; // where its next block starts
+    };
+    std::list<Consumer> m_consumers;
     bool m_stopScheduled = false;
     std::list<GWeakRef> m_playoutSinks;
 
