@@ -105,6 +105,21 @@ QString defaultAudioSink()
     return sink;
 }
 
+QString defaultAudioSource()
+{
+    QString source;
+    withConnection([&source](pa_context *context) {
+        return pa_context_get_server_info(
+            context,
+            [](pa_context *, const pa_server_info *info, void *data) {
+                if (info && info->default_source_name)
+                    *static_cast<QString *>(data) = QString::fromUtf8(info->default_source_name);
+            },
+            &source);
+    });
+    return source;
+}
+
 // --- watcher ------------------------------------------------------------------------------------
 // Everything below runs under the threaded main loop's lock: the loop's thread holds it while it
 // calls back, the other methods take it.

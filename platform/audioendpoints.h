@@ -21,6 +21,7 @@ struct AudioEndpoint
 QList<AudioEndpoint> audioSinks();
 QList<AudioEndpoint> audioSources(); // monitors of sinks excluded
 QString defaultAudioSink();
+QString defaultAudioSource();
 
 // Watches the sound server: changes of the default sink, volume and mute of the sink it is
 // attached to (following the default sink when that changes), and endpoints coming and going.

@@ -1364,9 +1364,27 @@ void Peer::onPadAdded(GstPad *pad)
             gst_object_unref(target);
         }
     } else {
-        bin = gst_parse_bin_from_description("rtpopusdepay ! opusdec ! audioconvert ! audioresample ! "
-                                             "autoaudiosink sync=false",
-                                             TRUE, nullptr);
+        // Received sound plays on the audio device module's playout device.
+        std::shared_ptr<AudioDeviceModule> module = WebRTCCore::instance()->audioDeviceModule();
+        GstElement *playout = module ? module->CreatePlayoutSink() : nullptr;
+        bin = gst_parse_bin_from_description("rtpopusdepay name=depay ! opusdec ! audioconvert ! "
+                                             "audioresample name=resample",
+                                             FALSE, nullptr);
+        if (!playout)
+            playout = gst_parse_bin_from_description("autoaudiosink sync=false", TRUE, nullptr);
+        if (bin && playout) {
+            gst_bin_add(GST_BIN(bin), playout);
+            GstElement *resample = gst_bin_get_by_name(GST_BIN(bin), "resample");
+            gst_element_link(resample, playout);
+            gst_object_unref(resample);
+            GstElement *depay = gst_bin_get_by_name(GST_BIN(bin), "depay");
+            GstPad *target = gst_element_get_static_pad(depay, "sink");
+            gst_element_add_pad(bin, gst_ghost_pad_new("sink", target));
+            gst_object_unref(target);
+            gst_object_unref(depay);
+        } else if (playout) {
+            gst_object_unref(gst_object_ref_sink(playout));
+        }
     }
     if (!bin) {
         GstElement *sink = gst_element_factory_make("fakesink", nullptr);

@@ -1,6 +1,8 @@
 #include "webrtccore.h"
 
 #include "asyncwithtimeout.h"
+#include "audio/customaudiodevicemoduleimpl.h"
+#include "audiomanager.h"
 #include "basicpacketsocketfactorywithproxy.h"
 #include "codecfactory.h"
 #include "gstincludes.h"
@@ -17,7 +19,10 @@ const char *const WebRTCCore::SignalingThreadName = "OBRTCSignalingThread";
 namespace {
 AudioDeviceModuleCreator &audioDeviceModuleCreator()
 {
-    static AudioDeviceModuleCreator creator;
+    // The sound server's devices with the loopback recording device.
+    static AudioDeviceModuleCreator creator = []() -> std::shared_ptr<AudioDeviceModule> {
+        return CustomAudioDeviceModuleImpl::CreateDevice(CustomAudioDeviceModuleImpl::CustomAudioLayer, false);
+    };
     return creator;
 }
 VideoSourceFactory &videoSourceFactory()
@@ -52,7 +57,6 @@ GstElement *syntheticVideoSource(const QSize &size, int fps)
 }
 } // namespace
 
-AudioDeviceModule::~AudioDeviceModule() = default;
 
 void WebRTCCore::setVideoSourceFactory(VideoSourceFactory factory)
 {
@@ -124,12 +128,24 @@ std::shared_ptr<LocalTrack> WebRTCCore::createAudioTrack(const QString &id, cons
         qWarning() << "The PeerConnectionFactory is NULL";
         return {};
     }
-    // The microphone, or what the speakers play (the default sink's monitor).
-    const char *description = type == TrackConfig::AudioLoopback
-        ? "pulsesrc device=@DEFAULT_MONITOR@ ! audioconvert ! audioresample"
-        : "pulsesrc ! audioconvert ! audioresample";
-    qDebug() << (type == TrackConfig::AudioLoopback ? "Setting audio loopback device" : "Setting user input device");
-    GstElement *source = gst_parse_bin_from_description(description, TRUE, nullptr);
+    // Recording follows the track: what the computer plays for a loopback
+    // track, the user's microphone for any other.
+    if (type == TrackConfig::AudioLoopback) {
+        qDebug() << "Setting audio loopback device";
+        if (!AudioManager::instance()->selectLoopbackInput())
+            qWarning() << "Cannot set audio loopback interface";
+    } else {
+        qDebug() << "Setting user input device";
+        if (!AudioManager::instance()->restoreUserInput())
+            qWarning() << "Cannot reset user input";
+    }
+    std::shared_ptr<AudioDeviceModule> module = m_audioDeviceModule;
+    GstElement *source = module ? module->CreateRecordingSource() : nullptr;
+    if (!source) {
+        // No sound device: the track carries silence rather than failing the call.
+        qWarning() << "No audio device records; the audio track" << id << "is silent.";
+        source = gst_parse_bin_from_description("audiotestsrc is-live=true wave=silence", TRUE, nullptr);
+    }
     if (!source)
         return {};
     return std::make_shared<LocalTrack>(id, false, source);

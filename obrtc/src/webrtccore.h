@@ -111,7 +111,8 @@ public:
     virtual void setCapability(const QString &deviceId, const VideoCaptureCapability &capability);
     int videoSourceCount() const;
 
-    // How init creates the audio device module (none registered: no module).
+    // How init creates the audio device module (by default the sound server's devices with
+    // the loopback recording device; an empty creator: no module).
     static void setAudioDeviceModuleCreator(AudioDeviceModuleCreator creator);
 
     // The names of the three threads.

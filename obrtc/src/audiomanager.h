@@ -1,0 +1,111 @@
+#pragma once
+
+#include "audiodevice.h"
+
+#include <QList>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+namespace platform {
+class DeviceEventSource;
+}
+
+namespace obrtc {
+
+class WebRTCCore;
+
+// The recording and playout devices of calls: lists them, selects them by
+// name, mutes them and sets the output volume, and switches recording to the
+// extra device "AudioLoopBack" (what the computer plays) and back.
+class AudioManager : public QObject
+{
+    Q_OBJECT
+public:
+    static const char *const LoopbackDeviceName;
+    static const char *const LoopbackDeviceId;
+
+    // The process-wide manager, made on first use.
+    static AudioManager *instance();
+
+    virtual void refreshDevices() = 0;
+    virtual AudioDevice currentInputDevice() = 0;
+    virtual void setInputDevice(const AudioDevice &device) = 0;
+    virtual void enableInput(const bool &enable) = 0;
+    virtual bool isInputEnabled() = 0;
+    virtual AudioDevice currentOutputDevice() = 0;
+    virtual void setOutputDeviceById(const QString &deviceId) = 0;
+    virtual void setOutputDevice(const AudioDevice &device) = 0;
+    virtual void enableOutput(const bool &enable) = 0;
+    virtual bool isOutputEnabled() = 0;
+    virtual void setOutputVolume(const float &volume) = 0;
+    virtual float outputVolume() = 0;
+    // Nothing in the client asks these; the default manager answers false and
+    // empty text.
+    virtual bool builtInAudioProcessing() = 0;
+    virtual QString audioLayerDescription() = 0;
+    virtual QList<AudioDevice> inputDevices() = 0;
+    virtual QList<AudioDevice> outputDevices() = 0;
+    virtual bool selectLoopbackInput();
+    virtual bool restoreUserInput();
+    virtual void startPlayout();
+    virtual void stopPlayout();
+
+Q_SIGNALS:
+    void inputDevicesChanged();
+    void outputDevicesChanged();
+    void inputDeviceChanged();
+    void outputDeviceChanged();
+
+protected:
+    explicit AudioManager(QObject *parent = nullptr);
+};
+
+class AudioManagerDefault : public AudioManager
+{
+    Q_OBJECT
+public:
+    explicit AudioManagerDefault(WebRTCCore *core, QObject *parent = nullptr);
+    ~AudioManagerDefault() override;
+
+    void refreshDevices() override;
+    AudioDevice currentInputDevice() override;
+    void setInputDevice(const AudioDevice &device) override;
+    void enableInput(const bool &enable) override;
+    bool isInputEnabled() override;
+    AudioDevice currentOutputDevice() override;
+    void setOutputDeviceById(const QString &deviceId) override;
+    void setOutputDevice(const AudioDevice &device) override;
+    void enableOutput(const bool &enable) override;
+    bool isOutputEnabled() override;
+    void setOutputVolume(const float &volume) override;
+    float outputVolume() override;
+    bool builtInAudioProcessing() override;
+    QString audioLayerDescription() override;
+    QList<AudioDevice> inputDevices() override;
+    QList<AudioDevice> outputDevices() override;
+    bool selectLoopbackInput() override;
+    bool restoreUserInput() override;
+    void startPlayout() override;
+    void stopPlayout() override;
+
+private:
+    void refreshInputDevices();
+    void refreshOutputDevices();
+    void switchInputDevice(int index);
+    void switchOutputDevice(int index);
+    void watchDeviceChanges();
+
+    QList<AudioDevice> m_inputDevices;
+    QList<AudioDevice> m_outputDevices;
+    AudioDevice m_currentOutput;
+    AudioDevice m_currentInput;
+    AudioDevice m_userInput;
+    WebRTCCore *m_core;
+    // The lists and current devices are written from the GUI thread and the
+    // calls' action workers.
+    QRecursiveMutex m_mutex;
+    platform::DeviceEventSource *m_deviceEvents = nullptr;
+};
+
+} // namespace obrtc

@@ -1,0 +1,521 @@
+// Audio devices against the test sound server (sinks "speakers" (default) and "headphones",
+// source "microphone" with a 440 Hz tone): the lists, selection, volume and mute, the loopback
+// device, and what a call's audio track carries, measured on the receiving side.
+#include <actionworker.h>
+#include <asyncwithtimeout.h>
+#include <audio/customaudiodevicemoduleimpl.h>
+#include <audio/linux/customaudiodevicepulsecore.h>
+#include <audiomanager.h>
+#include <gstincludes.h>
+#include <peer.h>
+#include <webrtccore.h>
+
+#include <pulse/pulseaudio.h>
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <thread>
+
+using namespace obrtc;
+
+namespace {
+
+QString pactl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("pactl"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The block of `pactl list sinks|sources` that describes one endpoint.
+QString endpointBlock(const QString &kind, const QString &name)
+{
+    const QString marker = kind == QLatin1String("sinks") ? QStringLiteral("Sink #") : QStringLiteral("Source #");
+    for (const QString &block : pactl({QStringLiteral("list"), kind}).split(marker)) {
+        if (block.contains(QStringLiteral("Name: ") + name + QLatin1Char('\n')))
+            return block;
+    }
+    return {};
+}
+
+QString description(const QString &kind, const QString &name)
+{
+    const QString block = endpointBlock(kind, name);
+    const int at = block.indexOf(QStringLiteral("Description: "));
+    if (at < 0)
+        return {};
+    const int start = at + int(strlen("Description: "));
+    return block.mid(start, block.indexOf(QLatin1Char('\n'), start) - start);
+}
+
+// A module of the sound server loaded for one test and unloaded at its end.
+struct PulseModule
+{
+    explicit PulseModule(const QStringList &arguments)
+    {
+        id = pactl(QStringList{QStringLiteral("load-module")} + arguments);
+    }
+    ~PulseModule()
+    {
+        if (!id.isEmpty())
+            pactl({QStringLiteral("unload-module"), id});
+    }
+    QString id;
+};
+
+// A tone played by a client of the sound server to one sink. The stream may not be moved:
+// the server moves other streams along when the default sink changes.
+class TonePlayer
+{
+public:
+    TonePlayer(const QString &sink, int frequency)
+        : m_step(2.0 * M_PI * frequency / 48000.0)
+    {
+        m_loop = pa_threaded_mainloop_new();
+        pa_threaded_mainloop_start(m_loop);
+        pa_threaded_mainloop_lock(m_loop);
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "tone");
+        pa_context_set_state_callback(
+            m_context, [](pa_context *, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); },
+            m_loop);
+        pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+        while (PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)) && pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            pa_threaded_mainloop_wait(m_loop);
+        const pa_sample_spec spec = {PA_SAMPLE_S16LE, 48000, 1};
+        m_stream = pa_stream_new(m_context, "tone", &spec, nullptr);
+        if (m_stream) {
+            pa_stream_set_write_callback(m_stream, &TonePlayer::write, this);
+            pa_stream_connect_playback(m_stream, sink.toUtf8().constData(), nullptr, PA_STREAM_DONT_MOVE, nullptr,
+                                       nullptr);
+        }
+        pa_threaded_mainloop_unlock(m_loop);
+    }
+    ~TonePlayer()
+    {
+        pa_threaded_mainloop_lock(m_loop);
+        if (m_stream) {
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+        }
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_threaded_mainloop_stop(m_loop);
+        pa_threaded_mainloop_free(m_loop);
+    }
+
+private:
+    static void write(pa_stream *stream, size_t bytes, void *data)
+    {
+        auto *self = static_cast<TonePlayer *>(data);
+        std::vector<int16_t> samples(bytes / 2);
+        for (int16_t &sample : samples) {
+            sample = int16_t(16000 * std::sin(self->m_phase));
+            self->m_phase = std::fmod(self->m_phase + self->m_step, 2.0 * M_PI);
+        }
+        pa_stream_write(stream, samples.data(), samples.size() * 2, nullptr, 0, PA_SEEK_RELATIVE);
+    }
+
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    double m_phase = 0;
+    const double m_step;
+};
+
+// Records a source of the test server and names the strongest of some tones in the last
+// 100 ms (Goertzel), or 0 when the sound is too quiet.
+class ToneMeter
+{
+public:
+    explicit ToneMeter(const QString &source)
+    {
+        m_pipeline = gst_parse_launch("pulsesrc name=src ! audioconvert ! audioresample ! "
+                                      "capsfilter caps=audio/x-raw,format=S16LE,rate=48000,channels=1 ! "
+                                      "appsink name=sink sync=false max-buffers=50 drop=true",
+                                      nullptr);
+        GstElement *src = gst_bin_get_by_name(GST_BIN(m_pipeline), "src");
+        g_object_set(src, "device", source.toUtf8().constData(), nullptr);
+        gst_object_unref(src);
+        m_sink = gst_bin_get_by_name(GST_BIN(m_pipeline), "sink");
+        gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+    }
+    ~ToneMeter()
+    {
+        gst_element_set_state(m_pipeline, GST_STATE_NULL);
+        gst_object_unref(m_sink);
+        gst_object_unref(m_pipeline);
+    }
+
+    int dominantTone(const QList<int> &tones)
+    {
+        // Drop what is queued, then take 100 ms of fresh sound.
+        while (GstSample *old = gst_app_sink_try_pull_sample(GST_APP_SINK(m_sink), 0))
+            gst_sample_unref(old);
+        std::vector<double> samples;
+        QElapsedTimer timer;
+        timer.start();
+        while (samples.size() < 4800 && timer.elapsed() < 2000) {
+            GstSample *sample = gst_app_sink_try_pull_sample(GST_APP_SINK(m_sink), 200 * GST_MSECOND);
+            if (!sample)
+                continue;
+            GstMapInfo map;
+            GstBuffer *buffer = gst_sample_get_buffer(sample);
+            if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+                const auto *data = reinterpret_cast<const int16_t *>(map.data);
+                for (gsize i = 0; i < map.size / 2; ++i)
+                    samples.push_back(data[i] / 32768.0);
+                gst_buffer_unmap(buffer, &map);
+            }
+            gst_sample_unref(sample);
+        }
+        if (samples.size() < 4800)
+            return 0;
+        double energy = 0;
+        for (double s : samples)
+            energy += s * s;
+        const double rms = std::sqrt(energy / samples.size());
+        if (rms < 0.01)
+            return 0;
+        int best = 0;
+        double bestPower = 0;
+        for (int tone : tones) {
+            const double coefficient = 2.0 * std::cos(2.0 * M_PI * tone / 48000.0);
+            double s1 = 0, s2 = 0;
+            for (double s : samples) {
+                const double s0 = s + coefficient * s1 - s2;
+                s2 = s1;
+                s1 = s0;
+            }
+            const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+            if (power > bestPower) {
+                bestPower = power;
+                best = tone;
+            }
+        }
+        return best;
+    }
+
+    // Whether the tone is the strongest within the time; the received sound of a switch
+    // arrives after the encoder's and the jitter buffer's delay.
+    bool waitForTone(int tone, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        int heard = 0;
+        while (timer.elapsed() < timeoutMs) {
+            heard = dominantTone(Tones);
+            if (heard == tone)
+                return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        qWarning() << "Waited for" << tone << "Hz; the strongest tone is" << heard << "Hz";
+        return false;
+    }
+
+    static const QList<int> Tones;
+
+private:
+    GstElement *m_pipeline = nullptr;
+    GstElement *m_sink = nullptr;
+};
+
+const QList<int> ToneMeter::Tones = {440, 1000, 1500};
+
+// Two peers of our own on 127.0.0.1: the offerer sends, the answerer receives.
+struct LocalCall
+{
+    LocalCall()
+        : offerer(PeerConfig(), {})
+        , answerer(PeerConfig(), {})
+    {
+        QObject::connect(&offerer, &Peer::sdpCreated, &answerer,
+                         [this](const QString &type, const QString &sdp) { answerer.setRemoteDescription(type, sdp); });
+        QObject::connect(&answerer, &Peer::sdpCreated, &offerer,
+                         [this](const QString &type, const QString &sdp) { offerer.setRemoteDescription(type, sdp); });
+        QObject::connect(&offerer, &Peer::iceAdded, &answerer, [this](const QString &mid, int index, const QString &c) {
+            answerer.addIceCandidate(mid, index, c);
+        });
+        QObject::connect(&answerer, &Peer::iceAdded, &offerer, [this](const QString &mid, int index, const QString &c) {
+            offerer.addIceCandidate(mid, index, c);
+        });
+    }
+    ~LocalCall()
+    {
+        offerer.close();
+        answerer.close();
+    }
+    Peer offerer;
+    Peer answerer;
+};
+
+} // namespace
+
+class TestAudioDevices : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void lists();
+    void listsFollowEndpoints();
+    void moduleIndices();
+    void volumeAndMute();
+    void selection();
+    void timedOutSwitch();
+    void loopbackTrackCarriesWhatIsPlayed();
+
+private:
+    AudioManager *manager() { return AudioManager::instance(); }
+    AudioDevice input(const QString &name)
+    {
+        for (const AudioDevice &device : manager()->inputDevices()) {
+            if (device.name() == name)
+                return device;
+        }
+        return {};
+    }
+    QString m_microphone; // the description of the test source
+};
+
+void TestAudioDevices::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"), "run inside tools/test-env.sh");
+    WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+    WebRTCCore::instance()->init();
+    QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
+    m_microphone = description(QStringLiteral("sources"), QStringLiteral("microphone"));
+    QVERIFY(!m_microphone.isEmpty());
+}
+
+void TestAudioDevices::cleanup()
+{
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")});
+}
+
+void TestAudioDevices::lists()
+{
+    QSignalSpy inputsChanged(manager(), &AudioManager::inputDevicesChanged);
+    QSignalSpy outputsChanged(manager(), &AudioManager::outputDevicesChanged);
+    manager()->refreshDevices();
+    QCOMPARE(inputsChanged.size(), 1);
+    QCOMPARE(outputsChanged.size(), 1);
+
+    // The sources that are not monitors, then the loopback device last.
+    const QList<AudioDevice> inputs = manager()->inputDevices();
+    QCOMPARE(inputs.size(), 2);
+    QCOMPARE(inputs.at(0).name(), m_microphone);
+    QCOMPARE(inputs.at(0).id(), QStringLiteral("microphone"));
+    QCOMPARE(inputs.last().name(), QStringLiteral("AudioLoopBack"));
+    QCOMPARE(inputs.last().id(), QStringLiteral("0000-0000-0000"));
+    const QList<AudioDevice> outputs = manager()->outputDevices();
+    QCOMPARE(outputs.size(), 2);
+    QCOMPARE(outputs.at(0).id(), QStringLiteral("speakers"));
+    QCOMPARE(outputs.at(0).name(), QStringLiteral("Speakers"));
+    QCOMPARE(outputs.at(1).id(), QStringLiteral("headphones"));
+
+    // The first refresh makes the server's defaults current.
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
+    QCOMPARE(manager()->currentOutputDevice().name(), QStringLiteral("Speakers"));
+
+    // Nothing changed: nothing is emitted.
+    manager()->refreshDevices();
+    QCOMPARE(inputsChanged.size(), 1);
+    QCOMPARE(outputsChanged.size(), 1);
+}
+
+void TestAudioDevices::listsFollowEndpoints()
+{
+    manager()->refreshDevices();
+    QSignalSpy inputsChanged(manager(), &AudioManager::inputDevicesChanged);
+    QSignalSpy outputsChanged(manager(), &AudioManager::outputDevicesChanged);
+    {
+        // Plugged in while the client runs: the lists follow without being asked.
+        PulseModule sink({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_plugged"),
+                          QStringLiteral("sink_properties=device.description=Plugged")});
+        PulseModule source({QStringLiteral("module-sine-source"), QStringLiteral("source_name=tst_audio_mic2"),
+                            QStringLiteral("frequency=600")});
+        QVERIFY(!sink.id.isEmpty() && !source.id.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->outputDevices().size() == 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->inputDevices().size() == 3, 5000);
+        QCOMPARE(manager()->outputDevices().last().name(), QStringLiteral("Plugged"));
+        QCOMPARE(manager()->inputDevices().last().name(), QStringLiteral("AudioLoopBack"));
+        QCOMPARE(manager()->inputDevices().at(1).id(), QStringLiteral("tst_audio_mic2"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(manager()->outputDevices().size() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(manager()->inputDevices().size() == 2, 5000);
+    QVERIFY(outputsChanged.size() >= 2);
+    QVERIFY(inputsChanged.size() >= 2);
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
+}
+
+void TestAudioDevices::moduleIndices()
+{
+    std::shared_ptr<CustomAudioDeviceModuleImpl> module =
+        CustomAudioDeviceModuleImpl::CreateDevice(CustomAudioDeviceModuleImpl::CustomAudioLayer, false);
+    QVERIFY(module);
+    QVERIFY(!CustomAudioDeviceModuleImpl::CreateDevice(0, false));
+
+    const int16_t count = module->RecordingDevices();
+    QCOMPARE(count, int16_t(2));
+    char name[AudioDeviceModule::MaxDeviceNameSize];
+    char guid[AudioDeviceModule::MaxGuidSize];
+    QCOMPARE(module->RecordingDeviceName(1, name, guid), 0);
+    QCOMPARE(QString::fromUtf8(name), QStringLiteral("AudioLoopBack"));
+    QCOMPARE(QString::fromUtf8(guid), QStringLiteral("0000-0000-0000"));
+    QCOMPARE(module->RecordingDeviceName(2, name, guid), -1);
+    QCOMPARE(module->RecordingDeviceName(0, nullptr, guid), -1);
+    QTest::ignoreMessage(QtWarningMsg, "[Audio device] Wrong index 2");
+    QCOMPARE(module->SetRecordingDevice(2), -1);
+    QCOMPARE(module->SetPlayoutDevice(AudioDeviceModule::DefaultDeviceIndex), -1);
+
+    // The loopback device cannot be chosen while recording is set up, only around a stop.
+    QCOMPARE(module->SetRecordingDevice(0), 0);
+    QCOMPARE(module->InitRecording(), 0);
+    QCOMPARE(module->SetRecordingDevice(1), -1);
+    QCOMPARE(module->StopRecording(), 0);
+    QCOMPARE(module->SetRecordingDevice(1), 0);
+    QCOMPARE(module->InitRecording(), 0);
+    QCOMPARE(module->platformObject()->recordingSource(), QStringLiteral("speakers.monitor"));
+    QCOMPARE(module->StopRecording(), 0);
+}
+
+void TestAudioDevices::volumeAndMute()
+{
+    manager()->refreshDevices();
+    const QList<AudioDevice> outputs = manager()->outputDevices();
+    QSignalSpy outputChanged(manager(), &AudioManager::outputDeviceChanged);
+    manager()->setOutputDevice(outputs.at(1));
+    QCOMPARE(outputChanged.size(), 1);
+    QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("headphones"));
+
+    manager()->setOutputVolume(0.5f);
+    QVERIFY(endpointBlock(QStringLiteral("sinks"), QStringLiteral("headphones")).contains(QStringLiteral(" 50% ")));
+    QCOMPARE(manager()->outputVolume(), 0.5f);
+    manager()->setOutputVolume(0.3f);
+    QCOMPARE(manager()->outputVolume(), 0.3f);
+
+    manager()->enableOutput(false);
+    QVERIFY(endpointBlock(QStringLiteral("sinks"), QStringLiteral("headphones")).contains(QStringLiteral("Mute: yes")));
+    QVERIFY(!manager()->isOutputEnabled());
+    manager()->enableOutput(true);
+    QVERIFY(manager()->isOutputEnabled());
+    manager()->setOutputVolume(1.0f);
+    // The speakers were not touched.
+    QVERIFY(endpointBlock(QStringLiteral("sinks"), QStringLiteral("speakers")).contains(QStringLiteral("Mute: no")));
+
+    manager()->enableInput(false);
+    QVERIFY(endpointBlock(QStringLiteral("sources"), QStringLiteral("microphone")).contains(QStringLiteral("Mute: yes")));
+    QVERIFY(!manager()->isInputEnabled());
+    manager()->enableInput(true);
+    QVERIFY(manager()->isInputEnabled());
+
+    // By id, as when the system's default output changes.
+    manager()->setOutputDeviceById(QStringLiteral("speakers"));
+    QCOMPARE(manager()->currentOutputDevice().name(), QStringLiteral("Speakers"));
+    manager()->setOutputDeviceById(QStringLiteral("no-such-sink"));
+    QCOMPARE(manager()->currentOutputDevice().name(), QStringLiteral("Speakers"));
+}
+
+void TestAudioDevices::selection()
+{
+    manager()->refreshDevices();
+    const AudioDevice microphone = input(m_microphone);
+    const AudioDevice loopback = input(QStringLiteral("AudioLoopBack"));
+    QVERIFY(!microphone.isEmpty() && !loopback.isEmpty());
+    manager()->setInputDevice(microphone);
+    QSignalSpy inputChanged(manager(), &AudioManager::inputDeviceChanged);
+
+    QTest::ignoreMessage(QtWarningMsg, "Device not found in input device list!! \"Nothing\"");
+    manager()->setInputDevice(AudioDevice(QStringLiteral("Nothing"), QStringLiteral("microphone")));
+    QCOMPARE(inputChanged.size(), 0);
+    QCOMPARE(manager()->currentInputDevice(), microphone);
+
+    QVERIFY(manager()->selectLoopbackInput());
+    QCOMPARE(manager()->currentInputDevice().name(), QStringLiteral("AudioLoopBack"));
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("0000-0000-0000"));
+    QVERIFY(manager()->restoreUserInput());
+    QCOMPARE(manager()->currentInputDevice(), microphone);
+
+    // Choosing the loopback device by name does not make it the user's input.
+    manager()->setInputDevice(loopback);
+    QCOMPARE(manager()->currentInputDevice(), loopback);
+    QVERIFY(manager()->restoreUserInput());
+    QCOMPARE(manager()->currentInputDevice(), microphone);
+    QCOMPARE(inputChanged.size(), 4);
+}
+
+void TestAudioDevices::timedOutSwitch()
+{
+    manager()->refreshDevices();
+    const AudioDevice microphone = input(m_microphone);
+    manager()->setInputDevice(microphone);
+    QSignalSpy inputChanged(manager(), &AudioManager::inputDeviceChanged);
+
+    // The worker thread is busy beyond the switch's time: the switch is not reported.
+    std::atomic<bool> release{false};
+    WebRTCCore::instance()->workerThread()->post([&release]() {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish in time"));
+    manager()->setInputDevice(input(QStringLiteral("AudioLoopBack")));
+    QCOMPARE(inputChanged.size(), 0);
+    QCOMPARE(manager()->currentInputDevice(), microphone);
+    release = true;
+    // Settle the module on the device the manager reports.
+    manager()->setInputDevice(microphone);
+    QCOMPARE(manager()->currentInputDevice(), microphone);
+}
+
+void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
+{
+    manager()->refreshDevices();
+    manager()->setInputDevice(input(m_microphone));
+    // The receiver plays on the headphones, where the test listens; the computer's sound
+    // is a 1 kHz tone on the speakers (the default sink).
+    manager()->setOutputDevice(manager()->outputDevices().at(1));
+    QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("headphones"));
+    PulseModule tone({QStringLiteral("module-sine"), QStringLiteral("sink=speakers"), QStringLiteral("frequency=1000")});
+    QVERIFY(!tone.id.isEmpty());
+    ToneMeter received(QStringLiteral("headphones.monitor"));
+
+    LocalCall call;
+    call.offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(call.offerer.state(), Peer::Connected, 10000);
+    ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::AudioLoopback, QStringLiteral("audio")),
+                             QStringLiteral("{call}"));
+    call.offerer.processActions({&add});
+    QCOMPARE(manager()->currentInputDevice().name(), QStringLiteral("AudioLoopBack"));
+    QVERIFY(received.waitForTone(1000, 30000));
+
+    // Back to the microphone on the same track.
+    QVERIFY(manager()->restoreUserInput());
+    QCOMPARE(manager()->currentInputDevice().name(), m_microphone);
+    QVERIFY(received.waitForTone(440, 30000));
+
+    // Loopback again, then the default sink changes: the loopback follows it. The
+    // server would move the module's tone along with the default sink; these stay.
+    pactl({QStringLiteral("unload-module"), tone.id});
+    tone.id.clear();
+    PulseModule other({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_other"),
+                       QStringLiteral("sink_properties=device.description=Other")});
+    TonePlayer speakersTone(QStringLiteral("speakers"), 1000);
+    TonePlayer otherTone(QStringLiteral("tst_audio_other"), 1500);
+    QVERIFY(manager()->selectLoopbackInput());
+    QVERIFY(received.waitForTone(1000, 30000));
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("tst_audio_other")});
+    QVERIFY(received.waitForTone(1500, 30000));
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")});
+    QVERIFY(received.waitForTone(1000, 30000));
+
+    manager()->restoreUserInput();
+    manager()->setOutputDeviceById(QStringLiteral("speakers"));
+}
+
+QTEST_MAIN(TestAudioDevices)
+#include "tst_audiodevices.moc"
