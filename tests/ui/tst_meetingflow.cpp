@@ -197,6 +197,8 @@ void TestMeetingFlow::initTestCase()
     halcyon::registerQmlTypes();
     // Thumbnails and calls need the RTC layer, as the client program starts it.
 #ifdef OB_HAVE_RTC_CALL
+    // The call stays on loopback, where the simulator's peer is.
+    obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
     obrtc::OBRtc::instance()->init();
 #else
     obrtc::WebRTCCore::instance()->init();
