@@ -1,5 +1,6 @@
 #include "obrtc.h"
 
+#include "audiomanager.h"
 #include "gstincludes.h"
 #include "obrtcprivate.h"
 #include "webrtccore.h"
@@ -71,6 +72,8 @@ void OBRtcPrivate::init()
         return;
     WebRTCCore::instance()->init();
     m_initialized = WebRTCCore::instance()->status() == WebRTCCore::Initialized;
+    if (m_initialized)
+        AudioManager::instance()->refreshDevices();
 }
 
 QSharedPointer<Call> OBRtcPrivate::createCall(const QUuid &callId)
