@@ -157,6 +157,15 @@ void dataChannelOpened(GstElement *, GstWebRTCDataChannel *channel, gpointer use
     });
 }
 
+// A still picture arrives at two frames a second or less. With retransmission on, the jitter
+// buffer by default expects the next packet one frame interval after the last and declares it
+// lost when it has not come: the key frame that then comes is dropped as too late, and the
+// picture never decodes. Only real gaps in the sequence may count as losses.
+void newJitterBuffer(GstElement *, GstElement *jitterBuffer, guint, guint, gpointer)
+{
+    g_object_set(jitterBuffer, "rtx-next-seqnum", FALSE, nullptr);
+}
+
 void padAdded(GstElement *, GstPad *pad, gpointer user)
 {
     if (GST_PAD_DIRECTION(pad) != GST_PAD_SRC)
@@ -378,6 +387,10 @@ void Peer::buildConnection()
     g_signal_connect(m_webrtc, "on-data-channel", G_CALLBACK(dataChannelOpened), this);
     g_signal_connect(m_webrtc, "pad-added", G_CALLBACK(padAdded), this);
     g_signal_connect(m_webrtc, "on-new-transceiver", G_CALLBACK(newTransceiver), this);
+    if (GstElement *rtpbin = gst_bin_get_by_name(GST_BIN(m_webrtc), "rtpbin")) {
+        g_signal_connect(rtpbin, "new-jitterbuffer", G_CALLBACK(newJitterBuffer), nullptr);
+        gst_object_unref(rtpbin);
+    }
     gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
 }
 

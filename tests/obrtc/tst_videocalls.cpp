@@ -1,0 +1,256 @@
+// Video between calls of our own stack on 127.0.0.1: a received stream shown in the QML surface
+// item with its frame statistics, and a presenter's picture received in one call sent on in
+// another through the forwarded-display module, repeating its last frame while the source stalls.
+#include "callpair.h"
+
+#include "../capture/framecollector.h"
+
+#include <capturer/activedisplaydeviceinfo.h>
+#include <capturer/capturedvideosource.h>
+#include <gstincludes.h>
+#include <obqtsurfaceitem.h>
+#include <obrtc.h>
+#include <videosource.h>
+#include <webrtccore.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+using namespace obrtc;
+
+namespace {
+
+constexpr int Width = 640;
+constexpr int Height = 360;
+constexpr int Fps = 30;
+
+// The camera of these tests: an appsrc that a thread fills with solid-colour I420 pictures at
+// 30 frames per second until it is told to stop (the stalled source).
+class PatternCamera
+{
+public:
+    ~PatternCamera() { stop(); }
+
+    GstElement *createElement()
+    {
+        GstElement *appsrc = gst_element_factory_make("appsrc", nullptr);
+        GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width",
+                                            G_TYPE_INT, Width, "height", G_TYPE_INT, Height,
+                                            "framerate", GST_TYPE_FRACTION, Fps, 1, nullptr);
+        g_object_set(appsrc, "caps", caps, "is-live", TRUE, "do-timestamp", TRUE, "format",
+                     GST_FORMAT_TIME, "block", FALSE, nullptr);
+        gst_caps_unref(caps);
+        GstElement *previous = m_appsrc.exchange(GST_ELEMENT(gst_object_ref(appsrc)));
+        if (previous)
+            gst_object_unref(previous);
+        return appsrc;
+    }
+
+    void setColour(const QColor &colour) { m_colour = colour.rgb(); }
+
+    void start()
+    {
+        m_running = true;
+        m_thread = std::thread([this] {
+            QElapsedTimer clock;
+            clock.start();
+            for (qint64 n = 0; m_running; ++n) {
+                const qint64 due = n * 1000 / Fps;
+                if (due > clock.elapsed())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(due - clock.elapsed()));
+                push();
+            }
+        });
+    }
+
+    void stop()
+    {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (GstElement *appsrc = m_appsrc.exchange(nullptr))
+            gst_object_unref(appsrc);
+    }
+
+private:
+    void push()
+    {
+        GstElement *appsrc = m_appsrc.load();
+        if (!appsrc)
+            return; // no track yet
+        const QColor c = QColor::fromRgb(m_colour.load());
+        // BT.601 limited range, as the decoder side reads it back.
+        const int y = (66 * c.red() + 129 * c.green() + 25 * c.blue() + 128) / 256 + 16;
+        const int u = (-38 * c.red() - 74 * c.green() + 112 * c.blue() + 128) / 256 + 128;
+        const int v = (112 * c.red() - 94 * c.green() - 18 * c.blue() + 128) / 256 + 128;
+        const gsize size = gsize(Width) * Height * 3 / 2;
+        GstBuffer *buffer = gst_buffer_new_allocate(nullptr, size, nullptr);
+        GstMapInfo map;
+        gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+        std::fill(map.data, map.data + Width * Height, uint8_t(y));
+        std::fill(map.data + Width * Height, map.data + Width * Height * 5 / 4, uint8_t(u));
+        std::fill(map.data + Width * Height * 5 / 4, map.data + size, uint8_t(v));
+        gst_buffer_unmap(buffer, &map);
+        gst_app_src_push_buffer(GST_APP_SRC(appsrc), buffer);
+    }
+
+    std::atomic<GstElement *> m_appsrc{nullptr};
+    std::atomic<QRgb> m_colour{qRgb(40, 180, 90)};
+    std::atomic<bool> m_running{false};
+    std::thread m_thread;
+};
+
+PatternCamera *camera = nullptr;
+
+const TrackConfig cameraTrack(TrackConfig::Camera, QStringLiteral("camera"));
+
+// The median of `fps()` samples taken over `ms`.
+int medianFps(VideoSource &source, int ms)
+{
+    QList<int> samples;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QTest::qWait(100);
+        samples << source.fps();
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples.at(samples.size() / 2);
+}
+
+} // namespace
+
+class TestVideoCalls : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+        // Camera tracks take the test pattern; every other kind the real captured sources.
+        WebRTCCore::setVideoSourceFactory([](const TrackConfig &config) -> GstElement * {
+            if (config.type() == TrackConfig::Camera && camera)
+                return camera->createElement();
+            return createCapturedVideoSource(config);
+        });
+        OBRtc::instance()->init();
+        QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
+        pixlane::OBQTSurfaceItem::registerQmlType();
+    }
+
+    void init() { camera = new PatternCamera; }
+    void cleanup()
+    {
+        delete camera;
+        camera = nullptr;
+    }
+
+    // A received 30 fps stream of one colour shows in the item; the first frame reports its size
+    // and the count in the frame statistics follows the stream's rate.
+    void receivedStreamShows()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Pixlane 1.0\n"
+                          "Window { width: 320; height: 180; visible: true; color: 'black'\n"
+                          "  OBQTSurfaceItem { objectName: 'surface'; anchors.fill: parent } }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *item = root->findChild<pixlane::OBQTSurfaceItem *>("surface");
+
+        CallPair pair;
+        QVERIFY(pair.connect());
+        QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
+        camera->start();
+        QCOMPARE(pair.a->addTrack(cameraTrack), Call::TrackAddResult::Deferred);
+        QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
+
+        VideoSource source;
+        QSignalSpy stats(&source, &VideoSource::frameStats);
+        item->setSource(&source);
+        pair.b->addRemoteVideoSink(cameraTrack, &source);
+        QTRY_VERIFY_WITH_TIMEOUT(stats.size() >= 1, 10000);
+        QCOMPARE(stats.first(), (QList<QVariant>{Width, Height, 1LL, -1LL}));
+        QTRY_COMPARE(item->frameSize(), QSize(Width, Height));
+        const QColor colour(40, 180, 90);
+        QTRY_VERIFY_WITH_TIMEOUT(near(window->grabWindow().pixelColor(160, 90), colour, 16), 5000);
+
+        // Past the first second the count settles at the stream's rate.
+        QTest::qWait(1200);
+        const int fps = medianFps(source, 2000);
+        QVERIFY2(qAbs(fps - Fps) <= Fps / 10, qPrintable(QString::number(fps)));
+        pair.b->removeRemoteVideoSink(cameraTrack, &source);
+    }
+
+    // The presenter's camera arrives in call 1; the forwarded-display module takes it from there
+    // and call 2 sends it on. When the presenter's source stalls, the second call's receiver
+    // keeps getting the last picture every 500 ms.
+    void forwardedToSecondCall()
+    {
+        CallPair presenter;
+        CallPair viewer;
+        QVERIFY(presenter.connect());
+        QVERIFY(viewer.connect());
+
+        QSignalSpy presenterTrack(presenter.b.data(), &Call::remoteTrackAdded);
+        camera->start();
+        presenter.a->addTrack(cameraTrack);
+        QTRY_COMPARE_WITH_TIMEOUT(presenterTrack.size(), 1, 10000);
+
+        // The viewer's forwarded track makes the module; fed from the presenter's track, its
+        // pictures reach the viewer's receiver.
+        const TrackConfig forwarded(TrackConfig::ScreenAD, QStringLiteral("screenAD"));
+        QSignalSpy viewerTrack(viewer.b.data(), &Call::remoteTrackAdded);
+        QSignalSpy localAdded(viewer.a.data(), &Call::localTrackAdded);
+        viewer.a->addTrack(forwarded);
+        QTRY_COMPARE_WITH_TIMEOUT(localAdded.size(), 1, 10000);
+        auto *module = static_cast<ActiveDisplayVideoCaptureImpl *>(
+                WebRTCCore::instance()->activeDisplaySource(QStringLiteral("ADScreenId")));
+        QVERIFY(module);
+        presenter.b->addRemoteVideoSink(cameraTrack, module);
+        module->setHasSource(true);
+        QTRY_COMPARE_WITH_TIMEOUT(viewerTrack.size(), 1, 10000);
+        QCOMPARE(viewerTrack.first().first().toString(), QStringLiteral("screenAD"));
+
+        FrameCollector received;
+        viewer.b->addRemoteVideoSink(forwarded, &received);
+        // The picture arrives through both calls, at the presenter's size and colour.
+        QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 10
+                                         && near(pixelAt(received.last(), 320, 180), QColor(40, 180, 90), 16),
+                                 10000);
+        QCOMPARE(received.last().width(), Width);
+        QCOMPARE(received.last().height(), Height);
+
+        // A last picture of another colour, then the source stalls.
+        camera->setColour(QColor(200, 60, 40));
+        QTest::qWait(400);
+        camera->stop();
+        QTest::qWait(800);
+        received.clear();
+        QTest::qWait(2300);
+        const QList<qint64> times = received.times();
+        const QList<VideoFrame> frames = received.frames();
+        QVERIFY2(times.size() >= 4 && times.size() <= 5, qPrintable(QString::number(times.size())));
+        for (int i = 1; i < times.size(); ++i) {
+            const qint64 gap = times[i] - times[i - 1];
+            QVERIFY2(qAbs(gap - 500) <= 120, qPrintable(QString("gap %1 ms").arg(gap)));
+        }
+        for (const VideoFrame &frame : frames)
+            QVERIFY(near(pixelAt(frame, 320, 180), QColor(200, 60, 40), 16));
+
+        presenter.b->removeRemoteVideoSink(cameraTrack, module);
+        viewer.b->removeRemoteVideoSink(forwarded, &received);
+    }
+};
+
+QTEST_MAIN(TestVideoCalls)
+#include "tst_videocalls.moc"
