@@ -314,28 +314,32 @@ bool AudioManagerDefault::restoreUserInput()
     return true;
 }
 
-void AudioManagerDefault::enableInput(const bool &enable)
+std::shared_ptr<AudioDeviceModule> AudioManagerDefault::deviceModule(MissingModuleLog missingLog) const
 {
-    qDebug() << "Enable: " << enable;
     if (!m_core) {
         qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return;
+        return nullptr;
     }
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
     if (!module) {
-        qDebug() << "There is no audio device.";
-        return;
+        if (missingLog == MissingModuleLog::Debug)
+            qDebug() << "There is no audio device.";
+        else if (missingLog == MissingModuleLog::Warning)
+            qWarning() << "There is no audio device.";
     }
-    module->SetMicrophoneMute(!enable);
+    return module;
+}
+
+void AudioManagerDefault::enableInput(const bool &enable)
+{
+    qDebug() << "Enable: " << enable;
+    if (std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Debug))
+        module->SetMicrophoneMute(!enable);
 }
 
 bool AudioManagerDefault::isInputEnabled()
 {
-    if (!m_core) {
-        qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return false;
-    }
-    std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
+    std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Quiet);
     if (!module)
         return false;
     bool muted = false;
@@ -346,25 +350,13 @@ bool AudioManagerDefault::isInputEnabled()
 void AudioManagerDefault::enableOutput(const bool &enable)
 {
     qDebug() << "Enable: " << enable;
-    if (!m_core) {
-        qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return;
-    }
-    std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    if (!module) {
-        qWarning() << "There is no audio device.";
-        return;
-    }
-    module->SetSpeakerMute(!enable);
+    if (std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Warning))
+        module->SetSpeakerMute(!enable);
 }
 
 bool AudioManagerDefault::isOutputEnabled()
 {
-    if (!m_core) {
-        qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return false;
-    }
-    std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
+    std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Quiet);
     if (!module)
         return false;
     bool muted = false;
@@ -375,16 +367,8 @@ bool AudioManagerDefault::isOutputEnabled()
 void AudioManagerDefault::setOutputVolume(const float &volume)
 {
     qDebug() << "Volume: " << volume;
-    if (!m_core) {
-        qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return;
-    }
-    std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    if (!module) {
-        qWarning() << "There is no audio device.";
-        return;
-    }
-    module->SetSpeakerVolume(uint32_t(volume * 100));
+    if (std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Warning))
+        module->SetSpeakerVolume(uint32_t(volume * 100));
 }
 
 float AudioManagerDefault::outputVolume()

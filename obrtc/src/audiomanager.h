@@ -7,12 +7,15 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
 class DeviceEventSource;
 }
 
 namespace obrtc {
 
+class AudioDeviceModule;
 class WebRTCCore;
 
 // The recording and playout devices of calls: lists them, selects them by
@@ -90,6 +93,9 @@ public:
     void stopPlayout() override;
 
 private:
+    // How a missing audio device module is logged; a missing core always warns.
+    enum class MissingModuleLog { Quiet, Debug, Warning };
+    std::shared_ptr<AudioDeviceModule> deviceModule(MissingModuleLog missingLog) const;
     void refreshInputDevices();
     void refreshOutputDevices();
     void switchInputDevice(int index);

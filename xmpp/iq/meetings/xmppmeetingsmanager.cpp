@@ -1,5 +1,7 @@
 #include "xmppmeetingsmanager.h"
 
+#include "iq/iqdispatchtable.h"
+
 namespace xmpp::iq {
 
 namespace {
@@ -26,12 +28,7 @@ void dispatch(Manager *manager, const QDomElement &stanza)
     emit(manager->*Signal)(iq);
 }
 
-struct Entry
-{
-    const char *name;
-    bool (*recognise)(const QDomElement &);
-    void (*dispatch)(Manager *, const QDomElement &);
-};
+using Entry = IqDispatchEntry<Manager>;
 
 #define ENTRY(Class, signal) {#Class, &Class::is##Class, &dispatch<Class, &Manager::signal>}
 
@@ -56,16 +53,6 @@ const Entry kEntries[] = {
 };
 #undef ENTRY
 
-const Entry *find(const QDomElement &stanza)
-{
-    if (stanza.tagName() != QLatin1String("iq"))
-        return nullptr;
-    for (const Entry &entry : kEntries) {
-        if (entry.recognise(stanza))
-            return &entry;
-    }
-    return nullptr;
-}
 } // namespace
 
 XMPPMeetingsManager::XMPPMeetingsManager(QObject *parent) : ConnectionExtension(parent) {}
@@ -77,17 +64,12 @@ QStringList XMPPMeetingsManager::discoveryFeatures() const
 
 bool XMPPMeetingsManager::handleStanza(const QDomElement &stanza)
 {
-    const Entry *entry = find(stanza);
-    if (!entry)
-        return false;
-    entry->dispatch(this, stanza);
-    return true;
+    return dispatchIq(kEntries, this, stanza);
 }
 
 QString XMPPMeetingsManager::recognisedClass(const QDomElement &stanza)
 {
-    const Entry *entry = find(stanza);
-    return entry ? QString::fromLatin1(entry->name) : QString();
+    return recognisedIqClass(kEntries, stanza);
 }
 
 } // namespace xmpp::iq
