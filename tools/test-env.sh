@@ -65,6 +65,11 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 # Programs built with different QML under one application name would share the compiled-QML
 # cache in $HOME and load each other's files.
 export QML_DISABLE_DISK_CACHE=1
+# Tests that serve on a fixed port (the receiver's 8443) take their loopback addresses from
+# 127.<net>.0.0/16, one <net> per run, so that runs side by side, and servers left over by an
+# aborted run, do not meet on one address.
+export OB_LOOPBACK_NET="${OB_LOOPBACK_NET:-$(( RANDOM % 250 + 2 ))}"
+ob_log "loopback network 127.$OB_LOOPBACK_NET.0.0/16"
 
 # --- further services ------------------------------------------------------------------------
 for svc in "$here"/services.d/*.sh; do

@@ -72,16 +72,16 @@ private slots:
 
     void opensWebSocketToTheDecodedAddress()
     {
-        ReceiverSim sim({"127.0.0.2"});
+        ReceiverSim sim({ReceiverSim::loopbackAddress(2)});
         QVERIFY2(sim.start(), qPrintable(sim.error()));
         LocalClientMessenger messenger;
         QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
         QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
-        messenger.setMeetingId("2130706434");
+        messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(2)));
         QVERIFY(messenger.initialize({}));
         QVERIFY(connected.wait(5000));
         QCOMPARE(failed.count(), 0);
-        QCOMPARE(messenger.getReceiverIP(), QString("127.0.0.2"));
+        QCOMPARE(messenger.getReceiverIP(), ReceiverSim::loopbackAddress(2));
         QVERIFY(messenger.isReceiverVerified());
         QVERIFY(sim.waitForEvents("open", 1));
     }
@@ -92,7 +92,7 @@ private slots:
         QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
         QElapsedTimer clock;
         clock.start();
-        messenger.setMeetingId(idFor("127.0.0.3"));
+        messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(3)));
         messenger.initialize({});
         QVERIFY(failed.wait(2000));
         QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
@@ -101,7 +101,7 @@ private slots:
 
     void stalledHandshakeFailsAfterTheOpenTimeout()
     {
-        ReceiverSim::Options options{"127.0.0.4"};
+        ReceiverSim::Options options{ReceiverSim::loopbackAddress(4)};
         options.stall = true;
         ReceiverSim sim(options);
         QVERIFY2(sim.start(), qPrintable(sim.error()));
@@ -110,7 +110,7 @@ private slots:
         QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
         QElapsedTimer clock;
         clock.start();
-        messenger.setMeetingId(idFor("127.0.0.4"));
+        messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(4)));
         messenger.initialize({});
         QVERIFY(failed.wait(3000));
         QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
@@ -162,9 +162,9 @@ private slots:
 
     void sendsCompactJsonInBinaryFrames()
     {
-        ReceiverSim sim({"127.0.0.5"});
+        ReceiverSim sim({ReceiverSim::loopbackAddress(5)});
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        auto messenger = connectTo("127.0.0.5");
+        auto messenger = connectTo(ReceiverSim::loopbackAddress(5));
         QVERIFY(messenger);
 
         const QJsonObject message{{"subject", "client-info"},
@@ -223,9 +223,9 @@ private slots:
         QFETCH(bool, delivered);
         QFETCH(QJsonObject, expected);
         QFETCH(QString, logged);
-        ReceiverSim sim({"127.0.0.6"});
+        ReceiverSim sim({ReceiverSim::loopbackAddress(6)});
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        auto messenger = connectTo("127.0.0.6");
+        auto messenger = connectTo(ReceiverSim::loopbackAddress(6));
         QVERIFY(messenger);
         QSignalSpy received(messenger.get(), &LocalClientMessenger::received);
         if (!logged.isEmpty())
@@ -245,9 +245,9 @@ private slots:
 
     void lossWithoutReconnectionInjectsReceiverDisconnect()
     {
-        ReceiverSim sim({"127.0.0.7"});
+        ReceiverSim sim({ReceiverSim::loopbackAddress(7)});
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        auto messenger = connectTo("127.0.0.7");
+        auto messenger = connectTo(ReceiverSim::loopbackAddress(7));
         QVERIFY(messenger);
         QSignalSpy received(messenger.get(), &LocalClientMessenger::received);
         QSignalSpy lost(messenger.get(), &LocalClientMessenger::disconnectedFromWebSocket);
@@ -264,9 +264,9 @@ private slots:
     void lossWithReconnectionRetriesOnceThenGivesUp()
     {
         writeFlags({"SIGNALING_RECONNECTION"});
-        ReceiverSim sim({"127.0.0.8"});
+        ReceiverSim sim({ReceiverSim::loopbackAddress(8)});
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        auto messenger = connectTo("127.0.0.8");
+        auto messenger = connectTo(ReceiverSim::loopbackAddress(8));
         writeFlags({});
         QVERIFY(messenger);
         messenger->setReconnectionEnabled(true);
@@ -298,18 +298,18 @@ private slots:
     void remembersTheReceiverCertificate()
     {
         QTemporaryDir certA, certB;
-        ReceiverSim::Options options{"127.0.0.9"};
+        ReceiverSim::Options options{ReceiverSim::loopbackAddress(9)};
         options.certDir = certA.path();
         {
             ReceiverSim sim(options);
             QVERIFY2(sim.start(), qPrintable(sim.error()));
-            QVERIFY(connectTo("127.0.0.9"));
-            QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint("127.0.0.9:8443"), sim.fingerprint());
+            QVERIFY(connectTo(ReceiverSim::loopbackAddress(9)));
+            QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint(ReceiverSim::loopbackAddress(9) + ":8443"), sim.fingerprint());
         }
         {
             ReceiverSim sim(options); // same certificate again
             QVERIFY2(sim.start(), qPrintable(sim.error()));
-            QVERIFY(connectTo("127.0.0.9"));
+            QVERIFY(connectTo(ReceiverSim::loopbackAddress(9)));
         }
         options.certDir = certB.path();
         ReceiverSim impostor(options);
@@ -321,11 +321,11 @@ private slots:
             QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("presented a certificate other than the one remembered"));
-            messenger.setMeetingId(idFor("127.0.0.9"));
+            messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(9)));
             messenger.initialize({});
             QVERIFY(failed.wait(5000));
             QCOMPARE(rejected.count(), 1);
-            QCOMPARE(rejected.first().first().toString(), QString("127.0.0.9:8443"));
+            QCOMPARE(rejected.first().first().toString(), (ReceiverSim::loopbackAddress(9) + ":8443"));
             QCOMPARE(connected.count(), 0);
             QVERIFY(!messenger.isReceiverVerified());
             QVERIFY(!messenger.send(QJsonObject{{"subject", "teacher-info"}}));
@@ -334,24 +334,24 @@ private slots:
         QCOMPARE(impostor.messages().size(), 0);
 
         LocalClientMessenger::clearReceiverCertificatePins();
-        QVERIFY(connectTo("127.0.0.9"));
-        QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint("127.0.0.9:8443"), impostor.fingerprint());
+        QVERIFY(connectTo(ReceiverSim::loopbackAddress(9)));
+        QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint(ReceiverSim::loopbackAddress(9) + ":8443"), impostor.fingerprint());
     }
 
     void secondInitializeReplacesTheSocket()
     {
-        ReceiverSim first({"127.0.0.10"});
-        ReceiverSim second({"127.0.0.11"});
+        ReceiverSim first({ReceiverSim::loopbackAddress(10)});
+        ReceiverSim second({ReceiverSim::loopbackAddress(11)});
         QVERIFY2(first.start(), qPrintable(first.error()));
         QVERIFY2(second.start(), qPrintable(second.error()));
-        auto messenger = connectTo("127.0.0.10");
+        auto messenger = connectTo(ReceiverSim::loopbackAddress(10));
         QVERIFY(messenger);
         QSignalSpy connected(messenger.get(), &LocalClientMessenger::connectedToWebSocket);
         QSignalSpy lost(messenger.get(), &LocalClientMessenger::disconnectedFromWebSocket);
-        messenger->setMeetingId(idFor("127.0.0.11"));
+        messenger->setMeetingId(idFor(ReceiverSim::loopbackAddress(11)));
         messenger->initialize({});
         QVERIFY(connected.wait(5000));
-        QCOMPARE(messenger->getReceiverIP(), QString("127.0.0.11"));
+        QCOMPARE(messenger->getReceiverIP(), ReceiverSim::loopbackAddress(11));
         QVERIFY(first.waitForEvents("close", 1));
         QCOMPARE(lost.count(), 0);
     }

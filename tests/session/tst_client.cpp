@@ -25,8 +25,8 @@ using halcyon::Client;
 using halcyon::client::Connection;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.33");
-const QString kMeetingId = QStringLiteral("2130706465"); // 127.0.0.33
+const QString kAddress = ReceiverSim::loopbackAddress(33);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 } // namespace
 
 class TestClient : public QObject

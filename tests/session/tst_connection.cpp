@@ -22,8 +22,8 @@ using halcyon::client::Connection;
 using halcyon::client::Meeting;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.31");
-const QString kMeetingId = QStringLiteral("2130706463"); // 127.0.0.31
+const QString kAddress = ReceiverSim::loopbackAddress(31);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 
 QStringList subjects(const ReceiverSim &sim)
 {

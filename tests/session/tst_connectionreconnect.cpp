@@ -28,8 +28,8 @@
 using halcyon::client::Connection;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.63");
-const QString kMeetingId = QStringLiteral("2130706495"); // 127.0.0.63
+const QString kAddress = ReceiverSim::loopbackAddress(63);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 
 void writeFlags(const QStringList &flags)
 {

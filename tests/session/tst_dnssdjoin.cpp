@@ -20,7 +20,7 @@
 using halcyon::client::Connection;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.61");
+const QString kAddress = ReceiverSim::loopbackAddress(61);
 const int kPort = 8443;
 const QString kMeetingName = QStringLiteral("Room-Orange-7");
 } // namespace

@@ -29,8 +29,8 @@ using halcyon::client::Connection;
 using halcyon::client::Meeting;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.62");
-const QString kMeetingId = QStringLiteral("2130706494"); // 127.0.0.62
+const QString kAddress = ReceiverSim::loopbackAddress(62);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kReceiver = QStringLiteral("admin-receiver");
 
 QJsonObject node(const QString &uid, const QString &name)

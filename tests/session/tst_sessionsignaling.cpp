@@ -21,8 +21,8 @@ using halcyon::client::MeetingSignaling;
 using halcyon::client::SessionSignaling;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.20");
-const QString kMeetingId = QStringLiteral("2130706452"); // 127.0.0.20
+const QString kAddress = ReceiverSim::loopbackAddress(20);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 
 // The local participant as the connection describes itself.
 QJsonObject localNode(const QString &uid, int teacher)

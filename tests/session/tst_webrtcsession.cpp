@@ -33,8 +33,8 @@ using halcyon::WebRTCSession;
 using halcyon::client::Connection;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.32");
-const QString kMeetingId = QStringLiteral("2130706464"); // 127.0.0.32
+const QString kAddress = ReceiverSim::loopbackAddress(32);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 
 class RecordingCursor : public halcyon::systemcursor::SystemCursor
 {

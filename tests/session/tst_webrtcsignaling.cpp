@@ -23,8 +23,8 @@ using BridgeCall = std::function<void(obrtc::SignalingInterface *)>;
 Q_DECLARE_METATYPE(BridgeCall)
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.30");
-const QString kMeetingId = QStringLiteral("2130706462"); // 127.0.0.30
+const QString kAddress = ReceiverSim::loopbackAddress(30);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kLocal = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
 const QString kOther = QStringLiteral("{99999999-2222-3333-4444-555555555555}");
 const QString kReceiver = QStringLiteral("admin-receiver");

@@ -35,8 +35,8 @@
 
 namespace {
 
-const QString kAddress = QStringLiteral("127.0.0.38");
-const QString kMeetingId = QStringLiteral("2130706470"); // 127.0.0.38
+const QString kAddress = ReceiverSim::loopbackAddress(38);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kReceiver = QStringLiteral("admin-receiver");
 
 // A window of one colour for the source dialog to list and capture.

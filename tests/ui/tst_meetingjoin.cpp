@@ -23,8 +23,8 @@
 #include <QtTest>
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.37");
-const QString kMeetingId = QStringLiteral("2130706469"); // 127.0.0.37
+const QString kAddress = ReceiverSim::loopbackAddress(37);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 } // namespace
 
 class TestMeetingJoin : public QObject

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -15,6 +16,20 @@ ReceiverSim::~ReceiverSim()
 QString ReceiverSim::scriptPath()
 {
     return QStringLiteral(OB_RECEIVER_SIM_SCRIPT);
+}
+
+QString ReceiverSim::loopbackAddress(int host)
+{
+    bool ok = false;
+    int net = qEnvironmentVariableIntValue("OB_LOOPBACK_NET", &ok);
+    if (!ok || net < 0 || net > 255)
+        net = 0;
+    return QStringLiteral("127.%1.0.%2").arg(net).arg(host);
+}
+
+QString ReceiverSim::meetingIdFor(const QString &address)
+{
+    return QString::number(QHostAddress(address).toIPv4Address()).rightJustified(10, QLatin1Char('0'));
 }
 
 bool ReceiverSim::start()

@@ -49,6 +49,13 @@ public:
 
     static QString scriptPath();
 
+    // The loopback address 127.<net>.0.<host> of this test run, where <net> is OB_LOOPBACK_NET
+    // (0 when unset). Runs side by side, and simulators left over by an aborted run, then use
+    // different addresses for the receiver's fixed port.
+    static QString loopbackAddress(int host);
+    // The ten-digit meeting ID that names an IPv4 address.
+    static QString meetingIdFor(const QString &address);
+
 private:
     QByteArray errorOutput() const;
     Options m_options;
