@@ -85,7 +85,8 @@ int main(int argc, char **argv)
     std::printf("call set-up (call-up to both Connected, channels open): median %lld ms, min %lld ms, max %lld ms\n",
                 setups.at(setups.size() / 2), setups.first(), setups.last());
 
-    std::printf("| file | time (s) | MB/s | peak RSS growth while sending (MiB) |\n|---|---|---|---|\n");
+    std::printf("| file | time (s) | MB/s | peak RSS growth while sending (MiB) | peak RSS of the process (MiB) |\n"
+                "|---|---|---|---|---|\n");
     for (int mib : qAsConst(sizesMiB)) {
         const QString source = dir.filePath(QStringLiteral("bench.bin"));
         const QString downloads = dir.filePath(QStringLiteral("downloads"));
@@ -109,9 +110,9 @@ int main(int argc, char **argv)
             return 1;
         }
         const double seconds = clock.elapsed() / 1000.0;
-        const qint64 growth = statusKiB("VmHWM") - before;
-        std::printf("| %d MiB | %.1f | %.1f | %.1f |\n", mib, seconds, (qint64(mib) << 20) / 1e6 / seconds,
-                    growth / 1024.0);
+        const qint64 peak = statusKiB("VmHWM");
+        std::printf("| %d MiB | %.1f | %.1f | %.1f | %.0f |\n", mib, seconds, (qint64(mib) << 20) / 1e6 / seconds,
+                    (peak - before) / 1024.0, peak / 1024.0);
         std::fflush(stdout);
         QFile::remove(source);
         QFile::remove(received.toLocalFile());
