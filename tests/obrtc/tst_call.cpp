@@ -398,14 +398,21 @@ void TestCall::remoteStatisticsTrackBytes()
     QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 4, 8000);
     // About one a second (the first comes at once with the track).
     QVERIFY2(timer.elapsed() > 1500, qPrintable(QString::number(timer.elapsed())));
+    // Each line is the screen track's own: its bytes grow from one line to
+    // the next while the picture flows, and its bit rate is their growth.
     const QRegularExpression bytes(QStringLiteral("bytesReceived: (\\d+)"));
+    const QRegularExpression bitrate(QStringLiteral("bitrate\\(kbps\\): (-?\\d+)"));
     qint64 previous = -1;
-    for (const QList<QVariant> &report : qAsConst(reports)) {
-        QCOMPARE(report.at(0).toString(), QStringLiteral("screen"));
-        const QRegularExpressionMatch match = bytes.match(report.at(1).toString());
-        QVERIFY2(match.hasMatch(), qPrintable(report.at(1).toString()));
+    for (int i = 0; i < reports.size(); ++i) {
+        const QString line = reports.at(i).at(1).toString();
+        QCOMPARE(reports.at(i).at(0).toString(), QStringLiteral("screen"));
+        const QRegularExpressionMatch match = bytes.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
         const qint64 value = match.captured(1).toLongLong();
-        QVERIFY(value >= previous);
+        if (i > 0) {
+            QVERIFY2(value > previous, qPrintable(line));
+            QCOMPARE(bitrate.match(line).captured(1).toLongLong(), (value - previous) >> 7);
+        }
         previous = value;
     }
     QVERIFY(previous > 0);
