@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -38,6 +39,37 @@ bool parseConnectLine(const QByteArray &line, SocketAddress *destination)
         return false;
     *destination = SocketAddress(QString::fromLatin1(host), quint16(port));
     return true;
+}
+
+// The user name the ICE agent gives the listener; the password is the listener's secret.
+constexpr char kLoopbackUser[] = "ice";
+
+QByteArray makeSecret()
+{
+    QByteArray secret(24, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(secret.data()), secret.size() / 4);
+    return secret.toHex();
+}
+
+// True when the request head has a "Proxy-Authorization" header equal to expected. The
+// comparison takes the same time whatever the first difference.
+bool authorised(const QByteArray &head, const QByteArray &expected)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const int colon = line.indexOf(':');
+        if (colon <= 0 || line.left(colon).trimmed().toLower() != "proxy-authorization")
+            continue;
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (value.size() != expected.size())
+            return false;
+        unsigned char difference = 0;
+        for (int k = 0; k < value.size(); ++k)
+            difference |= static_cast<unsigned char>(value[k] ^ expected[k]);
+        return difference == 0;
+    }
+    return false;
 }
 
 // A direct connection, for an endpoint without a proxy.
@@ -80,10 +112,12 @@ private:
 class ShimSession : public QObject, public ProxySocketObserver
 {
 public:
-    ShimSession(QTcpSocket *client, const ProxyEndpoint &endpoint, const std::string &userAgent)
+    ShimSession(QTcpSocket *client, const ProxyEndpoint &endpoint, const std::string &userAgent,
+                const QByteArray &authorization)
         : m_client(client)
         , m_endpoint(endpoint)
         , m_userAgent(userAgent)
+        , m_authorization(authorization)
     {
         client->setParent(this);
         connect(client, &QTcpSocket::readyRead, this, [this]() { onClientData(); });
@@ -136,10 +170,17 @@ private:
             return;
         }
         const QByteArray requestLine = m_head.left(m_head.indexOf("\r\n"));
+        const QByteArray head = m_head.left(end);
         m_pending = m_head.mid(end + 4);
         m_head.clear();
         if (!parseConnectLine(requestLine, &m_destination)) {
             refuse("HTTP/1.0 405 Method Not Allowed\r\n\r\n");
+            return;
+        }
+        if (!authorised(head, m_authorization)) {
+            qWarning().noquote() << QStringLiteral("[Proxy shim] Refused a request without the listener's credentials");
+            refuse("HTTP/1.0 407 Proxy Authentication Required\r\n"
+                   "Proxy-Authenticate: Basic realm=\"ice\"\r\n\r\n");
             return;
         }
         auto *transport = new QtTransport();
@@ -189,6 +230,7 @@ private:
     QTcpSocket *m_client;
     ProxyEndpoint m_endpoint;
     std::string m_userAgent;
+    QByteArray m_authorization;
     SocketAddress m_destination;
     QByteArray m_head;
     QByteArray m_pending;
@@ -199,7 +241,7 @@ private:
 
 } // namespace
 
-BasicPacketSocketFactoryWithProxy::BasicPacketSocketFactoryWithProxy()
+BasicPacketSocketFactoryWithProxy::BasicPacketSocketFactoryWithProxy() : m_secret(makeSecret())
 {
     m_thread.setObjectName(QStringLiteral("ProxyShim"));
     m_thread.start();
@@ -222,7 +264,7 @@ BasicPacketSocketFactoryWithProxy::BasicPacketSocketFactoryWithProxy()
                         continue;
                     }
                     // Sessions go with the listener at the latest.
-                    (new ShimSession(client, endpoint(), userAgent()))->setParent(m_server);
+                    (new ShimSession(client, endpoint(), userAgent(), loopbackAuthorization()))->setParent(m_server);
                 }
             });
         },
@@ -255,6 +297,11 @@ QString BasicPacketSocketFactoryWithProxy::loopbackProxyUrl() const
     return m_port ? QStringLiteral("http://127.0.0.1:%1").arg(m_port) : QString();
 }
 
+QByteArray BasicPacketSocketFactoryWithProxy::loopbackAuthorization() const
+{
+    return "Basic " + (QByteArray(kLoopbackUser) + ':' + m_secret).toBase64();
+}
+
 bool BasicPacketSocketFactoryWithProxy::applyTo(GstElement *webrtcbin) const
 {
     if (!m_port || !webrtcbin)
@@ -271,7 +318,8 @@ bool BasicPacketSocketFactoryWithProxy::applyTo(GstElement *webrtcbin) const
     if (!agent)
         return false;
     constexpr guint kHttpProxy = 2;
-    g_object_set(agent, "proxy-ip", "127.0.0.1", "proxy-port", guint(m_port), "proxy-type", kHttpProxy, nullptr);
+    g_object_set(agent, "proxy-ip", "127.0.0.1", "proxy-port", guint(m_port), "proxy-type", kHttpProxy, "proxy-username",
+                 kLoopbackUser, "proxy-password", m_secret.constData(), nullptr);
     g_object_unref(agent);
     return true;
 }

@@ -146,13 +146,16 @@ const QByteArray kBasic407KeepAlive = "HTTP/1.0 407 Proxy Authentication Require
 
 // Tunnel to a TCP echo server through the loopback proxy; returns what came back, or the
 // proxy's answer when no tunnel was opened.
-QByteArray throughShim(quint16 shimPort, quint16 target, const QByteArray &payload)
+QByteArray throughShim(quint16 shimPort, const QByteArray &authorization, quint16 target, const QByteArray &payload)
 {
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, shimPort);
     if (!client.waitForConnected(3000))
         return "no connection";
-    client.write("CONNECT 127.0.0.1:" + QByteArray::number(target) + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray request = "CONNECT 127.0.0.1:" + QByteArray::number(target) + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
+    if (!authorization.isEmpty())
+        request += "Proxy-Authorization: " + authorization + "\r\n";
+    client.write(request + "\r\n");
     QByteArray received;
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired() && !received.contains("\r\n\r\n")) {
@@ -197,6 +200,8 @@ private slots:
     void ntlmAgainstGssAcceptor_data();
     void ntlmAgainstGssAcceptor();
     void shimRefusesOtherRequests();
+    void shimRefusesRequestsWithoutItsSecret_data();
+    void shimRefusesRequestsWithoutItsSecret();
 
 private:
     QTemporaryDir m_folder;
@@ -493,7 +498,7 @@ void TestProxySockets::throughRealProxies()
     // The echo server runs on this thread: wait for the answer while its events run.
     auto done = std::make_shared<bool>(false);
     QThread *client = QThread::create([&]() {
-        answer = throughShim(factory.loopbackPort(), m_echo.serverPort(), payload);
+        answer = throughShim(factory.loopbackPort(), factory.loopbackAuthorization(), m_echo.serverPort(), payload);
         *done = true;
     });
     client->start();
@@ -534,7 +539,8 @@ void TestProxySockets::turnOverTcpThroughProxy()
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, factory.loopbackPort());
     QVERIFY(client.waitForConnected(3000));
-    client.write("CONNECT 127.0.0.1:" + QByteArray::number(turnPort) + " HTTP/1.0\r\n\r\n");
+    client.write("CONNECT 127.0.0.1:" + QByteArray::number(turnPort) + " HTTP/1.0\r\nProxy-Authorization: "
+                 + factory.loopbackAuthorization() + "\r\n\r\n");
     QByteArray received;
     QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll()).contains("\r\n\r\n"), 10000);
     QVERIFY2(received.startsWith("HTTP/1.0 200"), received.constData());
@@ -600,7 +606,7 @@ void TestProxySockets::ntlmAgainstGssAcceptor()
     QByteArray answer;
     auto done = std::make_shared<bool>(false);
     QThread *client = QThread::create([&]() {
-        answer = throughShim(factory.loopbackPort(), m_echo.serverPort(), payload);
+        answer = throughShim(factory.loopbackPort(), factory.loopbackAuthorization(), m_echo.serverPort(), payload);
         *done = true;
     });
     client->start();
@@ -626,6 +632,35 @@ void TestProxySockets::shimRefusesOtherRequests()
     QByteArray received;
     QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll()).contains("\r\n\r\n"), 5000);
     QVERIFY(received.startsWith("HTTP/1.0 405"));
+}
+
+void TestProxySockets::shimRefusesRequestsWithoutItsSecret_data()
+{
+    QTest::addColumn<QByteArray>("authorization");
+    QTest::newRow("none") << QByteArray();
+    QTest::newRow("another listener's secret") << BasicPacketSocketFactoryWithProxy().loopbackAuthorization();
+    QTest::newRow("not Basic") << QByteArray("Bearer x");
+}
+
+// Another process of this computer cannot use the listener, and with it the stored proxy
+// credentials.
+void TestProxySockets::shimRefusesRequestsWithoutItsSecret()
+{
+    QFETCH(QByteArray, authorization);
+    BasicPacketSocketFactoryWithProxy factory;
+    ProxyEndpoint endpoint;
+    factory.SetProxyInformation(endpoint, "");
+    QByteArray answer;
+    auto done = std::make_shared<bool>(false);
+    QThread *client = QThread::create([&]() {
+        answer = throughShim(factory.loopbackPort(), authorization, m_echo.serverPort(), "x");
+        *done = true;
+    });
+    client->start();
+    QTRY_VERIFY_WITH_TIMEOUT(*done, 15000);
+    client->wait();
+    delete client;
+    QCOMPARE(answer, QByteArray("HTTP/1.0 407 Proxy Authentication Required"));
 }
 
 int main(int argc, char **argv)
