@@ -17,9 +17,15 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <atomic>
 #include <deque>
 
 namespace obrtc {
+
+struct InboundActivity
+{
+    std::atomic<qint64> lastMs{0}; // monotonic, of the last packet from the remote
+};
 
 // Frames that passed one point of a media path, with their size and rate.
 struct FrameCounter
@@ -90,6 +96,51 @@ void onPeerThread(Peer *peer, Fn fn)
 // An SCTP encoder whose send buffer is full waits in its sink pad for room
 // that a peer which went away never makes, and leaves that wait only on a
 // flush; stopping the pipeline would wait for that streaming thread forever.
+GstPadProbeReturn inboundSeen(GstPad *, GstPadProbeInfo *, gpointer user)
+{
+    auto *activity = static_cast<std::shared_ptr<InboundActivity> *>(user);
+    (*activity)->lastMs.store(g_get_monotonic_time() / 1000, std::memory_order_relaxed);
+    return GST_PAD_PROBE_OK;
+}
+
+// Every packet the ICE transports of the connection hand on (everything but the
+// ICE checks themselves) marks the remote as alive.
+void watchInbound(GstElement *webrtc, const std::shared_ptr<InboundActivity> &activity)
+{
+    static const char *const kWatched = "ob-inbound-watched";
+    GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(webrtc));
+    GValue item = G_VALUE_INIT;
+    bool done = false;
+    while (!done) {
+        switch (gst_iterator_next(elements, &item)) {
+        case GST_ITERATOR_OK: {
+            GstElement *element = GST_ELEMENT(g_value_get_object(&item));
+            GstElementFactory *factory = gst_element_get_factory(element);
+            if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "nicesrc") == 0
+                && !g_object_get_data(G_OBJECT(element), kWatched)) {
+                if (GstPad *pad = gst_element_get_static_pad(element, "src")) {
+                    gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                                      inboundSeen, new std::shared_ptr<InboundActivity>(activity),
+                                      [](gpointer data) { delete static_cast<std::shared_ptr<InboundActivity> *>(data); });
+                    gst_object_unref(pad);
+                    g_object_set_data(G_OBJECT(element), kWatched, GINT_TO_POINTER(1));
+                }
+            }
+            g_value_reset(&item);
+            break;
+        }
+        case GST_ITERATOR_RESYNC:
+            gst_iterator_resync(elements);
+            break;
+        default:
+            done = true;
+            break;
+        }
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+}
+
 void flushSctpEncoders(GstElement *pipeline)
 {
     GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(pipeline));
@@ -329,6 +380,8 @@ Peer::Peer(const PeerConfig &config, const QList<IceServer> &iceServers, QObject
 {
     m_configuration.servers = iceServers;
     m_configuration.iceCandidatePoolSize = 2;
+    m_inboundTimer.setInterval(1000);
+    connect(&m_inboundTimer, &QTimer::timeout, this, &Peer::checkInbound);
     buildConnection();
     connect(m_setLocalDescriptionObserver, &SetLocalDescriptionObserver::success, this,
             &Peer::onSetLocalDescriptionSuccess);
@@ -523,6 +576,7 @@ void Peer::close()
         m_remoteStatsCallbacks.clear();
         m_peerConfig.clear();
     }
+    stopInboundWatch();
     // The engine reports no closed state of its own when it stops.
     g_signal_handlers_disconnect_by_data(m_webrtc, this);
     flushSctpEncoders(m_pipeline);
@@ -536,6 +590,7 @@ void Peer::restartConnection()
     if (!m_webrtc || m_state == Closed)
         return;
     qDebug() << "Replacing the peer connection to reconnect";
+    stopInboundWatch();
     QList<TrackConfig> presented;
     QList<QPair<TrackConfig, QString>> lostRemote;
     {
@@ -1097,8 +1152,73 @@ void Peer::onConnectionChange(int state)
 {
     qDebug() << "Peer connection state" << state;
     static const State map[] = {Connecting, Connecting, Connected, Disconnected, Failed, Closed};
-    if (state >= 0 && state <= 5)
-        setState(map[state]);
+    if (state < 0 || state > 5)
+        return;
+    if (map[state] == Connected)
+        startInboundWatch();
+    else
+        stopInboundWatch();
+    setState(map[state]);
+}
+
+// ---- loss of a silent remote
+
+void Peer::startInboundWatch()
+{
+    if (!m_webrtc)
+        return;
+    m_inbound = std::make_shared<InboundActivity>();
+    m_inbound->lastMs = g_get_monotonic_time() / 1000;
+    m_silent = false;
+    watchInbound(m_webrtc, m_inbound);
+    m_inboundTimer.start();
+}
+
+void Peer::stopInboundWatch()
+{
+    m_inboundTimer.stop();
+    m_silent = false;
+}
+
+bool Peer::carriesMedia() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_sendBins.isEmpty())
+        return true;
+    for (const RemoteMedia &media : m_remoteMedia) {
+        if (media.pad)
+            return true;
+    }
+    return false;
+}
+
+void Peer::checkInbound()
+{
+    if (!m_webrtc || !m_inbound)
+        return;
+    // Transports made by a later negotiation are watched too.
+    watchInbound(m_webrtc, m_inbound);
+    const qint64 now = g_get_monotonic_time() / 1000;
+    if (!carriesMedia()) {
+        // Nothing need come: the ICE agent's own checks watch such a connection.
+        m_inbound->lastMs = now;
+        if (m_silent) {
+            m_silent = false;
+            setState(Connected);
+        }
+        return;
+    }
+    const qint64 silence = now - m_inbound->lastMs.load(std::memory_order_relaxed);
+    if (!m_silent && silence >= WebRTCCore::inboundSilenceLimitMs()) {
+        qWarning() << config().number() << "Nothing received from the remote for" << silence
+                   << "ms: the connection is lost";
+        m_silent = true;
+        setState(Disconnected);
+    } else if (m_silent && silence < WebRTCCore::inboundSilenceLimitMs()) {
+        qInfo() << config().number() << "The remote is heard again";
+        m_silent = false;
+        setState(Connected);
+    }
 }
 
 // ---- tracks

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <mutex>
@@ -21,6 +22,7 @@ typedef struct _GstWebRTCDataChannel GstWebRTCDataChannel;
 namespace obrtc {
 
 class VideoCapturerListenerImpl;
+struct InboundActivity;
 struct RemoteVideoFeed;
 struct SendCounters;
 
@@ -182,6 +184,14 @@ private:
     RemoteMedia *remoteMediaOf(const TrackConfig &entry);
     void registerStatsCallback(int course, const TrackConfig &entry);
     void unregisterStatsCallback(int course, const TrackConfig &entry);
+    // Loss of a remote that went silent: while the connection carries media,
+    // the remote's packets (media, control reports, data) keep coming; when none
+    // has come for the silence limit, the connection counts as disconnected
+    // until they come again.
+    void startInboundWatch();
+    void stopInboundWatch();
+    void checkInbound();
+    bool carriesMedia() const;
 
     mutable std::recursive_mutex m_mutex;
     RTCConfiguration m_configuration;
@@ -210,6 +220,9 @@ private:
     QMap<QString, SendBin> m_sendBins;       // by track uuid
     QMap<QString, RemoteMedia> m_remoteMedia; // by mid
     QMap<QString, QString> m_remoteTrackIdByMid;
+    QTimer m_inboundTimer;
+    std::shared_ptr<InboundActivity> m_inbound;
+    bool m_silent = false; // disconnected by the inbound watch
 };
 
 } // namespace obrtc

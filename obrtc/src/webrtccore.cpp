@@ -10,6 +10,8 @@
 #include <QDebug>
 #include <QUrl>
 
+#include <atomic>
+
 namespace obrtc {
 
 const char *const WebRTCCore::WorkerThreadName = "OBRTCWorkerThread";
@@ -73,6 +75,38 @@ QStringList WebRTCCore::iceLocalAddresses()
 {
     std::lock_guard<std::mutex> lock(iceAddressMutex());
     return iceAddresses();
+}
+
+namespace {
+constexpr int kInboundSilenceLimitMs = 15000;
+std::atomic<int> s_inboundSilenceLimitMs{kInboundSilenceLimitMs};
+
+// The ICE agent's keep-alives become checks that need an answer: when none
+// comes for a long while (the agent's own limit, about 50 s) the agent fails
+// the connection, so a remote that vanished without a word is noticed even on
+// a connection that carries no media.
+void watchForRemoteLoss(GObject *ice)
+{
+    GObject *agent = nullptr;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent"))
+        g_object_get(ice, "agent", &agent, nullptr);
+    if (!agent) {
+        qWarning() << "[WebRTC core] The ICE agent cannot watch for a lost remote";
+        return;
+    }
+    g_object_set(agent, "keepalive-conncheck", TRUE, nullptr);
+    g_object_unref(agent);
+}
+} // namespace
+
+int WebRTCCore::inboundSilenceLimitMs()
+{
+    return s_inboundSilenceLimitMs.load();
+}
+
+void WebRTCCore::setInboundSilenceLimitForTesting(int ms)
+{
+    s_inboundSilenceLimitMs = ms > 0 ? ms : kInboundSilenceLimitMs;
 }
 
 std::shared_ptr<LocalTrack> WebRTCCore::createTrack(const TrackConfig &config, VideoCapturerListener *listener)
@@ -316,16 +350,15 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
     g_object_set(webrtc, "bundle-policy", GST_WEBRTC_BUNDLE_POLICY_MAX_BUNDLE, nullptr);
     gst_bin_add(GST_BIN(pipeline), webrtc);
 
-    const QStringList addresses = iceLocalAddresses();
-    if (!addresses.isEmpty()) {
-        GstObject *ice = nullptr;
-        g_object_get(webrtc, "ice-agent", &ice, nullptr);
-        for (const QString &address : addresses) {
+    GObject *ice = nullptr;
+    g_object_get(webrtc, "ice-agent", &ice, nullptr);
+    if (ice) {
+        for (const QString &address : iceLocalAddresses()) {
             gboolean added = FALSE;
             g_signal_emit_by_name(ice, "add-local-ip-address", address.toUtf8().constData(), &added);
         }
-        if (ice)
-            gst_object_unref(ice);
+        watchForRemoteLoss(ice);
+        g_object_unref(ice);
     }
 
     if (configuration.useProxy) {

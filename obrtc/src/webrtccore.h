@@ -92,6 +92,11 @@ public:
     // Restricts ICE of new connections to these local addresses (all when empty).
     static void setIceLocalAddresses(const QStringList &addresses);
     static QStringList iceLocalAddresses();
+    // A connection that carries media and receives nothing at all (no media, no
+    // control reports, no data) for this long has lost its remote: 15000 ms. Tests
+    // may shorten it.
+    static int inboundSilenceLimitMs();
+    static void setInboundSilenceLimitForTesting(int ms);
 
     // The registry of local video sources: one per device id, shared by every call that
     // sends that picture. Creation and removal run on the worker thread.

@@ -11,6 +11,7 @@
 #include <session.h>
 #include <settingsmanager.h>
 #include <webrtcreconnectionmanager.h>
+#include <webrtcsession.h>
 
 #ifdef OB_HAVE_RTC_CALL
 #include <obrtc.h>
@@ -18,7 +19,13 @@
 #endif
 
 #include <QElapsedTimer>
+#if defined(QT_WIDGETS_LIB)
+#include <QApplication>
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
+#endif
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QSettings>
 #include <QSignalSpy>
@@ -93,6 +100,8 @@ private slots:
         halcyon::DisconnectionManager::setWaitIntervalForTesting(3000);
 #ifdef OB_HAVE_RTC_CALL
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+        // A remote silent for 3 s instead of 15 s is lost.
+        obrtc::WebRTCCore::setInboundSilenceLimitForTesting(3000);
         // As Client::open does.
         obrtc::OBRtc::instance()->init();
 #endif
@@ -167,50 +176,106 @@ private slots:
     void peerKilled_data()
     {
         QTest::addColumn<bool>("webrtcReconnection");
-        QTest::newRow("WebRTC reconnection on") << true;
-        QTest::newRow("WebRTC reconnection off") << false;
+        QTest::addColumn<QString>("address");
+        // Addresses of their own: the rows run as CTest runs of their own, side by side.
+        QTest::newRow("WebRTC reconnection on") << true << QStringLiteral("127.0.0.163");
+        QTest::newRow("WebRTC reconnection off") << false << QStringLiteral("127.0.0.164");
     }
 
-    // The receiver drops its peer without "hang-up". With WebRTC reconnection the call is
-    // restarted on the delay table and the client leaves once no restart helps; without it the
-    // client leaves at once.
+    // The receiver's peer dies as a killed process would: no "hang-up", no goodbye on the
+    // wire, and its WebRTC side stays dead. The call, which carries the client's screen,
+    // hears nothing more from it and fails.
+    // With WebRTC reconnection the call is restarted on the delay table (the first restart
+    // at once, a new "call-up" that nobody answers) and the client leaves when the wait after
+    // it expires; without it the client leaves at once.
     void peerKilled()
     {
 #ifndef OB_HAVE_RTC_CALL
         QSKIP("the RTC layer has no call yet: a peer to kill needs the call");
 #else
-        // The call reports a peer that went away without "hang-up" only once the peer
-        // connection detects the loss, which it does not do yet.
-        QSKIP("the call does not yet detect a peer that vanished without hang-up");
         QFETCH(bool, webrtcReconnection);
+        QFETCH(QString, address);
         writeFlags(webrtcReconnection ? QStringList{"SIGNALING_RECONNECTION", "WEBRTC_RECONNECTION"}
                                       : QStringList{"SIGNALING_RECONNECTION"});
-        ReceiverSim::Options options{kAddress};
-        options.scenario = scenario(true);
+        ReceiverSim::Options options{address};
+        QJsonObject scene = scenario(true);
+        const quint32 number = QHostAddress(address).toIPv4Address(); // the meeting id of the address
+        scene["meetingId"] = QString::number(number);
+        options.scenario = scene;
         ReceiverSim sim(options);
         QVERIFY2(sim.start(), qPrintable(sim.error()));
         Connection connection;
-        QVERIFY(join(connection, true));
-        QSignalSpy restarts(connection.reconnectionManager(), &halcyon::WebRTCReconnectionManager::retryTimerFinished);
-        QList<int> seen;
-        connect(&connection, &Connection::statusChanged, &connection, [&] { seen << connection.status(); });
-        // The simulator keeps no peer for the call: no restart can succeed.
-        sim.command({{"cmd", "rtc-kill"}});
+        QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
+        connection.connectWithID(QString::number(number));
+        QVERIFY(sessionChanged.wait(8000) && connection.session());
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, 20000);
+        QCOMPARE(countSubject(sim, "call-up"), 1);
+        // The client presents its screen: the call carries media, so the receiver's
+        // control reports keep coming while it lives.
+        auto *session = qobject_cast<halcyon::WebRTCSession *>(connection.session());
+        QVERIFY(session);
+        session->enableScreenTrack(true, 0);
+        QVERIFY(sim.waitForEvents("video-frame", 1, 15000));
+        // Alive and heard: the watch does not fire while the receiver answers.
+        QTest::qWait(4000);
+        QCOMPARE(connection.status(), Connection::Connected);
+
         QElapsedTimer clock;
+        QList<QPair<int, qint64>> seen; // status, time since the kill
+        connect(&connection, &Connection::statusChanged, &connection,
+                [&] { seen << qMakePair(int(connection.status()), clock.elapsed()); });
+        QList<qint64> restarts;
+        connect(connection.reconnectionManager(), &halcyon::WebRTCReconnectionManager::retryTimerFinished,
+                &connection, [&] { restarts << clock.elapsed(); });
         clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 40000);
-        QVERIFY(seen.contains(Connection::Failed));
-        QVERIFY(countSubject(sim, "disconnect") >= 1);
+        sim.command({{"cmd", "rtc-kill"}});
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 20000);
+
+        auto indexOf = [&](int status) {
+            for (int i = 0; i < seen.size(); ++i)
+                if (seen[i].first == status)
+                    return i;
+            return -1;
+        };
+        auto firstAt = [&](int status) { return indexOf(status) < 0 ? qint64(-1) : seen[indexOf(status)].second; };
+        const qint64 failedAt = firstAt(Connection::Failed);
+        QVERIFY2(failedAt >= 0, "the call never failed");
+        const qint64 idleAt = firstAt(Connection::Idle);
+        QCOMPARE(countSubject(sim, "disconnect"), 1);
+        QCOMPARE(countSubject(sim, "hang-up"), 1);
         if (webrtcReconnection) {
-            QVERIFY(restarts.size() >= 1);
-            QVERIFY(restarts.size() <= halcyon::WebRTCReconnectionManager::kMaxRetries);
+            // One restart, at once (the table's first delay), setting the call up again.
+            QCOMPARE(restarts.size(), 1);
+            QVERIFY2(restarts.first() - failedAt < 1000, QByteArray::number(restarts.first() - failedAt));
+            QTRY_COMPARE_WITH_TIMEOUT(countSubject(sim, "call-up"), 2, 2000);
+            QVERIFY(indexOf(Connection::Reconnecting) > indexOf(Connection::Failed));
+            // Leaving when the (shortened) wait after the restart expires.
+            QVERIFY2(idleAt - restarts.first() >= 2500, QByteArray::number(idleAt - restarts.first()));
         } else {
-            QCOMPARE(restarts.size(), 0);
-            QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()));
+            QVERIFY(restarts.isEmpty());
+            QCOMPARE(indexOf(Connection::Reconnecting), -1);
+            QVERIFY2(idleAt - failedAt < 2000, QByteArray::number(idleAt - failedAt));
+            QCOMPARE(countSubject(sim, "call-up"), 1);
         }
 #endif
     }
 };
 
-QTEST_MAIN(TestConnectionReconnect)
+int main(int argc, char **argv)
+{
+#if defined(QT_WIDGETS_LIB)
+    QApplication app(argc, argv);
+#elif defined(QT_GUI_LIB)
+    QGuiApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    TestConnectionReconnect test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    // CTest's runs name their functions (and rows) in the environment.
+    QStringList arguments = app.arguments();
+    if (arguments.size() == 1 && qEnvironmentVariableIsSet("OB_RECONNECT_RUN"))
+        arguments << qEnvironmentVariable("OB_RECONNECT_RUN").split(QLatin1Char(','));
+    return QTest::qExec(&test, arguments);
+}
 #include "tst_connectionreconnect.moc"

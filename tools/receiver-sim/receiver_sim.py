@@ -41,8 +41,10 @@ Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts
 {"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"},
 and for the WebRTC peer (the latest call): {"cmd": "dc-raw", "hex": payload} (an application
 payload in a raw frame), {"cmd": "dc-frame", "hex": frame} (a frame as it stands),
-{"cmd": "offer-file", "name": N, "hex": data}, {"cmd": "rtc-kill"} (drop the peer without
-"hang-up"), {"cmd": "hang-up"}, {"cmd": "call-up", "to": uid} (the receiver calls the client).
+{"cmd": "offer-file", "name": N, "hex": data}, {"cmd": "rtc-kill"} (the peer dies as a killed
+process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
+side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "hang-up"},
+{"cmd": "call-up", "to": uid} (the receiver calls the client).
 """
 
 import argparse
@@ -89,6 +91,8 @@ class Simulator:
         self.clients = set()
         self.peers = {}  # callId -> CallPeer
         self.last_peer = None
+        self.dead_peers = []  # killed peers, held until the simulator stops
+        self.webrtc_dead = False
         self.webrtc = bool(self.scenario.get("webrtc"))
         self.grid = []  # the receiver's grid: {"client-uid", "position", "maximized"}
         if self.webrtc:
@@ -234,6 +238,9 @@ class Simulator:
         subject = message.get("subject")
         call_id = message.get("callId", "")
         peer = self.peers.get(call_id)
+        if self.webrtc_dead:
+            self.record("rtc-dead", subject=subject, callId=call_id)
+            return
         try:
             if subject == "call-up" and self.for_me(message):
                 if peer is not None:
@@ -277,9 +284,11 @@ class Simulator:
         elif cmd == "offer-file":
             await peer.offer_file(command.get("name", "file.bin"), bytes.fromhex(command.get("hex", "")))
         elif cmd == "rtc-kill":
-            await peer.close()
+            peer.vanish()
+            self.dead_peers.append(peer)
             self.peers.pop(peer.call_id, None)
             self.last_peer = None
+            self.webrtc_dead = True
         elif cmd == "hang-up":
             await peer.send("hang-up")
             await peer.close()

@@ -26,6 +26,10 @@ def restrict_ice_to(host):
     aioice.ice.get_host_addresses = lambda use_ipv4, use_ipv6: [host]
 
 
+async def _send_nothing(*args, **kwargs):
+    pass
+
+
 class CallPeer:
     def __init__(self, sim, ws, client_uid, call_id):
         self.sim = sim
@@ -87,6 +91,18 @@ class CallPeer:
 
     async def close(self):
         await self.pc.close()
+
+    def vanish(self):
+        """Dies as a killed process would: the sockets close without a word (no SCTP abort,
+        no DTLS close, no "hang-up"); nothing the client sends is answered any more."""
+        for transport in list(self.pc._RTCPeerConnection__iceTransports):
+            connection = transport._connection
+            for protocol in list(connection._protocols):
+                # What the dead peer's own timers would still send goes nowhere.
+                protocol.send_stun = lambda *args, **kwargs: None
+                protocol.send_data = _send_nothing
+                if protocol.transport is not None:
+                    protocol.transport.abort()
 
     # ---- events ----
 
