@@ -25,7 +25,6 @@
 #include <QGuiApplication>
 #endif
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QSettings>
 #include <QSignalSpy>
@@ -178,8 +177,8 @@ private slots:
         QTest::addColumn<bool>("webrtcReconnection");
         QTest::addColumn<QString>("address");
         // Addresses of their own: the rows run as CTest runs of their own, side by side.
-        QTest::newRow("WebRTC reconnection on") << true << QStringLiteral("127.0.0.163");
-        QTest::newRow("WebRTC reconnection off") << false << QStringLiteral("127.0.0.164");
+        QTest::newRow("WebRTC reconnection on") << true << ReceiverSim::loopbackAddress(163);
+        QTest::newRow("WebRTC reconnection off") << false << ReceiverSim::loopbackAddress(164);
     }
 
     // The receiver's peer dies as a killed process would: no "hang-up", no goodbye on the
@@ -199,14 +198,14 @@ private slots:
                                       : QStringList{"SIGNALING_RECONNECTION"});
         ReceiverSim::Options options{address};
         QJsonObject scene = scenario(true);
-        const quint32 number = QHostAddress(address).toIPv4Address(); // the meeting id of the address
-        scene["meetingId"] = QString::number(number);
+        const QString meetingId = ReceiverSim::meetingIdFor(address);
+        scene["meetingId"] = meetingId;
         options.scenario = scene;
         ReceiverSim sim(options);
         QVERIFY2(sim.start(), qPrintable(sim.error()));
         Connection connection;
         QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
-        connection.connectWithID(QString::number(number));
+        connection.connectWithID(meetingId);
         QVERIFY(sessionChanged.wait(8000) && connection.session());
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, 20000);
         QCOMPARE(countSubject(sim, "call-up"), 1);
