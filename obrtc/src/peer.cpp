@@ -24,7 +24,7 @@ namespace obrtc {
 
 struct InboundActivity
 {
-    std::atomic<qint64> lastMs{0}; // monotonic, of the last packet from the remote
+    std::atomic<quint64> packets{0}; // received from the remote so far
 };
 
 // Frames that passed one point of a media path, with their size and rate.
@@ -93,13 +93,10 @@ void onPeerThread(Peer *peer, Fn fn)
     QMetaObject::invokeMethod(peer, fn, Qt::QueuedConnection);
 }
 
-// An SCTP encoder whose send buffer is full waits in its sink pad for room
-// that a peer which went away never makes, and leaves that wait only on a
-// flush; stopping the pipeline would wait for that streaming thread forever.
 GstPadProbeReturn inboundSeen(GstPad *, GstPadProbeInfo *, gpointer user)
 {
     auto *activity = static_cast<std::shared_ptr<InboundActivity> *>(user);
-    (*activity)->lastMs.store(g_get_monotonic_time() / 1000, std::memory_order_relaxed);
+    (*activity)->packets.fetch_add(1, std::memory_order_relaxed);
     return GST_PAD_PROBE_OK;
 }
 
@@ -141,6 +138,9 @@ void watchInbound(GstElement *webrtc, const std::shared_ptr<InboundActivity> &ac
     gst_iterator_free(elements);
 }
 
+// An SCTP encoder whose send buffer is full waits in its sink pad for room
+// that a peer which went away never makes, and leaves that wait only on a
+// flush; stopping the pipeline would wait for that streaming thread forever.
 void flushSctpEncoders(GstElement *pipeline)
 {
     GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(pipeline));
@@ -429,6 +429,8 @@ void Peer::buildConnection()
     if (!m_pipeline)
         return;
     m_webrtc = gst_bin_get_by_name(GST_BIN(m_pipeline), "webrtcbin");
+    // What this connection's transports receive; they keep it as long as they live.
+    m_inbound = std::make_shared<InboundActivity>();
     g_signal_connect(m_webrtc, "on-negotiation-needed", G_CALLBACK(negotiationNeeded), this);
     g_signal_connect(m_webrtc, "on-ice-candidate", G_CALLBACK(iceCandidate), this);
     g_signal_connect(m_webrtc, "notify::signaling-state", G_CALLBACK(stateNotify<&Peer::onSignalingChange>), this);
@@ -1167,10 +1169,10 @@ void Peer::startInboundWatch()
 {
     if (!m_webrtc)
         return;
-    m_inbound = std::make_shared<InboundActivity>();
-    m_inbound->lastMs = g_get_monotonic_time() / 1000;
-    m_silent = false;
     watchInbound(m_webrtc, m_inbound);
+    m_inboundHeard = 0;
+    m_longestGapMs = 0;
+    m_silent = false;
     m_inboundTimer.start();
 }
 
@@ -1183,6 +1185,9 @@ void Peer::stopInboundWatch()
 bool Peer::carriesMedia() const
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // Media that is still being negotiated need not flow yet.
+    if (m_signalingState != Stable || m_isSendingOffer)
+        return false;
     if (!m_sendBins.isEmpty())
         return true;
     for (const RemoteMedia &media : m_remoteMedia) {
@@ -1199,25 +1204,39 @@ void Peer::checkInbound()
     // Transports made by a later negotiation are watched too.
     watchInbound(m_webrtc, m_inbound);
     const qint64 now = g_get_monotonic_time() / 1000;
-    if (!carriesMedia()) {
-        // Nothing need come: the ICE agent's own checks watch such a connection.
-        m_inbound->lastMs = now;
-        if (m_silent) {
+    const quint64 packets = m_inbound->packets.load(std::memory_order_relaxed);
+    const bool heard = packets != m_inboundSeen;
+    m_inboundSeen = packets;
+    if (m_silent) {
+        if (heard) {
+            qInfo() << config().number() << "The remote is heard again";
             m_silent = false;
+            m_lastHeardMs = now;
             setState(Connected);
         }
         return;
     }
-    const qint64 silence = now - m_inbound->lastMs.load(std::memory_order_relaxed);
-    if (!m_silent && silence >= WebRTCCore::inboundSilenceLimitMs()) {
+    if (!carriesMedia()) {
+        // The rhythm is learnt afresh once media flows.
+        m_inboundHeard = 0;
+        m_longestGapMs = 0;
+        return;
+    }
+    if (heard) {
+        if (m_inboundHeard > 0)
+            m_longestGapMs = qMax(m_longestGapMs, now - m_lastHeardMs);
+        m_lastHeardMs = now;
+        ++m_inboundHeard;
+        return;
+    }
+    if (m_inboundHeard < 2)
+        return;
+    const qint64 silence = now - m_lastHeardMs;
+    if (silence >= qMax(qint64(WebRTCCore::inboundSilenceLimitMs()), 3 * m_longestGapMs)) {
         qWarning() << config().number() << "Nothing received from the remote for" << silence
                    << "ms: the connection is lost";
         m_silent = true;
         setState(Disconnected);
-    } else if (m_silent && silence < WebRTCCore::inboundSilenceLimitMs()) {
-        qInfo() << config().number() << "The remote is heard again";
-        m_silent = false;
-        setState(Connected);
     }
 }
 

@@ -184,10 +184,12 @@ private:
     RemoteMedia *remoteMediaOf(const TrackConfig &entry);
     void registerStatsCallback(int course, const TrackConfig &entry);
     void unregisterStatsCallback(int course, const TrackConfig &entry);
-    // Loss of a remote that went silent: while the connection carries media,
-    // the remote's packets (media, control reports, data) keep coming; when none
-    // has come for the silence limit, the connection counts as disconnected
-    // until they come again.
+    // Loss of a remote that went silent. While the connection carries media the
+    // remote's packets (media, control reports, data) come in a rhythm of their
+    // own; once it has been heard twice, a silence of three times its longest gap
+    // so far (and at least the silence limit) counts as disconnected until it is
+    // heard again. A remote that sends nothing on its own is left to the ICE
+    // agent's checks.
     void startInboundWatch();
     void stopInboundWatch();
     void checkInbound();
@@ -222,7 +224,11 @@ private:
     QMap<QString, QString> m_remoteTrackIdByMid;
     QTimer m_inboundTimer;
     std::shared_ptr<InboundActivity> m_inbound;
-    bool m_silent = false; // disconnected by the inbound watch
+    quint64 m_inboundSeen = 0;   // packets counted at the last look
+    int m_inboundHeard = 0;      // looks that found new packets
+    qint64 m_lastHeardMs = 0;    // monotonic, of the last such look
+    qint64 m_longestGapMs = 0;   // between two such looks
+    bool m_silent = false;       // disconnected by the inbound watch
 };
 
 } // namespace obrtc

@@ -92,9 +92,9 @@ public:
     // Restricts ICE of new connections to these local addresses (all when empty).
     static void setIceLocalAddresses(const QStringList &addresses);
     static QStringList iceLocalAddresses();
-    // A connection that carries media and receives nothing at all (no media, no
-    // control reports, no data) for this long has lost its remote: 15000 ms. Tests
-    // may shorten it.
+    // The least silence (no media, no control reports, no data) after which a
+    // remote that was heard regularly on a connection carrying media counts as
+    // lost: 15000 ms. Tests may shorten it.
     static int inboundSilenceLimitMs();
     static void setInboundSilenceLimitForTesting(int ms);
 

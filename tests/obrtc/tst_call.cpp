@@ -114,6 +114,7 @@ private Q_SLOTS:
     void channelClosedMidTransfer();
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
+    void silentRemoteLostAndHeardAgain();
 
 private:
     QTemporaryDir m_dir;
@@ -416,6 +417,85 @@ void TestCall::remoteStatisticsTrackBytes()
         previous = value;
     }
     QVERIFY(previous > 0);
+}
+
+namespace {
+// Drops (while set) everything a connection's ICE transports would send, its own
+// ICE checks and answers apart: the remote hears no media, reports or data.
+void muteOutbound(GstElement *webrtc, bool mute)
+{
+    GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(webrtc));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+        GstElement *element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "nicesink") == 0) {
+            GstPad *pad = gst_element_get_static_pad(element, "sink");
+            const gulong previous = GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(element), "test-mute"));
+            if (mute && !previous) {
+                const gulong id = gst_pad_add_probe(
+                    pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                    [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_DROP; }, nullptr, nullptr);
+                g_object_set_data(G_OBJECT(element), "test-mute", GSIZE_TO_POINTER(id));
+            } else if (!mute && previous) {
+                gst_pad_remove_probe(pad, previous);
+                g_object_set_data(G_OBJECT(element), "test-mute", nullptr);
+            }
+            gst_object_unref(pad);
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+}
+} // namespace
+
+// A call that carries media and no longer hears a remote that it used to hear
+// regularly fails (its peer is disconnected), although ICE still answers; it is
+// connected again as soon as the remote is heard. A call without media, and a remote
+// that sends nothing on its own, are not watched this way.
+void TestCall::silentRemoteLostAndHeardAgain()
+{
+    WebRTCCore::setInboundSilenceLimitForTesting(2000);
+    const QList<int> screens = CaptureSourcesManager::screens().keys();
+    QVERIFY(!screens.isEmpty());
+    TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
+    screen.setScreenId(screens.first());
+
+    {
+        // a sends a picture; b, which only receives, sends nothing on its own: a has no
+        // rhythm of b's to miss and stays connected.
+        CallPair pair;
+        QVERIFY(pair.connect());
+        QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
+        QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+        QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
+        QTest::qWait(3500);
+        QCOMPARE(pair.a->state(), Call::Connected);
+    }
+
+    // Again, with b sending a little data five times a second from the start.
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QTimer chatter;
+    QObject::connect(&chatter, &QTimer::timeout, pair.b.data(), [&] { pair.b->sendData(QByteArray("tick")); });
+    chatter.start(200);
+    QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
+    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
+    // Heard regularly: a stays connected past the limit.
+    QTest::qWait(3500);
+    QCOMPARE(pair.a->state(), Call::Connected);
+    QCOMPARE(pair.b->state(), Call::Connected);
+
+    // The receiving end goes silent: the sender loses it.
+    muteOutbound(pair.b->peer()->webrtc(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Failed, 8000);
+    QCOMPARE(pair.a->peer()->state(), Peer::Disconnected);
+    QCOMPARE(pair.b->state(), Call::Connected); // it still hears a's picture
+    muteOutbound(pair.b->peer()->webrtc(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Connected, 5000);
+    WebRTCCore::setInboundSilenceLimitForTesting(0);
 }
 
 QTEST_MAIN(TestCall)
