@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QUuid>
 
 #include <memory>
 
@@ -27,6 +28,8 @@ public:
     QList<VideoDevice> devices() const { return m_devices; }
     VideoDevice currentDevice() const { return m_currentDevice; }
     void setDevice(const VideoDevice &device);
+    // The manager's own id, under which it holds the camera capturer among the calls.
+    QUuid id() const { return m_id; }
 
     // Whether the camera source is open (start found a camera).
     bool isRunning() const { return bool(m_cameraSource); }
@@ -55,6 +58,7 @@ private:
     VideoDevice m_currentDevice;
     QList<Capability> m_presets;
     WebRTCCore *m_core;
+    const QUuid m_id = QUuid::createUuid();
 };
 
 } // namespace obrtc

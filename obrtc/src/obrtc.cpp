@@ -1,6 +1,7 @@
 #include "obrtc.h"
 
 #include "audiomanager.h"
+#include "cameramanager.h"
 #include "gstincludes.h"
 #include "obrtcprivate.h"
 #include "webrtccore.h"
@@ -49,12 +50,12 @@ bool OBRtc::setCameraDevice(const VideoDevice &device) { return d->setCameraDevi
 
 VideoDevice OBRtc::currentCameraDevice() const
 {
-    return VideoDevice();
+    return CameraManager::instance()->currentDevice();
 }
 
 QList<VideoDevice> OBRtc::cameraDevices() const
 {
-    return {};
+    return CameraManager::instance()->devices();
 }
 
 QList<QSharedPointer<Call>> OBRtc::calls() const { return d->m_calls; }
@@ -72,8 +73,13 @@ void OBRtcPrivate::init()
         return;
     WebRTCCore::instance()->init();
     m_initialized = WebRTCCore::instance()->status() == WebRTCCore::Initialized;
-    if (m_initialized)
-        AudioManager::instance()->refreshDevices();
+    if (!m_initialized)
+        return;
+    CameraManager *cameras = CameraManager::instance();
+    cameras->refreshDevices();
+    AudioManager::instance()->refreshDevices();
+    connect(cameras, &CameraManager::started, this, &OBRtcPrivate::onCameraManagerStarted);
+    connect(cameras, &CameraManager::stopped, this, &OBRtcPrivate::onCameraManagerStopped);
 }
 
 QSharedPointer<Call> OBRtcPrivate::createCall(const QUuid &callId)
@@ -117,8 +123,25 @@ void OBRtcPrivate::removeCall(QSharedPointer<Call> call)
 bool OBRtcPrivate::setCameraDevice(const VideoDevice &device)
 {
     qDebug() << "Device: " << device.name();
-    qWarning() << "setCameraDevice" << "refused: no camera manager is available.";
-    return false;
+    CameraManager *cameras = CameraManager::instance();
+    const VideoDevice old = cameras->currentDevice();
+    if (old.name() == device.name()) {
+        qDebug() << "Old device is the same as new device.";
+        return false;
+    }
+    // The calls keep their camera senders (no new negotiation): the pictures stop, the old
+    // device's source goes, and each sender is fed from the new device.
+    for (const QSharedPointer<Call> &call : qAsConst(m_calls)) {
+        qDebug() << "Removing camera device for the call" << call->callId().toString();
+        call->detachCameraTrack();
+    }
+    WebRTCCore::instance()->removeVideoSource(old);
+    cameras->setDevice(device);
+    for (const QSharedPointer<Call> &call : qAsConst(m_calls)) {
+        qDebug() << "Changing camera device for the call" << call->callId().toString();
+        call->reattachCameraTrack();
+    }
+    return true;
 }
 
 QSharedPointer<Call> OBRtcPrivate::callById(const QUuid &callId) const
@@ -226,9 +249,15 @@ void OBRtcPrivate::removeTrackUser(const QString &trackId, const QUuid &holder)
     }
 }
 
-void OBRtcPrivate::onCameraManagerStarted() {}
+void OBRtcPrivate::onCameraManagerStarted()
+{
+    addTrackUser(QStringLiteral("camera"), CameraManager::instance()->id());
+}
 
-void OBRtcPrivate::onCameraManagerStopped() {}
+void OBRtcPrivate::onCameraManagerStopped()
+{
+    removeTrackUser(QStringLiteral("camera"), CameraManager::instance()->id());
+}
 
 void OBRtcPrivate::onCallLocalTrackAdded(QString id)
 {
