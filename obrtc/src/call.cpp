@@ -52,7 +52,14 @@ Call::Call(const QUuid &callId, const QList<IceServer> &iceServers, QObject *par
     connect(m_dataChannelManager, &DataChannelManager::sendFileProgress, this, &Call::sendFileProgress);
     connect(m_dataChannelManager, &DataChannelManager::sendFileCanceled, this, &Call::onSendFileCanceled);
     connect(m_dataChannelManager, &DataChannelManager::receiveFileCompleted, this, &Call::receiveFileCompleted);
-    connect(m_dataChannelManager, &DataChannelManager::receiveFileProgress, this, &Call::receiveFileProgress);
+    // Progress is reported from the channel's worker; a chunk written just before a cancel can
+    // report after it, and is then left out.
+    connect(m_dataChannelManager, &DataChannelManager::receiveFileProgress, this,
+            [this](QUuid fileId, uint sentBytes, uint totalBytes, QString fileName) {
+                if (m_dataChannelManager && m_dataChannelManager->receiveEnded(fileId))
+                    return;
+                Q_EMIT receiveFileProgress(fileId, sentBytes, totalBytes, fileName);
+            });
     connect(m_dataChannelManager, &DataChannelManager::receiveFileCanceled, this, &Call::onReceiveFileCanceled);
     connect(m_dataChannelManager, &DataChannelManager::fileReceived, this, &Call::onFileReceived);
 

@@ -585,6 +585,12 @@ void DataChannelManager::cancelReceiveFile(const QUuid &fileId)
         abortIncoming(id, NoError);
 }
 
+bool DataChannelManager::receiveEnded(const QUuid &fileId) const
+{
+    QMutexLocker lock(&m_receiveMutex);
+    return m_endedFiles.contains(fileId);
+}
+
 void DataChannelManager::onMessage(QByteArray data)
 {
     if (!m_executor) {

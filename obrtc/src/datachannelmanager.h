@@ -54,6 +54,9 @@ public:
     void sendFile(const QUuid &fileId, const QUrl &fileUrl);
     void cancelSendFile(const QUuid &fileId);
     void cancelReceiveFile(const QUuid &fileId);
+    // Whether an incoming file ended early (cancelled or failed); progress of it reported
+    // afterwards is stale.
+    bool receiveEnded(const QUuid &fileId) const;
     // Chunks of a file are written only once its offer has been accepted here.
     void expectFile(const QUuid &fileId);
 
@@ -124,7 +127,7 @@ private:
     QSet<QUuid> m_endedFiles; // ended early: their late chunks are dropped quietly
     QMap<QUuid, bool> m_sendFiles;
     QMutex m_sendMutex;
-    QMutex m_receiveMutex;
+    mutable QMutex m_receiveMutex;
     std::atomic<int> m_lastError{NoError};
 
     // Bytes queued for sending and not yet handled, for the read-ahead bound;

@@ -352,7 +352,7 @@ void TestChromiumFiles::cancelMidTransfer()
         QVERIFY(!ours.events.contains(QStringLiteral("sendFileCompleted")));
         QVERIFY(fileEvent(QStringLiteral("file-received"), id).isEmpty());
     } else {
-        QCOMPARE(ours.events, QStringList({"fileReceived", "receiveFileProgress", "receiveFileCanceled"}));
+        QCOMPARE(ours.events.join(","), QStringList({"fileReceived", "receiveFileProgress", "receiveFileCanceled"}).join(","));
         QVERIFY(fileEvent(QStringLiteral("file-sent"), id).isEmpty());
     }
     QCOMPARE(QDir(downloads.path()).entryList(QDir::Files), QStringList());
