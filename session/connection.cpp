@@ -384,6 +384,14 @@ void Connection::onConnected(QJsonObject message)
             const QJsonObject node = value.toObject();
             const QString uid = node.value("uid").toString();
             listed.append(uid);
+            if (uid == m_session->uid() && m_session->teacherStatus() != Session::TeacherStatusNone
+                && m_session->type() != Session::SessionTypeLobby) {
+                // A moderator's own session is listed by the model itself (below): a second
+                // session for the same uid would show the moderator twice.
+                if (node.value("activeDisplay").toBool(false))
+                    activeDisplayUid = uid;
+                continue;
+            }
             Session *session = model->sessionByUid(uid);
             if (session) {
                 session->updateFromNode(node);

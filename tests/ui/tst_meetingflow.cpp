@@ -4,6 +4,7 @@
 // with the share-screen toolbar and its statistics window. What the client sends is read from
 // the simulator's transcript.
 #include "../net/fakesettings.h"
+#include "../net/testsupport.h"
 
 #include <appconfigurationmanager.h>
 #include <capturer/capturesourcesmodel.h>
@@ -38,6 +39,7 @@ namespace {
 const QString kAddress = ReceiverSim::loopbackAddress(38);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kReceiver = QStringLiteral("admin-receiver");
+const QString kStunTurnKey = QStringLiteral("5D0C2A71-93B4-4E6F-8A1D-2C7E9F30B6A4");
 
 // A window of one colour for the source dialog to list and capture.
 class ColourWindow : public QRasterWindow
@@ -119,8 +121,19 @@ bool shownText(QQuickItem *root, const QString &text)
     return findItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; }) != nullptr;
 }
 
+// Clicks the centre of target once it stands still: dialogs and panels settle their layout
+// over a few frames after they show.
 void click(QQuickWindow *window, QQuickItem *target)
 {
+    QVERIFY(target);
+    QRectF last;
+    const auto settled = [&] {
+        const QRectF now = target->mapRectToScene(target->boundingRect());
+        const bool same = now == last;
+        last = now;
+        return same;
+    };
+    QTRY_VERIFY(settled());
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
@@ -156,12 +169,14 @@ class TestMeetingFlow : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<nettest::ReplyServer> m_credentials;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 
     bool openWindow();
     void closeWindow();
     void joinAs(const QString &name);
+    void confirmModerator(ReceiverSim &sim);
     QObject *sourceDialog() const
     {
         return m_window->findChild<QObject *>(QStringLiteral("sourceSelectionDialog"));
@@ -187,9 +202,16 @@ void TestMeetingFlow::initTestCase()
     QCoreApplication::setApplicationName("tst_meetingflow");
     // The theme is read from the working folder.
     QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
-    // The credential service is unreachable: its request fails at once.
+    // The credential service on loopback hands out no STUN or TURN server: calls gather their
+    // candidates on loopback only, where the simulator's peer is.
+    m_credentials = std::make_unique<nettest::ReplyServer>(m_dir.path());
+    QVERIFY(m_credentials->start(nullptr, kStunTurnKey));
+    const QByteArray noServers = QJsonDocument(QJsonObject{{"uris", QJsonArray()}, {"ttl", 86400}}).toJson(QJsonDocument::Compact);
+    QVERIFY(m_credentials->control(QJsonDocument(QJsonObject{{"status", 200}, {"body", QString::fromUtf8(noServers)}})
+                                       .toJson(QJsonDocument::Compact)));
     halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
-        new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));
+        new FakeSettings({{QStringLiteral("rest/stunturnhost"), m_credentials->baseUrl()},
+                          {QStringLiteral("stunturn/sharedkey"), kStunTurnKey}}));
     halcyon::LocalClientMessenger::clearReceiverCertificatePins();
     halcyon::registerUiQmlTypes();
     registerVellumQmlTypes();
@@ -256,7 +278,25 @@ void TestMeetingFlow::joinAs(const QString &name)
     QMetaObject::invokeMethod(nameField, "forceActiveFocus");
     type(m_window, name);
     click(m_window, connect);
-    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "meetingPanel"), 20000);
+    // A participant lands on the meeting panel; a signed-in moderator still waiting for the
+    // receiver's confirmation on its participants panel.
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "meetingPanel") || named(m_window, "attendeesPanel"), 20000);
+}
+
+// The receiver confirms the signed-in user as its moderator ("set-teacher").
+void TestMeetingFlow::confirmModerator(ReceiverSim &sim)
+{
+    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
+    QVERIFY(session);
+    QCOMPARE(int(session->teacherStatus()), int(halcyon::Session::TeacherStatusWaitingConfirmation));
+    sim.command(QJsonObject{{"cmd", "send"},
+                            {"json", QJsonObject{{"subject", "set-teacher"},
+                                                 {"from", kReceiver},
+                                                 {"source", kReceiver},
+                                                 {"to", session->uid()},
+                                                 {"target", session->uid()},
+                                                 {"teacher", 3}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(int(session->teacherStatus()), int(halcyon::Session::TeacherStatusActive), 5000);
 }
 
 // The list of the source dialog shows the screen of the X server and a test window, each with
@@ -323,10 +363,6 @@ void TestMeetingFlow::sourceDialogListsScreenAndWindow()
     QCOMPARE(sources->availableScreens()->count(), 0);
 }
 
-// The meeting rows join through the window: the join does not reach the meeting panel in
-// this test's set-up yet, so they stay off until it does.
-#define REQUIRES_CALL() QSKIP("the window's join does not reach the meeting panel in this set-up yet")
-
 // Four places show the free ones as placeholders; six places frame a list that scrolls.
 void TestMeetingFlow::participantsPlaces_data()
 {
@@ -341,7 +377,6 @@ void TestMeetingFlow::participantsPlaces_data()
 
 void TestMeetingFlow::participantsPlaces()
 {
-    REQUIRES_CALL();
     QFETCH(int, maxUsers);
     QFETCH(int, others);
     QFETCH(int, placeholders);
@@ -359,7 +394,6 @@ void TestMeetingFlow::participantsPlaces()
                                                                 {"moderatorMode", true}}},
                                    {"limitations", QJsonObject{{"maxUsers", maxUsers}, {"moderatorMode", true},
                                                                {"activeDisplayAllow", true}}},
-                                   {"node", QJsonObject{{"teacher", 3}}},
                                    {"participants", nodes}};
     ReceiverSim sim(options);
     QVERIFY2(sim.start(), qPrintable(sim.error()));
@@ -369,6 +403,9 @@ void TestMeetingFlow::participantsPlaces()
     halcyon::Client::instance()->setOAuthName(QStringLiteral("Moderator"));
     QVERIFY(openWindow());
     joinAs(QStringLiteral("Jane"));
+    if (QTest::currentTestFailed())
+        return;
+    confirmModerator(sim);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!sent(sim, QStringLiteral("get-capabilities")).isEmpty());
@@ -402,7 +439,6 @@ void TestMeetingFlow::participantsPlaces()
 // its message; the grid's actions follow the receiver's grid.
 void TestMeetingFlow::participantActions()
 {
-    REQUIRES_CALL();
     QJsonArray nodes{participant("p1", "Bob"), participant("p2", "Carla"), participant("p3", "Deniz")};
     ReceiverSim::Options options{kAddress};
     options.scenario = QJsonObject{{"meetingId", kMeetingId},
@@ -415,7 +451,6 @@ void TestMeetingFlow::participantActions()
                                                                {"maxUsersGridView", 4},
                                                                {"moderatorMode", true},
                                                                {"activeDisplayAllow", true}}},
-                                   {"node", QJsonObject{{"teacher", 3}}},
                                    {"participants", nodes}};
     ReceiverSim sim(options);
     QVERIFY2(sim.start(), qPrintable(sim.error()));
@@ -424,6 +459,9 @@ void TestMeetingFlow::participantActions()
     halcyon::Client::instance()->setOAuthName(QStringLiteral("Moderator"));
     QVERIFY(openWindow());
     joinAs(QStringLiteral("Jane"));
+    if (QTest::currentTestFailed())
+        return;
+    confirmModerator(sim);
     if (QTest::currentTestFailed())
         return;
     const QString self = halcyon::Client::instance()->connection()->session()->uid();
@@ -496,6 +534,10 @@ void TestMeetingFlow::participantActions()
     clickIn("outsideGridList", self, "btnAttendeeAddSelf");
     QTRY_COMPARE(sentCount("presentation"), 2);
     QCOMPARE(lastPresentation(), qMakePair(QStringLiteral("invite"), self));
+    // Adding oneself turns to one's own screen in the grid; the navigation leads back.
+    QTRY_VERIFY(named(m_window, "meetingPanel"));
+    click(m_window, named(m_window, "LeftPanelParticipants"));
+    QTRY_VERIFY(rowOf(m_window, "gridList", self));
 
     clickIn("gridList", "p3", "btnAttendeeRemoveFromGrid");
     QTRY_COMPARE(sentCount("presentation"), 3);
@@ -518,7 +560,6 @@ void TestMeetingFlow::participantActions()
 // ends presenting.
 void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
 {
-    REQUIRES_CALL();
     ColourWindow shared(QColor(30, 60, 220), QStringLiteral("Presented test window"), QRect(1500, 720, 380, 300));
     shared.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shared));
