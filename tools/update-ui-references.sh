@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-pattern="${1:-^(tst_mainwindow|tst_meetingpanels|tst_gallery)$}"
+pattern="${1:-^(tst_mainwindow|tst_meetingpanels|tst_meetingflow|tst_gallery)$}"
 "$root/tools/build.sh"
 cd "$build"
 OB_UPDATE_REFERENCE=1 "$root/tools/test-env.sh" ctest --output-on-failure -R "$pattern"

@@ -5,6 +5,7 @@
 // the simulator's transcript.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
+#include "referenceimage.h"
 
 #include <appconfigurationmanager.h>
 #include <capturer/capturesourcesmodel.h>
@@ -33,6 +34,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -126,6 +128,10 @@ bool shownText(QQuickItem *root, const QString &text)
 void click(QQuickWindow *window, QQuickItem *target)
 {
     QVERIFY(target);
+    // Positioners lay out their rows when the window renders: one frame first.
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    swapped.wait(1000);
     QRectF last;
     const auto settled = [&] {
         const QRectF now = target->mapRectToScene(target->boundingRect());
@@ -136,6 +142,26 @@ void click(QQuickWindow *window, QQuickItem *target)
     QTRY_VERIFY(settled());
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// The window's picture, once two grabs in a row agree, compared with its reference; the
+// pointer is taken off the window first so that nothing shows its hover look.
+void matchesReference(QQuickWindow *window, const QString &name)
+{
+    QTest::mouseMove(window, QPoint(-10, -10));
+    QImage last;
+    QImage shot;
+    const auto steady = [&] {
+        shot = window->grabWindow();
+        return std::exchange(last, shot) == shot;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(steady(), 5000);
+    QString message;
+    const reference::Outcome outcome = reference::compare(shot, name, &message);
+    if (outcome == reference::Outcome::Written)
+        qInfo().noquote() << message;
+    else
+        QVERIFY2(outcome == reference::Outcome::Matches, qPrintable(message));
 }
 
 void type(QQuickWindow *window, const QString &text)
@@ -170,6 +196,7 @@ class TestMeetingFlow : public QObject
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<nettest::ReplyServer> m_credentials;
+    std::unique_ptr<ReceiverSim> m_sim;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 
@@ -256,6 +283,11 @@ void TestMeetingFlow::cleanup()
         halcyon::Client::instance()->disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
     }
+#ifdef OB_HAVE_RTC_CALL
+    // The calls of the meeting finish closing before the next test, or the program ends.
+    QTRY_VERIFY_WITH_TIMEOUT(obrtc::OBRtc::instance()->calls().isEmpty(), 10000);
+#endif
+    m_sim.reset();
     halcyon::SettingsManager::instance()->setUserToken(QString());
     halcyon::Client::instance()->setOAuthEmail(QString());
     halcyon::Client::instance()->setOAuthName(QString());
@@ -370,9 +402,10 @@ void TestMeetingFlow::participantsPlaces_data()
     QTest::addColumn<int>("others");
     QTest::addColumn<int>("placeholders");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("four places, two taken") << 4 << 1 << 2 << false;
-    QTest::newRow("four places, four taken") << 4 << 3 << 0 << false;
-    QTest::newRow("six places, six taken") << 6 << 5 << 0 << true;
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("four places, two taken") << 4 << 1 << 2 << false << "flow-attendees-four-two";
+    QTest::newRow("four places, four taken") << 4 << 3 << 0 << false << "flow-attendees-four-four";
+    QTest::newRow("six places, six taken") << 6 << 5 << 0 << true << "flow-attendees-six-six";
 }
 
 void TestMeetingFlow::participantsPlaces()
@@ -381,6 +414,7 @@ void TestMeetingFlow::participantsPlaces()
     QFETCH(int, others);
     QFETCH(int, placeholders);
     QFETCH(bool, scrolls);
+    QFETCH(QString, picture);
 
     const QStringList names{"Bob", "Carla", "Deniz", "Emil", "Fatima"};
     QJsonArray nodes;
@@ -392,10 +426,13 @@ void TestMeetingFlow::participantsPlaces()
                                    {"capabilities", QJsonObject{{"loginAsTeacherAllow", true},
                                                                 {"teacherInModeratorAllow", true},
                                                                 {"moderatorMode", true}}},
-                                   {"limitations", QJsonObject{{"maxUsers", maxUsers}, {"moderatorMode", true},
+                                   {"limitations", QJsonObject{{"maxUsers", maxUsers}, {"maxUsersGridView", 4},
+                                                               {"moderatorMode", true},
                                                                {"activeDisplayAllow", true}}},
                                    {"participants", nodes}};
-    ReceiverSim sim(options);
+    // The simulator outlives the test function: cleanup() leaves the meeting first.
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     // A signed-in moderator.
     halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
@@ -421,6 +458,7 @@ void TestMeetingFlow::participantsPlaces()
     QVERIFY(shownText(panel, QStringLiteral("(%1/%2)").arg(others + 1).arg(maxUsers)));
     QTRY_COMPARE(countItems(panel, QStringLiteral("attendeePlaceholder")), placeholders);
     QCOMPARE(list->property("interactive").toBool(), scrolls);
+    matchesReference(m_window, picture);
 
     // The wheel scrolls the framed list down to its last row.
     const QPoint centre = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
@@ -452,7 +490,9 @@ void TestMeetingFlow::participantActions()
                                                                {"moderatorMode", true},
                                                                {"activeDisplayAllow", true}}},
                                    {"participants", nodes}};
-    ReceiverSim sim(options);
+    // The simulator outlives the test function: cleanup() leaves the meeting first.
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
     halcyon::Client::instance()->setOAuthEmail(QStringLiteral("moderator@example.org"));
@@ -538,6 +578,8 @@ void TestMeetingFlow::participantActions()
     QTRY_VERIFY(named(m_window, "meetingPanel"));
     click(m_window, named(m_window, "LeftPanelParticipants"));
     QTRY_VERIFY(rowOf(m_window, "gridList", self));
+    QTRY_VERIFY(rowOf(m_window, "gridList", "p3"));
+    matchesReference(m_window, QStringLiteral("flow-attendees-grid"));
 
     clickIn("gridList", "p3", "btnAttendeeRemoveFromGrid");
     QTRY_COMPARE(sentCount("presentation"), 3);
@@ -560,13 +602,16 @@ void TestMeetingFlow::participantActions()
 // ends presenting.
 void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
 {
+    // 380 wide: its colour planes have rows of 190 bytes, not a multiple of four.
     ColourWindow shared(QColor(30, 60, 220), QStringLiteral("Presented test window"), QRect(1500, 720, 380, 300));
     shared.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shared));
     ReceiverSim::Options options{kAddress};
     options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
                                    {"limitations", QJsonObject{{"activeDisplayAllow", true}}}};
-    ReceiverSim sim(options);
+    // The simulator outlives the test function: cleanup() leaves the meeting first.
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     QVERIFY(openWindow());
     joinAs(QStringLiteral("Presenter"));
@@ -595,14 +640,28 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QJsonObject request = sent(sim, QStringLiteral("active-display-change")).first();
     QCOMPARE(request.value("target").toString(), self);
     QCOMPARE(request.value("activate").toBool(), true);
-    QVERIFY(sim.waitFor(
-        [](const QList<QJsonObject> &entries) {
-            int frames = 0;
-            for (const QJsonObject &entry : entries)
-                frames += entry.value("event").toString() == QLatin1String("video-frame") ? 1 : 0;
-            return frames >= 3;
-        },
-        20000));
+    // The simulator decodes the window's pictures, and follows it when it changes.
+    const auto decodes = [&sim](const QColor &colour, int frames) {
+        return sim.waitFor(
+            [&](const QList<QJsonObject> &entries) {
+                for (const QJsonObject &entry : entries) {
+                    const QString event = entry.value("event").toString();
+                    if (event != QLatin1String("video-frame") && event != QLatin1String("video-frames"))
+                        continue;
+                    const QJsonArray rgb = entry.value("rgb").toArray();
+                    if (entry.value("frames").toInt(1) >= frames && rgb.size() == 3
+                        && near(qRgb(qRound(rgb.at(0).toDouble()), qRound(rgb.at(1).toDouble()),
+                                     qRound(rgb.at(2).toDouble())),
+                                colour))
+                        return true;
+                }
+                return false;
+            },
+            20000);
+    };
+    QVERIFY(decodes(QColor(30, 60, 220), 1));
+    shared.setColour(QColor(30, 160, 40));
+    QVERIFY(decodes(QColor(30, 160, 40), 5));
 
     // Share-screen mode: the menu button opens the toolbar.
     QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
@@ -617,6 +676,7 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
     toolbar->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(toolbar));
+    matchesReference(toolbar, QStringLiteral("flow-share-toolbar"));
 
     // Ctrl+S, Ctrl+T: the statistics window with the call's line for the screen.
     QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
@@ -626,8 +686,10 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QTRY_VERIFY(stats->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(findItem(stats->contentItem(),
                                       [](QQuickItem *item) {
+                                          // The screen's outgoing stream, with its rate.
                                           return item->objectName() == QLatin1String("statsReport")
-                                              && !item->property("text").toString().isEmpty();
+                                              && item->property("text").toString().contains(
+                                                  QLatin1String("bitrate(kbps): "));
                                       }),
                              10000);
 

@@ -1,6 +1,7 @@
 // The join form of the real window driving the real client against the receiver simulator:
 // the user types a name and the simulator's session ID and presses Connect.
 #include "../net/fakesettings.h"
+#include "../net/testsupport.h"
 
 #include <appconfigurationmanager.h>
 #include <client.h>
@@ -15,6 +16,8 @@
 #include <webrtccore.h>
 #endif
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +35,7 @@ class TestMeetingJoin : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<nettest::ReplyServer> m_credentials;
 
     static QQuickItem *item(QQuickWindow *window, const char *name)
     {
@@ -58,9 +62,18 @@ private slots:
         QCoreApplication::setApplicationName("tst_meetingjoin");
         // The theme is read from the working folder.
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
-        // The credential service is unreachable: its request fails at once.
+        // The credential service on loopback hands out no STUN or TURN server: the call gathers
+        // its candidates on loopback only.
+        const QString key = QStringLiteral("5D0C2A71-93B4-4E6F-8A1D-2C7E9F30B6A4");
+        m_credentials = std::make_unique<nettest::ReplyServer>(m_dir.path());
+        QVERIFY(m_credentials->start(nullptr, key));
+        const QByteArray noServers =
+            QJsonDocument(QJsonObject{{"uris", QJsonArray()}, {"ttl", 86400}}).toJson(QJsonDocument::Compact);
+        QVERIFY(m_credentials->control(QJsonDocument(QJsonObject{{"status", 200}, {"body", QString::fromUtf8(noServers)}})
+                                           .toJson(QJsonDocument::Compact)));
         halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
-            new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));
+            new FakeSettings({{QStringLiteral("rest/stunturnhost"), m_credentials->baseUrl()},
+                              {QStringLiteral("stunturn/sharedkey"), key}}));
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
 #ifdef OB_HAVE_RTC_CALL
         // The call stays on loopback, where the simulator's peer is.

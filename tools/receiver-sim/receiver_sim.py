@@ -18,7 +18,8 @@ Scenario (JSON object):
   "capabilities":          top-level keys of "result-capabilities"
   "limitations":           top-level keys of "connected_to_quillon"
   "node":                  keys merged into the client's own node in "connected_to_quillon"
-                           (e.g. {"teacher": 3} makes the client the active moderator)
+                           (a signed-in client becomes the active moderator only through a
+                           later "set-teacher", as after the confirmation on the main display)
   "participants":          further participant nodes listed in "connected_to_quillon"
   "grid":                  true: the receiver keeps a grid ("presentation-mode" is granted and
                            echoed; "presentation" invite, kick, maximize and minimize change the
@@ -34,7 +35,7 @@ In a reply, the strings "$from", "$source", "$uid" and "$node" stand for the rec
 With "webrtc": true the simulator is also a WebRTC peer (webrtc_peer.py, aiortc): it answers
 "call-up" addressed to it with "accept-call", offers with answers, adds the client's candidates,
 accepts offered files, grants "active-display-change" ("active-display-response" then
-"active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame",
+"active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame", "video-frames",
 "file-received" and "file-sent" entries. "webrtcAutoAccept": false leaves "call-up" unanswered.
 
 Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts>},

@@ -2,9 +2,9 @@
 
 One CallPeer per call. It answers the client's "call-up" with "accept-call" and its offers with
 answers, calls the client itself on command, records what arrives (connection states, tracks,
-the first decoded video frame with its average colour, data-channel frames) in the simulator's
-transcript, and sends data-channel frames and file offers on command. ICE stays on the
-simulator's own loopback address.
+the first decoded video frame with its average colour, then every fifth frame with the count
+and its colour, data-channel frames) in the simulator's transcript, and sends data-channel
+frames and file offers on command. ICE stays on the simulator's own loopback address.
 """
 
 import asyncio
@@ -159,12 +159,19 @@ class CallPeer:
             frames += 1
             if track.kind == "video" and track.id not in self.first_frame_recorded:
                 self.first_frame_recorded.add(track.id)
-                rgb = frame.to_ndarray(format="rgb24")
-                mean = rgb.reshape(-1, 3).mean(axis=0)
                 self.sim.record("video-frame", id=track.id, width=frame.width, height=frame.height,
-                                rgb=[round(float(v), 1) for v in mean], wall=time.time())
+                                rgb=self.mean_colour(frame), wall=time.time())
+            elif track.kind == "video" and frames % 5 == 0:
+                # Every fifth frame: how many so far and what they show.
+                self.sim.record("video-frames", id=track.id, frames=frames, width=frame.width,
+                                height=frame.height, rgb=self.mean_colour(frame))
             elif track.kind == "audio" and frames == 1:
                 self.sim.record("audio-frame", id=track.id)
+
+    @staticmethod
+    def mean_colour(frame):
+        rgb = frame.to_ndarray(format="rgb24")
+        return [round(float(v), 1) for v in rgb.reshape(-1, 3).mean(axis=0)]
 
     # ---- commands ----
 

@@ -53,6 +53,14 @@ public:
                 GST_MEMORY_FLAG_READONLY, const_cast<uint8_t *>(i420->DataY()), i420->size(), 0,
                 i420->size(), hold,
                 [](gpointer p) { delete static_cast<std::shared_ptr<const I420Buffer> *>(p); });
+        // The picture's own plane layout: the caps alone imply chroma rows rounded up to four
+        // bytes, which a width such as 380 does not have, and an encoder reading by the caps
+        // would run past the end of the buffer.
+        gsize offsets[GST_VIDEO_MAX_PLANES] = {0, gsize(i420->DataU() - i420->DataY()),
+                                               gsize(i420->DataV() - i420->DataY()), 0};
+        gint strides[GST_VIDEO_MAX_PLANES] = {i420->StrideY(), i420->StrideU(), i420->StrideV(), 0};
+        gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_I420, guint(w),
+                                       guint(h), 3, offsets, strides);
         gst_app_src_push_buffer(GST_APP_SRC(m_appsrc), buffer);
     }
 
