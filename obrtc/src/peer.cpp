@@ -7,6 +7,7 @@
 #include "proxy/proxyconfig.h"
 #include "sdpedits.h"
 
+#include <algorithm>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -687,6 +688,31 @@ void Peer::onNegotiationNeeded()
     createOffer();
 }
 
+QList<const ActionWorker::Action *> Peer::withoutCancelledPairs(const QList<ActionWorker::Action *> &actions) const
+{
+    // A track added and removed again within one batch never reaches an offer. The engine keeps
+    // every transceiver it is given, and one that was never negotiated is left out of later
+    // offers while still counting for the m-line numbering and its statistics: the tracks
+    // added after it are never decoded, and statistics or closing can crash the engine. So the
+    // pair is dropped before it reaches the connection, unless the track was there already.
+    QList<const ActionWorker::Action *> kept;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (const ActionWorker::Action *action : actions) {
+        if (action->type == ActionWorker::RemoveTrack) {
+            auto added = std::find_if(kept.rbegin(), kept.rend(), [&](const ActionWorker::Action *earlier) {
+                return earlier->type == ActionWorker::AddTrack && earlier->track == action->track;
+            });
+            if (added != kept.rend() && m_peerConfig.findTrack(PeerConfig::Local, action->track).isNull()) {
+                qDebug() << "Track" << action->track.id() << "added and removed in one batch: neither is applied";
+                kept.erase(std::next(added).base());
+                continue;
+            }
+        }
+        kept << action;
+    }
+    return kept;
+}
+
 void Peer::processActions(const QList<ActionWorker::Action *> &actions)
 {
     bool changed = false;
@@ -694,7 +720,7 @@ void Peer::processActions(const QList<ActionWorker::Action *> &actions)
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_negotiationNeededEnabled = false;
     }
-    for (const ActionWorker::Action *action : actions) {
+    for (const ActionWorker::Action *action : withoutCancelledPairs(actions)) {
         switch (action->type) {
         case ActionWorker::AddTrack:
             changed = addTrack(action->track, action->streamId) || changed;

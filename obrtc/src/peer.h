@@ -73,6 +73,7 @@ public:
 
     // Negotiation.
     void processActions(const QList<ActionWorker::Action *> &actions) override;
+    QList<const ActionWorker::Action *> withoutCancelledPairs(const QList<ActionWorker::Action *> &actions) const;
     void setRemoteDescription(const QString &type, const QString &sdp);
     void addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate);
     void createOffer();

@@ -1,0 +1,414 @@
+// Presenting through the application root, end to end: the client joins the receiver simulator
+// (a real WebRTC peer) and shares the screen of an X server of its own, a window, the camera (a
+// synthetic source) and the computer's sound; the simulator decodes what arrives and reports the
+// average colour of each new video track's first picture.
+#include "../net/fakesettings.h"
+#include "localcredentials.h"
+
+#include <appconfigurationmanager.h>
+#include <client.h>
+#include <connection.h>
+#include <localclientmessenger.h>
+#include <meeting.h>
+#include <receiversim.h>
+#include <session.h>
+#include <settingsmanager.h>
+#include <sourcemanager.h>
+
+#ifdef OB_HAVE_RTC_CALL
+#include <call.h>
+#include <capturer/cameracapturemodule.h>
+#include <capturer/capturesourcesmodel.h>
+#include <obrtc.h>
+#include <webrtccore.h>
+#endif
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+using halcyon::Client;
+using halcyon::client::Meeting;
+using halcyon::Session;
+using halcyon::client::Connection;
+
+namespace {
+const QString kAddress = QStringLiteral("127.0.0.35");
+const QString kMeetingId = QStringLiteral("2130706467"); // 127.0.0.35
+const QColor kCameraColour(40, 200, 90);
+
+class ColourWindow : public QRasterWindow
+{
+public:
+    explicit ColourWindow(const QString &title) { setTitle(title); }
+    void paint(const QColor &colour)
+    {
+        m_colour = colour;
+        m_painted = false;
+        update();
+    }
+    bool painted() const { return m_painted; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(QRect(QPoint(), size()), m_colour);
+        m_painted = true;
+    }
+
+private:
+    QColor m_colour = Qt::black;
+    bool m_painted = false;
+};
+
+QString describe(const QJsonObject &entry)
+{
+    return QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+}
+
+// H.264 and the YUV round trip move a flat colour by a few levels at most.
+bool near(const QJsonObject &frame, const QColor &colour)
+{
+    const QJsonArray rgb = frame.value("rgb").toArray();
+    if (rgb.size() != 3)
+        return false;
+    const int expected[] = {colour.red(), colour.green(), colour.blue()};
+    for (int i = 0; i < 3; ++i) {
+        if (qAbs(rgb.at(i).toDouble() - expected[i]) > 16)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+class TestPresenting : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    LocalCredentials m_credentials;
+    std::unique_ptr<ReceiverSim> m_sim;
+    std::unique_ptr<ColourWindow> m_screen;
+
+    Connection *connection() const { return Client::instance()->connection(); }
+    Session *local() const { return connection()->session(); }
+
+    QList<QJsonObject> sent(const QString &subject) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject &m : m_sim->messages())
+            if (m.value("subject").toString() == subject)
+                found << m;
+        return found;
+    }
+
+    // The first decoded picture of a video track that arrived after the first `before` ones and
+    // shows `colour`; failing that, the last such picture (or an empty object) to report.
+    QJsonObject nextFrame(int before, const QColor &colour, int timeoutMs = 15000) const
+    {
+        QJsonObject found;
+        m_sim->waitFor(
+                [&](const QList<QJsonObject> &) {
+                    const QList<QJsonObject> frames = m_sim->events("video-frame");
+                    for (int i = before; i < frames.size(); ++i) {
+                        found = frames.at(i);
+                        if (near(found, colour))
+                            return true;
+                    }
+                    return false;
+                },
+                timeoutMs);
+        return found;
+    }
+
+#ifdef OB_HAVE_RTC_CALL
+    obrtc::Call *call() const
+    {
+        const auto calls = obrtc::OBRtc::instance()->calls();
+        return calls.size() == 1 ? calls.first().data() : nullptr;
+    }
+#endif
+
+    bool paintScreen(const QColor &colour)
+    {
+        m_screen->paint(colour);
+        return QTest::qWaitFor([&] { return m_screen->painted(); }, 5000);
+    }
+
+    // Presents through the connection as the user's button does; the time from the request to
+    // the simulator's first decoded picture goes to the log.
+    QJsonObject present(const QString &what, const QColor &colour)
+    {
+        const int frames = m_sim->events("video-frame").size();
+        const int requests = sent("active-display-change").size();
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        connection()->startPresent();
+        const QJsonObject frame = nextFrame(frames, colour);
+        if (!frame.isEmpty())
+            qInfo().noquote() << what << "presented, first decoded picture after"
+                              << qRound64(frame.value("wall").toDouble() * 1000) - start << "ms";
+        if (sent("active-display-change").size() != requests + 1)
+            return {};
+        return frame;
+    }
+
+    // Stops presenting; true once the screen is muted and the call has removed the track.
+    bool stop()
+    {
+#ifdef OB_HAVE_RTC_CALL
+        QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
+        const int requests = sent("active-display-change").size();
+        connection()->stopPresent();
+        if (!QTest::qWaitFor([&] { return removed.contains(QVariantList{QStringLiteral("screen")}); }, 10000))
+            return false;
+        const QList<QJsonObject> changes = sent("active-display-change");
+        if (changes.size() != requests + 1 || changes.last().value("activate").toBool(true))
+            return false;
+        const QJsonObject mute = sent("mute-screen").value(sent("mute-screen").size() - 1);
+        return mute.value("body").toObject().value("mute").toBool() && !local()->screenEnabled()
+            && Meeting::instance()->status() == Meeting::MeetingIdle;
+#else
+        return false;
+#endif
+    }
+
+private slots:
+    void initTestCase()
+    {
+#ifndef OB_HAVE_RTC_CALL
+        QSKIP("the RTC layer has no call yet");
+#else
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+        QDir::setCurrent(m_dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+        QCoreApplication::setOrganizationName("SessionTests");
+        QCoreApplication::setApplicationName("tst_presenting");
+        QVERIFY(m_credentials.isListening());
+        halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
+                new FakeSettings({{QStringLiteral("rest/stunturnhost"), m_credentials.baseUrl()}}));
+        halcyon::LocalClientMessenger::clearReceiverCertificatePins();
+        obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+        obrtc::CameraEnumeration::setCameraListProvider([] {
+            const QString element = QStringLiteral("videotestsrc is-live=true pattern=solid-color foreground-color=0xff%1")
+                                            .arg(kCameraColour.rgb() & 0xffffff, 6, 16, QLatin1Char('0'));
+            return QList<obrtc::CameraDescription>{{"pattern", "pattern-id", element}};
+        });
+
+        m_screen = std::make_unique<ColourWindow>(QStringLiteral("Whole screen"));
+        m_screen->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        m_screen->setFlags(Qt::FramelessWindowHint);
+        m_screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen.get(), 15000));
+
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
+        m_sim = std::make_unique<ReceiverSim>(options);
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
+
+        Client *client = Client::instance();
+        client->open();
+        QSignalSpy joined(client, &Client::joinedMeeting);
+        QElapsedTimer clock;
+        clock.start();
+        client->startConnectionProcess(QStringLiteral("Room PC"), kMeetingId);
+        QVERIFY(joined.wait(20000));
+        qInfo() << "meeting ID to Connected:" << clock.elapsed() << "ms";
+        QVERIFY(local());
+        QVERIFY(call());
+#endif
+    }
+
+    void cleanupTestCase()
+    {
+        if (!m_sim)
+            return;
+        Client *client = Client::instance();
+        QSignalSpy closed(client, &Client::closed);
+        client->close();
+        QVERIFY(closed.wait(10000));
+        m_sim.reset();
+    }
+
+    // Each round paints the screen anew, so each first picture shows that round's colour.
+    void presentScreenThreeTimes()
+    {
+        const QList<QColor> colours{QColor(220, 40, 40), QColor(30, 160, 230), QColor(240, 210, 30)};
+        const QString self = local()->uid();
+        for (int round = 0; round < colours.size(); ++round) {
+            const QByteArray label = "round " + QByteArray::number(round + 1);
+            QVERIFY2(paintScreen(colours[round]), label);
+            const QJsonObject frame = present(QStringLiteral("screen, ") + label, colours[round]);
+            QVERIFY2(!frame.isEmpty(), label);
+            const QJsonObject request = sent("active-display-change").last();
+            QCOMPARE(request.value("target").toString(), self);
+            QVERIFY(request.value("activate").toBool());
+            QVERIFY2(near(frame, colours[round]), qPrintable(describe(frame)));
+            QCOMPARE(frame.value("width").toInt(), m_screen->width());
+            QCOMPARE(Meeting::instance()->status(), Meeting::MeetingPresenting);
+            QVERIFY(local()->isAD());
+            QVERIFY2(stop(), label);
+        }
+        QCOMPARE(call()->state(), obrtc::Call::Connected);
+    }
+
+    // The user switching the screen on and off faster than the call negotiates: the changes
+    // apply in order (an addition and a removal that meet in one batch cancel out), the call
+    // stays up, and presenting afterwards shows the screen.
+    void rapidScreenToggle()
+    {
+        QSignalSpy added(call(), &obrtc::Call::localTrackAdded);
+        QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
+        // Switched off before the call takes the track in.
+        for (int i = 0; i < 4; ++i) {
+            local()->setScreenEnabled(true);
+            local()->setScreenEnabled(false);
+        }
+        // Switched off while the offer with the new track is on its way.
+        for (int i = 0; i < 3; ++i) {
+            const int before = added.size();
+            local()->setScreenEnabled(true);
+            QVERIFY(QTest::qWaitFor([&] { return added.size() > before; }, 10000));
+            local()->setScreenEnabled(false);
+        }
+        // Once every track of the storm is gone, a picture in the new colour can only come
+        // from the presentation below.
+        QVERIFY(QTest::qWaitFor([&] { return removed.size() == added.size(); }, 15000));
+        QVERIFY(paintScreen(QColor(200, 60, 200)));
+        const QJsonObject frame = present(QStringLiteral("screen after toggling"), QColor(200, 60, 200));
+        QVERIFY2(near(frame, QColor(200, 60, 200)), qPrintable(describe(frame)));
+        QVERIFY(stop());
+        QCOMPARE(call()->state(), obrtc::Call::Connected);
+    }
+
+    // A window chosen in the source list is presented instead of the screen.
+    void presentWindow()
+    {
+        halcyon::SourceManager *sources = connection()->sourceManager();
+        ColourWindow shared(QStringLiteral("Presented test window"));
+        shared.setGeometry(100, 100, 480, 360);
+        shared.paint(QColor(250, 130, 20));
+        m_screen->paint(Qt::black);
+        shared.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shared));
+        sources->start();
+        obrtc::CaptureSourcesModel *windows = sources->availableWindows();
+        int index = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (int i = 0; i < windows->count(); ++i)
+                        if (windows->title(i) == shared.title())
+                            return (index = i) >= 0;
+                    return false;
+                }(),
+                10000);
+        sources->selectWindow(index);
+        sources->stop();
+        QCOMPARE(sources->selectedSourceType(), int(halcyon::SourceManager::WINDOW));
+
+        const QJsonObject frame = present(QStringLiteral("window"), QColor(250, 130, 20));
+        QVERIFY(!frame.isEmpty());
+        QVERIFY2(near(frame, QColor(250, 130, 20)), qPrintable(describe(frame)));
+        QCOMPARE(frame.value("width").toInt(), 480);
+        QVERIFY(stop());
+        sources->selectScreen(0);
+    }
+
+    // The camera goes into the call and out again; the receiver hears about each switch.
+    void shareCamera()
+    {
+        QSignalSpy added(call(), &obrtc::Call::localTrackAdded);
+        QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
+        const int frames = m_sim->events("video-frame").size();
+        connection()->setCamEnabled(true);
+        QTRY_VERIFY(added.contains(QVariantList{QStringLiteral("camera")}));
+        const QJsonObject frame = nextFrame(frames, kCameraColour);
+        QVERIFY2(near(frame, kCameraColour), qPrintable(describe(frame)));
+        QCOMPARE(sent("active-camera").last().value("body").toObject().value("onoff").toBool(), true);
+
+        connection()->setCamEnabled(false);
+        QTRY_VERIFY(removed.contains(QVariantList{QStringLiteral("camera")}));
+        QCOMPARE(sent("active-camera").last().value("body").toObject().value("onoff").toBool(), false);
+        QVERIFY(!local()->camEnabled());
+    }
+
+    // The computer's sound (the sink's monitor) is shared only when the user asked for audio.
+    void shareComputerSound()
+    {
+        QSignalSpy added(call(), &obrtc::Call::localTrackAdded);
+        QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
+        halcyon::SourceManager *sources = connection()->sourceManager();
+        sources->setShareAudio(false);
+        connection()->setOutputEnabled(true);
+        QVERIFY(!local()->outputEnabled());
+
+        const int heard = m_sim->events("audio-frame").size();
+        sources->setShareAudio(true);
+        connection()->setOutputEnabled(true);
+        QVERIFY(local()->outputEnabled());
+        QTRY_VERIFY(added.contains(QVariantList{QStringLiteral("audioloopback")}));
+        QVERIFY(m_sim->waitForEvents("audio-frame", heard + 1, 15000));
+
+        connection()->setOutputEnabled(false);
+        QTRY_VERIFY(removed.contains(QVariantList{QStringLiteral("audioloopback")}));
+        QCOMPARE(added.size(), 1);
+        sources->setShareAudio(false);
+    }
+};
+
+// The screen to present is an X server of the test's own, so that no other test's window shows
+// up in it; its window manager lists the windows.
+int main(int argc, char **argv)
+{
+    // Both go with the test, also when it crashes.
+    const auto dieWithTest = [] { prctl(PR_SET_PDEATHSIG, SIGTERM); };
+    QProcess xvfb;
+    xvfb.setChildProcessModifier(dieWithTest);
+    xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "+extension", "RANDR"});
+    if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000)) {
+        qCritical("Xvfb did not start");
+        return 1;
+    }
+    qputenv("DISPLAY", ":" + xvfb.readLine().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QProcess openbox;
+    openbox.setChildProcessModifier(dieWithTest);
+    openbox.start("openbox", {});
+    openbox.waitForStarted();
+    // The window manager lists the client windows once it has taken over the screen: a window
+    // mapped before then may be left unmanaged and never shown.
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
+        QProcess xprop;
+        xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
+        xprop.waitForFinished();
+        if (xprop.readAll().contains("window id") || waiting.elapsed() > 10000)
+            break;
+        QThread::msleep(100);
+    }
+    int rc;
+    {
+        QGuiApplication app(argc, argv);
+        TestPresenting test;
+        rc = QTest::qExec(&test, argc, argv);
+    }
+    openbox.terminate();
+    openbox.waitForFinished(3000);
+    xvfb.terminate();
+    xvfb.waitForFinished(3000);
+    return rc;
+}
+
+#include "tst_presenting.moc"
