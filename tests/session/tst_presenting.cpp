@@ -43,8 +43,8 @@ using halcyon::Session;
 using halcyon::client::Connection;
 
 namespace {
-const QString kAddress = QStringLiteral("127.0.0.35");
-const QString kMeetingId = QStringLiteral("2130706467"); // 127.0.0.35
+const QString kAddress = ReceiverSim::loopbackAddress(35);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QColor kCameraColour(40, 200, 90);
 
 class ColourWindow : public QRasterWindow
