@@ -17,7 +17,9 @@
 
 #include <QDebug>
 #ifdef OB_HAVE_RTC_CALL
+#include <cameramanager.h>
 #include <obrtc.h>
+#include <videosource.h>
 #endif
 #include <QQmlEngine>
 
@@ -84,6 +86,10 @@ Client::~Client()
     disconnect(m_system, nullptr, this, nullptr);
     disconnect(&m_stunTurn, nullptr, this, nullptr);
     detachConnection();
+#ifdef OB_HAVE_RTC_CALL
+    if (m_localCameraSource)
+        obrtc::CameraManager::instance()->removeSink(static_cast<obrtc::VideoSource *>(m_localCameraSource));
+#endif
     delete m_connection;
     m_connection = nullptr;
     if (theClient() == this)
@@ -133,6 +139,31 @@ void Client::removeOAuthUser()
         Q_EMIT oAuthUserIdChanged();
     }
     m_settings->setName(QString());
+}
+
+void Client::startLocalCamera()
+{
+    qDebug() << Q_FUNC_INFO;
+#ifdef OB_HAVE_RTC_CALL
+    auto *source = static_cast<obrtc::VideoSource *>(m_localCameraSource);
+    if (!source) {
+        source = new obrtc::VideoSource(this);
+        m_localCameraSource = source;
+        Q_EMIT localCameraSourceChanged();
+    }
+    obrtc::CameraManager::instance()->start();
+    obrtc::CameraManager::instance()->addSink(source);
+#endif
+}
+
+void Client::stopLocalCamera()
+{
+    qDebug() << Q_FUNC_INFO;
+#ifdef OB_HAVE_RTC_CALL
+    obrtc::CameraManager::instance()->stop();
+    if (m_localCameraSource)
+        obrtc::CameraManager::instance()->removeSink(static_cast<obrtc::VideoSource *>(m_localCameraSource));
+#endif
 }
 
 void Client::open()

@@ -56,7 +56,7 @@ public:
     SystemManager *system() const { return m_system; }
     AppConfigurationManager *config() const { return m_config; }
     client::Connection *connection() const { return m_connection; }
-    QObject *localCameraSource() const { return nullptr; }
+    QObject *localCameraSource() const { return m_localCameraSource; }
     bool permissions() const { return false; }
     QString oAuthEmail() const { return m_oAuthEmail; }
     void setOAuthEmail(const QString &value);
@@ -76,8 +76,8 @@ public:
     Q_INVOKABLE void sendAnalyticPopupBtnJoinMeeting() {}
     Q_INVOKABLE void disconnectFromMeeting();
     Q_INVOKABLE void startBroadcast() {}
-    Q_INVOKABLE void startLocalCamera() {}
-    Q_INVOKABLE void stopLocalCamera() {}
+    Q_INVOKABLE void startLocalCamera();
+    Q_INVOKABLE void stopLocalCamera();
     Q_INVOKABLE void setCameraDevice(QString device);
     Q_INVOKABLE void setOutputDevice(QString device);
     Q_INVOKABLE void setInputDevice(QString device);
@@ -138,6 +138,8 @@ private:
     AppConfigurationManager *m_config = nullptr;
     stunturn::StunTurnManager m_stunTurn;
     client::Connection *m_connection = nullptr;
+    // The camera's picture for the user's own preview, made on the first startLocalCamera.
+    QObject *m_localCameraSource = nullptr;
     bool m_closing = false;
     QString m_name;
     QString m_meetingId;

@@ -20,6 +20,7 @@
 #include <capturer/cameracapturemodule.h>
 #include <capturer/capturesourcesmodel.h>
 #include <obrtc.h>
+#include <videosource.h>
 #include <webrtccore.h>
 #endif
 
@@ -35,7 +36,9 @@
 
 #include <sys/prctl.h>
 
+#include <atomic>
 #include <csignal>
+#include <memory>
 
 using halcyon::Client;
 using halcyon::client::Meeting;
@@ -340,6 +343,36 @@ private slots:
         QTRY_VERIFY(removed.contains(QVariantList{QStringLiteral("camera")}));
         QCOMPARE(sent("active-camera").last().value("body").toObject().value("onoff").toBool(), false);
         QVERIFY(!local()->camEnabled());
+    }
+
+    // The user's own view of the camera: one picture source for every start, fed while the
+    // camera runs and no longer once it stops.
+    void localCameraPreview()
+    {
+        Client *client = Client::instance();
+        QSignalSpy changed(client, &Client::localCameraSourceChanged);
+        client->startLocalCamera();
+        auto *source = qobject_cast<obrtc::VideoSource *>(client->localCameraSource());
+        QVERIFY(source);
+        QCOMPARE(changed.size(), 1);
+        // Counted on the delivering thread, which may still be in the count after the test.
+        const auto counted = std::make_shared<std::atomic<int>>(0);
+        std::atomic<int> &pictures = *counted;
+        connect(source, &obrtc::VideoSource::frameReceived, this, [counted] { ++*counted; }, Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures > 0, 10000);
+
+        client->stopLocalCamera();
+        QTest::qWait(300); // a picture already on its way
+        const int stopped = pictures;
+        QTest::qWait(500);
+        QCOMPARE(int(pictures), stopped);
+
+        client->startLocalCamera();
+        QCOMPARE(client->localCameraSource(), source);
+        QCOMPARE(changed.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures > stopped, 10000);
+        client->stopLocalCamera();
+        disconnect(source, nullptr, this, nullptr);
     }
 
     // The computer's sound (the sink's monitor) is shared only when the user asked for audio.
