@@ -1,6 +1,7 @@
 // The application root: the join chain from startConnectionProcess through the STUN/TURN request
 // (failing fast on loopback here) to the connection, and closing in and out of a meeting.
 #include "../net/fakesettings.h"
+#include "../net/testsupport.h"
 
 #include <appconfigurationmanager.h>
 #include <client.h>
@@ -126,5 +127,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClient)
+int main(int argc, char **argv)
+{
+    // With the credential service failing, the calls fall back to the default public STUN
+    // server: in this test's own hosts file its name stands for 127.0.0.1, so that no lookup
+    // or request leaves the machine.
+    if (!nettest::isolateHosts({QStringLiteral("stun.l.google.com")}))
+        return 1;
+    QGuiApplication app(argc, argv);
+    TestClient test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_client.moc"
