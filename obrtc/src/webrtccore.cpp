@@ -84,8 +84,9 @@ std::atomic<int> s_inboundSilenceLimitMs{kInboundSilenceLimitMs};
 // The ICE agent's keep-alives become checks that need an answer: when none
 // comes for a long while (the agent's own limit, about 50 s) the agent fails
 // the connection, so a remote that vanished without a word is noticed even on
-// a connection that carries no media.
-void watchForRemoteLoss(GObject *ice)
+// a connection that carries no media. The agent asks no router for port
+// mappings (UPnP): candidates come from the local addresses, STUN and TURN.
+void configureIceAgent(GObject *ice)
 {
     GObject *agent = nullptr;
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent"))
@@ -95,6 +96,8 @@ void watchForRemoteLoss(GObject *ice)
         return;
     }
     g_object_set(agent, "keepalive-conncheck", TRUE, nullptr);
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(agent), "upnp"))
+        g_object_set(agent, "upnp", FALSE, nullptr);
     g_object_unref(agent);
 }
 } // namespace
@@ -357,7 +360,7 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
             gboolean added = FALSE;
             g_signal_emit_by_name(ice, "add-local-ip-address", address.toUtf8().constData(), &added);
         }
-        watchForRemoteLoss(ice);
+        configureIceAgent(ice);
         g_object_unref(ice);
     }
 
