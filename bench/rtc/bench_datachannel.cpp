@@ -4,6 +4,7 @@
 //
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_datachannel [MiB ...]
 #include "callpair.h"
+#include "testfiles.h"
 
 #include <obrtc.h>
 #include <webrtccore.h>
@@ -37,22 +38,6 @@ void resetPeak()
         clear.write("5");
 }
 
-bool writeFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QRandomGenerator generator(7);
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (qint64 done = 0; done < size;) {
-        generator.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-        const qint64 count = std::min<qint64>(block.size(), size - done);
-        if (file.write(block.constData(), count) != count)
-            return false;
-        done += count;
-    }
-    return true;
-}
 
 } // namespace
 

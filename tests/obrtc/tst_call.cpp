@@ -2,6 +2,7 @@
 // against a real peer, hang-up from either side, raw frames, files of every
 // interesting size, cancelling and a closing channel, remote statistics.
 #include "callpair.h"
+#include "testfiles.h"
 
 #include <capturer/capturesourcesmanager.h>
 #include <datachannelframes.h>
@@ -23,33 +24,7 @@ using namespace obrtc;
 
 namespace {
 
-QByteArray sha256(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
 
-// A file of pseudo-random bytes written in blocks.
-bool writeFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QRandomGenerator generator{quint32(size)};
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (qint64 done = 0; done < size;) {
-        generator.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-        const qint64 count = qMin<qint64>(block.size(), size - done);
-        if (file.write(block.constData(), count) != count)
-            return false;
-        done += count;
-    }
-    return true;
-}
 
 qint64 peakResidentKiB()
 {

@@ -2,7 +2,9 @@
 // them on its own (peers/chromium_peer.html): raw and text frames, files in
 // both directions with their SHA-256, chunking and names, and cancelling
 // mid-transfer from either end. One call to one page serves every case.
+#include "callpair.h"
 #include "remotepeer.h"
+#include "testfiles.h"
 
 #include <call.h>
 #include <datachannelframes.h>
@@ -26,43 +28,8 @@ using realpeer::RemotePeer;
 
 namespace {
 
-QByteArray sha256(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
 
-bool writeFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QRandomGenerator generator{quint32(size)};
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (qint64 done = 0; done < size;) {
-        generator.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-        const qint64 count = qMin<qint64>(block.size(), size - done);
-        if (file.write(block.constData(), count) != count)
-            return false;
-        done += count;
-    }
-    return true;
-}
 
-bool dataChannelOpen(Call *call)
-{
-    GstWebRTCDataChannel *channel = call->peer()->dataChannel();
-    if (!channel)
-        return false;
-    GstWebRTCDataChannelState state = GST_WEBRTC_DATA_CHANNEL_STATE_CLOSED;
-    g_object_get(channel, "ready-state", &state, nullptr);
-    gst_object_unref(channel);
-    return state == GST_WEBRTC_DATA_CHANNEL_STATE_OPEN;
-}
 
 QString idText(const QUuid &id)
 {

@@ -3,6 +3,7 @@
 // the data channel, the edits of the applied offer, 1080p video as the peer
 // decodes it, present -> stop -> present, and reconnecting after the path
 // between the peers was cut.
+#include "callpair.h"
 #include "remotepeer.h"
 
 #include <call.h>
@@ -90,16 +91,6 @@ int frameCount(const RemotePeer &remote)
     return count;
 }
 
-bool dataChannelOpen(Call *call)
-{
-    GstWebRTCDataChannel *channel = call->peer()->dataChannel();
-    if (!channel)
-        return false;
-    GstWebRTCDataChannelState state = GST_WEBRTC_DATA_CHANNEL_STATE_CLOSED;
-    g_object_get(channel, "ready-state", &state, nullptr);
-    gst_object_unref(channel);
-    return state == GST_WEBRTC_DATA_CHANNEL_STATE_OPEN;
-}
 
 } // namespace
 
