@@ -3,8 +3,6 @@
 #include "appconfigurationmanager.h"
 #include "logging.h"
 
-#include <versionmanager.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -141,9 +139,8 @@ QString bannerLine(const QString &label, const QString &value)
 
 void logStartBanner()
 {
-    VersionManager *versions = VersionManager::instance();
     AppConfigurationManager *config = AppConfigurationManager::instance();
-    const QString version = versions->currentVersion() + QLatin1Char('.') + QString::number(versions->buildNumber());
+    const QString version = config->version() + QLatin1Char('.') + QString::number(config->build());
     QString environment = config->environment();
     if (environment.isEmpty())
         environment = QStringLiteral("Production");

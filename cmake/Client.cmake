@@ -3,10 +3,9 @@
 # component library as qrc:/CustomComponents/..., the TLS identities as qrc:/certificates/...
 # and the compiled translations as qrc:/translations/...
 function(ob_add_client target qmldir)
-  get_property(extra_sources GLOBAL PROPERTY OB_CLIENT_SOURCES)
   get_property(libs GLOBAL PROPERTY OB_CLIENT_LIBS)
-  add_executable(${target} ${CMAKE_SOURCE_DIR}/app/main.cpp ${extra_sources})
-  target_link_libraries(${target} PRIVATE ${libs}
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/program/main.cpp)
+  target_link_libraries(${target} PRIVATE halcyon_program ${libs}
     Qt6::Widgets Qt6::Quick Qt6::Qml Qt6::WebEngineQuick)
 
   ob_add_ui_resources(${target} ${qmldir})

@@ -5,12 +5,6 @@ function(ob_client_link)
   set_property(GLOBAL APPEND PROPERTY OB_CLIENT_LIBS ${ARGN})
 endfunction()
 
-# Registers a source file to be compiled into the client program itself (for
-# code that must live in the executable, such as QML registrations).
-function(ob_client_sources)
-  set_property(GLOBAL APPEND PROPERTY OB_CLIENT_SOURCES ${ARGN})
-endfunction()
-
 # ob_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>]
 #             [LABELS <labels...>] [TIMEOUT <seconds>] [LOCKS <resources...>])
 # A Qt Test executable registered with CTest. Tests run inside tools/test-env.sh, which

@@ -16,11 +16,9 @@
 #include <versionmanager.h>
 
 #include <QDebug>
-#ifdef OB_HAVE_RTC_CALL
 #include <cameramanager.h>
 #include <obrtc.h>
 #include <videosource.h>
-#endif
 #include <QQmlEngine>
 
 namespace halcyon {
@@ -86,10 +84,8 @@ Client::~Client()
     disconnect(m_system, nullptr, this, nullptr);
     disconnect(&m_stunTurn, nullptr, this, nullptr);
     detachConnection();
-#ifdef OB_HAVE_RTC_CALL
     if (m_localCameraSource)
         obrtc::CameraManager::instance()->removeSink(static_cast<obrtc::VideoSource *>(m_localCameraSource));
-#endif
     delete m_connection;
     m_connection = nullptr;
     if (theClient() == this)
@@ -144,7 +140,6 @@ void Client::removeOAuthUser()
 void Client::startLocalCamera()
 {
     qDebug() << Q_FUNC_INFO;
-#ifdef OB_HAVE_RTC_CALL
     auto *source = static_cast<obrtc::VideoSource *>(m_localCameraSource);
     if (!source) {
         source = new obrtc::VideoSource(this);
@@ -153,17 +148,14 @@ void Client::startLocalCamera()
     }
     obrtc::CameraManager::instance()->start();
     obrtc::CameraManager::instance()->addSink(source);
-#endif
 }
 
 void Client::stopLocalCamera()
 {
     qDebug() << Q_FUNC_INFO;
-#ifdef OB_HAVE_RTC_CALL
     obrtc::CameraManager::instance()->stop();
     if (m_localCameraSource)
         obrtc::CameraManager::instance()->removeSink(static_cast<obrtc::VideoSource *>(m_localCameraSource));
-#endif
 }
 
 void Client::open()
@@ -171,9 +163,7 @@ void Client::open()
     m_closing = false;
     // A client closed before follows its connection again.
     attachConnection();
-#ifdef OB_HAVE_RTC_CALL
     obrtc::OBRtc::instance()->init();
-#endif
     m_system->initDevices();
     _startDiscovery();
     Q_EMIT clientOpened();

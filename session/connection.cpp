@@ -15,9 +15,7 @@
 #include <settingsmanager.h>
 #include <versionmanager.h>
 
-#ifdef OB_HAVE_RTC_CALL
 #include <obrtc.h>
-#endif
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -436,13 +434,8 @@ void Connection::applyCaptureLimits()
     const bool high = m_limitations->pixlaneAllow() && SettingsManager::instance()->highFrameRate();
     const QSize size = SettingsManager::instance()->screenMaxSize() == SettingsManager::K720p ? QSize(1280, 720)
                                                                                               : QSize(1920, 1080);
-#ifdef OB_HAVE_RTC_CALL
     obrtc::OBRtc::instance()->setMaxScreenCaptureFps(high ? 30 : 15);
     obrtc::OBRtc::instance()->setMaxDesktopSize(size);
-#else
-    Q_UNUSED(high)
-    Q_UNUSED(size)
-#endif
 }
 
 void Connection::onStatusChanged()

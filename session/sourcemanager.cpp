@@ -1,6 +1,6 @@
 #include "sourcemanager.h"
 
-#include <utils.h>
+#include <screens.h>
 
 #include <QDebug>
 #include <QMetaType>

@@ -10,13 +10,8 @@
 #include <systemcursor.h>
 #include <trackconfig.h>
 
-#ifdef OB_HAVE_RTC_CALL
 #include <obrtc.h>
-#endif
-#if __has_include(<videosource.h>)
 #include <videosource.h>
-#define OB_HAVE_VIDEO_SOURCE 1
-#endif
 
 #include <QColor>
 #include <QDebug>
@@ -140,19 +135,13 @@ bool WebRTCSession::_createCall(const QUuid &callId)
         qWarning() << "Call already exists.";
         return false;
     }
-#ifdef OB_HAVE_RTC_CALL
     call = obrtc::OBRtc::instance()->createCall(callId);
-#else
-    Q_UNUSED(callId)
-#endif
     if (!call) {
         qWarning() << "couldn't create call!";
         return false;
     }
-#ifdef OB_HAVE_RTC_CALL
     call->setSignalingInterface(signaling->obrtcSignaling());
     call->setDownloadPath(QDir(Globals::instance()->mediaDir()).absolutePath());
-#endif
     _makeCallConnections();
     return true;
 }
@@ -163,7 +152,6 @@ void WebRTCSession::_makeCallConnections()
         qWarning() << "call is not created!!!";
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     obrtc::Call *c = call.data();
     connect(c, &obrtc::Call::stateChanged, this, &WebRTCSession::onCallStateChanged);
     connect(c, &obrtc::Call::localTrackAdded, this, &WebRTCSession::onLocalTrackAdded);
@@ -185,7 +173,6 @@ void WebRTCSession::_makeCallConnections()
     connect(c, &obrtc::Call::receiveFileCanceled, this, &WebRTCSession::receiveFileCanceled);
     connect(c, &obrtc::Call::receiveFileProgress, this,
             [this](QUuid fileId, uint sent, uint total, QString) { Q_EMIT receiveFileProgress(fileId, sent, total); });
-#endif
 }
 
 void WebRTCSession::_removeCall()
@@ -194,27 +181,19 @@ void WebRTCSession::_removeCall()
         qWarning() << "call is not created!!!";
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     disconnect(call.data(), nullptr, this, nullptr);
-#endif
     call.reset();
 }
 
 void WebRTCSession::_endCall()
 {
-#ifdef OB_HAVE_RTC_CALL
     if (call)
         obrtc::OBRtc::instance()->removeCall(call);
-#endif
 }
 
 int WebRTCSession::callState() const
 {
-#ifdef OB_HAVE_RTC_CALL
     return call ? int(call->state()) : -1;
-#else
-    return -1;
-#endif
 }
 
 void WebRTCSession::init()
@@ -227,9 +206,7 @@ void WebRTCSession::init()
     if (!callInitiator)
         return;
     if (_createCall(QUuid())) {
-#ifdef OB_HAVE_RTC_CALL
         call->callUp();
-#endif
     }
 }
 
@@ -240,9 +217,7 @@ void WebRTCSession::onCallUpReceived(QUuid callId)
         return;
     }
     if (_createCall(callId)) {
-#ifdef OB_HAVE_RTC_CALL
         call->acceptCall();
-#endif
     }
 }
 
@@ -272,10 +247,8 @@ void WebRTCSession::onCallStateChanged()
 
 void WebRTCSession::reconnect()
 {
-#ifdef OB_HAVE_RTC_CALL
     if (call)
         call->reconnect();
-#endif
 }
 
 void WebRTCSession::close()
@@ -306,14 +279,10 @@ void WebRTCSession::enableTrack(const obrtc::TrackConfig &track, const bool &ena
         qWarning() << kCallNotCreated;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     if (enable)
         call->addTrack(track);
     else
         call->removeTrack(track);
-#else
-    Q_UNUSED(track)
-#endif
 }
 
 void WebRTCSession::enableTrack(const QList<obrtc::TrackConfig> &tracks, const bool &enable)
@@ -322,15 +291,10 @@ void WebRTCSession::enableTrack(const QList<obrtc::TrackConfig> &tracks, const b
         qWarning() << kCallNotCreated;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     if (enable)
         call->addTracks(tracks);
     else
         call->removeTracks(tracks);
-#else
-    Q_UNUSED(tracks)
-    Q_UNUSED(enable)
-#endif
 }
 
 void WebRTCSession::enableScreenTrack(const bool &enable, int screenId)
@@ -394,7 +358,6 @@ void WebRTCSession::setOutputEnabled(const bool &enabled)
 
 void WebRTCSession::setCameraDevice(const QString &name)
 {
-#ifdef OB_HAVE_RTC_CALL
     const auto cameras = obrtc::OBRtc::instance()->cameraDevices();
     for (const auto &camera : cameras) {
         if (camera.name() == name) {
@@ -402,9 +365,6 @@ void WebRTCSession::setCameraDevice(const QString &name)
             return;
         }
     }
-#else
-    Q_UNUSED(name)
-#endif
 }
 
 void WebRTCSession::onLocalTrackAdded(QString id) { Q_EMIT localTrackAdded(id); }
@@ -434,18 +394,12 @@ void WebRTCSession::onRemoteTrackAdded(QString id)
     }
     const obrtc::TrackConfig config = trackConfigFor(id);
     setPreviewFlag(id, true);
-#if defined(OB_HAVE_RTC_CALL) && defined(OB_HAVE_VIDEO_SOURCE)
     auto *source = qobject_cast<obrtc::VideoSource *>(sources.value(id));
     if (!source) {
         source = new obrtc::VideoSource(this);
         sources.insert(id, source);
     }
     attachSink(call.data(), config, source, 0);
-#else
-    if (!sources.contains(id))
-        sources.insert(id, new QObject(this));
-    Q_UNUSED(config)
-#endif
     Q_EMIT sourceAdded(id);
 }
 
@@ -463,12 +417,8 @@ void WebRTCSession::onRemoteTrackRemoved(QString id)
     setPreviewFlag(id, false);
     QObject *source = sources.value(id);
     QMetaObject::invokeMethod(source, "flush");
-#if defined(OB_HAVE_RTC_CALL) && defined(OB_HAVE_VIDEO_SOURCE)
     if (auto *videoSource = qobject_cast<obrtc::VideoSource *>(source))
         detachSink(call.data(), config, videoSource, 0);
-#else
-    Q_UNUSED(config)
-#endif
     Q_EMIT sourceRemoved(id);
 }
 
@@ -505,12 +455,7 @@ void WebRTCSession::sendFileEvent(QUrl filePath, QString fileId)
         qWarning() << kCallNotCreated;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     call->sendFile(filePath, QUuid(fileId));
-#else
-    Q_UNUSED(filePath)
-    Q_UNUSED(fileId)
-#endif
 }
 
 void WebRTCSession::cancelSendFile(QUuid fileId)
@@ -519,11 +464,7 @@ void WebRTCSession::cancelSendFile(QUuid fileId)
         qWarning() << kCallNotCreated;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     call->cancelSendFile(fileId);
-#else
-    Q_UNUSED(fileId)
-#endif
 }
 
 void WebRTCSession::onSendFileReceived(QUuid callId, QUuid fileId)
@@ -532,12 +473,7 @@ void WebRTCSession::onSendFileReceived(QUuid callId, QUuid fileId)
         qWarning() << kNoCall;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     call->acceptFile(callId, fileId);
-#else
-    Q_UNUSED(callId)
-    Q_UNUSED(fileId)
-#endif
 }
 
 void WebRTCSession::setDownloadPath(const QUrl &path)
@@ -546,11 +482,7 @@ void WebRTCSession::setDownloadPath(const QUrl &path)
         qWarning() << kNoCall;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     call->setDownloadPath(path.isLocalFile() ? path.toLocalFile() : path.toString());
-#else
-    Q_UNUSED(path)
-#endif
 }
 
 void WebRTCSession::setDownloadName(const QString &fileName)
@@ -560,9 +492,7 @@ void WebRTCSession::setDownloadName(const QString &fileName)
         qWarning() << kNoCall;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     call->setDownloadName(fileName);
-#endif
 }
 
 // ---- statistics and resolution ----
@@ -579,10 +509,8 @@ void WebRTCSession::setStats(bool on)
 
 void WebRTCSession::onStatsTimerTimeout()
 {
-#ifdef OB_HAVE_RTC_CALL
     if (call)
         call->requestLocalStats();
-#endif
 }
 
 void WebRTCSession::onResolutionChanged(QSize size)
@@ -604,11 +532,7 @@ void WebRTCSession::sendData(const QByteArray &data, const char *function)
         qWarning() << function << kNoCall;
         return;
     }
-#ifdef OB_HAVE_RTC_CALL
     call->sendData(data);
-#else
-    Q_UNUSED(data)
-#endif
 }
 
 void WebRTCSession::sendMouseEvent(bool accepted, int button, int buttons, int modifiers, bool wasHeld, int x, int y)

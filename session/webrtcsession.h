@@ -11,9 +11,7 @@
 #include <QTimer>
 #include <QUuid>
 
-#ifdef OB_HAVE_RTC_CALL
 #include <call.h>
-#endif
 
 namespace obrtc {
 class Call;
@@ -28,11 +26,7 @@ namespace systemcursor {
 class SystemCursor;
 }
 
-#ifdef OB_HAVE_RTC_CALL
 using CallDataChannelError = obrtc::Call::DataChannelError;
-#else
-using CallDataChannelError = int;
-#endif
 
 // A participant's session that carries one WebRTC call with one peer: the receiver for the
 // local participant, the attendee otherwise. The call's state drives the session's status. The

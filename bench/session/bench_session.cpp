@@ -15,6 +15,7 @@
 
 #include <call.h>
 #include <obrtc.h>
+#include <capturer/capturedvideosource.h>
 #include <webrtccore.h>
 
 #include <QDateTime>
@@ -80,6 +81,8 @@ int main(int argc, char **argv)
 
     Client *client = Client::instance();
     Connection *connection = client->connection();
+    // Video tracks from the captured sources, as the program installs them.
+    obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
     client->open();
     QList<qint64> joins;
     QList<qint64> presents;

@@ -8,10 +8,7 @@
 
 #include <QDebug>
 
-#if __has_include("capturer/capturesourcesmanager.h")
 #include "capturer/capturesourcesmanager.h"
-#define OBRTC_HAVE_CAPTURE_SOURCES 1
-#endif
 
 namespace obrtc {
 
@@ -295,12 +292,10 @@ bool Call::isTrackSourceAvailable(const TrackConfig &track)
 {
     if (track.isForwarding())
         return true;
-#ifdef OBRTC_HAVE_CAPTURE_SOURCES
     if (track.type() == TrackConfig::Screen)
         return CaptureSourcesManager::screens().contains(track.screenId());
     if (track.type() == TrackConfig::Window)
         return CaptureSourcesManager::windows().contains(track.windowId());
-#endif
     return true;
 }
 

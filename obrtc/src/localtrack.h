@@ -31,8 +31,9 @@ private:
 };
 
 // Makes the raw video source of a video track request; null when the source
-// is not available. The capture code installs the screen, window and camera
-// sources; without one a synthetic moving picture at the capture limits runs.
+// is not available. The program installs the captured screen, window and
+// camera sources (createCapturedVideoSource); without a factory no video track
+// is made.
 using VideoSourceFactory = std::function<GstElement *(const TrackConfig &config)>;
 
 } // namespace obrtc

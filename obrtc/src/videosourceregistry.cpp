@@ -3,7 +3,6 @@
 #include "webrtccore.h"
 
 #include "asyncwithtimeout.h"
-#include "capturer/capturedvideosource.h"
 #include "capturer/capturertracksource.h"
 #include "videodevice.h"
 
@@ -11,14 +10,6 @@
 #include <QMutexLocker>
 
 namespace obrtc {
-
-namespace {
-// Video tracks take their pictures from the shared capturers of this registry.
-const bool capturedSourcesInstalled = [] {
-    WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
-    return true;
-}();
-} // namespace
 
 bool WebRTCCore::handCaptureListener(const QString &deviceId, VideoCapturerListener *listener)
 {

@@ -44,19 +44,6 @@ QStringList &iceAddresses()
     static QStringList addresses;
     return addresses;
 }
-
-// A moving test picture at the capture limits, for tracks whose capture
-// source is not installed.
-GstElement *syntheticVideoSource(const QSize &size, int fps)
-{
-    const QByteArray description = QStringLiteral("videotestsrc is-live=true pattern=ball ! "
-                                                  "capsfilter caps=video/x-raw,width=%1,height=%2,framerate=%3/1")
-                                       .arg(size.width())
-                                       .arg(size.height())
-                                       .arg(fps)
-                                       .toUtf8();
-    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
-}
 } // namespace
 
 
@@ -138,14 +125,14 @@ std::shared_ptr<LocalTrack> WebRTCCore::createTrack(const TrackConfig &config, V
         return {};
     }
     VideoSourceFactory factory = videoSourceFactory();
-    GstElement *source = factory ? factory(config) : syntheticVideoSource(maxDesktopSize(), maxScreenCaptureFps());
+    GstElement *source = factory ? factory(config) : nullptr;
     if (!source) {
         qWarning() << "VideoTrackSourceInterface is NULL";
         return {};
     }
     // Screen and window capture tell the track's peer of failures and new sizes.
     const bool screen = config.type() == TrackConfig::Screen && !config.isForwarding();
-    if (factory && (screen || config.type() == TrackConfig::Window)
+    if ((screen || config.type() == TrackConfig::Window)
         && !handCaptureListener(screen ? QStringLiteral("DesktopId") : QStringLiteral("WindowId"), listener)) {
         gst_object_unref(gst_object_ref_sink(source));
         return {};

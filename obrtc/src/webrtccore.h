@@ -87,6 +87,8 @@ public:
     // Takes the listener away from every capture source it was handed to (its owner goes).
     void releaseCaptureListener(VideoCapturerListener *listener);
     std::shared_ptr<LocalTrack> createAudioTrack(const QString &id, const TrackConfig::Type &type);
+    // What makes the raw video of video tracks; none is installed until the program (or a
+    // test) installs one.
     static void setVideoSourceFactory(VideoSourceFactory factory);
 
     // Restricts ICE of new connections to these local addresses (all when empty).

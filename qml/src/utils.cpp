@@ -1,5 +1,7 @@
 #include "utils.h"
 
+#include <screens.h>
+
 #include <QClipboard>
 #include <QDebug>
 #include <QFile>
@@ -18,16 +20,6 @@ namespace {
 constexpr double kDesignDpi = 96.0;
 constexpr qint64 kMaxBackgroundBytes = 2097152;
 
-// Size of a screen in device pixels.
-QSize devicePixels(const QScreen *screen)
-{
-    if (!screen)
-        return QSize();
-    const QRect geometry = screen->geometry();
-    const qreal ratio = screen->devicePixelRatio();
-    return QSize(qRound(geometry.width() * ratio), qRound(geometry.height() * ratio));
-}
-
 // X11 reports 96 logical DPI; the effective DPI follows the device pixel ratio.
 double effectiveDpi(const QScreen *screen)
 {
@@ -39,7 +31,7 @@ Utils::Utils(QObject *parent)
     : QObject(parent)
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
-    const QSize size = devicePixels(primary);
+    const QSize size = devicePixelSize(primary);
     const double dpi = effectiveDpi(primary);
     qDebug() << "Screen data:" << size << dpi;
     m_scale = scaleFor(size, dpi);
@@ -76,8 +68,8 @@ int Utils::scaledHeight() const
     return screen ? screen->geometry().height() : 0;
 }
 
-int Utils::width() const { return devicePixels(QGuiApplication::primaryScreen()).width(); }
-int Utils::height() const { return devicePixels(QGuiApplication::primaryScreen()).height(); }
+int Utils::width() const { return devicePixelSize(QGuiApplication::primaryScreen()).width(); }
+int Utils::height() const { return devicePixelSize(QGuiApplication::primaryScreen()).height(); }
 bool Utils::touchScreen() const { return m_touchScreen; }
 
 bool Utils::isBackgroundValid(const QString &file) const
@@ -100,20 +92,6 @@ void Utils::copyToClipboard(const QString &text) const
 }
 
 QRect Utils::platformSafeMargins() const { return QRect(0, 0, 0, 0); }
-
-int primaryDisplayIndex()
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return screens.indexOf(QGuiApplication::primaryScreen());
-}
-
-QSize screenSizeForDisplay(int index)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (index >= 0 && index < screens.size())
-        return devicePixels(screens.at(index));
-    return devicePixels(QGuiApplication::primaryScreen());
-}
 
 InputMethodEventManager::InputMethodEventManager(QQuickItem *parent)
     : QQuickItem(parent)

@@ -42,12 +42,6 @@ private:
     bool m_touchScreen = false;
 };
 
-// Index of the primary display among the displays, or -1 when none is primary.
-int primaryDisplayIndex();
-// Size in device pixels of the display at index; the desktop resolution for an index that
-// names no display.
-QSize screenSizeForDisplay(int index);
-
 // Receives committed text from an input method; not created by the client itself.
 class InputMethodEventManager : public QQuickItem
 {

@@ -4,6 +4,7 @@
 #include "callpair.h"
 #include "testfiles.h"
 
+#include <capturer/capturedvideosource.h>
 #include <capturer/capturesourcesmanager.h>
 #include <datachannelframes.h>
 #include <gstincludes.h>
@@ -102,6 +103,8 @@ void TestCall::initTestCase()
     WebRTCCore::instance()->setMaxDesktopSize(QSize(640, 360));
     // Before init the facade makes no call.
     QVERIFY(!OBRtc::instance()->createCall(QUuid()));
+    // Video tracks from the captured sources, as the program installs them.
+    WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
     OBRtc::instance()->init();
     QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
 }

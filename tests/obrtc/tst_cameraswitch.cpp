@@ -5,6 +5,7 @@
 #include "../capture/framecollector.h"
 
 #include <cameramanager.h>
+#include <capturer/capturedvideosource.h>
 #include <capturer/cameracapturemodule.h>
 #include <obrtc.h>
 #include <webrtccore.h>
@@ -51,6 +52,8 @@ private Q_SLOTS:
                      QStringLiteral("videotestsrc is-live=true pattern=") + cameraPattern}};
         });
         WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+        // Video tracks from the captured sources, as the program installs them.
+        WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
         OBRtc::instance()->init();
         QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
         QCOMPARE(OBRtc::instance()->cameraDevices().size(), 1);

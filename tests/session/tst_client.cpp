@@ -10,9 +10,7 @@
 #include <receiversim.h>
 #include <settingsmanager.h>
 
-#ifdef OB_HAVE_RTC_CALL
 #include <webrtccore.h>
-#endif
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -49,9 +47,7 @@ private slots:
         halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
             new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
-#ifdef OB_HAVE_RTC_CALL
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
-#endif
     }
 
     // QML reaches the one Client as the singleton of module "Halcyon".
@@ -101,12 +97,6 @@ private slots:
         client->startConnectionProcess("Room PC", kMeetingId);
         QCOMPARE(halcyon::SettingsManager::instance()->name(), QString("Room PC"));
         QVERIFY(sim.waitForEvents("open", 1, 10000));
-#ifndef OB_HAVE_RTC_CALL
-        QTRY_VERIFY_WITH_TIMEOUT(client->connection()->session(), 10000);
-        client->disconnectFromMeeting();
-        QTRY_COMPARE_WITH_TIMEOUT(client->connection()->status(), Connection::Idle, 10000);
-        QSKIP("the RTC layer has no call yet: Connected needs the call");
-#else
         QVERIFY(joined.wait(20000));
         qInfo() << "meeting ID to Connected:" << clock.elapsed() << "ms";
         QCOMPARE(client->connection()->status(), Connection::Connected);
@@ -123,7 +113,6 @@ private slots:
         QCOMPARE(statusAtClosed, Connection::Disconnected);
         QVERIFY(seen.contains(Connection::Disconnected));
         QCOMPARE(exited.size(), 1);
-#endif
     }
 };
 

@@ -13,10 +13,9 @@
 #include <webrtcreconnectionmanager.h>
 #include <webrtcsession.h>
 
-#ifdef OB_HAVE_RTC_CALL
 #include <obrtc.h>
+#include <capturer/capturedvideosource.h>
 #include <webrtccore.h>
-#endif
 
 #include <QElapsedTimer>
 #if defined(QT_WIDGETS_LIB)
@@ -97,13 +96,13 @@ private slots:
         // Scaled by 1/10: restarts after 0, 300 and 500 ms, a 3 s wait after each.
         halcyon::WebRTCReconnectionManager::setRetryDelaysForTesting({0, 300, 500});
         halcyon::DisconnectionManager::setWaitIntervalForTesting(3000);
-#ifdef OB_HAVE_RTC_CALL
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
         // A remote silent for 3 s instead of 15 s is lost.
         obrtc::WebRTCCore::setInboundSilenceLimitForTesting(3000);
         // As Client::open does.
+        // Video tracks from the captured sources, as the program installs them.
+        obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
         obrtc::OBRtc::instance()->init();
-#endif
     }
 
     void init() { halcyon::LocalClientMessenger::clearReceiverCertificatePins(); }
@@ -113,11 +112,7 @@ private slots:
     // "call-up").
     void socketAbortedAndRegained()
     {
-#ifdef OB_HAVE_RTC_CALL
         const bool call = true;
-#else
-        const bool call = false;
-#endif
         writeFlags({"SIGNALING_RECONNECTION"});
         ReceiverSim::Options options{kAddress};
         options.scenario = scenario(call);
@@ -189,9 +184,6 @@ private slots:
     // it expires; without it the client leaves at once.
     void peerKilled()
     {
-#ifndef OB_HAVE_RTC_CALL
-        QSKIP("the RTC layer has no call yet: a peer to kill needs the call");
-#else
         QFETCH(bool, webrtcReconnection);
         QFETCH(QString, address);
         writeFlags(webrtcReconnection ? QStringList{"SIGNALING_RECONNECTION", "WEBRTC_RECONNECTION"}
@@ -256,7 +248,6 @@ private slots:
             QVERIFY2(idleAt - failedAt < 2000, QByteArray::number(idleAt - failedAt));
             QCOMPARE(countSubject(sim, "call-up"), 1);
         }
-#endif
     }
 };
 

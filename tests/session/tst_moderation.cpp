@@ -12,10 +12,9 @@
 #include <session.h>
 #include <sessionsmodel.h>
 #include <settingsmanager.h>
-#ifdef OB_HAVE_RTC_CALL
 #include <obrtc.h>
+#include <capturer/capturedvideosource.h>
 #include <webrtccore.h>
-#endif
 
 #include <QFile>
 #include <QJsonArray>
@@ -153,15 +152,15 @@ private slots:
         QCoreApplication::setOrganizationName("SessionTests");
         QCoreApplication::setApplicationName("tst_moderation");
         halcyon::SettingsManager::instance()->setName("Room PC");
-#ifdef OB_HAVE_RTC_CALL
         // A call asks the application's folders for its download folder; they set up logging
         // once, before the log captures of the cases.
         qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
         halcyon::Globals::instance();
         // As Client::open does; the call stays on loopback, where the simulator's peer is.
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+        // Video tracks from the captured sources, as the program installs them.
+        obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
         obrtc::OBRtc::instance()->init();
-#endif
     }
 
     void init() { halcyon::LocalClientMessenger::clearReceiverCertificatePins(); }
@@ -374,9 +373,6 @@ private slots:
     // announcement and a new offer follow the acceptance.
     void acceptedInvitationAddsTrack()
     {
-#ifndef OB_HAVE_RTC_CALL
-        QSKIP("the RTC layer has no call yet: the track needs the call");
-#else
         ReceiverSim::Options options{kAddress};
         options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
         ReceiverSim sim(options);
@@ -405,7 +401,6 @@ private slots:
             15000));
         connection.disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 10000);
-#endif
     }
 };
 

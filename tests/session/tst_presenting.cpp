@@ -15,14 +15,13 @@
 #include <settingsmanager.h>
 #include <sourcemanager.h>
 
-#ifdef OB_HAVE_RTC_CALL
 #include <call.h>
+#include <capturer/capturedvideosource.h>
 #include <capturer/cameracapturemodule.h>
 #include <capturer/capturesourcesmodel.h>
 #include <obrtc.h>
 #include <videosource.h>
 #include <webrtccore.h>
-#endif
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -134,13 +133,11 @@ private:
         return found;
     }
 
-#ifdef OB_HAVE_RTC_CALL
     obrtc::Call *call() const
     {
         const auto calls = obrtc::OBRtc::instance()->calls();
         return calls.size() == 1 ? calls.first().data() : nullptr;
     }
-#endif
 
     bool paintScreen(const QColor &colour)
     {
@@ -168,7 +165,6 @@ private:
     // Stops presenting; true once the screen is muted and the call has removed the track.
     bool stop()
     {
-#ifdef OB_HAVE_RTC_CALL
         QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
         const int requests = sent("active-display-change").size();
         connection()->stopPresent();
@@ -180,17 +176,11 @@ private:
         const QJsonObject mute = sent("mute-screen").value(sent("mute-screen").size() - 1);
         return mute.value("body").toObject().value("mute").toBool() && !local()->screenEnabled()
             && Meeting::instance()->status() == Meeting::MeetingIdle;
-#else
-        return false;
-#endif
     }
 
 private slots:
     void initTestCase()
     {
-#ifndef OB_HAVE_RTC_CALL
-        QSKIP("the RTC layer has no call yet");
-#else
         QVERIFY(m_dir.isValid());
         qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
         QDir::setCurrent(m_dir.path());
@@ -220,6 +210,8 @@ private slots:
         QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
 
         Client *client = Client::instance();
+        // Video tracks from the captured sources, as the program installs them.
+        obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
         client->open();
         QSignalSpy joined(client, &Client::joinedMeeting);
         QElapsedTimer clock;
@@ -229,7 +221,6 @@ private slots:
         qInfo() << "meeting ID to Connected:" << clock.elapsed() << "ms";
         QVERIFY(local());
         QVERIFY(call());
-#endif
     }
 
     void cleanupTestCase()

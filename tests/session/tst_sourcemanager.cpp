@@ -1,7 +1,7 @@
 // The source chooser's manager on the test X server: the screen and a test window appear in
 // the models while polling runs, choosing one records it, and the models empty when it stops.
 #include <sourcemanager.h>
-#include <utils.h>
+#include <screens.h>
 
 #include <capturer/capturesourcesmodel.h>
 #include <webrtccore.h>

@@ -13,6 +13,7 @@
 #include <settingsmanager.h>
 #include <systemcursor.h>
 #include <obrtc.h>
+#include <capturer/capturedvideosource.h>
 #include <webrtccore.h>
 #include <webrtcsession.h>
 
@@ -114,9 +115,6 @@ private:
 private slots:
     void initTestCase()
     {
-#ifndef OB_HAVE_RTC_CALL
-        QSKIP("the RTC layer has no call yet");
-#endif
         QVERIFY(m_dir.isValid());
         qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
         QDir::setCurrent(m_dir.path());
@@ -130,6 +128,8 @@ private slots:
         halcyon::systemcursor::SystemCursor::setFactory([] { return new RecordingCursor; });
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
         // What Client::open does for the application.
+        // Video tracks from the captured sources, as the program installs them.
+        obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
         obrtc::OBRtc::instance()->init();
 
         ReceiverSim::Options options{kAddress};

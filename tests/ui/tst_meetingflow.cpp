@@ -20,9 +20,8 @@
 #include <uiregistration.h>
 #include <vellumqml.h>
 #include <webrtccore.h>
-#ifdef OB_HAVE_RTC_CALL
+#include <capturer/capturedvideosource.h>
 #include <obrtc.h>
-#endif
 
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -245,13 +244,11 @@ void TestMeetingFlow::initTestCase()
     pixlane::OBQTSurfaceItem::registerQmlType();
     halcyon::registerQmlTypes();
     // Thumbnails and calls need the RTC layer, as the client program starts it.
-#ifdef OB_HAVE_RTC_CALL
     // The call stays on loopback, where the simulator's peer is.
     obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+    // Video tracks from the captured sources, as the program installs them.
+    obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
     obrtc::OBRtc::instance()->init();
-#else
-    obrtc::WebRTCCore::instance()->init();
-#endif
     halcyon::SettingsManager::instance()->setAskResolution(false);
 }
 
@@ -283,10 +280,8 @@ void TestMeetingFlow::cleanup()
         halcyon::Client::instance()->disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
     }
-#ifdef OB_HAVE_RTC_CALL
     // The calls of the meeting finish closing before the next test, or the program ends.
     QTRY_VERIFY_WITH_TIMEOUT(obrtc::OBRtc::instance()->calls().isEmpty(), 10000);
-#endif
     m_sim.reset();
     halcyon::SettingsManager::instance()->setUserToken(QString());
     halcyon::Client::instance()->setOAuthEmail(QString());

@@ -12,9 +12,7 @@
 #include <settingsmanager.h>
 #include <uiregistration.h>
 #include <vellumqml.h>
-#ifdef OB_HAVE_RTC_CALL
 #include <webrtccore.h>
-#endif
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,10 +73,8 @@ private slots:
             new FakeSettings({{QStringLiteral("rest/stunturnhost"), m_credentials->baseUrl()},
                               {QStringLiteral("stunturn/sharedkey"), key}}));
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
-#ifdef OB_HAVE_RTC_CALL
         // The call stays on loopback, where the simulator's peer is.
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
-#endif
         halcyon::registerUiQmlTypes();
         registerVellumQmlTypes();
         halcyon::registerQmlTypes();
@@ -146,12 +142,10 @@ private slots:
         }, 10000));
         QCOMPARE(halcyon::SettingsManager::instance()->name(), QStringLiteral("Room PC"));
 
-#ifdef OB_HAVE_RTC_CALL
         // Once the call is up the meeting panel shows.
         QQuickItem *meetingPanel = item(window, "meetingPanel");
         QVERIFY(meetingPanel);
         QTRY_VERIFY_WITH_TIMEOUT(meetingPanel->isVisible(), 20000);
-#endif
         halcyon::Client::instance()->disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(int(halcyon::Client::instance()->connection()->status()),
                                   int(halcyon::client::Connection::Idle), 10000);

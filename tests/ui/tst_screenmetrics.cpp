@@ -1,6 +1,7 @@
 // Screen metrics on X servers of several sizes and pixel ratios, and the small file and
 // scaling helpers.
 
+#include <screens.h>
 #include <utils.h>
 
 #include <QFile>

@@ -9,6 +9,7 @@
 #include <singleinstance.h>
 #include <uiregistration.h>
 #include <vellumqml.h>
+#include <versionmanager.h>
 #include <warningbox.h>
 
 #include <QApplication>
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
     config->setSettingsFile();
     QApplication::setApplicationVersion(config->version());
 
+    // The version manager comes up with the start banner, as the update checks start with it.
+    VersionManager::instance();
     logStartBanner();
     auto *sentry = new SentryController();
 

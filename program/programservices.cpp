@@ -1,9 +1,11 @@
 #include "programservices.h"
 
 #include <bonjourservicemanager.h>
+#include <capturer/capturedvideosource.h>
 #include <localclientmessenger.h>
 #include <proxyutils.h>
 #include <systemmanager.h>
+#include <webrtccore.h>
 
 namespace halcyon {
 
@@ -29,6 +31,8 @@ void installProgramServices()
     LocalClientMessenger::setServiceResolverMaker(
         [](const QString &serviceType) -> ReceiverServiceResolver * { return new DnsSdReceiverResolver(serviceType); });
     SystemManager::setProxyMaker([](QObject *parent) -> QObject * { return new ProxyUtils(parent); });
+    // Video tracks take their pictures from the shared capturers of the RTC layer.
+    obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
 }
 
 } // namespace halcyon

@@ -21,9 +21,10 @@ private:
     BonjourServiceManager *m_manager = nullptr;
 };
 
-// Plugs the real network services into the libraries that only know their interfaces: the
-// messenger's DNS-SD resolver and the system state's proxy settings controller. The program
-// calls it once at start-up, before anything uses the messenger or the system state.
+// Plugs the real services into the libraries that only know their interfaces: the messenger's
+// DNS-SD resolver, the system state's proxy settings controller and the RTC layer's video
+// sources. The program calls it once at start-up, before anything uses the messenger, the
+// system state or a call.
 void installProgramServices();
 
 } // namespace halcyon

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Checks that the project's layers point one way.
+
+  check-layers.py --graph <file> [--source <folder>]
+
+--graph names the list of link edges between the project's targets that the configure step
+writes (one "target dependency" pair a line). The check fails when
+  - the targets' link edges form a cycle;
+and, with --source, when a file of the tree
+  - includes a GStreamer, gloox, X11/xcb, PulseAudio, udev or netlink header outside the one
+    folder that wraps that library (tests/, bench/ and tools/ may include them);
+  - includes a header of a higher layer. The layers, lowest first:
+        platform, analytics -> obrtc -> app -> net, xmpp -> messaging -> remotecontrol,
+        whiteboard -> session -> qml -> program
+    A folder includes headers of its own layer's folder and of lower layers only.
+Each fault is printed as one line; the exit code is 1 when there is any.
+"""
+
+import argparse
+import os
+import re
+import sys
+from collections import defaultdict
+
+# Folder -> layer. Folders of one layer do not include each other.
+LAYERS = {
+    "platform": 0, "analytics": 0,
+    "obrtc": 1,
+    "app": 2,
+    "net": 3, "xmpp": 3,
+    "messaging": 4,
+    "remotecontrol": 5, "whiteboard": 5,
+    "session": 6,
+    "qml": 7,
+    "program": 8,
+}
+EXEMPT = {"tests", "bench", "tools"}
+
+# Header prefixes of a wrapped library -> the folders that may include them.
+FOREIGN = [
+    (re.compile(r"^gst/"), {"obrtc"}, "GStreamer"),
+    (re.compile(r"^gloox/"), {"xmpp"}, "gloox"),
+    (re.compile(r"^(X11|xcb)/"), {"platform"}, "X11"),
+    (re.compile(r"^pulse/"), {"platform"}, "PulseAudio"),
+    (re.compile(r"^libudev\.h$"), {"platform"}, "udev"),
+    (re.compile(r"^linux/(rt)?netlink\.h$"), {"platform"}, "netlink"),
+]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
+
+
+def read_graph(path):
+    edges = defaultdict(set)
+    nodes = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.split()
+            if not parts:
+                continue
+            nodes.add(parts[0])
+            if len(parts) == 2:
+                nodes.add(parts[1])
+                edges[parts[0]].add(parts[1])
+    return nodes, edges
+
+
+def cycles(nodes, edges):
+    """Strongly connected components with more than one target, or a target linking itself."""
+    index, low, on_stack, stack, found = {}, {}, set(), [], []
+    counter = [0]
+
+    def visit(start):
+        # Iterative Tarjan: (node, iterator over its successors).
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, successors = work[-1]
+            advanced = False
+            for nxt in successors:
+                if nxt not in index:
+                    index[nxt] = low[nxt] = counter[0]
+                    counter[0] += 1
+                    stack.append(nxt)
+                    on_stack.add(nxt)
+                    work.append((nxt, iter(sorted(edges.get(nxt, ())))))
+                    advanced = True
+                    break
+                if nxt in on_stack:
+                    low[node] = min(low[node], index[nxt])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                if len(component) > 1 or node in edges.get(node, ()):
+                    found.append(sorted(component))
+
+    for node in sorted(nodes):
+        if node not in index:
+            visit(node)
+    return found
+
+
+def source_files(root):
+    for top in sorted(os.listdir(root)):
+        if top.startswith(".") or top in EXEMPT or top == "build" or not os.path.isdir(os.path.join(root, top)):
+            continue
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs[:] = [d for d in dirs if not d.startswith(".")]
+            for name in files:
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield top, os.path.join(folder, name)
+
+
+def check_sources(root):
+    faults = []
+    files = list(source_files(root))
+    # Every header of the tree under each of its path suffixes ("a/b/c.h", "b/c.h", "c.h").
+    headers = defaultdict(set)
+    for top, path in files:
+        parts = os.path.relpath(path, root).split(os.sep)
+        for i in range(1, len(parts)):
+            headers["/".join(parts[i:])].add(top)
+    for top, path in files:
+        rel = os.path.relpath(path, root)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                quote, name = match.groups()
+                where = f"{rel}:{number}: {name}"
+                for pattern, allowed, library in FOREIGN:
+                    if pattern.search(name) and top not in allowed:
+                        faults.append(f"{where}: {library} header outside {', '.join(sorted(allowed))}/")
+                if quote == '"' and os.path.exists(os.path.join(os.path.dirname(path), name)):
+                    continue
+                owners = headers.get(name.lstrip("./"), set())
+                if not owners or top in owners or top not in LAYERS:
+                    continue
+                if any(owner not in LAYERS for owner in owners):
+                    continue
+                lowest = min(owners, key=lambda o: LAYERS[o])
+                if LAYERS[lowest] >= LAYERS[top]:
+                    faults.append(f"{where}: {top}/ includes a header of {lowest}/, which is not below it")
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--graph", required=True)
+    parser.add_argument("--source")
+    args = parser.parse_args()
+
+    nodes, edges = read_graph(args.graph)
+    faults = [f"link cycle: {' <-> '.join(c)}" for c in cycles(nodes, edges)]
+    if args.source:
+        faults += check_sources(args.source)
+    for fault in faults:
+        print(fault)
+    print(f"{len(nodes)} targets, {sum(len(v) for v in edges.values())} link edges; "
+          f"{len(faults)} fault{'s' if len(faults) != 1 else ''}")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
