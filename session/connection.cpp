@@ -403,6 +403,9 @@ void Connection::onConnected(QJsonObject message)
         return;
     if (message.contains("meeting-unique-id"))
         m_meetingUniqueId = message.value("meeting-unique-id").toString();
+    // Joining again after the signalling transport came back, while presenting.
+    const bool presentingRejoin = m_inMeeting && m_session->isAD() && m_meeting
+                                  && m_meeting->presenter() == m_session.data();
     m_limitations->update(message);
     Q_EMIT limitationsChanged();
 
@@ -450,6 +453,14 @@ void Connection::onConnected(QJsonObject message)
                 qDebug() << "Session with uid:" << session->uid() << "not found in new model. Deleting session.";
                 model->removeSession(session);
             }
+        }
+        if (presentingRejoin && activeDisplayUid.isEmpty()) {
+            // The receiver lost track of the presenter while the transport was down: this
+            // client goes on presenting and asks for the active display again, so that the
+            // receiver's state and this client's agree.
+            qInfo() << "Presenting goes on after the reconnection; the active display is asked for again";
+            activeDisplayUid = m_session->uid();
+            sessionSignaling.sendActiveDisplayChange(m_session, m_session, true);
         }
         m_meeting->setPresenterByUid(activeDisplayUid);
         m_meeting->setPreviewSession(nullptr);

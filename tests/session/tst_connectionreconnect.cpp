@@ -173,6 +173,13 @@ private slots:
         QVERIFY(!connection.reconnecting());
     }
 
+    void presentingKeptAcrossSocketReset_data()
+    {
+        QTest::addColumn<bool>("receiverForgets");
+        QTest::newRow("receiver keeps the presenter") << false;
+        QTest::newRow("receiver lists no presenter") << true;
+    }
+
     // The receiver's socket is reset while the client presents its screen: after the
     // reconnection the presentation goes on, and nothing the client sends contradicts it.
     void presentingKeptAcrossSocketReset()
@@ -180,12 +187,15 @@ private slots:
 #ifndef OB_HAVE_RTC_CALL
         QSKIP("the RTC layer has no call yet");
 #else
+        QFETCH(bool, receiverForgets);
         writeFlags({"SIGNALING_RECONNECTION"});
         const QString address = ReceiverSim::loopbackAddress(166);
         ReceiverSim::Options options{address};
         QJsonObject scene = scenario(true);
         scene["meetingId"] = ReceiverSim::meetingIdFor(address);
         scene["resetOnPresent"] = 1500;
+        if (receiverForgets)
+            scene["node"] = QJsonObject{{"activeDisplay", false}};
         options.scenario = scene;
         ReceiverSim sim(options);
         QVERIFY2(sim.start(), qPrintable(sim.error()));
@@ -203,8 +213,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!connection.reconnecting(), 12000);
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, 10000);
         // The picture keeps coming after the reconnection.
-        const int frames = int(sim.events("video-frame").size());
-        QVERIFY(sim.waitForEvents("video-frame", frames + 1, 10000));
+        const int frames = int(sim.events("video-frames").size());
+        QVERIFY(sim.waitForEvents("video-frames", frames + 1, 10000));
         QTest::qWait(1000);
 
         auto *session = connection.session();
@@ -214,6 +224,7 @@ private slots:
         QVERIFY(ended.isEmpty());
         const QList<QJsonObject> entries = sim.transcript();
         QJsonObject lastConnect;
+        int askedAgain = 0;
         for (int i = resetAt; i < entries.size(); ++i) {
             const QJsonObject data = entries[i].value("data").toObject();
             const QString subject = data.value("subject").toString();
@@ -222,9 +233,13 @@ private slots:
             QVERIFY2(!(subject == "active-display-change" && !data.value("activate").toBool(true)), qPrintable(subject));
             if (subject == "connect")
                 lastConnect = data;
+            if (subject == "active-display-change")
+                ++askedAgain;
         }
         QVERIFY(!lastConnect.isEmpty());
         QCOMPARE(lastConnect.value("body").toObject().value("node").toObject().value("activeDisplay").toBool(), true);
+        // A receiver that forgot the presenter is asked for the active display again.
+        QCOMPARE(askedAgain, receiverForgets ? 1 : 0);
         connection.disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 10000);
 #endif
