@@ -46,7 +46,9 @@ SentryController::SentryController(QObject *parent)
 
 SentryController::~SentryController()
 {
-    platform::crashReporterClose();
+    // The handlers stay until the process ends: a crash later in shut-down (the application
+    // object, the process-wide objects, a thread still winding down) still leaves a report.
+    qDebug() << "Crash reporting stays on until the process ends.";
 }
 
 void SentryController::reinstallBackend()

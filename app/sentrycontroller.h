@@ -6,8 +6,9 @@
 
 namespace halcyon {
 
-// Crash reporting for the life of the program: started at construction, its signal
-// handlers re-installed once the user interface has loaded, closed at destruction.
+// Crash reporting for the life of the process: started at construction, its signal
+// handlers re-installed once the user interface has loaded; they stay installed after
+// destruction, until the process ends.
 class SentryController : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <localaudio.h>
 #include <localcamera.h>
+#include <monitor.h>
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -103,13 +104,27 @@ SystemManager::~SystemManager()
 
 void SystemManager::startNetworkMonitor()
 {
-    const bool wasOnline = online();
     m_networkStarted = true;
-    refreshAddresses();
-    if (online() != wasOnline) {
-        emit onlineChanged();
-        emit internetChanged();
+    if (!m_networkMonitor) {
+        AppConfigurationManager *config = AppConfigurationManager::instance();
+        m_networkMonitor = new networkstate::Monitor(config->internetCheckUrl(), config->internetCheckInterval(),
+                                                     config->apCheckUrl(), this);
+        // A link that comes or goes changes the addresses too.
+        connect(m_networkMonitor, &networkstate::Monitor::onlineChanged, this, [this] {
+            refreshAddresses();
+            emit onlineChanged();
+        });
+        connect(m_networkMonitor, &networkstate::Monitor::internetChanged, this, &SystemManager::internetChanged);
+        connect(m_networkMonitor, &networkstate::Monitor::accessPointChanged, this, [this] {
+            m_accessPoint = m_networkMonitor->accessPoint();
+            emit accessPointChanged();
+        });
+        if (m_networkMonitor->online())
+            emit onlineChanged();
+        if (m_networkMonitor->internet())
+            emit internetChanged();
     }
+    refreshAddresses();
     // The stored proxy settings, applied quietly: a failing one falls back on its own.
     if (m_proxy)
         QMetaObject::invokeMethod(m_proxy, "applyProxySettings", Qt::DirectConnection, Q_ARG(bool, false));
@@ -152,16 +167,16 @@ QString SystemManager::ip() const
     return addresses.isEmpty() ? QString() : addresses.first().toString();
 }
 
-// Until a connectivity monitor is in place, the network counts as reachable while an
-// interface with an address is up.
+// Both follow the network monitor: a link that is up with an address and a route, and an
+// answered internet check. Without the monitor neither holds.
 bool SystemManager::online() const
 {
-    return m_networkStarted && !m_hostInfo.addresses().isEmpty();
+    return m_networkMonitor && m_networkMonitor->online();
 }
 
 bool SystemManager::internet() const
 {
-    return online();
+    return m_networkMonitor && m_networkMonitor->internet();
 }
 
 QString SystemManager::name() const

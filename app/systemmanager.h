@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace networkstate {
+class Monitor;
+}
+
 namespace halcyon {
 
 class AudioMonitor;
@@ -138,6 +142,8 @@ private:
     NativeEventFilter *m_eventFilter = nullptr;
     AudioMonitor *m_audioMonitor = nullptr;
     bool m_networkStarted = false;
+    // Follows the links and the internet check from startNetworkMonitor on (a Qt child).
+    networkstate::Monitor *m_networkMonitor = nullptr;
     bool m_accessPoint = false;
     QStringList m_inputDevices;
     QStringList m_outputDevices;

@@ -133,7 +133,7 @@ void LocalClientMessenger::runConnectionStep()
                 m_retryCount = 0;
                 const QString host = MeetingIDFactory::addressFromMeetingId(m_meetingId);
                 // Such an ID would reach this very machine; it names no receiver.
-                if (!isDecimalDigits(m_meetingId) || host == QLatin1String("0.0.0.0")) {
+                if (!isDecimalDigits(m_meetingId) || !MeetingIDFactory::isReceiverAddress(QHostAddress(host))) {
                     qWarning() << "[Local messenger] Meeting ID" << m_meetingId << "is no receiver address";
                     m_step = 0;
                     emit connectToLocalMeetingError();

@@ -39,6 +39,18 @@ QString MeetingIDFactory::meetingIdFromAddress(const QHostAddress &address)
     return QStringLiteral("%1").arg(address.toIPv4Address(), 10, 10, QLatin1Char('0'));
 }
 
+bool MeetingIDFactory::isReceiverAddress(const QHostAddress &address)
+{
+    static const char *const ranges[] = {"0.0.0.0/8", "224.0.0.0/4", "240.0.0.0/4", "255.255.255.255/32"};
+    if (address.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    for (const char *range : ranges) {
+        if (address.isInSubnet(QHostAddress::parseSubnet(QString::fromLatin1(range))))
+            return false;
+    }
+    return true;
+}
+
 bool MeetingIDFactory::isExcludedAddress(const QHostAddress &address)
 {
     static const char *const ranges[] = {"224.0.0.0/4", "169.254.0.0/16", "0.0.0.0/8", "240.0.0.0/4",

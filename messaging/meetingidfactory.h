@@ -23,6 +23,10 @@ public:
     // The meeting ID of one IPv4 address (ten digits, zero-padded).
     static QString meetingIdFromAddress(const QHostAddress &address);
 
+    // Whether a receiver can listen at this IPv4 address: not in 0.0.0.0/8, not multicast,
+    // not reserved (240.0.0.0/4) and not the broadcast address.
+    static bool isReceiverAddress(const QHostAddress &address);
+
 private:
     static bool isExcludedAddress(const QHostAddress &address);
 };

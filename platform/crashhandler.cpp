@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -37,7 +38,9 @@ struct State
 };
 State g_state;
 char g_altStack[kAltStackSize];
-volatile sig_atomic_t g_handling = 0;
+// 0 before any crash, 1 while the first crashing thread writes its report, 2 once it is written.
+std::atomic<int> g_handling{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free flag");
 
 void log(const char *format, ...)
 {
@@ -147,9 +150,16 @@ void writeReport(int signal, siginfo_t *info)
 
 void onFatalSignal(int signal, siginfo_t *info, void *)
 {
-    if (!g_handling) {
-        g_handling = 1;
+    int expected = 0;
+    if (g_handling.compare_exchange_strong(expected, 1)) {
         writeReport(signal, info);
+        g_handling.store(2);
+    } else {
+        // Another thread crashed first: its report is written before this thread lets the
+        // process die (at most 10 s).
+        const timespec pause{0, 10 * 1000 * 1000};
+        for (int i = 0; i < 1000 && g_handling.load() == 1; ++i)
+            nanosleep(&pause, nullptr);
     }
     // Die of the same signal: the default action, raised again on return or at once.
     struct sigaction fallback {};

@@ -22,11 +22,13 @@ struct CrashReporterOptions
 
 // An in-process crash reporter: on a fatal signal (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT)
 // it writes a report (signal, thread, backtrace, release, environment) into the database
-// folder, flushes it to disk, and lets the process die of the same signal.
+// folder, flushes it to disk, and lets the process die of the same signal. When several
+// threads crash at once the first one's report is written and the others wait for it.
 // Each returns 0 on success and a non-zero code otherwise.
 int crashReporterInit(const CrashReporterOptions &options);
 // Installs the signal handlers again (a library may have replaced them since).
 int crashReporterReinstall();
+// Puts back the handlers that were there before (for a program that ends reporting early).
 int crashReporterClose();
 
 } // namespace platform

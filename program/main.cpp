@@ -2,6 +2,7 @@
 
 #include <appconfigurationmanager.h>
 #include <globals.h>
+#include <obrtc.h>
 #include <obqtsurfaceitem.h>
 #include <programservices.h>
 #include <qmlregistrations.h>
@@ -93,6 +94,9 @@ int main(int argc, char *argv[])
     }
 
     delete engine;
+    // The RTC layer's process-wide objects outlive the application object: its calls and
+    // threads end now, while everything they use is still there.
+    obrtc::OBRtc::instance()->shutdown();
     delete sentry;
     delete app;
     return result;

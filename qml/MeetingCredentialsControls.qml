@@ -39,6 +39,17 @@ Item {
         connectButton.loading = false
     }
 
+    // The user stops a join under way (the cancel button or Escape).
+    function cancel() {
+        if (!loading)
+            return
+        if (streamingQualityDialog.opened)
+            streamingQualityDialog.close()
+        Client.cancelJoin()
+        stopLoading()
+        meetingIdField.forceActiveFocus()
+    }
+
     function _showConnectionError(code) {
         const show = function (title, text, positive, button) {
             mainModalDialog.showDialog(title, text, positive, [button], [])
@@ -95,6 +106,12 @@ Item {
             meetingIdField.forceActiveFocus()
         else
             connectButton.forceActiveFocus()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: form.visible && form.loading
+        onActivated: form.cancel()
     }
 
     Connections {
@@ -237,6 +254,18 @@ Item {
             text: Strings.joinMeetingConnectBtn
             imageRightSource: Assets.icArrowRightDefaultIcon
             onClicked: form.join()
+        }
+
+        CustomButton {
+            id: cancelJoinButton
+            objectName: "btnCancelJoin"
+            anchors.right: parent.right
+            visible: form.loading
+            buttonAction: "neutral"
+            type: "secondary"
+            buttonSize: "big"
+            text: Strings.warningDialogCancel
+            onClicked: form.cancel()
         }
 
         Column {

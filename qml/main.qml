@@ -113,6 +113,20 @@ ApplicationWindow {
             if (session)
                 session.invitationStatus = 0
         }
+        // A meeting that ended without the user leaving: the user is told why, once the window
+        // is back on the join form (which closes the dialogs that were open).
+        function onMeetingEnded(reason) {
+            const removed = Number(reason) === 1
+            Qt.callLater(function () {
+                if (removed)
+                    mainModalDialog.showDialog(Strings.removedFromMeetingDialogTitle, Strings.removedFromMeetingDialogText,
+                                               false, [Strings.removedFromMeetingDialogButton], [])
+                else
+                    mainModalDialog.showDialog(Strings.connectionIssueErrorDialogTitle,
+                                               Strings.connectionIssueErrorDialogText, true,
+                                               [Strings.connectionIssueErrorDialogButton], [])
+            })
+        }
         function onScreenRecordingPermissionNotGranted() {
             sourceSelectionDialog.closeDialog()
             mainModalDialog.showDialog(Strings.needScreenSharePermissionTitle, Strings.needScreenSharePermissionMessage,

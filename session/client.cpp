@@ -63,9 +63,18 @@ Client::Client() : QObject(nullptr)
     connect(m_system, &SystemManager::newOutputDevice, this, &Client::onNewOutputDevice);
     connect(m_system, &SystemManager::defaultOutputDeviceChanged, this, &Client::onDefaultOutputDeviceChanged);
     connect(m_system, &SystemManager::systemAudioChanged, this, &Client::onSystemAudioChanged);
+    connect(m_system, &SystemManager::internetChanged, this, &Client::onInternetChanged);
 
     m_connection = new client::Connection(this);
     attachConnection();
+
+    m_closeTimer.setSingleShot(true);
+    m_closeTimer.setInterval(CloseTimeoutMs);
+    connect(&m_closeTimer, &QTimer::timeout, this, [this] {
+        qWarning() << "Leaving the meeting did not end in time: closing anyway. Status:"
+                   << (m_connection ? int(m_connection->status()) : -1);
+        finishClose();
+    });
 }
 
 void Client::attachConnection()
@@ -161,6 +170,7 @@ void Client::stopLocalCamera()
 void Client::open()
 {
     m_closing = false;
+    m_closeTimer.stop();
     // A client closed before follows its connection again.
     attachConnection();
     obrtc::OBRtc::instance()->init();
@@ -174,12 +184,37 @@ void Client::close()
     m_closing = true;
     LocalCamera::instance()->stop();
     if (m_connection && m_connection->status() != client::Connection::Idle) {
-        m_connection->disconnectFromMeeting();
-        return;
+        // A join under way is cancelled (it ends in Idle); a meeting is left (it ends in
+        // Disconnected). Either status finishes the close; so does the time limit, whatever
+        // state the connection is left in.
+        if (m_connection->isJoining())
+            m_connection->cancelJoin();
+        else
+            m_connection->disconnectFromMeeting();
+        if (m_closing && m_connection->status() != client::Connection::Idle) {
+            m_closeTimer.start();
+            return;
+        }
     }
+    finishClose();
+}
+
+void Client::finishClose()
+{
+    m_closeTimer.stop();
+    if (!m_closing)
+        return;
+    m_closing = false;
     detachConnection();
     _stopDiscovery();
     Q_EMIT closed();
+}
+
+void Client::cancelJoin()
+{
+    // Credentials still on their way no longer start the join.
+    disconnect(&m_stunTurn, nullptr, this, nullptr);
+    m_connection->cancelJoin();
 }
 
 void Client::startConnectionProcess(QString name, QString meetingId)
@@ -228,13 +263,15 @@ void Client::onConnectionStatusChanged()
     if (!m_connection)
         return;
     switch (m_connection->status()) {
-    case client::Connection::Idle: _startDiscovery(); break;
-    case client::Connection::Disconnected:
+    case client::Connection::Idle:
         if (m_closing) {
-            detachConnection();
-            _stopDiscovery();
-            Q_EMIT closed();
+            finishClose();
+            break;
         }
+        _startDiscovery();
+        break;
+    case client::Connection::Disconnected:
+        finishClose();
         m_stunTurn.setAutoRefresh(false);
         Q_EMIT exitedMeeting();
         break;
@@ -250,6 +287,23 @@ void Client::onConnectionStatusChanged()
 void Client::_startDiscovery()
 {
     qDebug() << "[Discovery manager] started. As teacher: " << isLoggedOAuth();
+    if (!m_system->internet())
+        qWarning() << "[Discovery manager] Internet required";
+}
+
+void Client::onInternetChanged()
+{
+    if (!m_system->internet()) {
+        qWarning() << "[Discovery manager] Internet required. Stopping manager";
+        _stopDiscovery();
+        return;
+    }
+    if (!m_connection)
+        return;
+    if (m_connection->status() == client::Connection::Idle)
+        _startDiscovery();
+    else if (m_connection->status() == client::Connection::Connected)
+        _stopDiscovery();
 }
 
 void Client::_stopDiscovery()

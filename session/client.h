@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 
 class QQmlEngine;
@@ -75,6 +76,8 @@ public:
     Q_INVOKABLE void connectWithID();
     Q_INVOKABLE void sendAnalyticPopupBtnJoinMeeting() {}
     Q_INVOKABLE void disconnectFromMeeting();
+    // Stops a join under way (the user's cancel); nothing happens in or out of a meeting.
+    Q_INVOKABLE void cancelJoin();
     Q_INVOKABLE void startBroadcast() {}
     Q_INVOKABLE void startLocalCamera();
     Q_INVOKABLE void stopLocalCamera();
@@ -123,6 +126,7 @@ private Q_SLOTS:
     void onBroadcastChecked(bool isBroadcastAvailable);
     void onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled);
     void onSystemAudioChanged(float volume, bool muted);
+    void onInternetChanged();
 
 private:
     Client();
@@ -130,6 +134,7 @@ private:
     void _stopDiscovery();
     void attachConnection();
     void detachConnection();
+    void finishClose();
 
     SettingsManager *m_settings = nullptr;
     VersionManager *m_version = nullptr;
@@ -141,6 +146,9 @@ private:
     // The camera's picture for the user's own preview, made on the first startLocalCamera.
     QObject *m_localCameraSource = nullptr;
     bool m_closing = false;
+    // The longest wait for leaving the meeting before the close goes ahead.
+    static const int CloseTimeoutMs = 10000;
+    QTimer m_closeTimer;
     QString m_name;
     QString m_meetingId;
     QString m_oAuthEmail;

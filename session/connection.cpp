@@ -50,7 +50,11 @@ Connection::Connection(QObject *parent) : QObject(parent)
     connect(m_limitations, &Limitations::moderatorPreviewScreenAllowChanged, this,
             &Connection::onModeratorPreviewScreenAllowChanged);
 
-    connect(m_meeting, &Meeting::disconnected, this, &Connection::onDisconnected);
+    // The receiver's "disconnect" for this client: it was removed from the meeting.
+    connect(m_meeting, &Meeting::disconnected, this, [this] {
+        m_removed = true;
+        onDisconnected();
+    });
     connect(m_meeting, &Meeting::shapeAdded, this, &Connection::onWhiteboardShapeAdded);
     connect(m_meeting, &Meeting::userConnected, this, &Connection::onUserConnected);
     connect(m_meeting, &Meeting::presentInvitation, this, &Connection::onPresentInvitation);
@@ -101,6 +105,12 @@ Connection::Connection(QObject *parent) : QObject(parent)
             &Connection::onWebRTCReconnectionRetryTimerFinished);
 
     m_featureFlags = featureFlagsFromFile(AppConfigurationManager::instance()->featureFlagsFilePath());
+
+    // Once the receiver has taken the join, its call must come up in time, or the join ends.
+    m_callAnswerTimer.setSingleShot(true);
+    m_callAnswerTimer.setTimerType(Qt::PreciseTimer);
+    m_callAnswerTimer.setInterval(CallAnswerTimeoutMs);
+    connect(&m_callAnswerTimer, &QTimer::timeout, this, &Connection::onCallAnswerTimeout);
 }
 
 Connection::~Connection()
@@ -133,6 +143,14 @@ void Connection::setStatus(Status status)
     if (status == m_status)
         return;
     m_status = status;
+    if (status == Connected) {
+        m_inMeeting = true;
+        m_callAnswerTimer.stop();
+    } else if (status == Idle) {
+        m_inMeeting = false;
+        m_subscriptionPending = false;
+        m_callAnswerTimer.stop();
+    }
     Q_EMIT statusChanged();
 }
 
@@ -144,6 +162,9 @@ void Connection::connectWithID(const QString &meetingId)
     if (m_status == Connecting)
         return;
     setStatus(Connecting);
+    m_inMeeting = false;
+    m_leaving = false;
+    m_removed = false;
     m_clientUid = QUuid::createUuid().toString(QUuid::WithBraces);
     sessionSignaling.setClientUid(m_clientUid);
     m_meeting->setClientUID(m_clientUid);
@@ -169,6 +190,7 @@ void Connection::onConnecting(SessionSignaling::ConnectionType type)
         if (m_session)
             sessionSignaling.sendConnect(m_session);
     } else {
+        m_subscriptionPending = true;
         sessionSignaling.sendLocalSubscription(m_clientUid);
     }
 }
@@ -176,6 +198,15 @@ void Connection::onConnecting(SessionSignaling::ConnectionType type)
 void Connection::onWebsocketConnected(QString state)
 {
     qDebug() << "Client connected by WebSocket protocol" << state;
+    // Only the answer to the subscription just sent counts: a repeated or late answer would
+    // send "connect" a second time.
+    if (!m_subscriptionPending) {
+        qWarning() << "Subscription answer without a pending subscription ignored:" << state;
+        return;
+    }
+    if (state == QLatin1String("ok") || state == QLatin1String("wrong_meeting_id")
+        || state == QLatin1String("wrong_flavour"))
+        m_subscriptionPending = false;
     if (state == QLatin1String("ok")) {
         createLocalSession(true);
     } else if (state == QLatin1String("wrong_meeting_id") || state == QLatin1String("wrong_flavour")) {
@@ -370,6 +401,9 @@ void Connection::onConnected(QJsonObject message)
         return;
     if (message.contains("meeting-unique-id"))
         m_meetingUniqueId = message.value("meeting-unique-id").toString();
+    // Joining again after the signalling transport came back, while presenting.
+    const bool presentingRejoin = m_inMeeting && m_session->isAD() && m_meeting
+                                  && m_meeting->presenter() == m_session.data();
     m_limitations->update(message);
     Q_EMIT limitationsChanged();
 
@@ -418,13 +452,24 @@ void Connection::onConnected(QJsonObject message)
                 model->removeSession(session);
             }
         }
+        if (presentingRejoin && activeDisplayUid.isEmpty()) {
+            // The receiver lost track of the presenter while the transport was down: this
+            // client goes on presenting and asks for the active display again, so that the
+            // receiver's state and this client's agree.
+            qInfo() << "Presenting goes on after the reconnection; the active display is asked for again";
+            activeDisplayUid = m_session->uid();
+            sessionSignaling.sendActiveDisplayChange(m_session, m_session, true);
+        }
         m_meeting->setPresenterByUid(activeDisplayUid);
         m_meeting->setPreviewSession(nullptr);
     }
     applyCaptureLimits();
     m_session->setCameraDevice(localCamera->currentDevice());
-    if (auto *rtc = qobject_cast<WebRTCSession *>(m_session.data()); rtc && !rtc->hasCall())
+    if (auto *rtc = qobject_cast<WebRTCSession *>(m_session.data()); rtc && !rtc->hasCall()) {
         rtc->init();
+        if (!m_inMeeting)
+            m_callAnswerTimer.start();
+    }
     m_meeting->setLocalSession(m_session);
     Q_EMIT sessionChanged();
 }
@@ -478,11 +523,11 @@ void Connection::onStatusChanged()
         if (featureEnabled("WEBRTC_RECONNECTION") && m_session->reconnectSupport())
             m_reconnectionManager->handleSessionFailure(m_session->uid());
         else
-            disconnectFromMeeting();
+            endAfterLoss(ConnectionLost, false);
         break;
     case Session::SessionClosed:
         setStatus(Closed);
-        disconnectFromMeeting();
+        endAfterLoss(ConnectionLost, false);
         break;
     }
 }
@@ -575,12 +620,27 @@ void Connection::onConnectionError(SessionSignaling::SignalingError errorCode)
 void Connection::onDisconnected()
 {
     qDebug() << "onDisconnected";
+    const EndReason reason = m_removed ? RemovedFromMeeting : ConnectionLost;
+    m_removed = false;
     if (m_reconnecting) {
         m_reconnecting = false;
         m_reconnectionManager->setRetriesEnabled(true);
         Q_EMIT reconnectingChanged();
     }
-    closeSession();
+    endAfterLoss(reason, true);
+}
+
+void Connection::endAfterLoss(EndReason reason, bool closeAll)
+{
+    const bool unexpected = !m_leaving && m_status != Idle;
+    if (closeAll)
+        closeSession();
+    else
+        disconnectFromMeeting();
+    if (unexpected) {
+        qWarning() << "The meeting ended:" << (reason == RemovedFromMeeting ? "removed by the receiver" : "connection lost");
+        Q_EMIT meetingEnded(reason);
+    }
 }
 
 void Connection::onReconnecting()
@@ -603,13 +663,46 @@ void Connection::onWebRTCReconnectionRetryTimerFinished(QString uid)
 
 void Connection::onWebRTCReconnectionTimerFinished(QString)
 {
-    disconnectFromMeeting();
+    endAfterLoss(ConnectionLost, false);
+}
+
+bool Connection::isJoining() const
+{
+    return m_status != Idle && !m_inMeeting && !m_leaving;
+}
+
+void Connection::cancelJoin()
+{
+    if (!isJoining())
+        return;
+    qDebug() << "Join cancelled, status:" << m_status;
+    m_leaving = true;
+    m_callAnswerTimer.stop();
+    m_reconnectionManager->resetAll();
+    // The receiver already heard "connect": it hears that this client goes.
+    if (m_session && !isLobbySession())
+        sessionSignaling.sendDisconnect(m_session);
+    sessionSignaling.logout();
+    resetSession();
+}
+
+void Connection::onCallAnswerTimeout()
+{
+    if (!isJoining())
+        return;
+    qWarning() << "The receiver's call did not come up within" << CallAnswerTimeoutMs << "ms";
+    if (m_session && !isLobbySession())
+        sessionSignaling.sendDisconnect(m_session);
+    m_leaving = true;
+    onConnectionError(SessionSignaling::SignalingError(15));
 }
 
 // ---- leaving ----
 
 void Connection::disconnectFromMeeting()
 {
+    m_leaving = true;
+    m_callAnswerTimer.stop();
     m_reconnectionManager->resetAll();
     if (m_status == Connected && isLobbySession())
         sessionSignaling.exitLobby();
@@ -657,6 +750,11 @@ void Connection::resetSession()
     if (m_session) {
         Session *old = m_session;
         disconnect(old, nullptr, this, nullptr);
+        // A session still open (a join that failed or was cancelled) ends its call first, so
+        // that the RTC layer lets the call go.
+        if (qobject_cast<WebRTCSession *>(old) && old->status() != Session::SessionDisconnected
+            && old->status() != Session::SessionDisconnecting)
+            old->close();
         old->deleteLater();
         m_session = nullptr;
         Q_EMIT sessionChanged();

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QSize>
 #include <QVariantList>
 
@@ -81,6 +82,16 @@ public:
     };
     Q_ENUM(SignalingError)
 
+    // Why a meeting (or a join) ended that the user did not leave.
+    enum EndReason {
+        ConnectionLost = 0,
+        RemovedFromMeeting = 1,
+    };
+    Q_ENUM(EndReason)
+
+    // The longest wait for the receiver's call to come up once it has accepted the join.
+    static const int CallAnswerTimeoutMs = 20000;
+
     explicit Connection(QObject *parent = nullptr);
     ~Connection() override;
 
@@ -107,6 +118,11 @@ public:
 
     void connectWithID(const QString &meetingId);
     void disconnectFromMeeting();
+    // Whether a join is under way (started and not yet in the meeting, nor ended).
+    bool isJoining() const;
+    // Ends a join under way: the receiver is told when it already took the join, the messenger
+    // logs out and the status returns to Idle. Nothing happens outside a join.
+    Q_INVOKABLE void cancelJoin();
 
     // Presenting and moderation.
     Q_INVOKABLE void disconnectClient(QString uid);
@@ -141,6 +157,9 @@ Q_SIGNALS:
     void sourceManagerChanged();
     void limitationsChanged();
     void connectionError(halcyon::client::Connection::SignalingError errorCode);
+    // The meeting, or the join, ended without the user leaving: the connection was lost or the
+    // receiver removed this client.
+    void meetingEnded(halcyon::client::Connection::EndReason reason);
     void replayKitClientStarted();
     void screenRecordingPermissionNotGranted();
     void remoteControlControllerChanged();
@@ -220,6 +239,9 @@ private:
     void resetSession();
     void applyCaptureLimits();
     void refuse(SessionSignaling::SignalingError code);
+    // Leaves after a loss the user did not ask for, and tells the user why (once).
+    void endAfterLoss(EndReason reason, bool closeAll);
+    void onCallAnswerTimeout();
     bool isLobbySession() const;
     bool featureEnabled(const char *flag) const;
     Session *moderationTarget(const QString &uid) const;
@@ -241,6 +263,15 @@ private:
     bool m_reconnecting = false;
     bool m_invited = false;
     int m_connectionType = 0;
+    // Set when the meeting reached Connected, cleared at Idle.
+    bool m_inMeeting = false;
+    // Set once leaving has begun (by the user or after a loss), cleared at the next join.
+    bool m_leaving = false;
+    // A "local-subscription" was sent and its answer is awaited.
+    bool m_subscriptionPending = false;
+    // The next loss of the meeting is the receiver's removal of this client.
+    bool m_removed = false;
+    QTimer m_callAnswerTimer;
     WebRTCReconnectionManager *m_reconnectionManager = nullptr;
     FeatureFlagCheck m_featureFlags;
 };

@@ -52,6 +52,8 @@ void SessionSignaling::startConnectTimer()
         return;
     connectTimer = new QTimer();
     connectTimer->setInterval(10000);
+    // A coarse timer may fire up to 5 % early.
+    connectTimer->setTimerType(Qt::PreciseTimer);
     connectTimer->setSingleShot(true);
     connect(connectTimer, &QTimer::timeout, this, &SessionSignaling::onConnectToMeetingTimeout);
 }

@@ -127,6 +127,7 @@ void SessionsModel::removeSessionAt(int row)
         session->close();
     }
     endRemoveRows();
+    Q_EMIT countChanged();
 }
 
 void SessionsModel::removeSession(Session *session)

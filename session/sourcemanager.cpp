@@ -105,7 +105,8 @@ void SourceManager::selectScreen(int index)
         return;
     }
     select(source->sourceType(), source->id());
-    Q_EMIT selectedScreenSize(screenSizeForDisplay(index));
+    // The source's id names the monitor; its row in the list need not.
+    Q_EMIT selectedScreenSize(screenSizeForDisplay(source->id()));
 }
 
 void SourceManager::selectWindow(int index)

@@ -75,6 +75,8 @@ WebRTCSession::WebRTCSession(const QJsonObject &node, QObject *parent) : Session
         Session::setRemoteUid(QStringLiteral("admin-receiver"));
 
     signaling = new WebRTCSignaling(localUid(), remoteUid());
+    // A participant's session takes part in a call only once it is set up for one (init).
+    signaling->setCallEndpoint(false);
     connect(signaling, &WebRTCSignaling::mediaStreamLabel, this, &WebRTCSession::onMediaStreamLabelReceived);
     if (const auto bridge = signaling->obrtcSignaling()) {
         connect(bridge.data(), &obrtc::SignalingInterface::callUpReceived, this, &WebRTCSession::onCallUpReceived);
@@ -203,6 +205,7 @@ void WebRTCSession::init()
         setStatus(SessionClosed);
         return;
     }
+    signaling->setCallEndpoint(true);
     if (!callInitiator)
         return;
     if (_createCall(QUuid())) {
@@ -254,12 +257,22 @@ void WebRTCSession::reconnect()
 void WebRTCSession::close()
 {
     qDebug() << "close with state:" << statusName(status());
+    if (status() == SessionClosed && call) {
+        // The call closed by itself: it is still ended through the RTC layer, which lets it go.
+        detachVideoSources();
+        _endCall();
+        return;
+    }
     if (status() == SessionDisconnected || status() == SessionDisconnecting || status() == SessionClosed) {
         qWarning() << "The session is already closed or in process of being closed.";
         return;
     }
     if (status() == SessionIdle) {
-        Session::close();
+        // A call that was placed but never answered is ended too: it reports Disconnected at once.
+        if (call)
+            _endCall();
+        if (status() != SessionDisconnected)
+            Session::close();
         return;
     }
     setStatus(SessionDisconnecting);

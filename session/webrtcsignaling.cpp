@@ -199,6 +199,8 @@ bool WebRTCSignaling::addressedToMe(const char *handler, const QJsonObject &mess
 {
     const QString source = message.value(QStringLiteral("source")).toString();
     const QString dest = message.value(QStringLiteral("dest")).toString();
+    if (!m_callEndpoint)
+        return false;
     if (source == remoteUid && dest == localUid)
         return true;
     qWarning().noquote() << handler << "The message is not for me";
@@ -229,6 +231,8 @@ void WebRTCSignaling::fileMessageReceived(const char *handler, const QJsonObject
     if (!bridgeAlive(handler))
         return;
     // Only the peer of this call may offer, accept or cancel its files.
+    if (!m_callEndpoint)
+        return;
     if (message.value(QStringLiteral("source")).toString() != remoteUid) {
         qWarning().noquote() << handler << "The message is not for me";
         return;

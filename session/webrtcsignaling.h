@@ -56,6 +56,11 @@ public:
 
     void setLocalUid(const QString &uid) { localUid = uid; }
     void setRemoteUid(const QString &uid) { remoteUid = uid; }
+    // Whether this pair takes part in a call (true from construction). The bridge of a session
+    // that carries no call sees every call message of the meeting and drops them without a
+    // warning: none of them can be its own.
+    void setCallEndpoint(bool endpoint) { m_callEndpoint = endpoint; }
+    bool isCallEndpoint() const { return m_callEndpoint; }
     QString getLocalUid() const { return localUid; }
     QString getRemoteUid() const { return remoteUid; }
 
@@ -80,6 +85,7 @@ private:
 
     QString localUid;
     QString remoteUid;
+    bool m_callEndpoint = true;
     QSharedPointer<OBRTCSignalingImp> m_obrtcSignaling;
     QPointer<ClientMessenger> messenger;
 };

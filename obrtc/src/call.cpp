@@ -199,7 +199,9 @@ void Call::hangUp()
         return;
     }
     qDebug() << "Not adding CLOSE action as call is not active." << m_state;
-    if (m_state == Idle || m_state == Failed || m_state == Closed)
+    if (m_state == Failed || m_state == Closed)
+        close();
+    else if (m_state == Idle)
         setState(Disconnected);
 }
 
@@ -224,9 +226,13 @@ void Call::close()
         qDebug() << "No close peer because it is not in a call or it was closed previously. Current state:"
                  << m_state;
         break;
-    case Idle:
     case Failed:
     case Closed:
+        // The connection of a failed call is still open: it is shut before the call ends.
+        m_peer->close();
+        setState(Disconnected);
+        break;
+    case Idle:
         setState(Disconnected);
         break;
     }

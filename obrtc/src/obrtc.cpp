@@ -34,6 +34,18 @@ void OBRtc::init()
     d->init();
 }
 
+void OBRtc::shutdown()
+{
+    // Closing reports Disconnected, which takes each call off the list.
+    const QList<QSharedPointer<Call>> calls = d->m_calls;
+    for (const QSharedPointer<Call> &call : calls)
+        call->close();
+    d->m_calls.clear();
+    if (WebRTCCore::instance()->status() == WebRTCCore::Initialized)
+        WebRTCCore::instance()->deinit();
+    d->m_initialized = false;
+}
+
 QSharedPointer<Call> OBRtc::createCall(const QUuid &callId) { return d->createCall(callId); }
 
 void OBRtc::removeCall(QSharedPointer<Call> call) { d->removeCall(call); }
@@ -207,11 +219,17 @@ void OBRtcPrivate::onCallStateChanged()
         break;
     }
     case Call::Failed:
-    case Call::Closed:
-        // A call that failed or closed captures nothing any longer; it stays
-        // listed until it reports Disconnected.
+        // A failed call sends no picture: its capturers are released. It stays
+        // listed, as its owner may still reconnect it or remove it.
         qDebug() << "Failed call with call id: " << id;
         releaseCapturers(id);
+        break;
+    case Call::Closed:
+        // A closed call is over: its connection is shut, which reports
+        // Disconnected and takes it out of the list (above).
+        qDebug() << "Closed call with call id: " << id;
+        releaseCapturers(id);
+        call->close();
         break;
     default:
         break;
@@ -238,14 +256,18 @@ void OBRtcPrivate::addTrackUser(const QString &trackId, const QUuid &holder)
 
 void OBRtcPrivate::removeTrackUser(const QString &trackId, const QUuid &holder)
 {
+    // A capturer that nobody holds any longer leaves the core's registry; it stops once the
+    // last track that still sends its pictures is gone.
     if (trackId == QLatin1String("screen")) {
         m_screenUsers.removeAll(holder);
-        if (m_screenUsers.isEmpty())
-            qDebug() << "No call holds the screen capturers any longer";
+        if (m_screenUsers.isEmpty()) {
+            WebRTCCore::instance()->cleanDesktopSources();
+            WebRTCCore::instance()->cleanWindowSources();
+        }
     } else if (trackId == QLatin1String("camera")) {
         m_cameraUsers.removeAll(holder);
         if (m_cameraUsers.isEmpty())
-            qDebug() << "No call holds the camera capturer any longer";
+            WebRTCCore::instance()->cleanCameraSources();
     }
 }
 

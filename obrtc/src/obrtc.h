@@ -25,6 +25,10 @@ public:
     static OBRtc *instance();
 
     void init();
+    // Ends the layer before the application object goes: every listed call is closed and
+    // released, then the core stops its threads. At the program's end, after the last user
+    // of a call is gone; the static objects of the layer then have nothing left to release.
+    void shutdown();
     QSharedPointer<Call> createCall(const QUuid &callId);
     void removeCall(QSharedPointer<Call> call);
 

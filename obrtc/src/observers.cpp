@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QMutex>
 
+#include <cmath>
+
 namespace obrtc {
 
 // ---- data channel
@@ -239,9 +241,26 @@ QString decimal(const QJsonObject &object, const char *key)
     return QString::number(object.value(QLatin1String(key)).toDouble(0), 'g', 6);
 }
 
+// Counters pass 2^31 on a long call and rates are fractional (29.97 frames a second): a whole
+// number prints as a 64-bit integer, any other number as it is.
 QString integer(const QJsonObject &object, const char *key)
 {
-    return QString::number(object.value(QLatin1String(key)).toInt(0));
+    const double value = object.value(QLatin1String(key)).toDouble(0);
+    if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 6);
+}
+
+qint64 counter(const QJsonObject &object, const char *key)
+{
+    return qint64(object.value(QLatin1String(key)).toDouble(0));
+}
+
+// The rate between two readings of a byte counter, in the report's unit (bytes / 128); a
+// counter that started again gives 0.
+QString rate(qint64 bytes, qint64 previous)
+{
+    return QString::number(qMax<qint64>(0, bytes - previous) >> 7);
 }
 
 QString text(const QJsonObject &object, const char *key)
@@ -363,16 +382,14 @@ void StatsCollectorCallback::onStatsDelivered(const QByteArray &reportJson)
             if (object.contains(QLatin1String("availableOutgoingBitrate")))
                 add(QLatin1String("bwe:") + integer(object, "availableOutgoingBitrate") + QLatin1String(" bytes"));
         } else if (type == QLatin1String("inbound-rtp")) {
-            const int bytes = object.value(QLatin1String("bytesReceived")).toInt(0);
+            const qint64 bytes = counter(object, "bytesReceived");
             addItems(object, inbound, sizeof(inbound) / sizeof(inbound[0]));
-            const int difference = int(quint32(bytes) - quint32(m_previousBytesReceived));
-            add(QLatin1String("bitrate(kbps): ") + QString::number(difference >> 7));
+            add(QLatin1String("bitrate(kbps): ") + rate(bytes, m_previousBytesReceived));
             m_previousBytesReceived = bytes;
         } else if (type == QLatin1String("outbound-rtp")) {
-            const int bytes = object.value(QLatin1String("bytesSent")).toInt(0);
+            const qint64 bytes = counter(object, "bytesSent");
             addItems(object, outbound, sizeof(outbound) / sizeof(outbound[0]));
-            const int difference = int(quint32(bytes) - quint32(m_previousBytesSent));
-            add(QLatin1String("bitrate(kbps): ") + QString::number(difference >> 7));
+            add(QLatin1String("bitrate(kbps): ") + rate(bytes, m_previousBytesSent));
             m_previousBytesSent = bytes;
         }
     }

@@ -111,8 +111,8 @@ private:
     const int m_kind;
     const QString m_descriptor;
     QString m_report;
-    int m_previousBytesReceived = 0;
-    int m_previousBytesSent = 0;
+    qint64 m_previousBytesReceived = 0;
+    qint64 m_previousBytesSent = 0;
 };
 
 // The layer's process-wide event hub.

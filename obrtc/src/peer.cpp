@@ -1355,6 +1355,9 @@ bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
         gst_bin_add_many(GST_BIN(bin), source, queue, send.encoder, payloader, filter, nullptr);
         gst_element_link_many(source, queue, send.encoder, payloader, filter, nullptr);
     }
+    // The bin holds the source from now on: the reference taken over from the local track is
+    // dropped, so that the source (and the capturer it feeds from) goes with the bin.
+    gst_object_unref(source);
     g_object_set(filter, "caps", caps, nullptr);
     GstPad *filterSrc = gst_element_get_static_pad(filter, "src");
     gst_element_add_pad(bin, gst_ghost_pad_new("src", filterSrc));
@@ -1914,6 +1917,7 @@ void Peer::reattachCameraTrack()
             continue;
         }
         gst_bin_add(GST_BIN(it->bin), source);
+        gst_object_unref(source); // the bin's reference is the one that counts
         gst_element_link(source, it->head);
         gst_element_sync_state_with_parent(source);
         it->source = source;

@@ -92,6 +92,8 @@ std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::getOrCreateVideoSource(co
         qDebug() << "Sources map size: " << m_sources.size() << ". Adding new source with key " << id
                  << " to map.";
         m_sources.insert(id, source);
+        if (kind == Camera && !m_cameraSourceIds.contains(id))
+            m_cameraSourceIds.append(id);
         qDebug() << "Current sources map size: " << m_sources.size();
     } else {
         qWarning() << "The Video Source for " << device.name() << "is NULL";
@@ -164,7 +166,16 @@ void WebRTCCore::cleanCameraSources()
     if (!mayCleanSources("Impossible to clean camera capturer."))
         return;
     qDebug() << "Removing VideoSources";
-    removeSources({QStringLiteral("CameraId")});
+    // Each camera's source is kept under its device's id.
+    QStringList keys{QStringLiteral("CameraId")};
+    {
+        QMutexLocker lock(&m_sourcesMutex);
+        for (const QString &id : qAsConst(m_cameraSourceIds))
+            if (!keys.contains(id))
+                keys << id;
+        m_cameraSourceIds.clear();
+    }
+    removeSources(keys);
 }
 
 void WebRTCCore::cleanActiveDisplaySources()

@@ -144,6 +144,7 @@ private:
     QMap<QString, std::shared_ptr<VideoTrackSourceInterface>> m_sources;
     mutable QMutex m_sourcesMutex;
     QMap<QString, VideoCapturerListener *> m_captureListeners; // by device id, under m_sourcesMutex
+    QStringList m_cameraSourceIds; // ids of the camera sources made, under m_sourcesMutex
     std::shared_ptr<AudioDeviceModule> m_audioDeviceModule;
     std::atomic<int> m_status{Stopped};
     std::unique_ptr<CodecFactory> m_codecFactory;

@@ -1,4 +1,8 @@
-// A program that starts crash reporting as the client does and then crashes.
+// A program that starts crash reporting as the client does and then crashes at the stage
+// named by its argument: "running" (default), "thread" (a worker thread), "threads" (two
+// threads at once), "shutdown" (after the crash reporter object is gone, as the program's
+// shut-down deletes it before the application object), "shutdown-thread" (a thread, at that
+// stage) or "exit" (a static object's destructor, after main has returned).
 
 #include <appconfigurationmanager.h>
 #include <globals.h>
@@ -6,12 +10,46 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
+#include <thread>
+
+namespace {
+
+int crash()
+{
+    volatile int *nowhere = nullptr;
+    return *nowhere;
+}
+
+struct CrashAtExit
+{
+    ~CrashAtExit() { crash(); }
+};
+
+void crashInThreads(int count)
+{
+    std::atomic<int> ready{0};
+    std::thread threads[2];
+    for (int i = 0; i < count; ++i)
+        threads[i] = std::thread([&ready, count] {
+            ++ready;
+            while (ready.load() < count) {
+            }
+            crash();
+        });
+    for (int i = 0; i < count; ++i)
+        threads[i].join();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const QByteArray stage = argc > 1 ? QByteArray(argv[1]) : QByteArray("running");
+    auto *app = new QCoreApplication(argc, argv);
     QCoreApplication::setApplicationName("Crash Child");
     QCoreApplication::setOrganizationName("Test Org");
     const rlimit noCore{0, 0};
@@ -22,6 +60,22 @@ int main(int argc, char *argv[])
     sentry->reinstallBackend();
     std::fflush(stdout);
 
-    volatile int *nowhere = nullptr;
-    return *nowhere;
+    if (stage == "running")
+        return crash();
+    if (stage == "thread")
+        crashInThreads(1);
+    if (stage == "threads")
+        crashInThreads(2);
+
+    // Shut-down in the program's order.
+    delete sentry;
+    if (stage == "shutdown")
+        return crash();
+    if (stage == "shutdown-thread")
+        crashInThreads(1);
+    delete app;
+    if (stage == "exit") {
+        static CrashAtExit crashAtExit;
+    }
+    return 0;
 }

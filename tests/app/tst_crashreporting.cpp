@@ -1,4 +1,5 @@
-// A child process that starts crash reporting and dereferences a null pointer.
+// A child process that starts crash reporting and dereferences a null pointer, in the main
+// thread or others, while running or at any stage of shutting down.
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +23,21 @@ void TestCrashReporting::crashLeavesReport_data()
 {
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QString>("environment");
-    QTest::newRow("default channel") << QByteArray() << "alpha";
-    QTest::newRow("beta channel") << QByteArray(R"({"app": {"channel": "beta"}})") << "beta";
+    QTest::addColumn<QByteArray>("stage");
+    QTest::newRow("default channel") << QByteArray() << "alpha" << QByteArray("running");
+    QTest::newRow("beta channel") << QByteArray(R"({"app": {"channel": "beta"}})") << "beta" << QByteArray("running");
+    QTest::newRow("worker thread") << QByteArray() << "alpha" << QByteArray("thread");
+    QTest::newRow("two threads at once") << QByteArray() << "alpha" << QByteArray("threads");
+    QTest::newRow("shut-down, reporter object gone") << QByteArray() << "alpha" << QByteArray("shutdown");
+    QTest::newRow("shut-down, worker thread") << QByteArray() << "alpha" << QByteArray("shutdown-thread");
+    QTest::newRow("after main returned") << QByteArray() << "alpha" << QByteArray("exit");
 }
 
 void TestCrashReporting::crashLeavesReport()
 {
     QFETCH(QByteArray, config);
     QFETCH(QString, environment);
+    QFETCH(QByteArray, stage);
     QTemporaryDir data;
     QTemporaryDir work;
     if (!config.isNull()) {
@@ -51,7 +59,7 @@ void TestCrashReporting::crashLeavesReport()
     for (QByteArray &entry : environmentList)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    char *argv[] = {const_cast<char *>(program.constData()), stage.data(), nullptr};
     const QByteArray previous = QDir::currentPath().toUtf8();
     QDir::setCurrent(work.path());
     pid_t pid = 0;

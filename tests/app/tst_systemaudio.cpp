@@ -163,7 +163,8 @@ void TestSystemAudio::addresses()
     QCOMPARE(system.ip(), usable.isEmpty() ? QString() : usable.first().toString());
     for (const QHostAddress &address : usable)
         QVERIFY(address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback());
-    QCOMPARE(system.online(), !usable.isEmpty());
+    // Online follows the network monitor, which sees a link with an address (and a route).
+    QTRY_COMPARE(system.online(), !usable.isEmpty());
 
     QSignalSpy name(&system, &SystemManager::nameChanged);
     system.setName("meeting-pc");

@@ -126,6 +126,11 @@ private slots:
         QTest::newRow("not all digits") << "12345abcde";
         QTest::newRow("zero address") << "0000000000";
         QTest::newRow("sign and spaces") << "+ 12345678";
+        QTest::newRow("broadcast 255.255.255.255") << "4294967295";
+        QTest::newRow("this network 0.0.0.7") << "0000000007";
+        QTest::newRow("multicast 224.0.0.251") << "3758096635";
+        QTest::newRow("multicast 239.255.255.250") << "4026531834";
+        QTest::newRow("reserved 240.0.0.1") << "4026531841";
     }
     void refusesIdsThatNameNoReceiver()
     {

@@ -49,8 +49,12 @@ void TestStats::bitrate_data()
     QTest::addColumn<QList<double>>("bytes");
     QTest::addColumn<QStringList>("rates");
     QTest::newRow("per second") << QList<double>{256000, 384000} << QStringList{"2000", "1000"};
-    // Beyond 32 bits the count reads 0: one negative rate, then 0.
-    QTest::newRow("overflow") << QList<double>{256000, 3000000000.0, 3000000001.0} << QStringList{"2000", "-2000", "0"};
+    // Counts beyond 2^31 and 2^32 bytes keep their rates.
+    QTest::newRow("past 2^31 bytes") << QList<double>{256000, 3000000000.0, 3000128000.0}
+                                     << QStringList{"2000", "23435500", "1000"};
+    QTest::newRow("past 2^32 bytes") << QList<double>{4294967000.0, 4295095000.0} << QStringList{"33554429", "1000"};
+    // A counter that starts again (a new stream) gives no negative rate.
+    QTest::newRow("counter restarted") << QList<double>{512000, 128000} << QStringList{"4000", "0"};
 }
 
 void TestStats::bitrate()
@@ -87,7 +91,7 @@ void TestStats::segments_data()
     QTest::newRow("bandwidth") << QJsonObject{{"type", "candidate-pair"}, {"availableOutgoingBitrate", 300000}}
                                << "bwe:300000 bytes | ";
     QTest::newRow("fractional fps") << QJsonObject{{"type", "inbound-rtp"}, {"framesPerSecond", 29.97}, {"jitter", 0.0125}}
-                                    << "jitter: 0.0125 | framesReceived: 0 | framesPerSecond: 0 | ";
+                                    << "jitter: 0.0125 | framesReceived: 0 | framesPerSecond: 29.97 | ";
     QTest::newRow("no quality reason") << QJsonObject{{"type", "outbound-rtp"}, {"id", "o1"}}
                                        << "| qualityLimitationReason:  | ";
     QTest::newRow("other type") << QJsonObject{{"type", "transport"}, {"bytesSent", 5}} << "";

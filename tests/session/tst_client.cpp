@@ -2,6 +2,7 @@
 // (failing fast on loopback here) to the connection, and closing in and out of a meeting.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
+#include "rtcresources.h"
 
 #include <appconfigurationmanager.h>
 #include <client.h>
@@ -26,6 +27,14 @@ using halcyon::client::Connection;
 namespace {
 const QString kAddress = ReceiverSim::loopbackAddress(33);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
+
+int countSubject(const ReceiverSim &sim, const QString &subject)
+{
+    int n = 0;
+    for (const QJsonObject &message : sim.messages())
+        n += message.value("subject").toString() == subject;
+    return n;
+}
 } // namespace
 
 class TestClient : public QObject
@@ -49,6 +58,9 @@ private slots:
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
     }
+
+    // Each simulator has a certificate of its own.
+    void init() { halcyon::LocalClientMessenger::clearReceiverCertificatePins(); }
 
     // QML reaches the one Client as the singleton of module "Halcyon".
     void qmlSingleton()
@@ -103,9 +115,10 @@ private slots:
 
         // Closing in a meeting: closed comes only after the connection reports Disconnected.
         Connection::Status statusAtClosed = Connection::Connected;
-        connect(client, &Client::closed, this, [&] { statusAtClosed = client->connection()->status(); });
+        QObject context; // the recorders go with this function
+        connect(client, &Client::closed, &context, [&] { statusAtClosed = client->connection()->status(); });
         QList<int> seen;
-        connect(client->connection(), &Connection::statusChanged, this,
+        connect(client->connection(), &Connection::statusChanged, &context,
                 [&] { seen << client->connection()->status(); });
         client->close();
         QCOMPARE(closed.size(), 0);
@@ -113,6 +126,126 @@ private slots:
         QCOMPARE(statusAtClosed, Connection::Disconnected);
         QVERIFY(seen.contains(Connection::Disconnected));
         QCOMPARE(exited.size(), 1);
+    }
+
+    // A receiver that takes the join and then stays silent (no answer to the call): the join
+    // ends by itself with an error, or at once when the user cancels it or closes the window.
+    // Either way the client is back at Idle with no call open and the receiver is told.
+    void silentReceiver_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("time-out") << "time-out";
+        QTest::newRow("user cancels") << "cancel";
+        QTest::newRow("window closed") << "close";
+    }
+    void silentReceiver()
+    {
+        QFETCH(QString, ending);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}, {"silentAfterJoin", true}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+
+        Client *client = Client::instance();
+        client->open();
+        Connection *connection = client->connection();
+        QSignalSpy errors(connection, &Connection::connectionError);
+        QSignalSpy closed(client, &Client::closed);
+        QSignalSpy joined(client, &Client::joinedMeeting);
+        client->startConnectionProcess("Room PC", kMeetingId);
+        QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return countSubject(sim, "call-up") == 1; }, 10000));
+        QVERIFY(connection->isJoining());
+
+        QElapsedTimer clock;
+        clock.start();
+        if (ending == "time-out") {
+            QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), Connection::CallAnswerTimeoutMs + 5000);
+            QVERIFY2(clock.elapsed() >= Connection::CallAnswerTimeoutMs - 2000, QByteArray::number(clock.elapsed()));
+            QCOMPARE(errors.first().first().toInt(), 15);
+        } else if (ending == "cancel") {
+            client->cancelJoin();
+            QCOMPARE(connection->status(), Connection::Idle);
+            QVERIFY(errors.isEmpty());
+        } else {
+            client->close();
+            QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 3000);
+            QVERIFY(errors.isEmpty());
+        }
+        QCOMPARE(connection->status(), Connection::Idle);
+        QVERIFY(!connection->session());
+        QVERIFY(!connection->isJoining());
+        QVERIFY(joined.isEmpty());
+        QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return countSubject(sim, "disconnect") == 1; }, 5000));
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
+        QTest::qWait(300);
+        QCOMPARE(closed.size(), ending == "close" ? 1 : 0);
+    }
+
+    // Closing while the client is still opening its socket to a receiver that never answers:
+    // the close is carried out without waiting for anything.
+    void closeWhileConnecting()
+    {
+        ReceiverSim::Options options{kAddress};
+        options.stall = true;
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Client *client = Client::instance();
+        client->open();
+        QSignalSpy closed(client, &Client::closed);
+        client->startConnectionProcess("Room PC", kMeetingId);
+        QTRY_COMPARE_WITH_TIMEOUT(client->connection()->status(), Connection::Connecting, 5000);
+        client->close();
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 3000);
+        QCOMPARE(client->connection()->status(), Connection::Idle);
+    }
+
+    // The meeting ends without the user leaving: the user hears why, once; leaving oneself
+    // ends it without a word.
+    void meetingEndsWithoutLeaving_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("reason"); // -1: none
+        QTest::newRow("removed by the receiver") << "removed" << int(Connection::RemovedFromMeeting);
+        QTest::newRow("receiver gone") << "gone" << int(Connection::ConnectionLost);
+        QTest::newRow("user leaves") << "leave" << -1;
+    }
+    void meetingEndsWithoutLeaving()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, reason);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Client *client = Client::instance();
+        client->open();
+        Connection *connection = client->connection();
+        QSignalSpy joined(client, &Client::joinedMeeting);
+        QSignalSpy ended(connection, &Connection::meetingEnded);
+        client->startConnectionProcess("Room PC", kMeetingId);
+#ifndef OB_HAVE_RTC_CALL
+        QSKIP("the RTC layer has no call yet");
+#else
+        QVERIFY(joined.wait(20000));
+        const QString uid = connection->clientUid();
+        if (how == "removed")
+            sim.command({{"cmd", "send"},
+                         {"json", QJsonObject{{"subject", "disconnect"}, {"source", uid}, {"from", "admin-receiver"},
+                                              {"to", uid}}}});
+        else if (how == "gone")
+            sim.stop();
+        else
+            client->disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection->status(), Connection::Idle, 10000);
+        QTest::qWait(500);
+        if (reason < 0) {
+            QVERIFY(ended.isEmpty());
+        } else {
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(ended.first().first().toInt(), reason);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
+#endif
     }
 };
 

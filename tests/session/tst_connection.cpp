@@ -77,6 +77,37 @@ private slots:
         halcyon::SettingsManager::instance()->setUserToken(QString());
     }
 
+    // Handshake answers that come twice or late: "connect" goes once, and the join completes.
+    void handshakeAnswersOutOfOrder_data()
+    {
+        QTest::addColumn<QJsonArray>("subscriptionAnswers");
+        const QJsonObject ok{{"reply", QJsonObject{{"subject", "local-subscription"},
+                                                   {"localSubscription", QJsonObject{{"state", "ok"}}}}}};
+        QJsonObject late = ok;
+        late.insert("delay_ms", 1000);
+        QTest::newRow("subscription answered twice") << QJsonArray{ok, ok};
+        QTest::newRow("second answer after the join") << QJsonArray{ok, late};
+    }
+    void handshakeAnswersOutOfOrder()
+    {
+        QFETCH(QJsonArray, subscriptionAnswers);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                       {"subjects", QJsonObject{{"local-subscription", subscriptionAnswers}}}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Connection connection;
+        QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
+        connection.connectWithID(kMeetingId);
+        QVERIFY(sessionChanged.wait(8000));
+        QVERIFY(connection.session());
+        QTest::qWait(2000);
+        QCOMPARE(subjects(sim).count("connect"), 1);
+        QCOMPARE(connection.meeting()->sessions()->count(), 2);
+        connection.disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 5000);
+    }
+
     // Subscription, join and the connected message: the node list becomes the meeting's sessions.
     void joinBuildsTheMeeting()
     {

@@ -3,6 +3,7 @@
 // the receiver's peer dies with WebRTC reconnection on (restarts on the table, then leaving) and
 // off (leaving at once).
 #include "logcapture.h"
+#include "rtcresources.h"
 
 #include <connection.h>
 #include <disconnectionmanager.h>
@@ -167,13 +168,88 @@ private slots:
         QVERIFY(!connection.reconnecting());
     }
 
+    void presentingKeptAcrossSocketReset_data()
+    {
+        QTest::addColumn<bool>("receiverForgets");
+        QTest::newRow("receiver keeps the presenter") << false;
+        QTest::newRow("receiver lists no presenter") << true;
+    }
+
+    // The receiver's socket is reset while the client presents its screen: after the
+    // reconnection the presentation goes on, and nothing the client sends contradicts it.
+    void presentingKeptAcrossSocketReset()
+    {
+#ifndef OB_HAVE_RTC_CALL
+        QSKIP("the RTC layer has no call yet");
+#else
+        QFETCH(bool, receiverForgets);
+        writeFlags({"SIGNALING_RECONNECTION"});
+        const QString address = ReceiverSim::loopbackAddress(166);
+        ReceiverSim::Options options{address};
+        QJsonObject scene = scenario(true);
+        scene["meetingId"] = ReceiverSim::meetingIdFor(address);
+        scene["resetOnPresent"] = 1500;
+        if (receiverForgets)
+            scene["node"] = QJsonObject{{"activeDisplay", false}};
+        options.scenario = scene;
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Connection connection;
+        QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
+        QSignalSpy ended(&connection, &Connection::meetingEnded);
+        connection.connectWithID(ReceiverSim::meetingIdFor(address));
+        QVERIFY(sessionChanged.wait(8000) && connection.session());
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, 20000);
+
+        connection.startPresent();
+        QVERIFY(sim.waitForEvents("video-frame", 1, 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(connection.reconnecting(), 5000);
+        const int resetAt = int(sim.transcript().size());
+        QTRY_VERIFY_WITH_TIMEOUT(!connection.reconnecting(), 12000);
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, 10000);
+        // The picture keeps coming after the reconnection.
+        const int frames = int(sim.events("video-frames").size());
+        QVERIFY(sim.waitForEvents("video-frames", frames + 1, 10000));
+        QTest::qWait(1000);
+
+        auto *session = connection.session();
+        QVERIFY(session);
+        QVERIFY(session->isAD());
+        QVERIFY(session->screenEnabled());
+        QVERIFY(ended.isEmpty());
+        const QList<QJsonObject> entries = sim.transcript();
+        QJsonObject lastConnect;
+        int askedAgain = 0;
+        for (int i = resetAt; i < entries.size(); ++i) {
+            const QJsonObject data = entries[i].value("data").toObject();
+            const QString subject = data.value("subject").toString();
+            const QJsonObject body = data.value("body").toObject();
+            QVERIFY2(!(subject == "mute-screen" && body.value("mute").toBool()), qPrintable(subject));
+            QVERIFY2(!(subject == "active-display-change" && !data.value("activate").toBool(true)), qPrintable(subject));
+            if (subject == "connect")
+                lastConnect = data;
+            if (subject == "active-display-change")
+                ++askedAgain;
+        }
+        QVERIFY(!lastConnect.isEmpty());
+        QCOMPARE(lastConnect.value("body").toObject().value("node").toObject().value("activeDisplay").toBool(), true);
+        // A receiver that forgot the presenter is asked for the active display again.
+        QCOMPARE(askedAgain, receiverForgets ? 1 : 0);
+        connection.disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 10000);
+#endif
+    }
+
     void peerKilled_data()
     {
         QTest::addColumn<bool>("webrtcReconnection");
+        QTest::addColumn<bool>("otherLeftFirst");
         QTest::addColumn<QString>("address");
         // Addresses of their own: the rows run as CTest runs of their own, side by side.
-        QTest::newRow("WebRTC reconnection on") << true << ReceiverSim::loopbackAddress(163);
-        QTest::newRow("WebRTC reconnection off") << false << ReceiverSim::loopbackAddress(164);
+        QTest::newRow("WebRTC reconnection on") << true << false << ReceiverSim::loopbackAddress(163);
+        QTest::newRow("WebRTC reconnection off") << false << false << ReceiverSim::loopbackAddress(164);
+        // Another participant leaving before does not stop the watch over the receiver.
+        QTest::newRow("another participant left") << false << true << ReceiverSim::loopbackAddress(165);
     }
 
     // The receiver's peer dies as a killed process would: no "hang-up", no goodbye on the
@@ -185,6 +261,7 @@ private slots:
     void peerKilled()
     {
         QFETCH(bool, webrtcReconnection);
+        QFETCH(bool, otherLeftFirst);
         QFETCH(QString, address);
         writeFlags(webrtcReconnection ? QStringList{"SIGNALING_RECONNECTION", "WEBRTC_RECONNECTION"}
                                       : QStringList{"SIGNALING_RECONNECTION"});
@@ -192,6 +269,11 @@ private slots:
         QJsonObject scene = scenario(true);
         const QString meetingId = ReceiverSim::meetingIdFor(address);
         scene["meetingId"] = meetingId;
+        const QString other = QStringLiteral("{0e5a3c1d-7a40-4c1e-9d62-3f1b2a9c8e71}");
+        if (otherLeftFirst)
+            scene["participants"] = QJsonArray{QJsonObject{{"uid", other}, {"name", "Other PC"}, {"deviceType", "desktop"},
+                                                           {"deviceOS", "linux"}, {"receiver", false},
+                                                           {"connection-status", 2}}};
         options.scenario = scene;
         ReceiverSim sim(options);
         QVERIFY2(sim.start(), qPrintable(sim.error()));
@@ -207,6 +289,14 @@ private slots:
         QVERIFY(session);
         session->enableScreenTrack(true, 0);
         QVERIFY(sim.waitForEvents("video-frame", 1, 15000));
+        if (otherLeftFirst) {
+            auto *sessions = connection.meeting()->sessions();
+            QVERIFY(sessions->hasSession(other));
+            sim.command({{"cmd", "send"},
+                         {"json", QJsonObject{{"subject", "disconnect"}, {"source", other}, {"from", other},
+                                              {"to", "all"}}}});
+            QTRY_VERIFY_WITH_TIMEOUT(!sessions->hasSession(other), 5000);
+        }
         // Alive and heard: the watch does not fire while the receiver answers.
         QTest::qWait(4000);
         QCOMPARE(connection.status(), Connection::Connected);
@@ -221,6 +311,9 @@ private slots:
         clock.start();
         sim.command({{"cmd", "rtc-kill"}});
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 20000);
+        // The failed call left the RTC layer: no call open, no screen captured any longer.
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::captureThreads(), 0, 5000);
 
         auto indexOf = [&](int status) {
             for (int i = 0; i < seen.size(); ++i)

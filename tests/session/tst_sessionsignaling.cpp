@@ -254,7 +254,8 @@ private slots:
         QTest::qWait(4000);
         signaling.sendConnect(session.get()); // restarts the wait
         QVERIFY(errors.wait(12000));
-        QVERIFY2(clock.elapsed() >= 13500, qPrintable(QString::number(clock.elapsed())));
+        // The whole 10 s after the restart, never early.
+        QVERIFY2(clock.elapsed() >= 14000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(errors.first().first().toInt(), 15);
         QTest::qWait(300);
         QCOMPARE(errors.count(), 1);

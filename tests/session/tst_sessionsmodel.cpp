@@ -72,12 +72,16 @@ private slots:
         Session *session = connected("a", "Ann");
         model.addSession(session);
         QSignalSpy closed(&model, &SessionsModel::sessionClosed);
+        QSignalSpy count(&model, &SessionsModel::countChanged);
         model.removeSessionByUid("a");
         QCOMPARE(model.count(), 0);
+        // The views bound to the count hear of the removal once.
+        QCOMPARE(count.size(), 1);
         // A removed plain session was closed on the way out; a later status still reaches the model.
         QCOMPARE(session->status(), Session::SessionDisconnected);
         model.removeSessionByUid("nobody");
         QCOMPARE(model.count(), 0);
+        QCOMPARE(count.size(), 1);
     }
 
     void setDataAndMove()

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(typeChanged.size(), 1);
         QCOMPARE(idChanged.size(), 1);
         QCOMPARE(sizes.size(), 1);
-        QCOMPARE(sizes.first().first().toSize(), halcyon::screenSizeForDisplay(0));
+        QCOMPARE(sizes.first().first().toSize(), halcyon::screenSizeForDisplay(screens->id(0)));
         QVERIFY(sizes.first().first().toSize().isValid());
         // The same row again: no change, but the size again.
         manager.selectScreen(0);

@@ -159,8 +159,13 @@ private slots:
         auto stopRecording = qScopeGuard([&] { disconnect(recording); });
         QElapsedTimer clock;
         clock.start();
+        LogCapture capture;
         m_connection->connectWithID(kMeetingId);
         QTRY_COMPARE_WITH_TIMEOUT(m_connection->status(), Connection::Connected, 20000);
+        // Every call message of the join is addressed to this client: none is refused, also
+        // not by the sessions of the other participants (here the receiver's).
+        QVERIFY(m_connection->meeting()->sessions()->count() >= 1);
+        QCOMPARE(capture.count("The message is not for me"), 0);
         qInfo() << "joined in" << clock.elapsed() << "ms";
         QCOMPARE(statuses.first(), QString("Connecting"));
         QCOMPARE(statuses.last(), QString("Connected"));
@@ -190,6 +195,22 @@ private slots:
             return sizeAt >= 0 && viewAt > sizeAt;
         };
         QTRY_VERIFY_WITH_TIMEOUT(sizeThenView(), 5000);
+    }
+
+    // A burst of resolution changes of the received picture sets the session's size once, to
+    // the last one, after the burst.
+    void resolutionChangesDebounced()
+    {
+        QVERIFY(session() && session()->getCall());
+        QSignalSpy sizes(session(), &Session::sizeChanged);
+        const QSize before = session()->size();
+        const QList<QSize> burst{{640, 360}, {800, 600}, {1024, 768}, {1280, 720}};
+        for (const QSize &size : burst)
+            Q_EMIT session()->getCall()->resolutionChanged(size);
+        QCOMPARE(session()->size(), before);
+        QTRY_COMPARE(session()->size(), QSize(1280, 720));
+        QTest::qWait(400);
+        QCOMPARE(sizes.size(), 1);
     }
 
     // Call messages for another participant reach no call.

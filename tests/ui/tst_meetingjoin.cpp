@@ -50,6 +50,39 @@ private:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // Loads the application window, as the program does, and types a join into its form.
+    static QQuickWindow *loadAndJoin(QQmlApplicationEngine &engine)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        if (engine.rootObjects().isEmpty())
+            return nullptr;
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window))
+            return nullptr;
+        QQuickItem *idField = item(window, "meetingIdField");
+        QQuickItem *nameField = item(window, "nameField");
+        QQuickItem *connect = item(window, "btnConnect");
+        if (!idField || !nameField || !connect)
+            return nullptr;
+        idField->setProperty("text", kMeetingId);
+        nameField->setProperty("text", QStringLiteral("Room PC"));
+        click(window, connect);
+        return window;
+    }
+
+    static bool subjectSent(const ReceiverSim &sim, const QString &subject)
+    {
+        for (const QJsonObject &message : sim.messages())
+            if (message.value("subject").toString() == subject)
+                return true;
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -149,6 +182,98 @@ private slots:
         halcyon::Client::instance()->disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(int(halcyon::Client::instance()->connection()->status()),
                                   int(halcyon::client::Connection::Idle), 10000);
+    }
+
+    // A join that a silent receiver leaves hanging: the form is busy (fields off, a cancel
+    // button), and the user ends it with the button or with Escape; the form is usable again.
+    void cancelHangingJoin_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("cancel button") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void cancelHangingJoin()
+    {
+        QFETCH(bool, escape);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}, {"silentAfterJoin", true}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        halcyon::SettingsManager::instance()->setAskResolution(false);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = loadAndJoin(engine);
+        QVERIFY(window);
+        QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return subjectSent(sim, "call-up"); }, 10000));
+        QQuickItem *idField = item(window, "meetingIdField");
+        QQuickItem *cancel = item(window, "btnCancelJoin");
+        QVERIFY(cancel);
+        QVERIFY(!idField->isEnabled());
+        QVERIFY(cancel->isVisible());
+
+        if (escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            click(window, cancel);
+        QTRY_VERIFY(idField->isEnabled());
+        QVERIFY(!cancel->isVisible());
+        QCOMPARE(int(halcyon::Client::instance()->connection()->status()), int(halcyon::client::Connection::Idle));
+        QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return subjectSent(sim, "disconnect"); }, 5000));
+        // No error dialog follows a cancel.
+        QTest::qWait(300);
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QVERIFY(dialog && !dialog->property("visible").toBool());
+    }
+
+    // The receiver removes the client: the window goes back to the join form and says so.
+    void removedFromMeetingIsShown()
+    {
+#ifndef OB_HAVE_RTC_CALL
+        QSKIP("the RTC layer has no call yet");
+#else
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        halcyon::SettingsManager::instance()->setAskResolution(false);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = loadAndJoin(engine);
+        QVERIFY(window);
+        auto *connection = halcyon::Client::instance()->connection();
+        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Connected), 20000);
+        const QString uid = connection->clientUid();
+        sim.command({{"cmd", "send"},
+                     {"json", QJsonObject{{"subject", "disconnect"}, {"source", uid}, {"from", "admin-receiver"},
+                                          {"to", uid}}}});
+        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Removed from the session"));
+        QVERIFY(item(window, "meetingIdField")->isVisible());
+#endif
+    }
+
+    // The receiver refuses the join and its dialog is open when the user closes the window:
+    // the client closes and the window and engine go, as at the program's end.
+    void closeWithRefusalDialogOpen()
+    {
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"refuse", 0}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        halcyon::SettingsManager::instance()->setAskResolution(false);
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        QSignalSpy quit(engine.get(), &QQmlEngine::quit);
+        QQuickWindow *window = loadAndJoin(*engine);
+        QVERIFY(window);
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 10000);
+        QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Session full"));
+        window->close();
+        QTRY_COMPARE(quit.count(), 1);
+        engine.reset();
+        QCoreApplication::processEvents();
     }
 };
 

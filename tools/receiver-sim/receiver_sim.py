@@ -26,6 +26,12 @@ Scenario (JSON object):
                            grid, which is sent back as a "user-list")
   "subjects":              subject -> action or list of actions, replacing the built-in answer
   "on_open":               actions run when a client connects
+  "silentAfterJoin":       true: once "connected_to_quillon" is sent the receiver answers nothing
+                           more (no built-in answer, no scenario answer, no WebRTC peer): a
+                           receiver that took the join and then stays silent
+  "resetOnPresent":        N: N ms after granting the client's first "active-display-change" that
+                           activates it (the client presents), the socket is reset (aborted) once
+  "refuse":                N: every "connect" is answered by "connection-refused" with reason N
 Actions: {"reply": {...}}, {"delay_ms": N} (before the rest of the action), {"drop": true},
 {"abort": true}, {"close": code}, {"text": "..."}, {"hex": "..."},
 {"parts": [["text", count], ...]} (the texts repeated and joined, sent as one binary frame).
@@ -96,6 +102,8 @@ class Simulator:
         self.webrtc_dead = False
         self.webrtc = bool(self.scenario.get("webrtc"))
         self.grid = []  # the receiver's grid: {"client-uid", "position", "maximized"}
+        self.silent = False  # set once the join was taken with "silentAfterJoin"
+        self.reset_done = False
         if self.webrtc:
             global webrtc_peer
             import webrtc_peer as module
@@ -178,6 +186,18 @@ class Simulator:
     def actions_for(self, message):
         subjects = self.scenario.get("subjects", {})
         subject = message.get("subject")
+        if self.silent:
+            return []
+        if subject == "connect" and "refuse" in self.scenario:
+            return [{"reply": {"subject": "connection-refused", "from": RECEIVER_UID, "to": "$from",
+                               "body": {"reason": self.scenario["refuse"]}}}]
+        if subject == "connect" and self.scenario.get("silentAfterJoin"):
+            self.silent = True
+        if (subject == "active-display-change" and message.get("activate") and "resetOnPresent" in self.scenario
+                and not self.reset_done):
+            self.reset_done = True
+            actions = self.builtin_actions(message)
+            return actions + [{"delay_ms": self.scenario["resetOnPresent"], "abort": True}]
         if isinstance(subject, str) and subject in subjects:
             actions = subjects[subject]
             return actions if isinstance(actions, list) else [actions]
@@ -314,7 +334,7 @@ class Simulator:
                     self.record("binary", hex=frame.hex())
                     continue
                 self.record("message", data=message, raw=frame.decode("utf-8"))
-                if isinstance(message, dict) and self.webrtc:
+                if isinstance(message, dict) and self.webrtc and not self.silent:
                     asyncio.ensure_future(self.handle_webrtc(ws, message))
                 if isinstance(message, dict):
                     for action in self.actions_for(message):

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+
+#ifdef OB_HAVE_RTC_CALL
+#include <obrtc.h>
+#endif
+
+// What the RTC layer holds while media flows: the screen and window capture threads of this
+// process, and the calls its registry keeps.
+namespace rtcresources {
+
+inline int captureThreads()
+{
+    int count = 0;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "CaptureThread")
+            ++count;
+    }
+    return count;
+}
+
+inline int openCalls()
+{
+#ifdef OB_HAVE_RTC_CALL
+    return int(obrtc::OBRtc::instance()->calls().size());
+#else
+    return 0;
+#endif
+}
+
+} // namespace rtcresources
