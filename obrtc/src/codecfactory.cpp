@@ -5,6 +5,9 @@
 #include "gstincludes.h"
 
 #include <QDebug>
+#include <QThread>
+
+#include <algorithm>
 
 namespace obrtc {
 
@@ -149,14 +152,17 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
     if (codec == QLatin1String("H264")) {
         // Screen content: OpenH264's screen mode at low complexity, constant
         // bitrate, a key frame every 10 s, no frame skipping (a skipped frame of
-        // a still desktop is never resent).
+        // a still desktop is never resent). OpenH264 encodes the slices of a
+        // picture in parallel: one slice per thread, up to four.
         encoder = gst_element_factory_make("openh264enc", nullptr);
         if (encoder) {
+            const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
             gst_util_set_object_arg(G_OBJECT(encoder), "usage-type", "screen");
             gst_util_set_object_arg(G_OBJECT(encoder), "complexity", "low");
             gst_util_set_object_arg(G_OBJECT(encoder), "rate-control", "bitrate");
+            gst_util_set_object_arg(G_OBJECT(encoder), "slice-mode", "auto");
             g_object_set(encoder, "enable-frame-skip", FALSE, "gop-size", std::max(1, fps) * 10,
-                         "multi-thread", 2, nullptr);
+                         "multi-thread", guint(threads), nullptr);
         }
     } else if (codec == QLatin1String("VP8")) {
         encoder = gst_element_factory_make("vp8enc", nullptr);

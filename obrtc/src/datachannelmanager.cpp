@@ -47,7 +47,7 @@ DataChannelManager::DataChannelManager(QObject *parent)
     connect(m_observer, &DataChannelObserver::message, this, &DataChannelManager::onMessage);
     connect(m_observer, &DataChannelObserver::stateChanged, this, &DataChannelManager::onStateChanged);
     connect(m_observer, &DataChannelObserver::bufferedAmountChanged, this,
-            &DataChannelManager::onBufferedAmountChanged);
+            &DataChannelManager::onBufferedAmountChanged, Qt::DirectConnection);
 }
 
 DataChannelManager::~DataChannelManager()
@@ -108,6 +108,8 @@ void DataChannelManager::SetDataChannel(GstWebRTCDataChannel *channel)
         m_dataChannel = channel ? GST_WEBRTC_DATA_CHANNEL(gst_object_ref(channel)) : nullptr;
         if (m_dataChannel) {
             qDebug() << "[SetDataChannel] Registering observer to new datachannel";
+            // Sending resumes once the buffer has drained to half its bound.
+            g_object_set(m_dataChannel, "buffered-amount-low-threshold", guint64(MaxBufferedAmount / 2), nullptr);
             m_observer->attach(m_dataChannel);
         }
     }
@@ -168,7 +170,13 @@ void DataChannelManager::onStateChanged()
 
 void DataChannelManager::onBufferedAmountChanged(qulonglong previous_amount)
 {
+    // Called on the engine's thread as the channel's buffer falls to its low mark.
     Q_UNUSED(previous_amount);
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        ++m_drainReports;
+    }
+    m_queueCondition.notify_all();
 }
 
 void DataChannelManager::flushExecutor()
@@ -251,23 +259,20 @@ void DataChannelManager::send(const QByteArray &frame)
 
 void DataChannelManager::processSend(const QByteArray &frame, quint64 generation)
 {
-    // Flow control: keep the channel's own buffer under its bound.
-    while (channelState() == Open) {
-        if (bufferedAmount() < MaxBufferedAmount)
+    // Flow control: keep the channel's own buffer under its bound. A full
+    // buffer is waited out until the channel reports it has drained to its
+    // low mark (or the channel or the transfer ends); the bounded wait only
+    // guards against a report that never comes.
+    while (channelState() == Open && bufferedAmount() >= MaxBufferedAmount) {
+        std::unique_lock<std::mutex> lock(m_queueMutex);
+        if (m_shuttingDown || generation != m_generation)
             break;
-        {
-            std::lock_guard<std::mutex> lock(m_queueMutex);
-            if (m_shuttingDown || generation != m_generation)
-                break;
-        }
-        QThread::msleep(100);
+        const quint64 drained = m_drainReports;
+        m_queueCondition.wait_for(lock, std::chrono::seconds(1), [&] {
+            return m_shuttingDown || generation != m_generation || m_drainReports != drained;
+        });
     }
     const int state = channelState();
-    if (state == Open) {
-        const int units = int(bufferedAmount() / MaxBufferedAmount);
-        if (units > 0)
-            QThread::msleep(ulong(units * 10.0));
-    }
     bool stale;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);

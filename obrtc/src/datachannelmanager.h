@@ -136,6 +136,7 @@ private:
     std::condition_variable m_queueCondition;
     qint64 m_queuedBytes = 0;
     quint64 m_generation = 0;
+    quint64 m_drainReports = 0; // times the channel's buffer fell to its low mark
     int m_fileTasks = 0;
     bool m_shuttingDown = false;
 };

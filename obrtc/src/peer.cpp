@@ -9,12 +9,10 @@
 
 #include <algorithm>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QThread>
 #include <QPointer>
 #include <QUuid>
 
@@ -755,27 +753,6 @@ void Peer::processActions(const QList<ActionWorker::Action *> &actions)
     }
 }
 
-void Peer::waitForSendCaps()
-{
-    // An offer made before the video send pads know their caps lacks the
-    // profile and the ssrc lines.
-    QElapsedTimer timer;
-    timer.start();
-    for (;;) {
-        bool ready = true;
-        {
-            std::lock_guard<std::recursive_mutex> lock(m_mutex);
-            for (const SendBin &send : qAsConst(m_sendBins)) {
-                if (send.bin && send.pad && !gst_pad_has_current_caps(send.pad))
-                    ready = false;
-            }
-        }
-        if (ready || timer.elapsed() > 5000)
-            return;
-        QThread::msleep(10);
-    }
-}
-
 void Peer::createOffer()
 {
     if (!m_webrtc)
@@ -784,7 +761,6 @@ void Peer::createOffer()
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_isSendingOffer = true;
     }
-    waitForSendCaps();
     GstPromise *promise = gst_promise_new_with_change_func(
         [](GstPromise *promise, gpointer user) {
             auto *self = static_cast<Peer *>(user);
@@ -1147,19 +1123,24 @@ void Peer::handleStable()
 
 void Peer::onIceCandidate(unsigned mlineIndex, const QString &candidate)
 {
+    // The engine names the section by its index only: its mid is the one the
+    // applied local description gives that section (the bundled transport's
+    // candidates belong to the first section, which may be the data channel's).
     QString mid;
-    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    GstWebRTCSessionDescription *description = nullptr;
     if (m_webrtc)
-        g_signal_emit_by_name(m_webrtc, "get-transceiver", gint(mlineIndex), &transceiver);
-    if (transceiver) {
-        gchar *text = nullptr;
-        g_object_get(transceiver, "mid", &text, nullptr);
-        mid = QString::fromUtf8(text);
-        g_free(text);
-        gst_object_unref(transceiver);
-    } else {
-        mid = QString::number(mlineIndex); // the data channel's section, named by index
+        g_object_get(m_webrtc, "current-local-description", &description, nullptr);
+    if (!description && m_webrtc)
+        g_object_get(m_webrtc, "pending-local-description", &description, nullptr);
+    if (description) {
+        if (mlineIndex < gst_sdp_message_medias_len(description->sdp)) {
+            const GstSDPMedia *media = gst_sdp_message_get_media(description->sdp, mlineIndex);
+            mid = QString::fromUtf8(gst_sdp_media_get_attribute_val(media, "mid"));
+        }
+        gst_webrtc_session_description_free(description);
     }
+    if (mid.isEmpty())
+        mid = QString::number(mlineIndex);
     Q_EMIT iceAdded(mid, int(mlineIndex), candidate);
 }
 
@@ -1319,6 +1300,10 @@ bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
     g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
     send.head = queue;
     GstCaps *caps = nullptr;
+    // The stream's ssrc is chosen here and fixed in the send caps, so that an
+    // offer made before the first packet already announces it (with its msid):
+    // nothing waits for media before offering.
+    const guint ssrc = g_random_int_range(1, G_MAXINT32);
     if (media->isVideo()) {
         WebRTCCore *core = WebRTCCore::instance();
         const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), core->maxScreenCaptureFps());
@@ -1334,8 +1319,9 @@ bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
         gst_util_set_object_arg(G_OBJECT(payloader), "aggregate-mode", "zero-latency");
         caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=video,encoding-name=H264,payload=%1,"
                                                    "clock-rate=90000,packetization-mode=(string)1,"
-                                                   "profile-level-id=(string)42e01f")
+                                                   "profile-level-id=(string)42e01f,ssrc=(uint)%2")
                                         .arg(VideoPayloadType)
+                                        .arg(ssrc)
                                         .toUtf8()
                                         .constData());
         gst_bin_add_many(GST_BIN(bin), source, queue, convert, format, send.encoder, payloader, filter, nullptr);
@@ -1347,17 +1333,30 @@ bool Peer::addTrack(const TrackConfig &track, const QString &streamId)
         send.encoder = gst_element_factory_make("opusenc", nullptr);
         g_object_set(send.encoder, "bitrate", 128000, nullptr);
         payloader = gst_element_factory_make("rtpopuspay", nullptr);
+        // Stereo at 48 kHz whatever the recording gives (generated silence is
+        // mono): the stream's caps, and so the offer's Opus line
+        // (opus/48000/2) and format parameters, are known before any sound.
+        GstElement *convert = gst_element_factory_make("audioconvert", nullptr);
+        GstElement *resample = gst_element_factory_make("audioresample", nullptr);
+        GstElement *format = gst_element_factory_make("capsfilter", nullptr);
+        GstCaps *stereo = gst_caps_from_string("audio/x-raw,rate=48000,channels=2");
+        g_object_set(format, "caps", stereo, nullptr);
+        gst_caps_unref(stereo);
         caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=audio,encoding-name=OPUS,payload=%1,"
-                                                   "clock-rate=48000")
+                                                   "clock-rate=48000,encoding-params=(string)2,ssrc=(uint)%2,"
+                                                   "sprop-stereo=(string)1,sprop-maxcapturerate=(string)48000")
                                         .arg(AudioPayloadType)
+                                        .arg(ssrc)
                                         .toUtf8()
                                         .constData());
-        gst_bin_add_many(GST_BIN(bin), source, queue, send.encoder, payloader, filter, nullptr);
-        gst_element_link_many(source, queue, send.encoder, payloader, filter, nullptr);
+        gst_bin_add_many(GST_BIN(bin), source, queue, convert, resample, format, send.encoder, payloader, filter,
+                         nullptr);
+        gst_element_link_many(source, queue, convert, resample, format, send.encoder, payloader, filter, nullptr);
     }
     // The bin holds the source from now on: the reference taken over from the local track is
     // dropped, so that the source (and the capturer it feeds from) goes with the bin.
     gst_object_unref(source);
+    g_object_set(payloader, "ssrc", ssrc, nullptr);
     g_object_set(filter, "caps", caps, nullptr);
     GstPad *filterSrc = gst_element_get_static_pad(filter, "src");
     gst_element_add_pad(bin, gst_ghost_pad_new("src", filterSrc));

@@ -180,7 +180,6 @@ private:
     void announceRemote(RemoteMedia &media);
     void detectRemovedRemoteTracks(const QString &sdp);
     void applyNegotiatedBitrates(const QString &remoteSdp);
-    void waitForSendCaps();
     // The received media of a remote entry (announced), or null.
     RemoteMedia *remoteMediaOf(const TrackConfig &entry);
     void registerStatsCallback(int course, const TrackConfig &entry);

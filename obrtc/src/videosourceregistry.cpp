@@ -72,7 +72,28 @@ std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::getOrCreateVideoSource(co
     const QString id = device.id();
     if (m_sources.contains(id)) {
         qDebug() << "No need to create Video Source with id:" << id << "as it already exists.";
-        return m_sources.value(id);
+        std::shared_ptr<VideoTrackSourceInterface> existing = m_sources.value(id);
+        if (kind == Desktop) {
+            // The shared screen capturer runs at the rate of this presentation,
+            // not at the rate of the one that made it.
+            auto capturerSource = std::dynamic_pointer_cast<CapturerTrackSource>(existing);
+            const int fps = device.capability().maxFps();
+            if (capturerSource && fps > 0) {
+                asyncWithTimeout(
+                        workerThread(),
+                        [capturerSource, fps]() {
+                            VcmCapturer *capturer = capturerSource->capturer();
+                            if (!capturer || capturer->currentCapability().maxFPS == fps)
+                                return;
+                            VideoCaptureCapability capability = capturer->currentCapability();
+                            qDebug() << "Desktop capture rate" << capability.maxFPS << "->" << fps;
+                            capability.maxFPS = fps;
+                            capturer->updateCapability(capability);
+                        },
+                        5000);
+            }
+        }
+        return existing;
     }
     std::shared_ptr<VideoTrackSourceInterface> source =
             asyncWithTimeout<std::shared_ptr<VideoTrackSourceInterface>>(

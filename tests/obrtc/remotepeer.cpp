@@ -131,8 +131,12 @@ bool RemotePeer::start(int timeoutMs)
     });
     QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
     page.setQuery(QStringLiteral("port=%1%2").arg(m_server->serverPort()).arg(measureLatency ? "&latency=1" : ""));
+    QStringList extra;
+    if (allowScreenShare)
+        extra << QStringLiteral("--use-fake-ui-for-media-stream") << QStringLiteral("--auto-accept-this-tab-capture")
+              << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
     m_process->start(QStringLiteral("/usr/bin/chromium"),
-                     {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                     extra + QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                       QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
                       QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                       QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),

@@ -42,6 +42,8 @@ public:
 
     // Chromium only: the page reads the painted time stamps back ("latency" events).
     bool measureLatency = false;
+    // Chromium only: getDisplayMedia is granted without asking (the "share-reference" command).
+    bool allowScreenShare = false;
     // Starts the peer; true once it listens for messages.
     bool start(int timeoutMs = 30000);
     Kind kind() const { return m_kind; }
@@ -63,6 +65,8 @@ public:
 
     // The subjects of the messages we sent, in order.
     QStringList sentSubjects() const;
+    // Every call message we sent, in order.
+    QList<QJsonObject> sentMessages() const { return m_sent; }
     // The offers we sent, in order.
     QStringList offers() const;
     // Every event of the remote peer, oldest first, and the events of one name.

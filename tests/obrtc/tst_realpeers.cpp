@@ -1,12 +1,18 @@
 // Calls from our stack to answering peers of other WebRTC stacks, aiortc and
 // headless Chromium, in a network namespace of the test's own: call-up with
 // the data channel, the edits of the applied offer, 1080p video as the peer
-// decodes it, present -> stop -> present, and reconnecting after the path
-// between the peers was cut.
+// decodes it, present -> stop -> present, reconnecting after the path
+// between the peers was cut, trickled candidates (a relay one gathered after
+// the offer) as Chromium takes them, the Opus section with and without a sound
+// device (OB_REALPEERS_NO_SOUND=1), and the screen captured at the rate of
+// each presentation.
 #include "callpair.h"
 #include "remotepeer.h"
+#include "../net/testsupport.h"
 
+#include <audiodevicemodule.h>
 #include <call.h>
+#include <capturer/capturedvideosource.h>
 #include <capturer/capturesourcesmanager.h>
 #include <gstincludes.h>
 #include <obrtc.h>
@@ -15,10 +21,15 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace obrtc;
 using realpeer::RemotePeer;
@@ -83,6 +94,30 @@ int liveTracks(const RemotePeer &remote, int frames)
     return count;
 }
 
+// Frames Chromium decodes per second on its video tracks, over three seconds
+// of its counts (its own framesPerSecond covers one second and jumps when a
+// loaded machine delivers frames in bursts).
+QMap<QString, double> decodedRates(const RemotePeer &remote)
+{
+    const auto decoded = [&]() {
+        QMap<QString, double> counts;
+        for (const QJsonObject &track : remote.videoTracks())
+            counts.insert(track.value(QStringLiteral("id")).toString(), track.value(QStringLiteral("count")).toDouble());
+        return counts;
+    };
+    const QMap<QString, double> before = decoded();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::qWait(3000);
+    const QMap<QString, double> after = decoded();
+    QMap<QString, double> rates;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.contains(it.key()))
+            rates.insert(it.key(), (it.value() - before.value(it.key())) * 1000.0 / double(timer.elapsed()));
+    }
+    return rates;
+}
+
 int frameCount(const RemotePeer &remote)
 {
     int count = 0;
@@ -106,6 +141,11 @@ private Q_SLOTS:
     void presentStopPresent();
     void reconnectAfterCut_data();
     void reconnectAfterCut();
+    void trickledCandidates();
+    void audioOffer_data();
+    void audioOffer();
+    void secondPresentationRate_data();
+    void secondPresentationRate();
 
 private:
     void peers();
@@ -236,25 +276,11 @@ void TestRealPeers::callUpAndPresent()
         QCOMPARE(track.value(QStringLiteral("height")).toInt(), 1080);
     }
     if (kind == RemotePeer::Chromium) {
-        // The rate of getStats' decoded frames over three seconds (its own
-        // framesPerSecond covers one second and jumps when a loaded machine
-        // delivers frames in bursts).
-        const auto decoded = [&]() {
-            QMap<QString, double> counts;
-            for (const QJsonObject &track : remote->videoTracks())
-                counts.insert(track.value(QStringLiteral("id")).toString(), track.value(QStringLiteral("count")).toDouble());
-            return counts;
-        };
-        const QMap<QString, double> before = decoded();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::qWait(3000);
-        const QMap<QString, double> after = decoded();
-        QCOMPARE(after.keys(), before.keys());
-        for (const QString &id : after.keys()) {
-            const double fps = (after.value(id) - before.value(id)) * 1000.0 / double(timer.elapsed());
+        QTest::qWait(1000); // past the first frames' burst
+        const QMap<QString, double> rates = decodedRates(*remote);
+        QCOMPARE(rates.size(), 2);
+        for (double fps : rates)
             QVERIFY2(fps >= Fps * 0.8 && fps <= Fps * 1.1, qPrintable(QString::number(fps)));
-        }
     }
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
@@ -359,12 +385,188 @@ void TestRealPeers::reconnectAfterCut()
     OBRtc::instance()->removeCall(call);
 }
 
+void TestRealPeers::trickledCandidates()
+{
+    // A relay server on the test network: its candidate is gathered after the
+    // first offer has gone, and arrives only by trickling.
+    QTemporaryDir folder;
+    const quint16 port = nettest::freePort();
+    nettest::Service turn(QStringLiteral("turnserver"), folder.path());
+    QVERIFY(turn.start(QStringLiteral("/usr/bin/turnserver"),
+                       {QStringLiteral("-n"), QStringLiteral("--listening-ip=%1").arg(QLatin1String(realpeer::Address)),
+                        QStringLiteral("--relay-ip=%1").arg(QLatin1String(realpeer::Address)),
+                        QStringLiteral("--listening-port=%1").arg(port), QStringLiteral("--no-tls"),
+                        QStringLiteral("--no-dtls"), QStringLiteral("--lt-cred-mech"), QStringLiteral("--user=u:p"),
+                        QStringLiteral("--realm=test"), QStringLiteral("--no-cli"), QStringLiteral("--log-file=stdout"),
+                        QStringLiteral("--pidfile=%1/turn.pid").arg(folder.path())}));
+    QVERIFY(nettest::waitForPort(QLatin1String(realpeer::Address), port));
+    const IceServers before = OBRtc::instance()->iceServers();
+    IceServers servers;
+    servers.setUsername(QStringLiteral("u"));
+    servers.setPassword(QStringLiteral("p"));
+    servers.addTurnServers({QStringLiteral("turn:%1:%2?transport=udp").arg(QLatin1String(realpeer::Address)).arg(port)});
+    OBRtc::instance()->setIceServers(servers);
+    auto restore = qScopeGuard([&]() { OBRtc::instance()->setIceServers(before); });
+
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    // Media sections after the data channel's: candidates still name the bundled one.
+    call->addTrack(screen());
+    call->addTrack(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")));
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 20000);
+
+    // The candidates we trickled, and those sent after the first offer that it does not hold.
+    QStringList trickled;
+    QStringList late;
+    const QStringList offers = remote->offers();
+    bool afterOffer = false;
+    for (const QJsonObject &message : remote->sentMessages()) {
+        const QString type = message.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("offer"))
+            afterOffer = true;
+        if (type != QLatin1String("candidate") || message.value(QStringLiteral("candidate")).toString().isEmpty())
+            continue;
+        const QString candidate = message.value(QStringLiteral("candidate")).toString();
+        trickled << candidate;
+        if (afterOffer && !offers.first().contains(candidate.section(QLatin1Char(' '), 4, 5)))
+            late << candidate;
+    }
+    QVERIFY(!trickled.isEmpty());
+    QVERIFY2(std::any_of(late.cbegin(), late.cend(), [](const QString &c) { return c.contains(QLatin1String("typ relay")); }),
+             qPrintable(trickled.join(QLatin1Char('\n'))));
+    // Chromium took every one of them as it was sent.
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("candidate")).size(), trickled.size(), 5000);
+    for (const QJsonObject &event : remote->events(QStringLiteral("candidate")))
+        QVERIFY2(event.value(QStringLiteral("ok")).toBool(), qPrintable(QJsonDocument(event).toJson()));
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+void TestRealPeers::audioOffer_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("sounds");
+    // The microphone records at once (the test's sound server has a sine
+    // source, and without a server the track carries generated silence); the
+    // computer's own sound gives nothing while nothing plays.
+    QTest::newRow("microphone") << int(TrackConfig::Audio) << true;
+    QTest::newRow("computer sound") << int(TrackConfig::AudioLoopback) << qEnvironmentVariableIsSet("OB_REALPEERS_NO_SOUND");
+}
+
+void TestRealPeers::audioOffer()
+{
+    QFETCH(int, type);
+    QFETCH(bool, sounds);
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    const int offers = remote->offers().size();
+    call->addTrack(TrackConfig(TrackConfig::Type(type), QStringLiteral("audio")));
+    QTRY_COMPARE_WITH_TIMEOUT(remote->offers().size(), offers + 1, 5000);
+
+    // The audio section names Opus with its two channels.
+    const QStringList lines = remote->offers().last().split(QStringLiteral("\r\n"));
+    QString mid;
+    QStringList opus;
+    bool inAudio = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("m=")))
+            inAudio = line.startsWith(QLatin1String("m=audio"));
+        else if (inAudio && line.startsWith(QLatin1String("a=mid:")))
+            mid = line.mid(6);
+        else if (inAudio && line.startsWith(QLatin1String("a=rtpmap:")) && line.contains(QLatin1String("opus"), Qt::CaseInsensitive))
+            opus << line;
+    }
+    QCOMPARE(opus.size(), 1);
+    QVERIFY2(opus.first().compare(QLatin1String("a=rtpmap:111 opus/48000/2"), Qt::CaseInsensitive) == 0,
+             qPrintable(opus.first()));
+
+    // Chromium accepts the section: a received audio track that it keeps receiving.
+    QTRY_VERIFY_WITH_TIMEOUT(!remote->events(QStringLiteral("track")).isEmpty(), 10000);
+    QCOMPARE(remote->lastEvent(QStringLiteral("track")).value(QStringLiteral("kind")).toString(), QStringLiteral("audio"));
+    QCOMPARE(remote->lastEvent(QStringLiteral("track")).value(QStringLiteral("mid")).toString(), mid);
+    const auto direction = [&]() {
+        for (const QJsonValue &value : remote->lastEvent(QStringLiteral("stats")).value(QStringLiteral("transceivers")).toArray()) {
+            if (value.toObject().value(QStringLiteral("mid")).toString() == mid)
+                return value.toObject().value(QStringLiteral("direction")).toString();
+        }
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(direction(), QStringLiteral("recvonly"), 5000);
+    if (sounds) {
+        const auto packets = [&]() {
+            for (const QJsonValue &value : remote->lastEvent(QStringLiteral("stats")).value(QStringLiteral("inbound")).toArray()) {
+                if (value.toObject().value(QStringLiteral("mid")).toString() == mid)
+                    return value.toObject().value(QStringLiteral("packetsReceived")).toInt();
+            }
+            return 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(packets() > 20, 10000);
+    }
+    QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
+             qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+void TestRealPeers::secondPresentationRate_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("15 then 30") << 15 << 30;
+    QTest::newRow("30 then 15") << 30 << 15;
+}
+
+void TestRealPeers::secondPresentationRate()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    // The screen itself, through the shared capturer of the core.
+    WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
+    auto restore = qScopeGuard([]() {
+        WebRTCCore::setVideoSourceFactory(&syntheticSource);
+        WebRTCCore::instance()->setMaxScreenCaptureFps(Fps);
+        WebRTCCore::instance()->cleanDesktopSources();
+    });
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    for (int fps : {first, second}) {
+        WebRTCCore::instance()->setMaxScreenCaptureFps(fps);
+        call->addTrack(screen());
+        QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 10) == 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+        QTest::qWait(1000); // past the first frames' burst
+        const QMap<QString, double> rates = decodedRates(*remote);
+        QCOMPARE(rates.size(), 1);
+        const double rate = rates.first();
+        // Each presentation at its own rate: closer to it than to the other one.
+        QVERIFY2(rate >= fps * 0.7 && rate <= fps * 1.15, qPrintable(QStringLiteral("%1 fps at %2").arg(rate).arg(fps)));
+        call->removeTrack(screen());
+        QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    }
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
 int main(int argc, char **argv)
 {
     // Chromium gathers no candidates on loopback: both peers meet on a veth
     // pair in a network namespace of this test's own.
     if (!realpeer::enterTestNetwork())
         return 1;
+    if (qEnvironmentVariableIsSet("OB_REALPEERS_NO_SOUND")) {
+        // A computer without a sound device: no device module records.
+        WebRTCCore::setAudioDeviceModuleCreator([]() { return std::shared_ptr<AudioDeviceModule>(); });
+    }
     QCoreApplication app(argc, argv);
     TestRealPeers test;
     QTEST_SET_MAIN_SOURCE_PATH
