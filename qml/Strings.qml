@@ -392,15 +392,19 @@ QtObject {
     property string regularIssueErrorDialogText: qsTr("Something went wrong. Please try again.")
     property string regularIssueErrorDialogButton: qsTr("OK")
 
-    // A size in bytes as a text: "0.5 KB", "1.0 MB", ...
+    // A size in bytes as a text: "0.0 KB", "0.5 KB", "1.0 MB", ... A size under 0.1 KB (but not
+    // empty) shows as "0.1 KB"; what would show as 1024.0 of a unit shows as 1.0 of the next.
     function humanFileSize(bytes) {
         const units = [" KB", " MB", " GB", " TB", " PB", " EB", " ZB", " YB"]
-        let value = bytes / 1024
+        let value = Math.max(bytes, 0) / 1024
         let count = 1
-        while (value > 1024 && count < units.length) {
+        // Moves up once the shown value would read 1024.0.
+        while (value >= 1023.95 && count < units.length) {
             value /= 1024
             ++count
         }
-        return Math.max(value, 0.1).toFixed(1) + units[count - 1]
+        if (value > 0 && value < 0.1)
+            value = 0.1
+        return value.toFixed(1) + units[count - 1]
     }
 }

@@ -60,11 +60,6 @@ XMPPClient::XMPPClient(QObject *parent) : QObject(parent)
     qRegisterMetaType<xmpp::XMPPClient::IQType>();
     qRegisterMetaType<xmpp::XMPPClient::MeetingStatus>();
     qRegisterMetaType<QList<halcyon::ServiceDefinition>>();
-    for (QTimer *timer : {&m_receiverJidTimer, &m_joinLobbyTimer, &m_exitLobbyTimer}) {
-        timer->setSingleShot(true);
-        timer->setInterval(kRequestTimeout);
-        timer->setTimerType(Qt::PreciseTimer);
-    }
     m_featureFlags = halcyon::featureFlagsFromFile(halcyon::AppConfigurationManager::instance()->featureFlagsFilePath());
 }
 
@@ -187,9 +182,7 @@ bool XMPPClient::logout()
 {
     if (!m_client)
         return false;
-    m_receiverJidTimer.stop();
-    m_joinLobbyTimer.stop();
-    m_exitLobbyTimer.stop();
+    // Dropping the entries leaves their time-outs nothing to report.
     m_pendingRequests.clear();
     m_client->disconnectFromServer();
     return true;
@@ -274,6 +267,34 @@ void XMPPClient::onDisconnected()
         emit disconnected();
 }
 
+// A lost connection while retries are not announced: with the switch off the disconnection
+// decides as always; with the switch on but the feature off nobody would hear of the loss, so it
+// is reported as final and the silent retries stop.
+void XMPPClient::reportLoss()
+{
+    if (!m_reconnectEnabled) {
+        onDisconnected();
+        return;
+    }
+    bool loginFailed = false;
+    {
+        QMutexLocker locker(&m_stateMutex);
+        loginFailed = m_state == 1;
+        m_state = 0;
+    }
+    stopReconnecting();
+    if (loginFailed)
+        emit loginFail();
+    else
+        emit disconnected();
+}
+
+void XMPPClient::stopReconnecting()
+{
+    if (m_client)
+        m_client->disconnectFromServer();
+}
+
 bool XMPPClient::reconnectionActive() const
 {
     return m_featureFlags && m_featureFlags(QLatin1String(kReconnectionFlag)) && m_reconnectEnabled;
@@ -288,7 +309,7 @@ void XMPPClient::onError(Connection::Error error)
         return;
     case Connection::SocketError:
         if (!active) {
-            onDisconnected();
+            reportLoss();
         } else if (m_reconnectionCounter == 0) {
             {
                 QMutexLocker locker(&m_counterMutex);
@@ -299,13 +320,18 @@ void XMPPClient::onError(Connection::Error error)
         } else {
             m_reconnectionCounter = 0;
             qInfo() << "XMPP reconnection retry limit reached. Notifying to the application.";
-            m_state = 0;
+            {
+                QMutexLocker locker(&m_stateMutex);
+                m_state = 0;
+            }
+            // The loss is final: no reconnection behind the application's back.
+            stopReconnecting();
             emit disconnected();
         }
         return;
     case Connection::KeepAliveError:
         if (!active) {
-            onDisconnected();
+            reportLoss();
         } else {
             {
                 QMutexLocker locker(&m_counterMutex);
@@ -362,41 +388,24 @@ bool XMPPClient::sendRequest(iq::MeetingsIq &request, RequestKind kind)
     request.setTo(m_meetingsJid);
     const QString id = request.id();
     m_pendingRequests.insert(id, kind);
-    switch (kind) {
-    case CreateMeeting:
-        QTimer::singleShot(kRequestTimeout, Qt::PreciseTimer, this, [this, id] {
-            if (m_pendingRequests.remove(id))
-                emit createMeetingError(0);
-        });
-        break;
-    case ReceiverJid:
-        armTimer(m_receiverJidTimer, id, nullptr);
-        break;
-    case JoinLobby:
-        armTimer(m_joinLobbyTimer, id, &XMPPClient::joinLobbyError);
-        break;
-    case ExitLobby:
-        armTimer(m_exitLobbyTimer, id, &XMPPClient::exitLobbyError);
-        break;
-    case TerminateMeeting:
-        break;
+    if (!sendPacket(request)) {
+        // The caller learns of it from the result; no time-out follows.
+        m_pendingRequests.remove(id);
+        return false;
     }
-    return sendPacket(request);
-}
-
-void XMPPClient::armTimer(QTimer &timer, const QString &id, void (XMPPClient::*timeoutSignal)())
-{
-    // A newer request of the same kind takes the timer over.
-    timer.disconnect();
-    connect(&timer, &QTimer::timeout, this, [this, id, timeoutSignal] {
+    // Every request has a time-out of its own, however many of its kind are waiting.
+    QTimer::singleShot(kRequestTimeout, Qt::PreciseTimer, this, [this, id, kind] {
         if (!m_pendingRequests.remove(id))
             return;
-        if (timeoutSignal)
-            emit(this->*timeoutSignal)();
-        else
-            emit requestReceiverJidError(0);
+        switch (kind) {
+        case CreateMeeting: emit createMeetingError(0); break;
+        case ReceiverJid: emit requestReceiverJidError(0); break;
+        case JoinLobby: emit joinLobbyError(); break;
+        case ExitLobby: emit exitLobbyError(); break;
+        case TerminateMeeting: break;
+        }
     });
-    timer.start();
+    return true;
 }
 
 bool XMPPClient::settle(const QString &id)
@@ -446,15 +455,12 @@ void XMPPClient::onIqReceived(Iq iq)
     case CreateMeeting: emit createMeetingError(code); break;
     case TerminateMeeting: emit terminateMeetingError(); break;
     case ReceiverJid:
-        m_receiverJidTimer.stop();
         emit requestReceiverJidError(code);
         break;
     case JoinLobby:
-        m_joinLobbyTimer.stop();
         emit joinLobbyError();
         break;
     case ExitLobby:
-        m_exitLobbyTimer.stop();
         emit exitLobbyError();
         break;
     }
@@ -502,7 +508,6 @@ void XMPPClient::onReceiverJidIqReceived(iq::ReceiverJidIq iq)
 {
     if (!m_pendingRequests.contains(iq.id()))
         return;
-    m_receiverJidTimer.stop();
     m_pendingRequests.remove(iq.id());
     emit receiverJidReceived(iqType(iq), iq.meetingId(), iq.meetingUniqueId(), iq.branding(), iq.receiverJid(),
                              meetingStatus(iq.status()), iq.services(), iq.lobbySize());
@@ -512,7 +517,6 @@ void XMPPClient::onLobbyJoinedIqReceived(iq::LobbyJoinedIq iq)
 {
     if (!m_pendingRequests.contains(iq.id()))
         return;
-    m_joinLobbyTimer.stop();
     m_pendingRequests.remove(iq.id());
     emit lobbyJoinedReceived(iqType(iq), iq.meetingId());
 }
@@ -521,7 +525,6 @@ void XMPPClient::onLobbyExitedIqReceived(iq::LobbyExitedIq iq)
 {
     if (!m_pendingRequests.contains(iq.id()))
         return;
-    m_exitLobbyTimer.stop();
     m_pendingRequests.remove(iq.id());
     emit lobbyExitedReceived(iqType(iq), iq.meetingId());
 }

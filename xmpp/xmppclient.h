@@ -132,7 +132,8 @@ private:
     void makeConnections();
     // Records the request and arms its time-out; returns the result of sending.
     bool sendRequest(iq::MeetingsIq &iq, RequestKind kind);
-    void armTimer(QTimer &timer, const QString &id, void (XMPPClient::*timeoutSignal)());
+    void reportLoss();
+    void stopReconnecting();
     bool settle(const QString &id);
     bool reconnectionActive() const;
 
@@ -142,9 +143,6 @@ private:
     QMutex m_stateMutex;
     QMutex m_counterMutex;
     QString m_meetingsJid;
-    QTimer m_receiverJidTimer;
-    QTimer m_joinLobbyTimer;
-    QTimer m_exitLobbyTimer;
     quint32 m_reconnectionCounter = 0;
     iq::XMPPMeetingsManager *m_meetingsManager = nullptr;
     iq::XMPPQuillonSignalingManager *m_signalingManager = nullptr;

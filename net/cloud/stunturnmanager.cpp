@@ -91,7 +91,14 @@ void StunTurnManager::sendCredentialsRequest()
     const QString token = restToken();
     request.setRawHeader("x-stunturn-rnd", token.toUtf8());
     request.setRawHeader("x-stunturn-rnd-sig", restSignature(token, config->stunTurnSharedKey()).toUtf8());
-    network->get(request, kRequestTimeout);
+    QNetworkReply *reply = network->get(request, kRequestTimeout);
+    if (reply) {
+        // A reply larger than any credentials object is cut off instead of being buffered whole.
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > kMaxReplySize && reply->isRunning())
+                reply->abort();
+        });
+    }
 }
 
 void StunTurnManager::onStunTurnRequestFinished(QNetworkReply *reply)
@@ -99,8 +106,10 @@ void StunTurnManager::onStunTurnRequestFinished(QNetworkReply *reply)
     logging(QString::fromLatin1(Q_FUNC_INFO), reply);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     obrtc::IceServers servers;
-    if (status.isValid() && status.toInt() == 200) {
-        QSharedPointer<StunTurnModel> model = parseCredentials(reply);
+    QSharedPointer<StunTurnModel> model;
+    if (status.isValid() && status.toInt() == 200)
+        model = parseCredentials(reply);
+    if (model) {
         storeCredentials(model);
         toIceServers(model, servers);
         emit stunTurnServerReady(servers, true);
@@ -131,16 +140,21 @@ void StunTurnManager::logging(const QString &prefix, QNetworkReply *reply)
 
 QSharedPointer<StunTurnModel> StunTurnManager::parseCredentials(QNetworkReply *reply)
 {
-    QJsonObject body;
+    if (reply->error() != QNetworkReply::NoError) {
+        qWarning() << "[StunTurn Manager] Credentials reply incomplete:" << reply->errorString();
+        return {};
+    }
     if (reply->bytesAvailable() > kMaxReplySize) {
         qWarning() << "[StunTurn Manager] Credentials reply too large:" << reply->bytesAvailable() << "bytes";
-    } else {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
-        if (!document.isObject())
-            qWarning() << "[StunTurn Manager] Credentials reply is not a JSON object:" << error.errorString();
-        body = document.object();
+        return {};
     }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
+    if (!document.isObject()) {
+        qWarning() << "[StunTurn Manager] Credentials reply is not a JSON object:" << error.errorString();
+        return {};
+    }
+    const QJsonObject body = document.object();
     QSharedPointer<StunTurnModel> model(new StunTurnModel);
     model->setUsername(body.value(QStringLiteral("username")).toString());
     model->setPassword(body.value(QStringLiteral("password")).toString());

@@ -41,6 +41,7 @@ private:
     void sendCredentialsRequest();
     void onStunTurnRequestFinished(QNetworkReply *reply);
     void logging(const QString &prefix, QNetworkReply *reply);
+    // Null when the reply is cut off, too large or not a JSON object.
     QSharedPointer<StunTurnModel> parseCredentials(QNetworkReply *reply);
     QSharedPointer<StunTurnModel> defaultCredentials();
     void storeCredentials(const QSharedPointer<StunTurnModel> &model);

@@ -6,8 +6,12 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const int kResolveTimeout = 3000;
+const int kFirstBrowseRetryDelay = 2000;
+const int kMaxBrowseRetryDelay = 60000;
 } // namespace
 
 BonjourServiceManager::BonjourServiceManager(const QString &serviceType, QObject *parent)
@@ -15,12 +19,16 @@ BonjourServiceManager::BonjourServiceManager(const QString &serviceType, QObject
     , m_serviceType(serviceType)
 {
     qDebug() << Q_FUNC_INFO;
+    m_browseRetryTimer = new QTimer(this);
+    m_browseRetryTimer->setSingleShot(true);
+    connect(m_browseRetryTimer, &QTimer::timeout, this, &BonjourServiceManager::start);
     start();
 }
 
 BonjourServiceManager::~BonjourServiceManager()
 {
     qDebug() << Q_FUNC_INFO;
+    m_browseRetryTimer->stop();
     stop();
 }
 
@@ -87,6 +95,8 @@ void BonjourServiceManager::browseType()
 void BonjourServiceManager::onCurrentBonjourRecordsChanged(const QList<BonjourRecord> &list)
 {
     qDebug() << Q_FUNC_INFO;
+    // The browse works: a later error starts over with the shortest wait.
+    m_browseRetryDelay = 0;
     QMutexLocker locker(&m_recordsMutex);
     for (const BonjourRecord &record : list) {
         if (m_records.contains(record.serviceName))
@@ -107,6 +117,7 @@ void BonjourServiceManager::resolveService(const QString &service)
     }
     m_currentRecord = it.value();
     qDebug() << Q_FUNC_INFO << "Resolving service ..." << m_currentRecord.serviceName;
+    m_pendingResolves.insert(m_currentRecord.serviceName);
     emit startTimer();
     m_resolver->resolveBonjourRecord(m_currentRecord);
 }
@@ -124,6 +135,11 @@ void BonjourServiceManager::onStartTimer()
 void BonjourServiceManager::onBonjourRecordResolved(const BonjourRecord &record, const QString &hostname, int port)
 {
     qDebug() << Q_FUNC_INFO << "Resolved" << record.serviceName << ":" << hostname << "," << port;
+    if (!m_pendingResolves.remove(record.serviceName)) {
+        // Its time-out has already been reported: the caller has moved on.
+        qDebug() << Q_FUNC_INFO << "Late reply dropped for" << record.serviceName;
+        return;
+    }
     if (m_resolveTimer && m_resolveTimer->isActive())
         m_resolveTimer->stop();
     const QString ip = record.txt.value(QStringLiteral("ip"));
@@ -134,6 +150,16 @@ void BonjourServiceManager::onBonjourRecordResolved(const BonjourRecord &record,
 
 void BonjourServiceManager::onErrorWithRecord(const BonjourRecord &record, DNSServiceErrorType error)
 {
+    if (!m_pendingResolves.contains(record.serviceName)) {
+        qDebug() << Q_FUNC_INFO << "Late error dropped for" << record.serviceName << "->" << errorName(error);
+        return;
+    }
+    failResolve(record, error);
+}
+
+void BonjourServiceManager::failResolve(const BonjourRecord &record, DNSServiceErrorType error)
+{
+    m_pendingResolves.remove(record.serviceName);
     qWarning() << Q_FUNC_INFO << "Error trying to resolve" << record.serviceName << "->" << errorName(error);
     {
         QMutexLocker locker(&m_recordsMutex);
@@ -147,13 +173,18 @@ void BonjourServiceManager::onErrorWithRecord(const BonjourRecord &record, DNSSe
 void BonjourServiceManager::onResolvedServiceTimeout()
 {
     qDebug() << Q_FUNC_INFO << "Resolved Timer Timeout";
-    onErrorWithRecord(m_currentRecord, platform::dnssd::ErrTimeout);
+    failResolve(m_currentRecord, platform::dnssd::ErrTimeout);
 }
 
 void BonjourServiceManager::onError(DNSServiceErrorType error)
 {
     qWarning() << Q_FUNC_INFO << "Error:" << errorName(error);
     stop();
+    // Discovery is needed for the rest of the run: browse again after a while.
+    m_browseRetryDelay = m_browseRetryDelay == 0 ? kFirstBrowseRetryDelay
+                                                 : std::min(m_browseRetryDelay * 2, kMaxBrowseRetryDelay);
+    qInfo() << Q_FUNC_INFO << "Browsing again in" << m_browseRetryDelay << "ms";
+    m_browseRetryTimer->start(m_browseRetryDelay);
 }
 
 void BonjourServiceManager::stop()
@@ -164,6 +195,7 @@ void BonjourServiceManager::stop()
         QMutexLocker locker(&m_recordsMutex);
         m_records.clear();
     }
+    m_pendingResolves.clear();
     // Reached from inside the browser's own signal: its deletion waits for the event loop.
     if (m_browser)
         m_browser->deleteLater();

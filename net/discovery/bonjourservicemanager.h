@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QObject>
 #include <QString>
 
@@ -44,6 +45,7 @@ private slots:
     void onResolvedServiceTimeout();
 
 private:
+    void failResolve(const BonjourRecord &record, DNSServiceErrorType error);
     void makeConnections();
     void undoConnections();
     static QString errorName(DNSServiceErrorType error);
@@ -55,4 +57,10 @@ private:
     QMutex m_recordsMutex;
     QTimer *m_resolveTimer = nullptr;
     BonjourRecord m_currentRecord;
+    // Services whose resolve has neither answered nor failed nor timed out: a reply for any
+    // other service comes too late and is dropped.
+    QSet<QString> m_pendingResolves;
+    // Wait before browsing again after a browse error; grows while the errors go on.
+    int m_browseRetryDelay = 0;
+    QTimer *m_browseRetryTimer = nullptr;
 };

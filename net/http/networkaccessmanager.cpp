@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace halcyon {
@@ -77,6 +78,7 @@ NetworkAccessManager::~NetworkAccessManager()
     {
         QMutexLocker locker(&m_callbackMutex);
         m_replyCallbacks.clear();
+        m_replyHandlers.clear();
     }
     for (QTimer *timer : std::as_const(m_replyTimers)) {
         if (timer->isActive()) {
@@ -122,7 +124,7 @@ QNetworkReply *NetworkAccessManager::get(const QNetworkRequest &request, const i
         qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
         return nullptr;
     }
-    QNetworkReply *reply = m_qNetworkAccessManager->get(request);
+    QNetworkReply *reply = m_qNetworkAccessManager->get(prepared(request));
     trackReply(reply, timeout);
     return reply;
 }
@@ -133,7 +135,7 @@ QNetworkReply *NetworkAccessManager::post(const QNetworkRequest &request, const 
         qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
         return nullptr;
     }
-    QNetworkReply *reply = m_qNetworkAccessManager->post(request, body);
+    QNetworkReply *reply = m_qNetworkAccessManager->post(prepared(request), body);
     trackReply(reply, timeout);
     return reply;
 }
@@ -144,7 +146,7 @@ QNetworkReply *NetworkAccessManager::put(const QNetworkRequest &request, const Q
         qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
         return nullptr;
     }
-    QNetworkReply *reply = m_qNetworkAccessManager->put(request, body);
+    QNetworkReply *reply = m_qNetworkAccessManager->put(prepared(request), body);
     trackReply(reply, timeout);
     return reply;
 }
@@ -162,6 +164,15 @@ void NetworkAccessManager::abortPending()
     }
 }
 
+QNetworkRequest NetworkAccessManager::prepared(const QNetworkRequest &request) const
+{
+    QNetworkRequest copy(request);
+    // Same scheme, or http to https; a loop ends with TooManyRedirectsError.
+    copy.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    copy.setMaximumRedirectsAllowed(kMaxRedirects);
+    return copy;
+}
+
 void NetworkAccessManager::trackReply(QNetworkReply *reply, int timeout)
 {
     if (!reply)
@@ -170,6 +181,14 @@ void NetworkAccessManager::trackReply(QNetworkReply *reply, int timeout)
         QMutexLocker locker(&m_pendingMutex);
         m_pendingReplies.append(reply);
     }
+    {
+        // The callback is chosen by the URL the request was made for, not by where it ends up.
+        QMutexLocker locker(&m_callbackMutex);
+        const auto callback = m_replyCallbacks.constFind(reply->request().url().toString());
+        if (callback != m_replyCallbacks.constEnd())
+            m_replyHandlers.insert(reply, callback.value());
+    }
+    ++m_challengesLeft;
     if (timeout <= 0)
         return;
     auto *timer = new QTimer(this);
@@ -193,6 +212,8 @@ void NetworkAccessManager::onFinished(QNetworkReply *reply)
     {
         QMutexLocker locker(&m_pendingMutex);
         m_pendingReplies.removeAll(reply);
+        // A finished request leaves no unanswered challenge behind.
+        m_challengesLeft = std::min(m_challengesLeft, int(m_pendingReplies.size()));
     }
     auto timer = m_replyTimers.find(reply);
     if (timer != m_replyTimers.end()) {
@@ -210,13 +231,14 @@ void NetworkAccessManager::onFinished(QNetworkReply *reply)
     }
 
     m_callbackMutex.lock();
-    auto callback = m_replyCallbacks.constFind(reply->url().toString());
-    if (callback == m_replyCallbacks.constEnd()) {
+    auto callback = m_replyHandlers.find(reply);
+    if (callback == m_replyHandlers.end()) {
         reply->deleteLater();
         m_callbackMutex.unlock();
         return;
     }
     const ReplyCallback handler = callback.value();
+    m_replyHandlers.erase(callback);
     m_callbackMutex.unlock();
     handler(reply);
 }
@@ -233,13 +255,14 @@ void NetworkAccessManager::onProxyAuthenticationRequired(const QNetworkProxy &, 
         qWarning() << Q_FUNC_INFO << "Proxy authentication info is not set up.";
         return;
     }
-    if (m_credentialsSupplied) {
+    // Each request is answered once: a challenge after that means the proxy refused them.
+    if (m_challengesLeft <= 0) {
         qWarning() << Q_FUNC_INFO << "Incorrect user or password.";
         return;
     }
     authenticator->setUser(user);
     authenticator->setPassword(password);
-    m_credentialsSupplied = true;
+    --m_challengesLeft;
 }
 
 void NetworkAccessManager::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)

@@ -22,6 +22,9 @@ namespace halcyon {
 // The HTTP access of one REST client (its owner): per-request time-outs, delivery of finished
 // replies to a callback registered under the request's URL text, an answer to proxy challenges
 // from the stored proxy credentials, and warnings for network and TLS errors.
+// A request is bound to its callback when it starts, so a reply that followed a redirect still
+// reaches it. Redirects are followed only to the same scheme or from http to https, at most
+// kMaxRedirects times.
 class NetworkAccessManager : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,8 @@ public:
     QNetworkReply *put(const QNetworkRequest &request, const QByteArray &body, const int &timeout);
     void abortPending();
 
+    static constexpr int kMaxRedirects = 5;
+
 private slots:
     void onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
     void onFinished(QNetworkReply *reply);
@@ -52,6 +57,7 @@ private slots:
 private:
     explicit NetworkAccessManager(QObject *owner);
     static QMap<QObject *, NetworkAccessManager *> &managers();
+    QNetworkRequest prepared(const QNetworkRequest &request) const;
     void trackReply(QNetworkReply *reply, int timeout);
     void _makeConnections();
     void _unmakeConnections();
@@ -60,7 +66,11 @@ private:
     QMap<QNetworkReply *, QTimer *> m_replyTimers;
     QMap<QString, ReplyCallback> m_replyCallbacks;
     QMutex m_callbackMutex;
-    bool m_credentialsSupplied = false;
+    // The callback each running request was started for.
+    QMap<QNetworkReply *, ReplyCallback> m_replyHandlers;
+    // Proxy challenges still to be answered: one per request started, none for a request that
+    // has finished.
+    int m_challengesLeft = 0;
     QList<QNetworkReply *> m_pendingReplies;
     QMutex m_pendingMutex;
 };

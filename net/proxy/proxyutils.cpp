@@ -164,14 +164,21 @@ QString ProxyUtils::storedProxyPassword() { return proxystore::password(); }
 void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
 {
     qDebug().noquote() << "Result: " + QString::fromLatin1(QMetaEnum::fromType<oboxy::Proxy::Result>().valueToKey(result));
+    if (m_applyingFallback) {
+        // The no-proxy fall-back for this run: nothing is stored, nothing reported.
+        m_applyingFallback = false;
+        pushRtcProxyConfig();
+        return;
+    }
+    // The configuration that failed is the one in force (the stored one, as at start-up).
+    const bool storedOneFailed = result != oboxy::Proxy::Ok && currentConfiguration() == m_lastApplied;
     if (result == oboxy::Proxy::Ok) {
+        m_storedFailed = false;
         storeAppliedConfiguration();
         normalizeFields();
         persist();
         pushRtcProxyConfig();
-    } else {
-        if (currentConfiguration() == m_lastApplied)
-            m_lastApplied.setType(NoProxy);
+    } else if (!storedOneFailed) {
         reloadAppliedConfiguration();
     }
 
@@ -185,11 +192,35 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
         }
     }
 
-    if (result != oboxy::Proxy::Ok) {
-        qDebug().noquote() << "void halcyon::ProxyUtils::applyProxySettings(bool)";
-        m_notifyConfigured = false;
-        m_proxy->setConfiguration(currentConfiguration());
+    if (result == oboxy::Proxy::Ok)
+        return;
+    m_notifyConfigured = false;
+    if (storedOneFailed) {
+        fallBackForThisRun();
+        return;
     }
+    qDebug().noquote() << "void halcyon::ProxyUtils::applyProxySettings(bool)";
+    m_proxy->setConfiguration(currentConfiguration());
+}
+
+// Going without a proxy until the stored one works again (for instance when the laptop starts
+// off its company network): the fields and the per-user settings keep what the user chose.
+void ProxyUtils::fallBackForThisRun()
+{
+    qWarning().noquote() << "[Proxy] The stored proxy settings do not work on this network;"
+                         << "going without a proxy until the network changes.";
+    m_storedFailed = true;
+    m_applyingFallback = true;
+    m_proxy->setConfiguration(oboxy::Configuration(NoProxy, QString(), QString(), QString(), QString(), QString()));
+}
+
+void ProxyUtils::networkChanged()
+{
+    // Unsaved edits in the panel are the user's to apply.
+    if (!m_storedFailed || m_applyingFallback || modifiedSettings())
+        return;
+    qDebug().noquote() << "[Proxy] The network changed: trying the stored proxy settings again.";
+    applyProxySettings(false);
 }
 
 oboxy::Configuration ProxyUtils::currentConfiguration() const
@@ -241,6 +272,11 @@ void ProxyUtils::persist()
 void ProxyUtils::pushRtcProxyConfig()
 {
     obrtc::ProxyConfig config;
+    if (m_storedFailed) {
+        // No proxy is in force for this run.
+        obrtc::Proxy::instance()->setConfig(config);
+        return;
+    }
     bool numeric = false;
     int port = m_port.toInt(&numeric, 10);
     if (!numeric)

@@ -95,6 +95,13 @@ public:
     // Hands the current fields to the RTC layer's proxy.
     void pushRtcProxyConfig();
 
+    // True while the stored configuration failed and this run goes without a proxy.
+    bool runningWithoutStoredProxy() const { return m_storedFailed; }
+
+public slots:
+    // The network changed: a stored configuration that failed is tried again, quietly.
+    void networkChanged();
+
 signals:
     void proxyConfigured(halcyon::ProxyUtils::ProxyResult result);
     void proxyTypeChanged();
@@ -114,6 +121,7 @@ private:
     void reloadAppliedConfiguration();
     void normalizeFields();
     void persist();
+    void fallBackForThisRun();
 
     const QString m_noneState = QStringLiteral("none");
     const QString m_systemState = QStringLiteral("system");
@@ -129,6 +137,10 @@ private:
     oboxy::Proxy *m_proxy = nullptr;
     oboxy::Configuration m_lastApplied;
     bool m_notifyConfigured = true;
+    // The stored configuration failed: no proxy is in force, the stored one is kept.
+    bool m_storedFailed = false;
+    // The no-proxy fall-back is being applied.
+    bool m_applyingFallback = false;
 };
 
 } // namespace halcyon

@@ -359,10 +359,10 @@ Tinyproxy::Tinyproxy(const QString &folder)
 {
 }
 
-bool Tinyproxy::start()
+bool Tinyproxy::start(quint16 port)
 {
     QDir().mkpath(m_folder);
-    m_port = freePort();
+    m_port = port != 0 ? port : freePort();
     QFile file(m_folder + QStringLiteral("/tinyproxy.conf"));
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -488,7 +488,11 @@ bool Avahi::start()
         return false;
     // This process and everything it starts use the private bus as the system bus.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).toUtf8());
+    return startDaemon();
+}
 
+bool Avahi::startDaemon()
+{
     QFile avahiConfig(m_folder + QStringLiteral("/avahi.conf"));
     if (!avahiConfig.open(QIODevice::WriteOnly))
         return false;

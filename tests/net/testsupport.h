@@ -133,7 +133,8 @@ class Tinyproxy
 {
 public:
     explicit Tinyproxy(const QString &folder);
-    bool start();
+    // On the given port, or on a free one.
+    bool start(quint16 port = 0);
     void stop() { m_service.stop(); }
     quint16 port() const { return m_port; }
 
@@ -179,6 +180,8 @@ public:
     void stop();
     // Stops the daemon only: the bus stays, with nobody answering for DNS-SD.
     void stopDaemon();
+    // Starts the daemon again on the bus of start() and waits until it answers.
+    bool startDaemon();
     qint64 daemonPid() const { return m_avahi ? m_avahi->pid() : 0; }
     // Publishes an instance until unpublishAll or stop; the TXT items are shell words (printf
     // escapes allowed).

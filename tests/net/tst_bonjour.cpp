@@ -180,6 +180,17 @@ void TestBonjour::silentDaemonTimesOut()
     failed.clear();
     manager.resolveService(QStringLiteral("MEETING123"));
     QCOMPARE(failed.count(), 1);
+
+    // The daemon answers the timed-out resolve once it runs again: that answer is dropped. A
+    // resolve started afterwards is answered after it, so it marks the point by which the late
+    // answer has arrived.
+    QSignalSpy resolved(&manager, &BonjourServiceManager::resolvedService);
+    QVERIFY(publish(QStringLiteral("AFTERWARDS"), 8444, QStringLiteral("ip=192.0.2.11")));
+    const QList<QVariant> afterwards = resolveWhenSeen(manager, QStringLiteral("AFTERWARDS"));
+    QCOMPARE(afterwards.value(0).toString(), QStringLiteral("AFTERWARDS"));
+    for (const QList<QVariant> &arguments : std::as_const(resolved))
+        QCOMPARE(arguments.at(0).toString(), QStringLiteral("AFTERWARDS"));
+    QVERIFY(log.contains(QStringLiteral("Late reply dropped for \"MEETING123\"")));
 }
 
 void TestBonjour::missingDaemonFailsSoftly()
@@ -192,6 +203,13 @@ void TestBonjour::missingDaemonFailsSoftly()
     QSignalSpy failed(&manager, &BonjourServiceManager::errorResolvingService);
     manager.resolveService(QStringLiteral("MEETING123"));
     QCOMPARE(failed.count(), 1);
+
+    // Discovery comes back with the daemon: the manager browses again on its own.
+    QVERIFY2(m_avahi->startDaemon(), "avahi-daemon did not come back");
+    QVERIFY(publish(QStringLiteral("MEETING123"), 8443, QStringLiteral("ip=192.0.2.10")));
+    const QList<QVariant> result = resolveWhenSeen(manager, QStringLiteral("MEETING123"), 20000);
+    QCOMPARE(result.value(1).toString(), QStringLiteral("192.0.2.10"));
+    QVERIFY(log.contains(QStringLiteral("Browsing again in")));
 }
 
 QTEST_GUILESS_MAIN(TestBonjour)

@@ -7,6 +7,9 @@
 #include <proxystore.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
@@ -85,12 +88,16 @@ private slots:
     void registryPerOwner();
     void proxyAuthentication_data();
     void proxyAuthentication();
-    void answersOnceBetweenErrors();
+    void answersEachRequestOnce();
+    void redirects_data();
+    void redirects();
     void tlsErrorsReported();
 
 private:
     QTemporaryDir m_folder;
+    nettest::TestCa m_ca;
     std::unique_ptr<nettest::ReplyServer> m_http;
+    std::unique_ptr<nettest::ReplyServer> m_https;
     std::unique_ptr<nettest::Squid> m_squid;
 };
 
@@ -102,6 +109,12 @@ void TestNetworkAccessManager::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("NamTest"));
     m_http = std::make_unique<nettest::ReplyServer>(m_folder.path());
     QVERIFY(m_http->start());
+    const QString tlsFolder = m_folder.filePath(QStringLiteral("tls"));
+    QVERIFY(QDir().mkpath(tlsFolder));
+    QVERIFY(m_ca.create(tlsFolder));
+    QVERIFY(nettest::trustCa(m_ca.caCertificate));
+    m_https = std::make_unique<nettest::ReplyServer>(tlsFolder);
+    QVERIFY(m_https->start(&m_ca));
     m_squid = std::make_unique<nettest::Squid>(m_folder.path());
     QVERIFY2(m_squid->start({QStringLiteral("alice:s3cret")}), "squid did not start");
 }
@@ -122,6 +135,7 @@ static QString proxiedUrl(const nettest::ReplyServer &server, const QString &pat
 void TestNetworkAccessManager::cleanupTestCase()
 {
     m_squid.reset();
+    m_https.reset();
     m_http.reset();
 }
 
@@ -226,37 +240,84 @@ void TestNetworkAccessManager::proxyAuthentication()
     reply->deleteLater();
 }
 
-void TestNetworkAccessManager::answersOnceBetweenErrors()
+void TestNetworkAccessManager::answersEachRequestOnce()
 {
-    halcyon::proxystore::setUser(QStringLiteral("alice"));
-    halcyon::proxystore::setPassword(QStringLiteral("s3cret"));
     QNetworkProxy::setApplicationProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_squid->port()));
-
+    QVERIFY(m_http->control(R"({"status":200,"body":"ok","stall":false,"size":0})"));
     Owner owner;
     NetworkAccessManager *manager = NetworkAccessManager::instance(&owner);
-    QVERIFY(m_http->control(R"({"status":200,"body":"ok","stall":false,"size":0})"));
-    QNetworkReply *ok = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/1")));
+
+    // A wrong stored password is offered once and then refused: the request ends.
+    halcyon::proxystore::setUser(QStringLiteral("alice"));
+    halcyon::proxystore::setPassword(QStringLiteral("wrong"));
+    {
+        LogCapture log;
+        QNetworkReply *refused = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/1")));
+        QVERIFY(refused);
+        QCOMPARE(refused->error(), QNetworkReply::ProxyAuthenticationRequiredError);
+        QCOMPARE(log.count(QStringLiteral("Incorrect user or password.")), 1);
+        delete refused;
+    }
+
+    // The user corrects the password: the same manager answers the next challenge with it.
+    halcyon::proxystore::setPassword(QStringLiteral("s3cret"));
+    QNetworkReply *ok = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/2")));
     QCOMPARE(ok->error(), QNetworkReply::NoError);
     delete ok;
 
-    // An error reply clears the cached proxy credentials; the next challenge is not answered again.
+    // An error reply clears the cached credentials; the next request is challenged and answered.
     QVERIFY(m_http->control(R"({"status":404,"body":"none","stall":false,"size":0})"));
-    QNetworkReply *missing = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/2")));
+    QNetworkReply *missing = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/3")));
     QCOMPARE(missing->error(), QNetworkReply::ContentNotFoundError);
     delete missing;
     QVERIFY(m_http->control(R"({"status":200,"body":"ok","stall":false,"size":0})"));
-    LogCapture log;
-    QNetworkReply *refused = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/3")));
-    QCOMPARE(refused->error(), QNetworkReply::ProxyAuthenticationRequiredError);
-    QVERIFY(log.contains(QStringLiteral("Incorrect user or password.")));
-    delete refused;
+    QNetworkReply *again = fetch(manager, proxiedUrl(*m_http, QStringLiteral("/4")));
+    QCOMPARE(again->error(), QNetworkReply::NoError);
+    QCOMPARE(again->readAll(), QByteArray("ok"));
+    delete again;
+}
 
-    // A manager of another owner answers its own first challenge.
-    Owner other;
-    QNetworkReply *fresh = fetch(NetworkAccessManager::instance(&other), proxiedUrl(*m_http, QStringLiteral("/4")));
-    QCOMPARE(fresh->error(), QNetworkReply::NoError);
-    delete fresh;
+void TestNetworkAccessManager::redirects_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("http to another path") << false << "/final" << int(QNetworkReply::NoError);
+    QTest::newRow("https to https") << true << "%https/final" << int(QNetworkReply::NoError);
+    QTest::newRow("http up to https") << false << "%https/final" << int(QNetworkReply::NoError);
+    QTest::newRow("redirect loop") << false << "/start" << int(QNetworkReply::TooManyRedirectsError);
+    QTest::newRow("https down to http") << true << "%http/final" << int(QNetworkReply::InsecureRedirectError);
+}
+
+void TestNetworkAccessManager::redirects()
+{
+    QFETCH(bool, tls);
+    QFETCH(QString, location);
+    QFETCH(int, error);
+    location.replace(QLatin1String("%https"), m_https->baseUrl());
+    location.replace(QLatin1String("%http"), m_http->baseUrl());
+    nettest::ReplyServer &server = tls ? *m_https : *m_http;
+    const QByteArray control = QJsonDocument(QJsonObject{
+        {QStringLiteral("status"), 200},
+        {QStringLiteral("body"), QStringLiteral("moved")},
+        {QStringLiteral("redirects"), QJsonObject{{QStringLiteral("/start"), location}}}}).toJson();
+    QVERIFY(m_http->control(control));
+    QVERIFY(m_https->control(control));
+
+    Owner owner;
+    // The reply reaches the callback of the URL that was asked for, wherever it ended up.
+    QNetworkReply *reply = fetch(NetworkAccessManager::instance(&owner), server.baseUrl() + QStringLiteral("/start"));
+    QVERIFY(m_http->control(R"({"redirects":{}})"));
+    QVERIFY(m_https->control(R"({"redirects":{}})"));
+    QVERIFY(reply);
+    QCOMPARE(int(reply->error()), error);
+    if (error == QNetworkReply::NoError) {
+        QCOMPARE(reply->url().path(), QStringLiteral("/final"));
+        QCOMPARE(reply->readAll(), QByteArray("moved"));
+    }
+    delete reply;
 }
 
 void TestNetworkAccessManager::tlsErrorsReported()

@@ -73,6 +73,8 @@ private slots:
     void badPac_data();
     void badPac();
     void systemProxyFromEnvironment();
+    void redirects_data();
+    void redirects();
     void referenceNeverAnswers();
 
 private:
@@ -285,6 +287,9 @@ void TestOboxyProxy::pacRouting_data()
 
     QTest::newRow("PROXY to tinyproxy") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << false << false;
     QTest::newRow("SOCKS to dante") << "SOCKS 127.0.0.1:%dante" << Via::Dante << false << false;
+    QTest::newRow("lower case, tab, HTTPS skipped")
+        << "HTTPS 127.0.0.1:1; proxy\t127.0.0.1:%tiny" << Via::Tinyproxy << false << false;
+    QTest::newRow("SOCKS5 with two spaces") << "SOCKS5  127.0.0.1:%dante" << Via::Dante << false << false;
     QTest::newRow("DIRECT") << "DIRECT" << Via::None << false << false;
     QTest::newRow("location without scheme") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << false << true;
     QTest::newRow("local file") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << true << false;
@@ -391,6 +396,46 @@ void TestOboxyProxy::systemProxyFromEnvironment()
     qunsetenv("HTTP_PROXY");
     QCOMPARE(result, Proxy::Ok);
     QCOMPARE(viaTinyproxy(), beforeTiny + 1);
+}
+
+void TestOboxyProxy::redirects_data()
+{
+    QTest::addColumn<bool>("script");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("reference moved") << false << "/favicon.ico" << "/moved.ico" << int(Proxy::Ok);
+    QTest::newRow("reference redirect loop") << false << "/favicon.ico" << "/favicon.ico" << int(Proxy::NetworkError);
+    QTest::newRow("script moved") << true << "/proxy.pac" << "/moved.pac" << int(Proxy::Ok);
+    QTest::newRow("script redirect loop") << true << "/proxy.pac" << "/proxy.pac" << int(Proxy::InvalidPacURL);
+}
+
+void TestOboxyProxy::redirects()
+{
+    QFETCH(bool, script);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, expected);
+
+    const QJsonObject redirect{{from, to}};
+    nettest::ReplyServer &server = script ? *m_pacServer : *m_reference;
+    QJsonObject control{{QStringLiteral("status"), 200}, {QStringLiteral("redirects"), redirect}};
+    if (script) {
+        control.insert(QStringLiteral("body"),
+                       QStringLiteral("function FindProxyForURL(url, host) { return 'PROXY 127.0.0.1:%1'; }")
+                           .arg(m_tinyproxy->port()));
+    }
+    QVERIFY(server.control(QJsonDocument(control).toJson()));
+    const Configuration configuration =
+        script ? Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(),
+                               QStringLiteral("http://pac.test:%1/proxy.pac").arg(m_pacServer->port()))
+               : Configuration(Configuration::HttpProxy, QStringLiteral("127.0.0.1"),
+                               QString::number(m_tinyproxy->port()), QString(), QString(), QString());
+    // One report, whatever the redirect leads to.
+    const int result = int(apply(configuration));
+    QVERIFY(server.control(R"({"redirects": {}})"));
+    QCOMPARE(result, expected);
 }
 
 void TestOboxyProxy::referenceNeverAnswers()

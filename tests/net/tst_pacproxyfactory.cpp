@@ -4,6 +4,8 @@
 #include <pacproxyfactory.h>
 
 #include <QNetworkProxy>
+
+#include <pacparser.h>
 #include <QTest>
 
 using oboxy::PACProxyFactory;
@@ -61,6 +63,7 @@ private slots:
     void badScripts();
     void scriptArguments();
     void referenceSubstitution();
+    void evaluatorReleasesItsContext();
 };
 
 void TestPacProxyFactory::answers_data()
@@ -76,12 +79,17 @@ void TestPacProxyFactory::answers_data()
     QTest::newRow("empty") << QByteArray("") << QList<Entry>{};
     QTest::newRow("garbage") << QByteArray("%$#garbage") << QList<Entry>{};
     QTest::newRow("missing port") << QByteArray("PROXY proxy1") << QList<Entry>{{T::HttpProxy, "proxy1", 0}};
-    QTest::newRow("lower-case keyword") << QByteArray("proxy p:3128")
-                                        << QList<Entry>{{T::DefaultProxy, "p", 3128}};
-    QTest::newRow("unknown keyword") << QByteArray("HTTPS secure:443; PROXY p:1")
-                                     << QList<Entry>{{T::DefaultProxy, "secure", 443}, {T::HttpProxy, "p", 1}};
-    QTest::newRow("two spaces") << QByteArray("PROXY  proxy1:8080")
-                                << QList<Entry>{{T::HttpProxy, QString(), 0}};
+    QTest::newRow("lower-case keyword") << QByteArray("proxy p:3128") << QList<Entry>{{T::HttpProxy, "p", 3128}};
+    QTest::newRow("mixed-case socks5") << QByteArray("Socks5 s:1080") << QList<Entry>{{T::Socks5Proxy, "s", 1080}};
+    QTest::newRow("HTTP keyword") << QByteArray("HTTP h:80") << QList<Entry>{{T::HttpProxy, "h", 80}};
+    QTest::newRow("HTTPS and SOCKS4 are skipped")
+        << QByteArray("HTTPS secure:443; SOCKS4 old:1080; PROXY p:1") << QList<Entry>{{T::HttpProxy, "p", 1}};
+    QTest::newRow("unknown keyword") << QByteArray("GOPHER g:70; PROXY p:1") << QList<Entry>{{T::HttpProxy, "p", 1}};
+    QTest::newRow("two spaces") << QByteArray("PROXY  proxy1:8080") << QList<Entry>{{T::HttpProxy, "proxy1", 8080}};
+    QTest::newRow("tab and padding") << QByteArray(" PROXY\\tproxy1:8080 ;\\tSOCKS  proxy2:1080 ")
+                                     << QList<Entry>{{T::HttpProxy, "proxy1", 8080}, {T::Socks5Proxy, "proxy2", 1080}};
+    QTest::newRow("IPv6 address") << QByteArray("PROXY [::1]:3128") << QList<Entry>{{T::HttpProxy, "::1", 3128}};
+    QTest::newRow("empty host") << QByteArray("PROXY :8080") << QList<Entry>{};
     QTest::newRow("port not a number") << QByteArray("PROXY p:abc") << QList<Entry>{{T::HttpProxy, "p", 0}};
     QTest::newRow("empty pieces") << QByteArray(";;PROXY p:1;") << QList<Entry>{{T::HttpProxy, "p", 1}};
 }
@@ -158,6 +166,18 @@ void TestPacProxyFactory::referenceSubstitution()
     // Only a host that begins with "xmpp" (Qt keeps host names in lower case) is substituted.
     QCOMPARE(hostFor(QNetworkProxyQuery(QStringLiteral("chat.example.test"), 5222)),
              QStringLiteral("chat.example.test"));
+}
+
+void TestPacProxyFactory::evaluatorReleasesItsContext()
+{
+    {
+        oboxy::PacParser parser;
+        QVERIFY(parser.parsePacString(answering("PROXY p:1").constData()));
+        QVERIFY(pacparser_find_proxy("http://receiver.test/", "receiver.test") != nullptr);
+    }
+    // The JavaScript context went with the evaluator: nothing is left to answer.
+    LogCapture log;
+    QCOMPARE(pacparser_find_proxy("http://receiver.test/", "receiver.test"), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestPacProxyFactory)

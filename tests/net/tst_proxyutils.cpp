@@ -95,7 +95,7 @@ private slots:
     void noProxyClearsAndStores();
     void failedApplyFallsBackToLastGood_data();
     void failedApplyFallsBackToLastGood();
-    void failingStoredConfigurationBecomesNoProxy();
+    void restartOfflineKeepsStoredProxy();
     void rtcConfiguration_data();
     void rtcConfiguration();
     void modifiedAfterNormalising();
@@ -229,9 +229,11 @@ void TestProxyUtils::failedApplyFallsBackToLastGood()
     QCOMPARE(QNetworkProxy::applicationProxy().port(), good.port.toUShort());
 }
 
-void TestProxyUtils::failingStoredConfigurationBecomesNoProxy()
+void TestProxyUtils::restartOfflineKeepsStoredProxy()
 {
-    const Fields stored{1, QStringLiteral("127.0.0.1"), QString::number(nettest::freePort()), QStringLiteral("u"),
+    // The stored proxy cannot be reached at start-up, as off the company network.
+    const quint16 port = nettest::freePort();
+    const Fields stored{1, QStringLiteral("127.0.0.1"), QString::number(port), QStringLiteral("u"),
                         QStringLiteral("p"), {}};
     storeFields(stored);
     ProxyUtils utils(reference());
@@ -239,13 +241,38 @@ void TestProxyUtils::failingStoredConfigurationBecomesNoProxy()
     QSignalSpy reports(&utils, &ProxyUtils::proxyConfigured);
     // The start-up apply reports nothing.
     utils.applyProxySettings(false);
-    QTRY_COMPARE_WITH_TIMEOUT(storedFields().type, 0, 10000);
-    QTest::qWait(300);
-    QVERIFY(reports.isEmpty());
-    const Fields cleared{0, {}, {}, {}, {}, {}};
-    QCOMPARE(storedFields(), cleared);
-    QCOMPARE(shownFields(utils), cleared);
+    QTRY_VERIFY_WITH_TIMEOUT(utils.runningWithoutStoredProxy(), 10000);
+    // This run goes without a proxy; what the user chose stays, shown and stored.
     QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+    QCOMPARE(obrtc::Proxy::instance()->config().type(), 0);
+    QCOMPARE(storedFields(), stored);
+    QCOMPARE(shownFields(utils), stored);
+    QVERIFY(!utils.modifiedSettings());
+
+    // The next start finds the stored proxy again.
+    {
+        ProxyUtils next(reference());
+        QCOMPARE(shownFields(next), stored);
+    }
+
+    // A network change while the proxy is still out of reach: tried, and without it again.
+    utils.networkChanged();
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+    QTRY_COMPARE_WITH_TIMEOUT(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy, 10000);
+    QVERIFY(utils.runningWithoutStoredProxy());
+    QCOMPARE(storedFields(), stored);
+
+    // Back on the network where the proxy answers: the next change puts it in force again.
+    nettest::Tinyproxy later(m_folder.filePath(QStringLiteral("later")));
+    QVERIFY2(later.start(port), "tinyproxy did not start");
+    QVERIFY(nettest::waitForPort(QStringLiteral("127.0.0.1"), port));
+    utils.networkChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(!utils.runningWithoutStoredProxy(), 10000);
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+    QCOMPARE(QNetworkProxy::applicationProxy().port(), port);
+    QCOMPARE(obrtc::Proxy::instance()->config().port(), int(port));
+    QCOMPARE(storedFields(), stored);
+    QVERIFY(reports.isEmpty());
 }
 
 void TestProxyUtils::rtcConfiguration_data()

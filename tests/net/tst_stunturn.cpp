@@ -8,6 +8,8 @@
 #include <stunturnmanager.h>
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,8 @@ private slots:
     void cleanupTestCase();
     void replies_data();
     void replies();
+    void redirects_data();
+    void redirects();
     void stalledServerFallsBack();
     void cacheReuse_data();
     void cacheReuse();
@@ -108,13 +112,18 @@ void TestStunTurn::replies_data()
                                    R"("STUN:upper.example","turn:t.example:3478?transport=tcp"]})";
     QTest::newRow("200 filters and orders") << reply(200, credentials) << true << QStringList{"stun:s.example:3478"}
                                             << QStringList{"turns:t.example:5349", "turn:t.example:3478?transport=tcp"};
+    // An object without servers is the service's answer: success with no servers.
     QTest::newRow("200 without uris") << reply(200, R"({"username":"u","password":"p","ttl":600})") << true
                                       << QStringList() << QStringList();
-    QTest::newRow("200 malformed JSON") << reply(200, "{\"uris\": [\"stun:x") << true << QStringList() << QStringList();
-    QTest::newRow("200 wrong content type") << reply(200, "<html>stun:x</html>", "text/html") << true << QStringList()
-                                            << QStringList();
-    QTest::newRow("200 oversized body") << reply(200, "", "application/json", 3 * 1024 * 1024) << true
-                                        << QStringList() << QStringList();
+    // A 200 that is not a credentials object is a failure: the fall-back server is used.
+    QTest::newRow("200 malformed JSON") << reply(200, "{\"uris\": [\"stun:x") << false << QStringList{kFallback}
+                                        << QStringList();
+    QTest::newRow("200 HTML page") << reply(200, "<html>stun:x</html>", "text/html") << false
+                                   << QStringList{kFallback} << QStringList();
+    QTest::newRow("200 JSON array") << reply(200, R"(["stun:a.example"])") << false << QStringList{kFallback}
+                                    << QStringList();
+    QTest::newRow("200 oversized body") << reply(200, "", "application/json", 3 * 1024 * 1024) << false
+                                        << QStringList{kFallback} << QStringList();
     QTest::newRow("200 non-string uris") << reply(200, R"({"uris":[42,"stun:a.example",null]})") << true
                                          << QStringList{"stun:a.example"} << QStringList();
     QTest::newRow("401") << reply(401, R"({"message":"denied"})") << false << QStringList{kFallback} << QStringList();
@@ -149,6 +158,40 @@ void TestStunTurn::replies()
     QCOMPARE(headers.value(QStringLiteral("x-stunturn-client-category")).toString(), QStringLiteral("quillon"));
     QCOMPARE(headers.value(QStringLiteral("x-stunturn-client-flavour")).toString(), QStringLiteral("plainora"));
     QCOMPARE(headers.value(QStringLiteral("Content-Type")).toString(), QStringLiteral("application/json"));
+}
+
+void TestStunTurn::redirects_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("withSuccess");
+    const QString path = QStringLiteral("/stunturn-api/rest/credentials");
+    QTest::newRow("same server, other path") << "/v2/credentials" << true;
+    QTest::newRow("absolute https URL") << "%base/v2/credentials" << true;
+    QTest::newRow("redirect loop") << path << false;
+    QTest::newRow("down to http") << "http://127.0.0.1:%free/v2/credentials" << false;
+}
+
+void TestStunTurn::redirects()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, withSuccess);
+    location.replace(QLatin1String("%base"), m_server->baseUrl());
+    location.replace(QLatin1String("%free"), QString::number(nettest::freePort()));
+    const QJsonObject control{
+        {QStringLiteral("status"), 200},
+        {QStringLiteral("body"), QStringLiteral(R"({"uris":["stun:moved.example"],"ttl":600})")},
+        {QStringLiteral("contentType"), QStringLiteral("application/json")},
+        {QStringLiteral("redirects"), QJsonObject{{QStringLiteral("/stunturn-api/rest/credentials"), location}}}};
+    QVERIFY(m_server->control(QJsonDocument(control).toJson()));
+
+    StunTurnManager manager;
+    const QList<QVariant> result = ask(manager);
+    QVERIFY(m_server->control(R"({"redirects":{}})"));
+    // Whatever the redirect leads to, the request reports.
+    QCOMPARE(result.size(), 2);
+    QCOMPARE(result.at(1).toBool(), withSuccess);
+    QCOMPARE(result.at(0).value<obrtc::IceServers>().servers().constFirst().urls,
+             QStringList{withSuccess ? QStringLiteral("stun:moved.example") : kFallback});
 }
 
 void TestStunTurn::stalledServerFallsBack()

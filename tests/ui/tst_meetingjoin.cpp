@@ -100,7 +100,11 @@ private slots:
         QVERIFY(m_credentials->start(nullptr, key));
         const QByteArray noServers =
             QJsonDocument(QJsonObject{{"uris", QJsonArray()}, {"ttl", 86400}}).toJson(QJsonDocument::Compact);
-        QVERIFY(m_credentials->control(QJsonDocument(QJsonObject{{"status", 200}, {"body", QString::fromUtf8(noServers)}})
+        // The service has moved its credentials: the join must follow the redirect and go on.
+        const QJsonObject moved{{"/stunturn-api/rest/credentials", "/v2/stunturn-api/credentials"}};
+        QVERIFY(m_credentials->control(QJsonDocument(QJsonObject{{"status", 200},
+                                                                 {"body", QString::fromUtf8(noServers)},
+                                                                 {"redirects", moved}})
                                            .toJson(QJsonDocument::Compact)));
         halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
             new FakeSettings({{QStringLiteral("rest/stunturnhost"), m_credentials->baseUrl()},
@@ -174,6 +178,13 @@ private slots:
             return false;
         }, 10000));
         QCOMPARE(halcyon::SettingsManager::instance()->name(), QStringLiteral("Room PC"));
+        // The credentials came from where the service pointed.
+        QStringList paths;
+        for (const QVariantMap &request : m_credentials->requests())
+            paths << request.value(QStringLiteral("path")).toString();
+        QVERIFY2(paths.contains(QStringLiteral("/stunturn-api/rest/credentials"))
+                     && paths.contains(QStringLiteral("/v2/stunturn-api/credentials")),
+                 qPrintable(paths.join(QLatin1Char(' '))));
 
         // Once the call is up the meeting panel shows.
         QQuickItem *meetingPanel = item(window, "meetingPanel");

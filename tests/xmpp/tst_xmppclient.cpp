@@ -38,6 +38,7 @@ private slots:
     void silentServiceTimesOut();
     void incomingIqs();
     void reconnectAfterServerKill();
+    void lossReportedWithoutReconnectionFeature();
     void reconnectAfterKeepAliveLoss();
     void conflictIsFinal();
 
@@ -269,16 +270,30 @@ void TestXmppClient::silentServiceTimesOut()
     QSignalSpy receiverError(client.get(), qOverload<int>(&XMPPClient::requestReceiverJidError));
     QSignalSpy joinError(client.get(), &XMPPClient::joinLobbyError);
     QSignalSpy exitError(client.get(), &XMPPClient::exitLobbyError);
+    // A request that cannot be sent fails at once and has no time-out to report later.
+    XMPPClient offline;
+    QSignalSpy offlineError(&offline, qOverload<int>(&XMPPClient::requestReceiverJidError));
+    QSignalSpy offlineJoinError(&offline, &XMPPClient::joinLobbyError);
+    QVERIFY(!offline.requestReceiverJid(QStringLiteral("silent-0")));
+    QVERIFY(!offline.joinLobby(QStringLiteral("silent-0"), QStringLiteral("Quillon"), QStringLiteral("Ann")));
+
     QElapsedTimer clock;
     clock.start();
+    // Two requests of each kind: each one times out on its own.
     QVERIFY(client->requestReceiverJid(QStringLiteral("silent-1")));
     QVERIFY(client->joinLobby(QStringLiteral("silent-2"), QStringLiteral("Quillon"), QStringLiteral("Ann")));
     QVERIFY(client->exitLobby(QStringLiteral("silent-3")));
+    QVERIFY(client->requestReceiverJid(QStringLiteral("silent-4")));
+    QVERIFY(client->joinLobby(QStringLiteral("silent-5"), QStringLiteral("Quillon"), QStringLiteral("Ann")));
+    QVERIFY(client->exitLobby(QStringLiteral("silent-6")));
     QVERIFY(receiverError.wait(12000));
     QVERIFY2(clock.elapsed() >= 9900, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(receiverError.first().at(0).toInt(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(joinError.count(), 1, 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(exitError.count(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(receiverError.count(), 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(joinError.count(), 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(exitError.count(), 2, 1000);
+    QCOMPARE(offlineError.count(), 0);
+    QCOMPARE(offlineJoinError.count(), 0);
 }
 
 void TestXmppClient::incomingIqs()
@@ -352,16 +367,46 @@ void TestXmppClient::reconnectAfterServerKill()
     QCOMPARE(reconnecting.count(), 1);
     QCOMPARE(client->state(), 2);
 
-    // Killed and still down at the retry: the second socket error is reported, and the
-    // silent retries reconnect once the server is back.
+    // Killed and still down at the retry: the second socket error is reported, and that loss
+    // is final: no reconnection behind the application's back once the server is back.
     m_server.kill();
     QVERIFY(reconnecting.wait(5000));
     QVERIFY(disconnected.wait(8000));
     QCOMPARE(reconnecting.count(), 2);
     QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
-    QVERIFY(connected.wait(10000));
-    QCOMPARE(client->state(), 2);
     QVERIFY(m_server.waitComponentReady());
+    // Longer than the retry interval (400 ms) and a login on loopback.
+    QVERIFY(!connected.wait(2500));
+    QCOMPARE(client->state(), 0);
+    QCOMPARE(disconnected.count(), 1);
+}
+
+void TestXmppClient::lossReportedWithoutReconnectionFeature()
+{
+    // Without the feature flag the client announces no retries: a loss with the switch on must
+    // still reach the application.
+    QFile flags(QStringLiteral("assets/featureFlags.json"));
+    QVERIFY(flags.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    flags.write(R"({"featureFlags": []})");
+    flags.close();
+    auto client = loggedIn();
+    QVERIFY(flags.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    flags.write(R"({"featureFlags": ["SIGNALING_RECONNECTION"]})");
+    flags.close();
+    QVERIFY(client);
+    client->setReconnectEnabled(true);
+    QSignalSpy reconnecting(client.get(), &XMPPClient::reconnecting);
+    QSignalSpy disconnected(client.get(), &XMPPClient::disconnected);
+    QSignalSpy connected(client.get(), &XMPPClient::connected);
+
+    m_server.kill();
+    QVERIFY(disconnected.wait(5000));
+    QCOMPARE(reconnecting.count(), 0);
+    QCOMPARE(client->state(), 0);
+    QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
+    QVERIFY(m_server.waitComponentReady());
+    QVERIFY(!connected.wait(2500));
+    QCOMPARE(disconnected.count(), 1);
 }
 
 void TestXmppClient::reconnectAfterKeepAliveLoss()

@@ -48,7 +48,13 @@ bool evaluate(bool &initialized, const char *argument, int (*parse)(const char *
 
 PacParser::PacParser() = default;
 
-PacParser::~PacParser() { m_initialized = false; }
+// The script's JavaScript context goes with the evaluator.
+PacParser::~PacParser()
+{
+    if (m_initialized)
+        pacparser_cleanup();
+    m_initialized = false;
+}
 
 bool PacParser::parsePacString(const char *script)
 {

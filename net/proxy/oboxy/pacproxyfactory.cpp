@@ -2,6 +2,7 @@
 
 #include "pacparserinterface.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -40,21 +41,43 @@ QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query
 
 QList<QNetworkProxy> PACProxyFactory::proxiesFromAnswer(const QString &answer)
 {
-    static const QRegularExpression separators(QStringLiteral("(\\ |\\:)"));
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     QList<QNetworkProxy> proxies;
     for (const QString &entry : answer.split(QLatin1Char(';'))) {
-        const QStringList parts = entry.trimmed().split(separators);
+        const QStringList parts = entry.split(whitespace, Qt::SkipEmptyParts);
         if (parts.size() < 2)
             continue;
-        QNetworkProxy proxy;
-        if (parts.at(0) == QLatin1String("PROXY"))
-            proxy.setType(QNetworkProxy::HttpProxy);
-        else if (parts.at(0) == QLatin1String("SOCKS"))
-            proxy.setType(QNetworkProxy::Socks5Proxy);
-        proxy.setHostName(parts.at(1));
-        if (parts.size() > 2)
-            proxy.setPort(static_cast<quint16>(parts.at(2).toUInt()));
-        proxies.append(proxy);
+        const QString keyword = parts.at(0).toUpper();
+        QNetworkProxy::ProxyType type;
+        if (keyword == QLatin1String("PROXY") || keyword == QLatin1String("HTTP")) {
+            type = QNetworkProxy::HttpProxy;
+        } else if (keyword == QLatin1String("SOCKS") || keyword == QLatin1String("SOCKS5")) {
+            type = QNetworkProxy::Socks5Proxy;
+        } else {
+            // HTTPS and SOCKS4 proxies cannot be spoken to from here; a PAC engine that cannot
+            // use an entry goes on to the next one.
+            qDebug().noquote() << "[PAC] Skipping an entry this client cannot use:" << entry.trimmed();
+            continue;
+        }
+        // host, host:port, or [IPv6 address]:port
+        const QString &address = parts.at(1);
+        QString host = address;
+        QString port;
+        if (address.startsWith(QLatin1Char('['))) {
+            const int end = address.indexOf(QLatin1Char(']'));
+            host = address.mid(1, end - 1);
+            if (end > 0 && address.mid(end + 1).startsWith(QLatin1Char(':')))
+                port = address.mid(end + 2);
+        } else if (address.count(QLatin1Char(':')) == 1) {
+            const int colon = address.indexOf(QLatin1Char(':'));
+            host = address.left(colon);
+            port = address.mid(colon + 1);
+        }
+        if (host.isEmpty())
+            continue;
+        bool numeric = false;
+        const uint number = port.toUInt(&numeric, 10);
+        proxies.append(QNetworkProxy(type, host, numeric && number <= 0xffff ? quint16(number) : 0));
     }
     return proxies;
 }

@@ -15,7 +15,10 @@ public:
     PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl);
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query = QNetworkProxyQuery()) override;
 
-    // The proxies of a FindProxyForURL answer, in its order.
+    // The proxies of a FindProxyForURL answer, in its order. Keywords are read in any letter
+    // case and separated by any white space: PROXY and HTTP give an HTTP proxy, SOCKS and
+    // SOCKS5 a SOCKS5 proxy. Entries this client cannot use (HTTPS and SOCKS4 proxies, DIRECT,
+    // unknown keywords, no host) add nothing.
     static QList<QNetworkProxy> proxiesFromAnswer(const QString &answer);
 
 private:

@@ -27,14 +27,13 @@ Proxy::Proxy(const QString &referenceUrl, const QString &pacSavePath, QObject *p
     connect(m_manager, &QNetworkAccessManager::finished, this, &Proxy::onFinished);
     connect(m_manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
             &Proxy::onProxyAuthenticationRequired);
-    m_replyCallbacks.insert(m_referenceUrl, [this](QNetworkReply *reply) { onTestReply(reply); });
 }
 
 Proxy::~Proxy()
 {
     delete m_parser;
     m_parser = nullptr;
-    m_replyCallbacks.clear();
+    m_replyHandlers.clear();
     m_manager->disconnect(this);
     m_manager->deleteLater();
 }
@@ -115,24 +114,31 @@ void Proxy::setPac(const QString &location)
         return;
     }
     const QUrl remote = url.scheme().isEmpty() ? QUrl(QStringLiteral("http://") + location) : url;
-    m_replyCallbacks.insert(remote.toString(), [this](QNetworkReply *reply) { onPacReply(reply); });
-    sendRequest("GET", QNetworkRequest(remote));
+    sendRequest("GET", QNetworkRequest(remote), [this](QNetworkReply *reply) { onPacReply(reply); });
 }
 
-void Proxy::sendTestRequest() { sendRequest("HEAD", QNetworkRequest(QUrl(m_referenceUrl))); }
+void Proxy::sendTestRequest()
+{
+    sendRequest("HEAD", QNetworkRequest(QUrl(m_referenceUrl)), [this](QNetworkReply *reply) { onTestReply(reply); });
+}
 
 void Proxy::installPacFactory()
 {
     QNetworkProxyFactory::setApplicationProxyFactory(new PACProxyFactory(m_parser, m_referenceUrl));
 }
 
-void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request)
+void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler)
 {
     m_credentialsSupplied = false;
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
+    QNetworkRequest safe(request);
+    safe.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    safe.setMaximumRedirectsAllowed(kMaxRedirects);
     // HEAD goes through head(): as a custom verb Qt would wait for a body that never comes.
-    QPointer<QNetworkReply> reply = method == "HEAD" ? m_manager->head(request) : m_manager->get(request);
+    QPointer<QNetworkReply> reply = method == "HEAD" ? m_manager->head(safe) : m_manager->get(safe);
+    // The handler goes with the request: after a redirect the reply's URL is another one.
+    m_replyHandlers.insert(reply.data(), std::move(handler));
     // The wait ends at the time-out, or when any reply finishes: a request still running then is
     // aborted, which ends it with an error.
     const auto expire = [timer, reply]() {
@@ -147,12 +153,12 @@ void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request
 
 void Proxy::onFinished(QNetworkReply *reply)
 {
-    const auto callback = m_replyCallbacks.constFind(reply->url().toString());
-    if (callback == m_replyCallbacks.constEnd()) {
+    const ReplyHandler handler = m_replyHandlers.take(reply);
+    if (!handler) {
         reply->deleteLater();
         return;
     }
-    (*callback)(reply);
+    handler(reply);
 }
 
 void Proxy::onTestReply(QNetworkReply *reply)

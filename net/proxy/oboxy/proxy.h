@@ -42,6 +42,8 @@ public:
 
     // How long a test request or a script download may take, in milliseconds.
     static constexpr int kRequestTimeoutMs = 5000;
+    // Redirects are followed to the same scheme or from http to https, this many at most.
+    static constexpr int kMaxRedirects = 5;
 
 signals:
     void proxyConfigured(oboxy::Proxy::Result result);
@@ -53,7 +55,8 @@ private slots:
 private:
     void applyManualProxy(const Configuration &configuration);
     void setPac(const QString &location);
-    void sendRequest(const QByteArray &method, const QNetworkRequest &request);
+    using ReplyHandler = std::function<void(QNetworkReply *)>;
+    void sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler);
     void sendTestRequest();
     void installPacFactory();
     void onTestReply(QNetworkReply *reply);
@@ -66,7 +69,8 @@ private:
     QString m_password;
     bool m_credentialsSupplied = false;
     PacParserInterface *m_parser = nullptr;
-    QMap<QString, std::function<void(QNetworkReply *)>> m_replyCallbacks;
+    // The handler each running request was sent with.
+    QMap<QNetworkReply *, ReplyHandler> m_replyHandlers;
 };
 
 } // namespace oboxy

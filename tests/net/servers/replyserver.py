@@ -4,7 +4,8 @@
 POST /control with a JSON object sets how the next requests are answered:
   {"status": 200, "body": "...", "contentType": "application/json", "stall": false, "size": 0}
 "size" > 0 sends that many bytes of filler instead of "body"; "stall" accepts the request and
-never answers. Requests to /stunturn-api/rest/credentials must carry a valid signature
+never answers. "redirects": {"/path": "location"} answers requests for /path (query included)
+with 302 and that Location, before anything else. Requests to /stunturn-api/rest/credentials must carry a valid signature
 (x-stunturn-rnd / x-stunturn-rnd-sig under --key) or are answered 401. GET /requests returns the
 headers of the requests seen so far. The chosen port is written to --port-file.
 """
@@ -18,7 +19,8 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-state = {"status": 200, "body": "{}", "contentType": "application/json", "stall": False, "size": 0}
+state = {"status": 200, "body": "{}", "contentType": "application/json", "stall": False, "size": 0,
+         "redirects": {}}
 seen = []
 lock = threading.Lock()
 stop = threading.Event()
@@ -31,9 +33,11 @@ def make_handler(key):
         def log_message(self, fmt, *args):
             print(fmt % args, flush=True)
 
-        def send(self, status, body, content_type="application/json"):
+        def send(self, status, body, content_type="application/json", location=None):
             data = body if isinstance(body, bytes) else body.encode()
             self.send_response(status)
+            if location is not None:
+                self.send_header("Location", location)
             self.send_header("Content-Type", content_type)
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()
@@ -64,6 +68,10 @@ def make_handler(key):
             with lock:
                 seen.append({"path": self.path, "headers": dict(self.headers.items())})
                 current = dict(state)
+            location = current["redirects"].get(self.path)
+            if location is not None:
+                self.send(302, "", "text/plain", location)
+                return
             if current["stall"]:
                 stop.wait(60)
                 return

@@ -61,10 +61,14 @@ Item {
 
         function test_humanFileSize_data() {
             return [
-                { tag: "0 bytes", bytes: 0, text: "0.1 KB" },
+                { tag: "0 bytes", bytes: 0, text: "0.0 KB" },
+                { tag: "1 byte", bytes: 1, text: "0.1 KB" },
                 { tag: "500 bytes", bytes: 500, text: "0.5 KB" },
                 { tag: "1024 bytes", bytes: 1024, text: "1.0 KB" },
-                { tag: "exactly 1024 KB", bytes: 1048576, text: "1024.0 KB" },
+                { tag: "exactly 1 MiB", bytes: 1048576, text: "1.0 MB" },
+                { tag: "just under 1 MiB", bytes: 1048575, text: "1.0 MB" },
+                { tag: "1023.9 KB", bytes: 1023.9 * 1024, text: "1023.9 KB" },
+                { tag: "exactly 1 GiB", bytes: 1024 * 1024 * 1024, text: "1.0 GB" },
                 { tag: "just over 1024 KB", bytes: 1048577, text: "1.0 MB" },
                 { tag: "1025 KB", bytes: 1025 * 1024, text: "1.0 MB" },
                 { tag: "gigabytes", bytes: 5 * 1024 * 1024 * 1024, text: "5.0 GB" }
