@@ -136,6 +136,19 @@ void AppConfigurationManager::setSettingsAdapter(AppDataInterface *adapter)
 {
     if (adapter != m_settings.get())
         m_settings.reset(adapter);
+    const QString kept = adapter ? adapter->damagedFileKeptAt() : QString();
+    if (!kept.isEmpty() && kept != m_settingsResetFile) {
+        m_settingsResetFile = kept;
+        emit settingsResetFileChanged();
+    }
+}
+
+void AppConfigurationManager::acknowledgeSettingsReset()
+{
+    if (m_settingsResetFile.isEmpty())
+        return;
+    m_settingsResetFile.clear();
+    emit settingsResetFileChanged();
 }
 
 AppDataInterface *AppConfigurationManager::settingsAdapter() const

@@ -18,6 +18,9 @@ class AppDataInterface;
 class AppConfigurationManager : public QObject
 {
     Q_OBJECT
+    // The copy of a damaged settings file kept beside it when the settings were reset to their
+    // defaults at start-up; "" when nothing needs telling (or once it has been told).
+    Q_PROPERTY(QString settingsResetFile READ settingsResetFile NOTIFY settingsResetFileChanged)
 public:
     static AppConfigurationManager *instance();
     ~AppConfigurationManager() override;
@@ -95,9 +98,16 @@ public:
     void setSettingsAdapter(AppDataInterface *adapter);
     AppDataInterface *settingsAdapter() const;
 
+    QString settingsResetFile() const { return m_settingsResetFile; }
+    // The user has been told that the settings were reset.
+    Q_INVOKABLE void acknowledgeSettingsReset();
+
     // Re-reads the configuration file from the current working folder. Used by tests; the
     // program itself reads the file once, on first use.
     void reload();
+
+Q_SIGNALS:
+    void settingsResetFileChanged();
 
 private:
     AppConfigurationManager();
@@ -108,6 +118,7 @@ private:
 
     std::unique_ptr<AppDataInterface> m_settings;
     QJsonObject m_config;
+    QString m_settingsResetFile;
 };
 
 } // namespace halcyon

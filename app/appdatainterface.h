@@ -17,6 +17,9 @@ public:
     virtual QString value(const QString &key, const QVariant &defaultValue) const = 0;
     virtual bool isEncrypted() const = 0;
     virtual bool initialize() = 0;
+    // Where a damaged settings file found on opening was kept, "" when none was: the settings
+    // then start from their defaults.
+    virtual QString damagedFileKeptAt() const { return QString(); }
 };
 
 } // namespace halcyon

@@ -4,23 +4,53 @@
 #include "cipher.h"
 #include "globals.h"
 #include "hardwareidentifier.h"
-#include "xmlnode.h"
+#include "settingsdocument.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
-#include <QStack>
 #include <QTextStream>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
-
-#include <memory>
 
 namespace halcyon {
 
 namespace {
-const char *const kRootElement = "config";
+// A settings file that exists but holds no settings (empty, half-written, garbled, another
+// program's) is moved aside, so that nothing the user had is lost when the settings start over
+// from their defaults. Returns the copy's path, "" when the file is sound, missing, unreadable
+// or cannot be moved.
+QString setAsideIfDamaged(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    file.close();
+    bool damaged = bytes.isEmpty();
+    if (!damaged) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QSettings::SettingsMap map;
+        damaged = !AppDataWin::readSettingsFile(buffer, map);
+    }
+    if (!damaged)
+        return QString();
+    const QString stem = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString copy = stem;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = stem + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(path, copy)) {
+        qWarning() << "[App configuration] The settings file" << path << "is damaged and cannot be moved aside";
+        return QString();
+    }
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qWarning() << "[App configuration] The settings file was damaged; it is kept as" << copy
+               << "and the settings start from their defaults";
+    return copy;
+}
 
 // Creates a missing settings file readable by the user alone; later writes keep the mode.
 void createPrivateFile(const QString &path)
@@ -72,6 +102,9 @@ bool AppDataWin::initialize()
         const QFileInfo file(path);
         if (file.exists() && file.size() == 0)
             qCritical() << "[App configuration] Cannot read App configuration settings file";
+        const QString damagedCopy = setAsideIfDamaged(path);
+        if (!damagedCopy.isEmpty())
+            m_damagedCopy = damagedCopy;
         createPrivateFile(path);
         settings = new QSettings(path, format);
     } else {
@@ -117,90 +150,12 @@ bool AppDataWin::readSettingsFile(QIODevice &device, QSettings::SettingsMap &map
 
     Cipher cipher;
     const QString xml = cipher.decryptWithKey(text, AppConfigurationManager::instance()->settingsFileKeyText());
-    QXmlStreamReader reader(xml);
-    std::unique_ptr<XmlNode> root;
-    XmlNode *current = nullptr;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!current) {
-                if (reader.name() != QLatin1String(kRootElement)) {
-                    qWarning() << "[App configuration] Settings file has no settings document";
-                    map.clear();
-                    return false;
-                }
-                root = std::make_unique<XmlNode>(reader.name().toString(), QString());
-                current = root.get();
-            } else {
-                current = new XmlNode(reader.name().toString(), QString(), current);
-            }
-            break;
-        case QXmlStreamReader::Characters:
-            if (current && current != root.get() && !reader.isWhitespace()) {
-                QStringList parts;
-                for (XmlNode *node = current; node && node != root.get(); node = node->parentNode())
-                    parts.prepend(node->name());
-                map.insert(parts.join(QLatin1Char('/')), reader.text().toString());
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (current == root.get())
-                return true;
-            if (current) {
-                XmlNode *finished = current;
-                current = current->parentNode();
-                delete finished;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    qWarning() << "[App configuration] Settings file cannot be deciphered or is incomplete:"
-               << (reader.hasError() ? reader.errorString() : QStringLiteral("no settings document"));
-    map.clear();
-    return false;
+    return readSettingsDocument(xml, map);
 }
 
 bool AppDataWin::writeSettingsFile(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    auto root = std::make_unique<XmlNode>(QString::fromLatin1(kRootElement), QString());
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        const QStringList parts = it.key().split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (parts.isEmpty())
-            continue;
-        XmlNode *node = root.get();
-        for (int i = 0; i < parts.size() - 1; ++i) {
-            XmlNode *child = node->childNamed(parts.at(i));
-            node = child ? child : new XmlNode(parts.at(i), QString(), node);
-        }
-        new XmlNode(parts.last(), it.value().toString(), node);
-    }
-
-    QString xml;
-    QXmlStreamWriter writer(&xml);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(-1);
-    writer.writeStartDocument();
-    // Depth first with an explicit stack; a null entry marks the end of an element.
-    QStack<XmlNode *> stack;
-    stack.push(root.get());
-    while (!stack.isEmpty()) {
-        XmlNode *node = stack.pop();
-        if (!node) {
-            writer.writeEndElement();
-            continue;
-        }
-        writer.writeStartElement(node->name());
-        stack.push(nullptr);
-        const QList<XmlNode *> children = node->childNodes();
-        if (children.isEmpty())
-            writer.writeCharacters(node->value());
-        for (XmlNode *child : children)
-            stack.push(child);
-    }
-    writer.writeEndDocument();
-    root.reset();
+    const QString xml = writeSettingsDocument(map);
 
     Cipher cipher;
     const QString text = cipher.encryptWithKey(xml, AppConfigurationManager::instance()->settingsFileKeyText());

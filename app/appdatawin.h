@@ -17,6 +17,7 @@ public:
     AppDataWin();
 
     bool initialize() override;
+    QString damagedFileKeptAt() const override { return m_damagedCopy; }
 
     // The settings format's read and write functions.
     static bool readSettingsFile(QIODevice &device, QSettings::SettingsMap &map);
@@ -24,6 +25,9 @@ public:
 
     // The format registered with Qt under the name "ob" (InvalidFormat when Qt refused it).
     static QSettings::Format settingsFormat();
+
+private:
+    QString m_damagedCopy;
 };
 
 // Creates the platform's settings-file adapter; the caller owns it.

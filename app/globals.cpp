@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSslCertificate>
@@ -27,6 +28,28 @@ void enter(QDir &dir, const QString &name)
     if (!dir.cd(name)) {
         dir.mkpath(name);
         dir.cd(name);
+    }
+}
+
+const QFileDevice::Permissions kPrivateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+const QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The data folder holds received files, logs and settings: it and everything in it are readable
+// by the user alone, also what an earlier version left readable by others. Links are not followed.
+void makePrivate(const QString &folder)
+{
+    QFile::setPermissions(folder, kPrivateFolder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir())
+            QFile::setPermissions(entry.filePath(), kPrivateFolder);
+        else if (entry.isFile())
+            QFile::setPermissions(entry.filePath(), kPrivateFile);
     }
 }
 } // namespace
@@ -76,6 +99,7 @@ void Globals::createFolders()
     qInfo() << "Logger will be set to level:" << logging::levelName();
     if (!m_logDir.exists())
         QDir().mkpath(m_logDir.path());
+    makePrivate(m_dataDir.path());
     logging::setUp(m_logFilePath);
 }
 

@@ -1,6 +1,7 @@
 #include "logging.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QThread>
 #include <QtGlobal>
 
@@ -51,6 +52,24 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     }
 }
 
+// The log file appender whose files are readable by the user alone: each file it opens, the
+// first and every one after a roll-over, is made so as it is opened.
+class PrivateRollingFileAppender : public log4cxx::rolling::RollingFileAppender
+{
+public:
+    explicit PrivateRollingFileAppender(const QString &path) : m_path(path) {}
+
+protected:
+    log4cxx::helpers::WriterPtr createWriter(log4cxx::helpers::OutputStreamPtr &os) override
+    {
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return log4cxx::rolling::RollingFileAppender::createWriter(os);
+    }
+
+private:
+    QString m_path;
+};
+
 } // namespace
 
 QString levelName()
@@ -65,7 +84,7 @@ void setUp(const QString &logFilePath)
     layout->setOption(LOG4CXX_STR("ConversionPattern"), engineLayoutPattern());
     layout->activateOptions(pool);
 
-    auto file = std::make_shared<log4cxx::rolling::RollingFileAppender>();
+    auto file = std::make_shared<PrivateRollingFileAppender>(logFilePath);
     file->setName(LOG4CXX_STR("File Appender"));
     file->setLayout(layout);
     file->setFile(toLogString(logFilePath));

@@ -145,9 +145,10 @@ void TeacherFilterProxyModel::onNumItemsChanged()
     Q_EMIT numItemsChanged();
 }
 
+// The proxy filters inserted and changed rows itself; filtering the whole list again on every
+// change would make a long list quadratic to fill.
 void TeacherFilterProxyModel::onDataChanged()
 {
-    invalidate();
     Q_EMIT numItemsChanged();
 }
 

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QScreen>
+#include <QSet>
 #include <QUuid>
 
 namespace halcyon::client {
@@ -410,12 +411,12 @@ void Connection::onConnected(QJsonObject message)
     if (m_meeting) {
         SessionsModel *model = m_meeting->sessions();
         const QJsonArray nodes = message.value("body").toObject().value("nodes").toArray();
-        QStringList listed;
+        QSet<QString> listed;
         QString activeDisplayUid;
         for (const QJsonValue &value : nodes) {
             const QJsonObject node = value.toObject();
             const QString uid = node.value("uid").toString();
-            listed.append(uid);
+            listed.insert(uid);
             if (uid == m_session->uid() && m_session->teacherStatus() != Session::TeacherStatusNone
                 && m_session->type() != Session::SessionTypeLobby) {
                 // A moderator's own session is listed by the model itself (below): a second
@@ -428,9 +429,9 @@ void Connection::onConnected(QJsonObject message)
             if (session) {
                 session->updateFromNode(node);
             } else {
-                session = SessionFactory::instance()->createSession(node);
-                session->setStatus(Session::SessionConnected);
-                m_meeting->readdSession(session);
+                session = m_meeting->addParticipant(node, Session::SessionConnected);
+                if (!session)
+                    continue; // the list is full
             }
             if (node.value("receiver").toBool(false)) {
                 m_meeting->setReceiver(session);
@@ -536,9 +537,8 @@ void Connection::onUserConnected(QJsonObject node)
 {
     if (node.value("receiver").toBool(false))
         return;
-    Session *session = SessionFactory::instance()->createSession(node);
-    m_meeting->readdSession(session);
-    if (m_limitations->voIPAllow() && m_session) {
+    Session *session = m_meeting->addParticipant(node);
+    if (session && m_limitations->voIPAllow() && m_session) {
         if (auto *peer = qobject_cast<WebRTCSession *>(session)) {
             peer->setLocalUid(m_session->uid());
             peer->setRemoteUid(node.value("uid").toString());
@@ -564,8 +564,7 @@ void Connection::onLobbyUserAdd(QString uid, QString name)
         qWarning() << "Cannot add new user, uid or name are invalid.";
         return;
     }
-    m_meeting->readdSession(
-        SessionFactory::instance()->createSession(QJsonObject{{"deviceType", "lobby"}, {"name", name}, {"uid", uid}}));
+    m_meeting->addLobbyUser(uid, name);
 }
 
 void Connection::onLobbyUserRemove(QString uid, QString)

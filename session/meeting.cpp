@@ -244,10 +244,60 @@ void Meeting::setLocalSession(Session *session)
     m_sessions.setLocalSession(session);
 }
 
-void Meeting::readdSession(Session *session)
+Session *Meeting::readdSession(Session *session)
 {
     qDebug() << "ReAdding session with uid:" << session->uid();
+    Session *listed = m_sessions.sessionByUid(session->uid());
+    if (listed == session)
+        return session;
+    if (listed && listed == m_sessions.localSession()) {
+        // Another announcement of this client itself: its own row stays.
+        delete session;
+        return nullptr;
+    }
+    if (listed)
+        m_sessions.removeSession(listed);
+    if (!roomFor(session->uid())) {
+        delete session;
+        return nullptr;
+    }
     m_sessions.addSession(session);
+    return session;
+}
+
+bool Meeting::roomFor(const QString &uid)
+{
+    if (!m_sessions.isFull() || m_sessions.hasSession(uid)) {
+        m_sessionsFullReported = false;
+        return true;
+    }
+    if (!m_sessionsFullReported)
+        qWarning() << "Participant list full at" << m_sessions.count() << "sessions; further participants are not listed";
+    m_sessionsFullReported = true;
+    return false;
+}
+
+void Meeting::addLobbyUser(const QString &uid, const QString &name)
+{
+    if (Session *listed = m_sessions.sessionByUid(uid)) {
+        listed->setName(name);
+        return;
+    }
+    if (!roomFor(uid))
+        return;
+    readdSession(SessionFactory::instance()->createSession(
+        QJsonObject{{QStringLiteral("deviceType"), QStringLiteral("lobby")}, {QStringLiteral("name"), name},
+                    {QStringLiteral("uid"), uid}}));
+}
+
+Session *Meeting::addParticipant(const QJsonObject &node, Session::SessionStatus status)
+{
+    if (!roomFor(node.value(QStringLiteral("uid")).toString()))
+        return nullptr;
+    Session *session = SessionFactory::instance()->createSession(node);
+    if (status != Session::SessionIdle)
+        session->setStatus(status);
+    return readdSession(session);
 }
 
 void Meeting::removeSessionByUid(const QString &uid)

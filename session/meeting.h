@@ -95,7 +95,16 @@ public:
     void setPreviewSession(Session *session);
     void setPreviewSessionByUid(const QString &uid);
     void setLocalSession(Session *session);
-    void readdSession(Session *session);
+    // Lists a participant's session; one row per uid: a session announced again takes the place
+    // of the listed one. Returns the listed session, or null (the session deleted) when the list
+    // is full.
+    Session *readdSession(Session *session);
+    // A client waiting in the lobby: a uid already listed only takes the new name.
+    void addLobbyUser(const QString &uid, const QString &name);
+    // A participant announced by its node: listed (in place of a listed one of the same uid) as
+    // readdSession does, without making a session the full list would not take. Returns the
+    // listed session or null. A status other than SessionIdle is set before the session is listed.
+    Session *addParticipant(const QJsonObject &node, Session::SessionStatus status = Session::SessionIdle);
     void removeSessionByUid(const QString &uid);
     void resetPresenter();
     bool requestPresenter();
@@ -188,6 +197,9 @@ private:
     MeetingStatus m_status = MeetingIdle;
     MeetingSignaling m_signaling;
     SessionsModel m_sessions;
+    bool m_sessionsFullReported = false;
+    // False, reporting it once, when the list is full and uid is not in it.
+    bool roomFor(const QString &uid);
     AttendeesFilterProxyModel m_attendees;
     GridAttendeesFilterProxyModel m_gridAttendees;
     GridAttendeesFilterProxyModel m_outsideGridAttendees;

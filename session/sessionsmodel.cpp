@@ -46,8 +46,8 @@ bool SessionsModel::setData(const QModelIndex &index, const QVariant &value, int
     case NameRole:
         if (value.toString() == session->name())
             return false;
-        session->setName(value.toString());
-        break;
+        session->setName(value.toString()); // the row changes through the session's nameChanged
+        return true;
     case StatusRole:
         if (value.toInt() == session->status())
             return false;
@@ -105,8 +105,11 @@ void SessionsModel::addSession(Session *session)
     beginInsertRows(QModelIndex(), row, row);
     session->setParent(this);
     m_sessions.append(session);
+    if (!m_byUid.contains(session->uid()))
+        m_byUid.insert(session->uid(), session);
     endInsertRows();
     connect(session, &Session::statusChanged, this, &SessionsModel::onStatusChanged);
+    connect(session, &Session::nameChanged, this, [this, session] { rowChanged(session, NameRole); });
     connect(session, &Session::rotationChanged, this, &SessionsModel::onRotationChanged);
     connect(session, &Session::teacherStatusChanged, this, &SessionsModel::onTeacherStatusChanged);
     connect(session, &Session::positionInPresentationChanged, this, &SessionsModel::onPositionInPresentationChanged);
@@ -122,6 +125,7 @@ void SessionsModel::removeSessionAt(int row)
         return;
     beginRemoveRows(QModelIndex(), row, row);
     Session *session = m_sessions.takeAt(row);
+    forget(session);
     if (session && session != m_localSession) {
         session->setWhiteboard(nullptr);
         session->close();
@@ -137,14 +141,8 @@ void SessionsModel::removeSession(Session *session)
 
 void SessionsModel::removeSessionByUid(const QString &uid)
 {
-    int row = -1;
-    for (int i = 0; i < m_sessions.size(); ++i) {
-        if (m_sessions.at(i) && m_sessions.at(i)->uid() == uid) {
-            row = i;
-            break;
-        }
-    }
-    removeSessionAt(row);
+    if (Session *session = sessionByUid(uid))
+        removeSessionAt(rowOf(session));
 }
 
 bool SessionsModel::hasSession(const QString &uid) const
@@ -154,11 +152,24 @@ bool SessionsModel::hasSession(const QString &uid) const
 
 Session *SessionsModel::sessionByUid(const QString &uid) const
 {
-    for (Session *session : m_sessions) {
-        if (session && session->uid() == uid)
-            return session;
+    return m_byUid.value(uid, nullptr);
+}
+
+void SessionsModel::forget(Session *session)
+{
+    if (!session)
+        return;
+    const auto it = m_byUid.find(session->uid());
+    if (it == m_byUid.end() || it.value() != session)
+        return;
+    m_byUid.erase(it);
+    // Another row of the same uid, if any, stands for it from now on.
+    for (Session *other : std::as_const(m_sessions)) {
+        if (other && other != session && other->uid() == session->uid()) {
+            m_byUid.insert(other->uid(), other);
+            break;
+        }
     }
-    return nullptr;
 }
 
 void SessionsModel::setLocalSession(Session *session)
@@ -211,7 +222,10 @@ int SessionsModel::rowOf(const QObject *session) const
 
 void SessionsModel::rowChanged(const QObject *session, int role)
 {
-    const QModelIndex changed = index(rowOf(session));
+    const int row = rowOf(session);
+    if (row < 0)
+        return;
+    const QModelIndex changed = index(row);
     Q_EMIT dataChanged(changed, changed, {role});
 }
 
@@ -226,6 +240,7 @@ void SessionsModel::onStatusChanged()
         if (session->status() == Session::SessionDisconnected) {
             beginRemoveRows(QModelIndex(), row, row);
             m_sessions.removeAt(row);
+            forget(session);
             endRemoveRows();
             Q_EMIT countChanged();
         }

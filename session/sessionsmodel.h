@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -42,7 +43,12 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The most sessions the list holds: a receiver that announces more participants than any
+    // meeting has gets no further rows.
+    static constexpr int kMaxSessions = 1000;
+
     int count() const { return rowCount(); }
+    bool isFull() const { return m_sessions.size() >= kMaxSessions; }
     void addSession(Session *session);
     void removeSessionAt(int row);
     void removeSession(Session *session);
@@ -87,8 +93,12 @@ private Q_SLOTS:
 private:
     int rowOf(const QObject *session) const;
     void rowChanged(const QObject *session, int role);
+    void forget(Session *session);
 
     QList<Session *> m_sessions;
+    // The first listed session of each uid, so that looking one up costs the same however long
+    // the list is.
+    QHash<QString, Session *> m_byUid;
     QPointer<Session> m_localSession;
     QPointer<Session> m_whiteboardSession;
 };

@@ -4,8 +4,53 @@
 #include <localclientmessenger.h>
 
 #include <QDebug>
+#include <QPointer>
+#include <QSet>
 
 namespace halcyon {
+
+// The one connection of every WebRTC signalling over a messenger to what it receives. Each of
+// them used to listen to every message itself, so that a message cost one call per participant
+// of the meeting; now a message whose subject none of them handles (what a busy meeting mostly
+// carries) costs one look-up, and the others reach them all in the order they were made.
+class WebRTCSignalingRouter : public QObject
+{
+public:
+    static WebRTCSignalingRouter *of(ClientMessenger *messenger)
+    {
+        auto *router = messenger->findChild<WebRTCSignalingRouter *>(QString(), Qt::FindDirectChildrenOnly);
+        return router ? router : new WebRTCSignalingRouter(messenger);
+    }
+
+    void add(WebRTCSignaling *signaling, const QList<QString> &subjects)
+    {
+        m_members.append(signaling);
+        for (const QString &subject : subjects)
+            m_subjects.insert(subject);
+    }
+    void remove(WebRTCSignaling *signaling) { m_members.removeAll(signaling); }
+
+private:
+    explicit WebRTCSignalingRouter(ClientMessenger *messenger) : QObject(messenger)
+    {
+        connect(messenger, &ClientMessenger::received, this, &WebRTCSignalingRouter::route);
+    }
+
+    void route(const QJsonValue &message)
+    {
+        if (!m_subjects.contains(message.toObject().value(QStringLiteral("subject")).toString()))
+            return;
+        // A handler may end sessions, and with them members.
+        const QList<QPointer<WebRTCSignaling>> members = m_members;
+        for (const QPointer<WebRTCSignaling> &member : members) {
+            if (member)
+                member->onMessageReceived(message);
+        }
+    }
+
+    QList<QPointer<WebRTCSignaling>> m_members;
+    QSet<QString> m_subjects;
+};
 
 namespace {
 QString idText(const QUuid &id)
@@ -101,17 +146,21 @@ WebRTCSignaling::WebRTCSignaling(const QString &local, const QString &remote, Cl
                                  QObject *parent)
     : SignalingInterface(parent), messenger(clientMessenger)
 {
-    if (messenger)
-        connect(messenger, &ClientMessenger::received, this, &WebRTCSignaling::onMessageReceived);
     m_obrtcSignaling.reset(new OBRTCSignalingImp());
     connect(m_obrtcSignaling.data(), &OBRTCSignalingImp::send, this, &WebRTCSignaling::onSendMessage);
     registerHandlers();
+    if (messenger) {
+        m_router = WebRTCSignalingRouter::of(messenger);
+        m_router->add(this, handlers.keys());
+    }
     localUid = local;
     remoteUid = remote;
 }
 
 WebRTCSignaling::~WebRTCSignaling()
 {
+    if (m_router)
+        m_router->remove(this);
     if (messenger)
         disconnect(messenger, nullptr, this, nullptr);
     if (m_obrtcSignaling)

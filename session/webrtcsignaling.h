@@ -37,6 +37,8 @@ Q_SIGNALS:
     void send(QJsonObject message);
 };
 
+class WebRTCSignalingRouter;
+
 // The signalling of one call between the local participant and one peer: addresses the call's
 // outgoing messages from localUid to remoteUid and sends them through the messenger, and turns
 // the call messages addressed to this pair (source remoteUid, dest localUid) into the signals of
@@ -88,6 +90,7 @@ private:
     bool m_callEndpoint = true;
     QSharedPointer<OBRTCSignalingImp> m_obrtcSignaling;
     QPointer<ClientMessenger> messenger;
+    QPointer<WebRTCSignalingRouter> m_router;
 };
 
 } // namespace halcyon

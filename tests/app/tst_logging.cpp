@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDirIterator>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using halcyon::Globals;
 
@@ -18,6 +21,7 @@ private slots:
     void foldersWithoutSpaces();
     void lineFormatAndThreshold();
     void banner();
+    void dataFolderPrivate();
     void rollOverKeepsFiveBackups();
 
 private:
@@ -31,7 +35,58 @@ void TestLogging::initTestCase()
     qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
     QCoreApplication::setApplicationName(QStringLiteral("My App"));
     QCoreApplication::setOrganizationName(QStringLiteral("My Org"));
+    // What an earlier version left: folders and files readable by everyone, and a link to a
+    // file outside the data folder.
+    QVERIFY(QDir().mkpath(m_data.filePath("MyOrg/MyApp/media/sub")));
+    for (const QString &name : {"MyOrg/MyApp/media/old.png", "MyOrg/MyApp/media/sub/older.png", "outside.txt"}) {
+        QFile file(m_data.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(::chmod(QFile::encodeName(file.fileName()).constData(), 0644) == 0);
+    }
+    QVERIFY(QFile::link(m_data.filePath("outside.txt"), m_data.filePath("MyOrg/MyApp/media/link.txt")));
+    for (const QString &name : {"MyOrg/MyApp", "MyOrg/MyApp/media", "MyOrg/MyApp/media/sub"})
+        QVERIFY(::chmod(QFile::encodeName(m_data.filePath(name)).constData(), 0755) == 0);
     Globals::instance();
+}
+
+namespace {
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+// Every folder and file below the data folder that is not 0700 or 0600.
+QStringList notPrivate(const QString &folder)
+{
+    QStringList found;
+    if (modeOf(folder) != 0700)
+        found << folder;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (entry.isSymLink())
+            continue;
+        const int expected = entry.isDir() ? 0700 : 0600;
+        if (modeOf(entry.filePath()) != expected)
+            found << QStringLiteral("%1 %2").arg(entry.filePath()).arg(modeOf(entry.filePath()), 0, 8);
+    }
+    return found;
+}
+} // namespace
+
+// The data folder, what start-up puts in it and what was there before are the user's alone; a
+// link leads nowhere it changes.
+void TestLogging::dataFolderPrivate()
+{
+    qInfo() << "a line, so that the log file exists";
+    const QString data = Globals::instance()->dataDir().absolutePath();
+    QVERIFY(QFileInfo::exists(Globals::instance()->logFilePath()));
+    QCOMPARE(notPrivate(data), QStringList());
+    QCOMPARE(modeOf(m_data.filePath("outside.txt")), 0644);
 }
 
 QStringList TestLogging::logLines() const
@@ -124,6 +179,8 @@ void TestLogging::rollOverKeepsFiveBackups()
     }
     QVERIFY(!QFileInfo::exists(path + ".6"));
     QVERIFY(QFileInfo(path).size() <= halcyon::logging::kMaxFileSize + 2 * chunk.size());
+    // The files opened after each roll-over are as private as the first.
+    QCOMPARE(notPrivate(Globals::instance()->logDir().absolutePath()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestLogging)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QXmlStreamReader>
@@ -294,9 +295,29 @@ void TestSettingsFile::badFiles()
     QFETCH(QByteArray, content);
     QFETCH(QString, logged);
     writeFile(dataFilePath(), content);
+    AppConfigurationManager *config = AppConfigurationManager::instance();
+    QSignalSpy told(config, &AppConfigurationManager::settingsResetFileChanged);
     open();
-    QCOMPARE(AppConfigurationManager::instance()->restHost(), QStringLiteral("https://api-devel.orbano.example"));
+    QCOMPARE(config->restHost(), QStringLiteral("https://api-devel.orbano.example"));
     QVERIFY2(!g_messages.filter(logged).isEmpty(), qPrintable(g_messages.join('\n')));
+
+    // The damaged file is kept beside the new one, untouched, and the user is told where.
+    const QStringList kept = Globals::instance()->dataDir().entryList({m_name + ".damaged-*"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString copy = Globals::instance()->dataDir().filePath(kept.first());
+    m_cleanupFiles << copy;
+    QCOMPARE(readFile(copy), content);
+    QCOMPARE(fileMode(copy), 0600);
+    QCOMPARE(config->settingsResetFile(), copy);
+    QCOMPARE(told.size(), 1);
+    // The new file is sound: the next start tells nothing and keeps no further copy.
+    config->acknowledgeSettingsReset();
+    QCOMPARE(config->settingsResetFile(), QString());
+    config->setSettingsAdapter(nullptr);
+    open();
+    QCOMPARE(config->settingsResetFile(), QString());
+    QCOMPARE(Globals::instance()->dataDir().entryList({m_name + ".damaged-*"}, QDir::Files).size(), 1);
+    QVERIFY(!decipheredFile(dataFilePath()).value("app/hostname").isEmpty());
 }
 
 void TestSettingsFile::keyShapes_data()
@@ -313,6 +334,9 @@ void TestSettingsFile::keyShapes_data()
         << QStringList{"/rest//authhost/=https://auth", "//deep///a/b=1"}
         << QStringList{"rest/authhost=https://auth", "deep/a/b=1"};
     QTest::newRow("whitespace value") << QStringList{"rest/version=   "} << QStringList{"rest/version=<absent>"};
+    QTest::newRow("key with sub-keys")
+        << QStringList{"rest=top", "rest/host=https://h", "rest/host/x=1"}
+        << QStringList{"rest=top", "rest/host=https://h", "rest/host/x=1"};
     QTest::newRow("xml characters") << QStringList{"rest/host=https://h/?a=1&b=<2>"}
                                     << QStringList{"rest/host=https://h/?a=1&b=<2>"};
 }

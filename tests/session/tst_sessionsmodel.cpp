@@ -173,6 +173,63 @@ private slots:
         QCOMPARE(meeting.attendees()->count(), attendees.size());
     }
 
+    // Lobby announcements: one row per uid, the latest name, and never more rows than the bound.
+    void lobbyAnnouncements_data()
+    {
+        QTest::addColumn<QStringList>("uids");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("nameOfFirst");
+        QTest::newRow("one uid a thousand times") << QStringList(1000, "u") << QStringList(1000, "Ann") << 1 << "Ann";
+        QTest::newRow("renamed") << QStringList{"u", "v", "u"} << QStringList{"Ann", "Bob", "Bea"} << 2 << "Bea";
+        QStringList many;
+        for (int i = 0; i < SessionsModel::kMaxSessions + 50; ++i)
+            many << QString::number(i);
+        QTest::newRow("more uids than the bound") << many << many << int(SessionsModel::kMaxSessions) << "0";
+    }
+    void lobbyAnnouncements()
+    {
+        QFETCH(QStringList, uids);
+        QFETCH(QStringList, names);
+        QFETCH(int, rows);
+        QFETCH(QString, nameOfFirst);
+        StubMessenger messenger;
+        Meeting meeting(&messenger);
+        QSignalSpy changed(meeting.sessions(), &SessionsModel::dataChanged);
+        for (int i = 0; i < uids.size(); ++i)
+            meeting.addLobbyUser(uids.at(i), names.at(i));
+        QCOMPARE(meeting.sessions()->count(), rows);
+        QCOMPARE(meeting.sessions()->sessionByUid(uids.first())->name(), nameOfFirst);
+        QCOMPARE(meeting.sessions()->index(0).data(SessionsModel::NameRole).toString(), nameOfFirst);
+        if (nameOfFirst != names.first())
+            QVERIFY(!changed.isEmpty()); // a view shows the new name
+        // Every uid still found after rows left, and the row of a removed uid gone.
+        meeting.removeSessionByUid(uids.first());
+        QVERIFY(!meeting.sessions()->hasSession(uids.first()));
+        QCOMPARE(meeting.sessions()->count(), rows - 1);
+    }
+
+    // A participant announced again replaces its row (a reconnecting client gets a fresh session);
+    // this client's own listed session is never replaced.
+    void announcedAgainReplacesRow()
+    {
+        StubMessenger messenger;
+        Meeting meeting(&messenger);
+        auto *teacher = new Session(QJsonObject{{"uid", "me"}, {"name", "Me"}, {"deviceType", "desktop"}, {"teacher", 1}});
+        meeting.sessions()->setLocalSession(teacher);
+        QPointer<Session> first = meeting.readdSession(connected("a", "Ann"));
+        QVERIFY(first);
+        Session *second = meeting.readdSession(connected("a", "Ann again"));
+        QVERIFY(second && second != first.data());
+        QCOMPARE(meeting.sessions()->sessionByUid("a"), second);
+        QCOMPARE(names(meeting.sessions()), (QStringList{"Me", "Ann again"}));
+        QVERIFY(!meeting.readdSession(connected("me", "Impostor")));
+        QCOMPARE(meeting.sessions()->sessionByUid("me"), teacher);
+        QCOMPARE(meeting.sessions()->count(), 2);
+        meeting.sessions()->setLocalSession(nullptr);
+        delete teacher;
+    }
+
     void viewsFollowChanges()
     {
         StubMessenger messenger;
