@@ -103,7 +103,8 @@ void PenItem::resetDrawing()
 
 QSGNode *PenItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
-    if (!m_model || !m_model->smoother())
+    // A hidden stroke (a stored one, shown by the canvas's raster) builds no geometry.
+    if (!m_model || !m_model->smoother() || !isVisible())
         return oldNode;
     return m_model->smoother()->updatePaintNode(this, oldNode, data);
 }

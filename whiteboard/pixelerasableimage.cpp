@@ -17,13 +17,22 @@ PixelErasableImage::PixelErasableImage(QQuickItem *parent) : QQuickPaintedItem(p
 
 QRect PixelErasableImage::shapeArea(const IShape *shape)
 {
-    return shape->boundingRect().toRect().translated(int(shape->x()), int(shape->y()));
+    // The stroke's pen reaches beyond the item's frame.
+    return shape->boundingRect().toRect().translated(int(shape->x()), int(shape->y())).adjusted(-27, -27, 27, 27);
 }
 
-void PixelErasableImage::markDirty(const QRect &area)
+void PixelErasableImage::markStale(const QRect &area)
 {
-    m_dirtyRects.append(area);
-    update(area);
+    if (m_raster.isNull())
+        return;
+    const QRect clipped = area.intersected(m_raster.rect());
+    if (clipped.isEmpty())
+        return;
+    for (int row = clipped.top() / kTileSize; row <= clipped.bottom() / kTileSize; ++row) {
+        for (int column = clipped.left() / kTileSize; column <= clipped.right() / kTileSize; ++column)
+            m_staleTiles[row * m_tileColumns + column] = true;
+    }
+    m_anyStale = true;
 }
 
 void PixelErasableImage::addShape(IShape *shape)
@@ -34,50 +43,140 @@ void PixelErasableImage::addShape(IShape *shape)
     auto it = m_paintList.end();
     while (it != m_paintList.begin() && date(*std::prev(it)) > date(shape))
         --it;
-    // A shape placed ahead of later ones is repainted where it lies, below them.
-    m_paintList.insert(it, shape);
-    markDirty(shapeArea(shape));
+    const bool onTop = it == m_paintList.end();
+    m_index.insert(shape, m_paintList.insert(it, shape));
+    const QRect area = shapeArea(shape);
+    if (onTop)
+        m_pending.push_back(shape);
+    else
+        markStale(area); // below later shapes: repainted where it lies, under them
+    update(area);
 }
 
 void PixelErasableImage::removeShape(IShape *shape)
 {
-    m_paintList.remove(shape);
-    markDirty(shapeArea(shape));
+    removeShapes({shape});
+}
+
+void PixelErasableImage::removeShapes(const QList<IShape *> &shapes)
+{
+    bool removed = false;
+    for (IShape *shape : shapes) {
+        const auto found = m_index.constFind(shape);
+        if (found == m_index.cend())
+            continue;
+        m_paintList.erase(found.value());
+        m_index.erase(found);
+        removed = true;
+        // A shape still waiting to be drawn is skipped when the waiting ones are drawn.
+        if (!m_paintList.empty()) {
+            const QRect area = shapeArea(shape);
+            markStale(area);
+            update(area);
+        }
+    }
+    if (removed && m_paintList.empty()) {
+        m_pending.clear();
+        if (!m_raster.isNull())
+            m_raster.fill(Qt::transparent);
+        m_staleTiles.fill(false);
+        m_anyStale = false;
+        update();
+    }
 }
 
 void PixelErasableImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    // A resized raster is painted afresh: every shape has to be drawn again.
-    if (newGeometry.size() != oldGeometry.size() && !m_paintList.empty())
-        markDirty(QRect(QPoint(0, 0), newGeometry.size().toSize()));
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    // A resized raster is painted afresh: every shape is drawn again, once.
+    const QSize size = newGeometry.size().toSize();
+    if (size.isEmpty()) {
+        m_raster = QImage();
+        m_staleTiles.clear();
+        m_tileColumns = m_tileRows = 0;
+        m_anyStale = false;
+        return;
+    }
+    m_raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_raster.fill(Qt::transparent);
+    m_tileColumns = (size.width() + kTileSize - 1) / kTileSize;
+    m_tileRows = (size.height() + kTileSize - 1) / kTileSize;
+    m_staleTiles = QVector<bool>(m_tileColumns * m_tileRows, false);
+    m_anyStale = false;
+    m_pending.clear();
+    if (!m_paintList.empty()) {
+        markStale(m_raster.rect());
+        update();
+    }
+}
+
+void PixelErasableImage::bringRasterUpToDate()
+{
+    if (m_raster.isNull())
+        return;
+    QPainter painter(&m_raster);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    QRegion stale;
+    if (m_anyStale) {
+        for (int row = 0; row < m_tileRows; ++row) {
+            for (int column = 0; column < m_tileColumns; ++column) {
+                if (m_staleTiles.at(row * m_tileColumns + column))
+                    stale += QRect(column * kTileSize, row * kTileSize, kTileSize, kTileSize) & m_raster.rect();
+            }
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &tile : stale)
+            painter.fillRect(tile, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Every shape lying on a stale tile, in order: the tiles come out as if painted afresh,
+        // the shapes waiting to be drawn among them.
+        const QRect bounds = stale.boundingRect();
+        painter.setClipRegion(stale);
+        for (IShape *shape : m_paintList) {
+            const QRect area = shapeArea(shape);
+            if (!area.intersects(bounds) || !stale.intersects(area))
+                continue;
+            painter.save();
+            drawShape(&painter, shape);
+            painter.restore();
+        }
+        m_staleTiles.fill(false);
+        m_anyStale = false;
+    }
+
+    if (!m_pending.empty()) {
+        if (stale.isEmpty())
+            painter.setClipping(false);
+        else
+            painter.setClipRegion(QRegion(m_raster.rect()) - stale);
+        for (IShape *shape : m_pending) {
+            if (!m_index.contains(shape))
+                continue; // removed before it was drawn
+            painter.save();
+            drawShape(&painter, shape);
+            painter.restore();
+        }
+        m_pending.clear();
+    }
 }
 
 void PixelErasableImage::paint(QPainter *painter)
 {
-    if (m_paintList.empty() || m_dirtyRects.isEmpty())
+    bringRasterUpToDate();
+    if (m_raster.isNull())
         return;
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    setRenderTarget(QQuickPaintedItem::Image);
-
-    QRect united = m_dirtyRects.first();
-    for (const QRect &r : qAsConst(m_dirtyRects))
-        united = united.united(r);
-    const QRect clip = united.adjusted(-27, -27, 27, 27);
-
-    for (IShape *shape : m_paintList) {
-        if (!shapeArea(shape).intersects(united))
-            continue;
-        painter->save();
-        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        drawShape(painter, shape, clip);
-        painter->restore();
-    }
-    m_dirtyRects.clear();
+    // The painter is clipped to what changed; the raster holds the result.
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(QPointF(0, 0), m_raster);
 }
 
-void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect &clip)
+void PixelErasableImage::drawShape(QPainter *painter, IShape *shape)
 {
+    ++m_shapesDrawn;
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     const int type = shape->type();
     QPen pen = shape->pen();
     const QPointF p = shape->position();
@@ -96,10 +195,6 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
         }
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
-        // Only the neighbourhood of the repainted area is drawn. Clipping the painter rather than
-        // intersecting the stroke's path keeps straight strokes (whose path encloses no area)
-        // and the curve pieces alike.
-        painter->setClipRect(clip, Qt::IntersectClip);
         painter->drawPath(path);
         return;
     }

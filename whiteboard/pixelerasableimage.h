@@ -1,25 +1,35 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QVector>
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QRect>
 #include <QUrl>
 
 #include <list>
+#include <vector>
 
 class IShape;
 
-// Paints every finished vector shape of a canvas into one raster, in order of creation, so
-// that eraser strokes and erase selections clear what was drawn before them.
+// Shows every finished vector shape of a canvas from one retained raster, in order of creation,
+// so that eraser strokes and erase selections clear what was drawn before them. A shape added
+// after all others is drawn onto the raster once, on its own; a shape taken away (or one that
+// arrives out of order) has the raster tiles it covers repainted from the shapes lying there.
+// Removing is by index, so clearing a canvas is linear in its shapes.
 class PixelErasableImage : public QQuickPaintedItem
 {
     Q_OBJECT
 public:
+    static constexpr int kTileSize = 128;
+
     explicit PixelErasableImage(QQuickItem *parent = nullptr);
 
     void addShape(IShape *shape);
     void removeShape(IShape *shape);
+    // Removes many shapes with one repaint; removing all of them clears the raster.
+    void removeShapes(const QList<IShape *> &shapes);
     void paint(QPainter *painter) override;
 
     Q_INVOKABLE void addImage(QUrl imagePath);
@@ -27,17 +37,27 @@ public:
 
     const std::list<IShape *> &paintList() const { return m_paintList; }
     int imageCount() const { return m_images.size(); }
+    // Shapes drawn into the raster since it was created (a measure of repaint work).
+    qint64 shapesDrawn() const { return m_shapesDrawn; }
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     static QRect shapeArea(const IShape *shape);
-    void markDirty(const QRect &area);
-    void drawShape(QPainter *painter, IShape *shape, const QRect &clip);
+    void markStale(const QRect &area);
+    void bringRasterUpToDate();
+    void drawShape(QPainter *painter, IShape *shape);
 
     std::list<IShape *> m_paintList;
-    QList<QRect> m_dirtyRects;
+    QHash<const IShape *, std::list<IShape *>::iterator> m_index;
+    std::vector<IShape *> m_pending; // added at the top, not drawn into the raster yet
+    QImage m_raster;
+    QVector<bool> m_staleTiles; // tiles to repaint from the paint list
+    int m_tileColumns = 0;
+    int m_tileRows = 0;
+    bool m_anyStale = false;
+    qint64 m_shapesDrawn = 0;
     QList<QImage> m_images;
 };
 

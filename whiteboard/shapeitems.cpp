@@ -16,6 +16,13 @@ IShape::IShape(QQuickItem *parent) : QQuickItem(parent)
 {
 }
 
+void IShape::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
+}
+
 void IShape::addPoint(QPointF) {}
 void IShape::finishShape() {}
 void IShape::setPreviewItem(IShape *) {}
@@ -195,6 +202,8 @@ QPainterPath LineShapeItem::outline() const
 
 QSGNode *LineShapeItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    if (!isVisible())
+        return oldNode; // shown by the canvas's raster while hidden
     return strokeNode(this, outline(), oldNode, true);
 }
 
@@ -317,6 +326,8 @@ QPainterPath EllipseShapeItem::outline() const
 
 QSGNode *EllipseShapeItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    if (!isVisible())
+        return oldNode; // shown by the canvas's raster while hidden
     return strokeNode(this, outline(), oldNode, true);
 }
 
@@ -398,6 +409,8 @@ QPainterPath RectangleShapeItem::outline() const
 
 QSGNode *RectangleShapeItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    if (!isVisible())
+        return oldNode; // shown by the canvas's raster while hidden
     return strokeNode(this, outline(), oldNode, true);
 }
 

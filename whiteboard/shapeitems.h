@@ -168,6 +168,9 @@ signals:
     void downloadingPercentChanged();
 
 protected:
+    // A hidden shape builds no paint node; shown again, it asks for one.
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
     bool m_removed = false;
     bool m_boxSelectable = true;
     bool m_createByUser = true;

@@ -383,8 +383,14 @@ void WhiteboardCanvas::onActionEnded()
 
 QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    delete oldNode;
-    auto *node = new QSGSimpleRectNode(boundingRect(), m_backgroundColor);
+    // The background is one rectangle, kept from frame to frame.
+    auto *node = static_cast<QSGSimpleRectNode *>(oldNode);
+    if (!node)
+        return new QSGSimpleRectNode(boundingRect(), m_backgroundColor);
+    if (node->rect() != boundingRect())
+        node->setRect(boundingRect());
+    if (node->color() != m_backgroundColor)
+        node->setColor(m_backgroundColor);
     return node;
 }
 
@@ -529,20 +535,48 @@ void WhiteboardCanvas::deleteItem(IShape *shape, bool notify)
 
 void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify)
 {
+    QList<IShape *> removed;
+    QList<IShape *> vectorShapes;
     QList<QUuid> ids;
+    removed.reserve(shapes.size());
     for (IShape *shape : shapes) {
         if (!shape)
             continue;
         const int state = shape->currentState();
         if (state == VellumTypes::Locked || state == VellumTypes::Persisting)
             continue;
-        unregisterShape(shape);
+        m_shapes.remove(QUuid::fromString(QLatin1String(shape->id())));
+        if (IShape::isVectorType(shape->type()))
+            vectorShapes.append(shape);
         disconnectShape(shape);
         m_selectedShapes.remove(shape);
         shape->setVisible(false);
-        shape->deleteLater();
+        removed.append(shape);
         ids.append(QUuid::fromString(QLatin1String(shape->id())));
     }
+    m_erasable->removeShapes(vectorShapes);
+    // Deleted in the order they were made: each leaves the front of this item's children, so
+    // taking all of them away stays linear.
+    if (removed.size() > 1) {
+        const QSet<IShape *> wanted(removed.cbegin(), removed.cend());
+        QList<IShape *> ordered;
+        ordered.reserve(removed.size());
+        for (QQuickItem *child : childItems()) {
+            auto *shape = qobject_cast<IShape *>(child);
+            if (shape && wanted.contains(shape))
+                ordered.append(shape);
+        }
+        if (ordered.size() < removed.size()) {
+            const QSet<IShape *> seen(ordered.cbegin(), ordered.cend());
+            for (IShape *shape : qAsConst(removed)) {
+                if (!seen.contains(shape))
+                    ordered.append(shape);
+            }
+        }
+        removed.swap(ordered);
+    }
+    for (IShape *shape : qAsConst(removed))
+        shape->deleteLater();
     if (!shapes.isEmpty())
         m_api->notifyShapesRemoved(ids, notify);
 }

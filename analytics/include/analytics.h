@@ -7,14 +7,16 @@
 #include <base_context.h>
 #include <base_event.h>
 #include <logger.h>
+#include <ob_deferred_event_store.h>
 #include <ob_sqlite_storage.h>
 #include <snowplow/self_describing_json.h>
 
 namespace analytics {
 
 // The library's facade. The host constructs one, calls init once, adds its global contexts and
-// then tracks events; each event is stored at once on the calling thread and sent later by the
-// tracker's own thread. Not thread-safe: call it from one thread.
+// then tracks events; each event is queued in memory, committed to the database by the store's
+// own thread within OBDeferredEventStore::kCommitPeriod, and sent later by the tracker's own
+// thread. Not thread-safe: call it from one thread.
 class Analytics {
 public:
     // Throws: the store's std::runtime_error ("FATAL: ..."), std::invalid_argument
@@ -29,7 +31,8 @@ public:
     // event with all of them. Dropped without a trace when the store holds the cap of events.
     void track(events::BaseEvent& event, std::vector<std::shared_ptr<contexts::BaseContext>>& contexts);
     void set_is_background(bool background);
-    // Clears the global contexts and stops the sending thread; unsent events stay stored.
+    // Clears the global contexts, stops the sending thread and commits the queued events;
+    // unsent events stay stored.
     void deinit();
 
 private:
@@ -40,6 +43,7 @@ private:
     std::vector<std::shared_ptr<contexts::BaseContext>> m_global_contexts;
     int m_max_stored_events = 0;
     std::shared_ptr<OBSqliteStorage> m_store;
+    std::shared_ptr<OBDeferredEventStore> m_events; // what the emitter writes through
     Logger m_logger;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <snowplow/stores.h>
 
@@ -30,6 +31,9 @@ public:
     OBSqliteStorage& operator=(const OBSqliteStorage&) = delete;
 
     void add_event(const snowplow::Payload& payload) override;
+    // Inserts the payloads in order, in one transaction (one synced commit for all of them).
+    // Gives the number of rows stored; a payload that fails is reported as add_event reports it.
+    int add_events(const std::vector<snowplow::Payload>& payloads);
     void get_event_rows_batch(std::list<snowplow::EventRow>* rows, int count) override;
     void delete_event_rows_with_ids(const std::list<int>& ids) override;
 
@@ -42,6 +46,8 @@ public:
     void delete_all_event_rows();
 
 private:
+    // Binds and steps the kept insert statement. Caller holds the mutex.
+    bool insert(const std::string& text);
     // Runs a SELECT on the events table and appends the parsed rows; unreadable rows are
     // reported and deleted (removed: whether that deletion succeeded). Caller holds the mutex.
     int select_rows(const std::string& query, std::list<snowplow::EventRow>* rows, bool* removed);

@@ -14,7 +14,9 @@ void Analytics::init(AnalyticsConfig& config)
     tracker.set_desktop_context(false);
     snowplow::NetworkConfiguration network(config.collector_url, snowplow::Method::POST, "");
     m_store = std::make_shared<OBSqliteStorage>(config.database_path);
-    snowplow::EmitterConfiguration emitter(m_store);
+    // The emitter writes through a queue: tracking never waits for a commit.
+    m_events = std::make_shared<OBDeferredEventStore>(m_store);
+    snowplow::EmitterConfiguration emitter(m_events);
     emitter.set_batch_size(500);
     snowplow::SessionConfiguration session(config.database_path, config.foreground_timeout,
                                            config.background_timeout);
@@ -45,7 +47,7 @@ void Analytics::track(events::BaseEvent& event)
 
 void Analytics::track(events::BaseEvent& event, std::vector<std::shared_ptr<contexts::BaseContext>>& contexts)
 {
-    if (m_max_stored_events > 0 && m_store && m_store->count_all_event_rows() >= m_max_stored_events)
+    if (m_max_stored_events > 0 && m_events && m_events->stored_event_count() >= m_max_stored_events)
         return;
     const std::shared_ptr<snowplow::Tracker> tracker = snowplow::Snowplow::get_default_tracker();
     if (!tracker)
@@ -70,6 +72,8 @@ void Analytics::deinit()
     m_global_contexts.clear();
     if (const auto tracker = snowplow::Snowplow::get_default_tracker())
         tracker->close();
+    if (m_events)
+        m_events->flush();
 }
 
 void Analytics::log_event(snowplow::SelfDescribingEvent event)

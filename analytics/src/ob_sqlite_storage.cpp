@@ -121,11 +121,16 @@ void OBSqliteStorage::add_event(const snowplow::Payload& payload)
 {
     const std::string text = payload.to_json_string();
     std::lock_guard<std::mutex> lock(m_db_lock);
+    insert(text);
+}
+
+bool OBSqliteStorage::insert(const std::string& text)
+{
     int rc = sqlite3_bind_text(m_add_stmt, 1, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) {
         std::cerr << "ERROR: Failed to bind payload to statement: " << rc << std::endl;
         sqlite3_reset(m_add_stmt);
-        return;
+        return false;
     }
     rc = sqlite3_step(m_add_stmt);
     const bool stepped = rc == SQLITE_DONE;
@@ -135,6 +140,33 @@ void OBSqliteStorage::add_event(const snowplow::Payload& payload)
     rc = sqlite3_reset(m_add_stmt);
     if (stepped && rc != SQLITE_OK)
         std::cerr << "ERROR: Failed to reset add_stmt after insert: " << rc << std::endl;
+    return stepped;
+}
+
+int OBSqliteStorage::add_events(const std::vector<snowplow::Payload>& payloads)
+{
+    if (payloads.empty())
+        return 0;
+    std::vector<std::string> texts;
+    texts.reserve(payloads.size());
+    for (const snowplow::Payload& payload : payloads)
+        texts.push_back(payload.to_json_string());
+    std::lock_guard<std::mutex> lock(m_db_lock);
+    // Without a transaction (it could not begin) every insert commits on its own.
+    const bool transaction = exec("BEGIN IMMEDIATE;") == SQLITE_OK;
+    int stored = 0;
+    for (const std::string& text : texts)
+        stored += insert(text) ? 1 : 0;
+    if (transaction) {
+        const int rc = exec("COMMIT;");
+        if (rc != SQLITE_OK) {
+            std::cerr << "ERROR: Failed to commit " << stored << " events: " << rc << "; " << m_last_error
+                      << std::endl;
+            exec("ROLLBACK;");
+            return 0;
+        }
+    }
+    return stored;
 }
 
 int OBSqliteStorage::select_rows(const std::string& query, std::list<snowplow::EventRow>* rows, bool* removed)

@@ -1,5 +1,7 @@
-// Throughput of the analytics library: events stored per second by track() (with the client's
-// five global contexts and one context of its own), the SQLite insert alone, and events
+// Throughput of the analytics library: the caller's cost of track() (with the client's five
+// global contexts and one context of its own; the event is queued and committed by the store's
+// thread), the SQLite insert alone with its own synced commit (the reference: what track() cost
+// when it committed on the caller's thread), the same insert in commits of 500, and events
 // delivered per second from the store to the local collector.
 
 #include <benchmark/benchmark.h>
@@ -75,6 +77,22 @@ void BM_StoreInsert(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StoreInsert)->Unit(benchmark::kMicrosecond);
+
+// The same insert as the store's commit thread does it: 500 events in one transaction.
+void BM_StoreInsertBatch(benchmark::State& state)
+{
+    analytics::OBSqliteStorage store(dbPath("insert-batch.db"));
+    snowplow::Payload payload;
+    payload.add("e", "ue");
+    payload.add("eid", snowplow::make_uuid());
+    payload.add("ue_px", std::string(400, 'a'));
+    payload.add("cx", std::string(1600, 'b'));
+    const std::vector<snowplow::Payload> batch(500, payload);
+    for (auto _ : state)
+        store.add_events(batch);
+    state.SetItemsProcessed(state.iterations() * batch.size());
+}
+BENCHMARK(BM_StoreInsertBatch)->Unit(benchmark::kMicrosecond);
 
 // Events delivered per second: a store filled with events is emptied by an emitter posting to
 // the local collector (which decodes and checks every event).

@@ -1,8 +1,14 @@
-// Whiteboard canvas figures under a real window (OpenGL through Mesa):
-// - replay: attaching a manager that holds N stored strokes;
+// Whiteboard canvas figures under a real window, with Qt Quick's OpenGL renderer (Mesa) or,
+// given "software", its software renderer:
+// - replay: attaching a manager that holds N stored strokes (the call on the GUI thread, and
+//   until the frame showing them);
 // - frame time while a new stroke is drawn over N stored strokes;
 // - pointer-to-pixel delay: from a pointer event to the end of the frame that shows it;
-// - finish: from the release of a stroke to the frame showing it in the stored layer.
+// - finish: from the release of a stroke to the frame showing it in the stored layer;
+// - clear: detaching the manager (every shape removed and deleted) until the next frame.
+// The rows for 1,000 stored strokes are the reference: the last table gives the growth from
+// 1,000 to 10,000 strokes (10 is linear) and the 10,000-stroke figures against one frame at 60 Hz.
+//   bench_whiteboard [software]
 
 #include <shapemodel.h>
 #include <vellumqml.h>
@@ -69,7 +75,8 @@ QJsonObject storedStroke(QRandomGenerator &random, const QSize &area)
 
 int main(int argc, char **argv)
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    const bool software = argc > 1 && qstrcmp(argv[1], "software") == 0;
+    QQuickWindow::setGraphicsApi(software ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     QTemporaryDir settingsDir;
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -84,8 +91,11 @@ int main(int argc, char **argv)
     file.close();
 
     const QSize area(1280, 720);
-    std::printf("| stored strokes | replay (ms) | frame while drawing, median / p95 (ms) | pointer to pixel, median / p95 (ms) | stroke release to stored pixel, median (ms) |\n");
-    std::printf("|---|---|---|---|---|\n");
+    struct Row {
+        int count;
+        double replayCall, replay, frameMedian, frameP95, delayMedian, delayP95, finish, clearCall, clear;
+    };
+    QList<Row> rows;
     for (int count : {1000, 10000}) {
         QQuickView view;
         view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -106,12 +116,14 @@ int main(int argc, char **argv)
             manager.addShape(model); // detached: stored only
             delete model;
         }
+        Row row{count, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QElapsedTimer timer;
         timer.start();
-        const int before = swaps.load();
+        int before = swaps.load();
         manager.setWhiteboard(canvas);
+        row.replayCall = timer.nsecsElapsed() / 1e6;
         waitForSwap(before, 60000);
-        const double replayMs = timer.nsecsElapsed() / 1e6;
+        row.replay = timer.nsecsElapsed() / 1e6;
 
         QList<double> frames, delays, finishes;
         for (int stroke = 0; stroke < 5; ++stroke) {
@@ -138,10 +150,39 @@ int main(int argc, char **argv)
             if (waitForSwap(seen))
                 finishes.append(finish.nsecsElapsed() / 1e6);
         }
-        std::printf("| %d | %.0f | %.1f / %.1f | %.1f / %.1f | %.1f |\n", count, replayMs, median(frames),
-                    percentile(frames, 0.95), median(delays), percentile(delays, 0.95), median(finishes));
-        std::fflush(stdout);
+        row.frameMedian = median(frames);
+        row.frameP95 = percentile(frames, 0.95);
+        row.delayMedian = median(delays);
+        row.delayP95 = percentile(delays, 0.95);
+        row.finish = median(finishes);
+
+        timer.restart();
+        before = swaps.load();
         manager.detachWhiteboard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        row.clearCall = timer.nsecsElapsed() / 1e6;
+        waitForSwap(before, 60000);
+        row.clear = timer.nsecsElapsed() / 1e6;
+        rows.append(row);
     }
+
+    std::printf("Renderer: %s\n\n", software ? "Qt Quick software" : "Qt Quick OpenGL (Mesa)");
+    std::printf("| stored strokes | replay: call / to frame (ms) | frame while drawing, median / p95 (ms) | pointer to pixel, median / p95 (ms) | stroke release to stored pixel, median (ms) | clear: call / to frame (ms) |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (const Row &r : rows)
+        std::printf("| %d | %.1f / %.1f | %.1f / %.1f | %.1f / %.1f | %.1f | %.1f / %.1f |\n", r.count, r.replayCall,
+                    r.replay, r.frameMedian, r.frameP95, r.delayMedian, r.delayP95, r.finish, r.clearCall, r.clear);
+    const Row &small = rows.first();
+    const Row &large = rows.last();
+    const double frame = 1000.0 / 60;
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+    std::printf("\n| 10,000 strokes against | replay call | replay to frame | release | clear call | frame p95 | pointer to pixel p95 |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| 1,000 strokes (x) | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", ratio(large.replayCall, small.replayCall),
+                ratio(large.replay, small.replay), ratio(large.finish, small.finish), ratio(large.clearCall, small.clearCall),
+                ratio(large.frameP95, small.frameP95), ratio(large.delayP95, small.delayP95));
+    std::printf("| one frame, 16.7 ms (x) | %.2f per 1,000 | %.2f per 1,000 | %.2f | %.2f | %.2f | %.2f |\n",
+                ratio(large.replayCall / 10, frame), ratio(large.replay / 10, frame), ratio(large.finish, frame),
+                ratio(large.clearCall, frame), ratio(large.frameP95, frame), ratio(large.delayP95, frame));
     return 0;
 }

@@ -2,7 +2,11 @@
 // events, optionally waits until the store is empty, and exits without shutting anything down.
 //
 //   analytics_probe <collector> <database> <events> <id-prefix> [<seconds to wait for an empty store>]
-// Prints "stored <n>": the events left in the store when it exits.
+// Prints "stored <n>": the events left in the store when it exits. Without a wait it waits (at
+// most 30 s) for the tracked events to reach the database, as another process sees it.
+//
+//   analytics_probe <collector> <database> <events> <id-prefix> hold
+// Prints "tracked <n>" once the events are tracked and then idles until it is killed.
 
 #include <chrono>
 #include <cstdlib>
@@ -20,7 +24,8 @@ int main(int argc, char** argv)
     const std::string database = argv[2];
     const int events = std::atoi(argv[3]);
     const std::string prefix = argv[4];
-    const int waitSeconds = argc > 5 ? std::atoi(argv[5]) : 0;
+    const bool hold = argc > 5 && std::string(argv[5]) == "hold";
+    const int waitSeconds = argc > 5 && !hold ? std::atoi(argv[5]) : 0;
 
     static analytics::Analytics instance; // lives until exit, as in the client
     analytics::AnalyticsConfig config(argv[1], "probe-app", "edu", "probe", database, 0, nullptr, 1800000, 1800000);
@@ -32,9 +37,16 @@ int main(int argc, char** argv)
         instance.track(event);
     }
 
+    if (hold) {
+        std::cout << "tracked " << events << std::endl;
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
     analytics::OBSqliteStorage store(database);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
-    while (store.count_all_event_rows() > 0 && std::chrono::steady_clock::now() < deadline)
+    const int target = waitSeconds > 0 ? 0 : events;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds > 0 ? waitSeconds : 30);
+    while (store.count_all_event_rows() != target && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::cout << "stored " << store.count_all_event_rows() << std::endl;
     return 0;

@@ -9,6 +9,7 @@
 #include <ob_analytics.h>
 
 #include "collector_process.h"
+#include "stored_events.h"
 
 using nlohmann::json;
 
@@ -53,14 +54,14 @@ private slots:
     {
         for (const char* id : {"a", "b", "c", "dropped"})
             trackAction(id);
-        QCOMPARE(m_store->count_all_event_rows(), 3);
+        QCOMPARE(storedEvents(*m_store), 3);
         QCOMPARE(g_logged, 3);
 
         QVERIFY(m_collector.control({{"default", 200}}));
-        QTRY_COMPARE_WITH_TIMEOUT(m_store->count_all_event_rows(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedEvents(*m_store), 0, 15000);
         trackAction("d");
         trackAction("e");
-        QTRY_COMPARE_WITH_TIMEOUT(m_store->count_all_event_rows(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedEvents(*m_store), 0, 15000);
         QCOMPARE(g_logged, 5);
 
         std::multiset<std::string> delivered;

@@ -1,6 +1,7 @@
 // Events survive an outage and a restart of the host: tracked while the collector is down they
 // stay in the database; the next run of the host sends them, oldest first, in batches of 500,
-// and deletes them. Each run is a separate process that exits without shutting the library down.
+// and deletes them. Each run is a separate process that exits without shutting the library down,
+// or is killed outright.
 
 #include <QtTest>
 
@@ -73,6 +74,50 @@ private slots:
         QCOMPARE(int(eids.size()), total);
         for (int i = 0; i < total; ++i)
             QCOMPARE(ids[i], "down-" + std::to_string(i));
+    }
+
+    void killedHostKeepsTrackedEvents_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::newRow("one event") << 1;
+        QTest::newRow("several commit batches") << 1200;
+    }
+
+    // The host tracks events and is then killed (SIGKILL) without any shutdown: the events
+    // reach the database on their own, and the next start sends every one of them, in order.
+    void killedHostKeepsTrackedEvents()
+    {
+        QFETCH(int, total);
+        const QString db = m_dir.filePath(QStringLiteral("killed-%1.db").arg(total));
+        QString downAddress;
+        {
+            CollectorProcess gone;
+            QVERIFY(gone.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py"));
+            downAddress = QString::fromStdString("http://" + gone.hostPort());
+        }
+
+        QProcess probe;
+        probe.start(OB_BINARY_DIR "/tests/bin/analytics_probe",
+                    {downAddress, db, QString::number(total), "killed-", "hold"});
+        QTRY_VERIFY_WITH_TIMEOUT(probe.canReadLine(), 60000);
+        QCOMPARE(QString::fromUtf8(probe.readLine()).trimmed(), QString("tracked %1").arg(total));
+        // Nothing in the host commits on request: its store's own thread does it within a period.
+        analytics::OBSqliteStorage view(db.toStdString());
+        QTRY_COMPARE_WITH_TIMEOUT(view.count_all_event_rows(), total, 20000);
+        probe.kill();
+        QVERIFY(probe.waitForFinished(10000));
+        QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+
+        CollectorProcess collector;
+        QVERIFY(collector.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py"));
+        QCOMPARE(runProbe({QString::fromStdString("http://" + collector.hostPort()), db, "0", "up-", "60"}),
+                 QString("stored 0"));
+        std::vector<std::string> ids;
+        for (const auto& event : collector.deliveredEvents())
+            ids.push_back(event["ue"]["data"]["id"].get<std::string>());
+        QCOMPARE(int(ids.size()), total);
+        for (int i = 0; i < total; ++i)
+            QCOMPARE(ids[i], "killed-" + std::to_string(i));
     }
 };
 

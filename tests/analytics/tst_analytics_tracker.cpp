@@ -15,6 +15,7 @@
 
 #include "collector_process.h"
 #include "stderr_capture.h"
+#include "stored_events.h"
 
 using nlohmann::json;
 namespace cc = contexts::common;
@@ -56,7 +57,7 @@ class TestAnalyticsTracker : public QObject {
     std::unique_ptr<analytics::OBSqliteStorage> m_store; // our own view of the database
     std::string m_dbPath;
 
-    int stored() { return m_store->count_all_event_rows(); }
+    int stored() { return storedEvents(*m_store); }
 
     void trackAction(const std::string& id)
     {

@@ -44,15 +44,21 @@ int main()
         }
 
         analytics::OBSqliteStorage store(db);
+        auto deliveredCount = [&collector] {
+            int count = 0;
+            for (const auto& record : collector.requests())
+                if (record["status"] == 200)
+                    count += record["count"].get<int>();
+            return count;
+        };
+        // Tracked events reach the database a little later: wait for them to be delivered.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (store.count_all_event_rows() > 0 && std::chrono::steady_clock::now() < deadline)
+        while ((store.count_all_event_rows() > 0 || deliveredCount() < total)
+               && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         instance.deinit();
 
-        int delivered = 0;
-        for (const auto& record : collector.requests())
-            if (record["status"] == 200)
-                delivered += record["count"].get<int>();
+        const int delivered = deliveredCount();
         if (store.count_all_event_rows() != 0 || delivered != total) {
             std::cerr << "left " << store.count_all_event_rows() << ", delivered " << delivered << " of " << total
                       << "\n";

@@ -172,6 +172,63 @@ private slots:
         QVERIFY(manager.shapes().isEmpty());
     }
 
+    void removalRepaintsTouchedTiles_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QColor>("atCrossing"); // where the two strokes cross
+        QTest::addColumn<QColor>("onRedOnly");
+        QTest::addColumn<QColor>("onBlueOnly");
+        QTest::addColumn<QColor>("onGreen");
+        QTest::addColumn<int>("redrawn"); // strokes sharing a tile with the removed one
+        // The blue stroke's tiles hold the red one only; the red one crosses every column.
+        QTest::newRow("upper stroke") << "blue" << QColor(Qt::red) << QColor(Qt::red) << QColor(Qt::white)
+                                      << QColor(Qt::green) << 1;
+        QTest::newRow("lower stroke") << "red" << QColor(Qt::blue) << QColor(Qt::white) << QColor(Qt::blue)
+                                      << QColor(Qt::green) << 2;
+        QTest::newRow("all") << "all" << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::white)
+                             << QColor(Qt::white) << 0;
+    }
+
+    // Stored strokes are shown from one raster: taking one away repaints the tiles it covered
+    // from the strokes lying there (in their order), and no stroke elsewhere is drawn again.
+    void removalRepaintsTouchedTiles()
+    {
+        QFETCH(QString, removed);
+        QSignalSpy completed(m_canvas, &WhiteboardCanvas::itemCompleted);
+        m_canvas->setLineColor(Qt::red);
+        drag(line(QPoint(40, 150), QPoint(360, 150), 40));
+        m_canvas->setLineColor(Qt::blue);
+        drag(line(QPoint(200, 60), QPoint(200, 240), 20));
+        m_canvas->setLineColor(Qt::green);
+        drag(line(QPoint(320, 270), QPoint(380, 270), 10));
+        QCOMPARE(completed.count(), 3);
+        QImage image = frame();
+        QVERIFY(isColour(image.pixel(200, 150), Qt::blue));
+        QVERIFY(isColour(image.pixel(350, 270), Qt::green));
+        const auto shape = [&completed](int i) { return completed.at(i).first().value<IShape *>(); };
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!shape(i)->isVisible());
+
+        PixelErasableImage *raster = m_canvas->erasableImage();
+        const qint64 drawnBefore = raster->shapesDrawn();
+        if (removed == "all")
+            m_canvas->clean();
+        else
+            m_canvas->removeShapeById(QUuid::fromString(QLatin1String(shape(removed == "red" ? 0 : 1)->id())), true);
+        image = frame();
+        QFETCH(QColor, atCrossing);
+        QFETCH(QColor, onRedOnly);
+        QFETCH(QColor, onBlueOnly);
+        QFETCH(QColor, onGreen);
+        QVERIFY(isColour(image.pixel(200, 150), atCrossing));
+        QVERIFY(isColour(image.pixel(100, 150), onRedOnly));
+        QVERIFY(isColour(image.pixel(200, 80), onBlueOnly));
+        QVERIFY(isColour(image.pixel(350, 270), onGreen));
+        // Only the strokes that share tiles with the removed one are drawn again.
+        QFETCH(int, redrawn);
+        QCOMPARE(int(raster->shapesDrawn() - drawnBefore), redrawn);
+    }
+
     void attachingSameCanvasTwiceDoesNothing()
     {
         halcyon::WhiteBoardManager manager;
