@@ -1,8 +1,11 @@
 #pragma once
 
 #include "connection.h"
+#include "iq/device/deviceinfoiq.h"
+#include "iq/device/lumoraiq.h"
+#include "iq/media/mediaiq.h"
 #include "iq/meetings/meetingsiq.h"
-#include "iq/signaling/quillonsignalingiq.h"
+#include "iq/signaling/xmppquillonsignalingmanager.h"
 #include <featureflagcheck.h>
 #include <servicedefinition.h>
 
@@ -16,6 +19,13 @@ namespace xmpp {
 namespace iq {
 class XMPPMeetingsManager;
 class XMPPQuillonSignalingManager;
+class XMPPMediaManager;
+class AddDeviceRequestManager;
+class AddDeviceConfirmationManager;
+class RebootManager;
+class UpdateManager;
+class GetDeviceInfoRequestManager;
+class SetDeviceInfoRequestManager;
 } // namespace iq
 
 // The application's one XMPP client: login, connection state and reconnection reporting,
@@ -52,6 +62,11 @@ public:
     // Address of the meetings service for the domain of the last login.
     QString meetingsComponentJid() const { return m_meetingsJid; }
 
+    // The receiver of the current meeting: the only sender whose device-management IQs are
+    // accepted. Set by the receiver-JID reply and by the messenger; cleared at logout.
+    QString meetingReceiverJid() const { return m_meetingReceiverJid; }
+    void setMeetingReceiverJid(const QString &jid) { m_meetingReceiverJid = jid; }
+
 signals:
     void createMeetingError(int errorCode);
     void createMeetingError();
@@ -82,17 +97,88 @@ signals:
     void meetingErrorReceived(xmpp::XMPPClient::IQType type, int errorCode, QString errorType,
                               QString meetingMessage);
 
+    // Received IQs, each passed on by the type rule of its class.
     void connectToMeetingIqReceived(xmpp::iq::ConnectToMeetingIq iq);
     void connectionRefusedIqReceived(xmpp::iq::ConnectionRefusedIq iq);
     void connectedToMeetingIqReceived(xmpp::iq::ConnectedToMeetingIq iq);
     void connectToQuillonNotificationIqReceived(xmpp::iq::ConnectToQuillonNotificationIq iq);
+    void setScreenSizeIqReceived(xmpp::iq::SetScreenSizeIq iq);
     void disconnectFromMeetingIqReceived(xmpp::iq::DisconnectFromMeetingIq iq);
+    void setTeacherIqReceived(xmpp::iq::SetTeacherIq iq);
+    void setConnectionStatusIqReceived(xmpp::iq::SetConnectionStatusIq iq);
+    void becomeActiveDisplayIqReceived(xmpp::iq::BecomeActiveDisplayIq iq);
+    void becomeActiveDisplayResponseIqReceived(xmpp::iq::BecomeActiveDisplayResponseIq iq);
+    void beginRemoteControlIqReceived(xmpp::iq::BeginRemoteControlIq iq);
+    void beginRemoteControlResponseIqReceived(xmpp::iq::BeginRemoteControlResponseIq iq);
+    void endRemoteControlIqReceived(xmpp::iq::EndRemoteControlIq iq);
+    void endRemoteControlResponseIqReceived(xmpp::iq::EndRemoteControlResponseIq iq);
+    void remoteControlFinishedIqReceived(xmpp::iq::RemoteControlFinishedIq iq);
+    void showActiveDisplayIqReceived(xmpp::iq::ShowActiveDisplayIq iq);
+    void activeDisplayCameraStatusIqReceived(xmpp::iq::ActiveDisplayCameraStatusIq iq);
+    void muteScreenIqReceived(xmpp::iq::MuteScreenIq iq);
+    void muteMicIqReceived(xmpp::iq::MuteMicIq iq);
+    void cameraActivatedIqReceived(xmpp::iq::CameraActivatedIq iq);
+    void enableFileSharingIqReceived(xmpp::iq::EnableFileSharingIq iq);
+    void shareFileIqReceived(xmpp::iq::ShareFileIq iq);
+    void shareFileResponseIqReceived(xmpp::iq::ShareFileResponseIq iq);
+    void shareFileDownloadedIqReceived(xmpp::iq::ShareFileDownloadedIq iq);
+    void airplayRotateIqReceived(xmpp::iq::AirplayRotateIq iq);
+    void webrtcNegotiationIqReceived(xmpp::iq::WebrtcNegotiationIq iq);
+    void callUpIqReceived(xmpp::iq::CallUpIq iq);
+    void hangUpIqReceived(xmpp::iq::HangUpIq iq);
+    void acceptCallIqReceived(xmpp::iq::AcceptCallIq iq);
+    void trackUuidIqReceived(xmpp::iq::TrackUuidIq iq);
+    void clearDrawingsIqReceived(xmpp::iq::ClearDrawingsIq iq);
+    void shareFileCancelIqReceived(xmpp::iq::ShareFileCancelIq iq);
+    void mediaStreamLabelIqReceived(xmpp::iq::MediaStreamLabelIq iq);
+    void sendFileIqReceived(xmpp::iq::SendFileIq iq);
+    void acceptFileIqReceived(xmpp::iq::AcceptFileIq iq);
+    void rejectFileIqReceived(xmpp::iq::RejectFileIq iq);
+    void cancelSendFileIqReceived(xmpp::iq::CancelSendFileIq iq);
+    void cancelReceiveFileIqReceived(xmpp::iq::CancelReceiveFileIq iq);
+    void presentationIqReceived(xmpp::iq::PresentationIq iq);
+    void presentationModeIqReceived(xmpp::iq::PresentationModeIq iq);
+    void getCapabilitiesIqReceived(xmpp::iq::GetCapabilitiesIq iq);
+    void resultCapabilitiesIqReceived(xmpp::iq::ResultCapabilitiesIq iq);
+    void teacherInfoIqReceived(xmpp::iq::TeacherInfoIq iq);
+    void clientInfoIqReceived(xmpp::iq::ClientInfoIq iq);
+    void connectBcastToDisplayReceived(xmpp::iq::ConnectBcastToDisplayIq iq);
+    void connectBcastToDisplayResponseReceived(xmpp::iq::ConnectBcastToDisplayResponseIq iq);
+    void disconnectBcastToDisplayReceived(xmpp::iq::DisconnectBcastToDisplayIq iq);
+    void disconnectBcastToDisplayResponseReceived(xmpp::iq::DisconnectBcastToDisplayResponseIq iq);
+    void disconnectedBcastToDisplayReceived(xmpp::iq::DisconnectedBcastToDisplayIq iq);
+    void disconnectedBcastToDisplayResponseReceived(xmpp::iq::DisconnectedBcastToDisplayResponseIq iq);
+    void receiverPreviewScreenIqReceived(xmpp::iq::ReceiverPreviewScreenIq iq);
+    void moderatorPreviewScreenIqReceived(xmpp::iq::ModeratorPreviewScreenIq iq);
     void lobbyJoinedIqReceived(xmpp::iq::LobbyJoinedIq iq);
     void lobbyExitedIqReceived(xmpp::iq::LobbyExitedIq iq);
     void dropFromLobbyIqReceived(xmpp::iq::DropFromLobbyIq iq);
     void droppedFromLobbyIqReceived(xmpp::iq::DroppedFromLobbyIq iq);
+    void dropFromLobbyRequestIqReceived(xmpp::iq::DropFromLobbyRequestIq iq);
     void requestLobbyMetaIqReceived(xmpp::iq::RequestLobbyMetaIq iq);
     void lobbyMetaIqReceived(xmpp::iq::LobbyMetaIq iq);
+    void lobbyUserAddIqReceived(xmpp::iq::LobbyUserAddIq iq);
+    void lobbyUserRemoveIqReceived(xmpp::iq::LobbyUserRemoveIq iq);
+    void mediaListIqReceived(xmpp::iq::MediaListIq iq);
+    void addMediaIqReceived(xmpp::iq::AddMediaIq iq);
+    void backMediaIqReceived(xmpp::iq::BackMediaIq iq);
+    void cancelDownloadIqReceived(xmpp::iq::CancelDownloadIq iq);
+    void cancelMediaIqReceived(xmpp::iq::CancelMediaIq iq);
+    void downloadMediaIqReceived(xmpp::iq::DownloadMediaIq iq);
+    void forwardMediaIqReceived(xmpp::iq::ForwardMediaIq iq);
+    void mediaAddedIqReceived(xmpp::iq::MediaAddedIq iq);
+    void mediaErrorIqReceived(xmpp::iq::MediaErrorIq iq);
+    void muteMediaIqReceived(xmpp::iq::MuteMediaIq iq);
+    void pauseMediaIqReceived(xmpp::iq::PauseMediaIq iq);
+    void playMediaIqReceived(xmpp::iq::PlayMediaIq iq);
+    void removeMediaIqReceived(xmpp::iq::RemoveMediaIq iq);
+    void stopMediaIqReceived(xmpp::iq::StopMediaIq iq);
+    void addDeviceRequestIqReceived(xmpp::iq::AddDeviceRequestIq iq);
+    void addDeviceConfirmationIqReceived(xmpp::iq::AddDeviceConfirmationIq iq);
+    void rebootIqReceived(xmpp::iq::RebootIq iq);
+    void updateIqReceived(xmpp::iq::UpdateIq iq);
+    void getDeviceInfoRequestIqReceived(xmpp::iq::GetDeviceInfoRequestIq iq);
+    void setDeviceInfoRequestIqReceived(xmpp::iq::SetDeviceInfoRequestIq iq);
 
 public slots:
     void onConnected();
@@ -124,18 +210,92 @@ public slots:
     void onConnectedToMeetingIqReceived(xmpp::iq::ConnectedToMeetingIq iq);
     void onConnectToQuillonNotificationIqReceived(xmpp::iq::ConnectToQuillonNotificationIq iq);
     void onDisconnectFromMeetingIqReceived(xmpp::iq::DisconnectFromMeetingIq iq);
+    void onSetScreenSizeIqReceived(xmpp::iq::SetScreenSizeIq iq);
+    void onSetTeacherIqReceived(xmpp::iq::SetTeacherIq iq);
+    void onSetConnectionStatusIqReceived(xmpp::iq::SetConnectionStatusIq iq);
+    void onBecomeActiveDisplayIqReceived(xmpp::iq::BecomeActiveDisplayIq iq);
+    void onBecomeActiveDisplayResponseIqReceived(xmpp::iq::BecomeActiveDisplayResponseIq iq);
+    void onBeginRemoteControlIqReceived(xmpp::iq::BeginRemoteControlIq iq);
+    void onBeginRemoteControlResponseIqReceived(xmpp::iq::BeginRemoteControlResponseIq iq);
+    void onEndRemoteControlIqReceived(xmpp::iq::EndRemoteControlIq iq);
+    void onEndRemoteControlResponseIqReceived(xmpp::iq::EndRemoteControlResponseIq iq);
+    void onRemoteControlFinishedIqReceived(xmpp::iq::RemoteControlFinishedIq iq);
+    void onShowActiveDisplayIqReceived(xmpp::iq::ShowActiveDisplayIq iq);
+    void onActiveDisplayCameraStatusIqReceived(xmpp::iq::ActiveDisplayCameraStatusIq iq);
+    void onMuteScreenIqReceived(xmpp::iq::MuteScreenIq iq);
+    void onMuteMicIqReceived(xmpp::iq::MuteMicIq iq);
+    void onCameraActivatedIqReceived(xmpp::iq::CameraActivatedIq iq);
+    void onEnableFileSharingIqReceived(xmpp::iq::EnableFileSharingIq iq);
+    void onShareFileIqReceived(xmpp::iq::ShareFileIq iq);
+    void onShareFileResponseIqReceived(xmpp::iq::ShareFileResponseIq iq);
+    void onShareFileDownloadedIqReceived(xmpp::iq::ShareFileDownloadedIq iq);
+    void onAirplayRotateIqReceived(xmpp::iq::AirplayRotateIq iq);
+    void onWebrtcNegotiationIqReceived(xmpp::iq::WebrtcNegotiationIq iq);
+    void onCallUpIqReceived(xmpp::iq::CallUpIq iq);
+    void onHangUpIqReceived(xmpp::iq::HangUpIq iq);
+    void onAcceptCallIqReceived(xmpp::iq::AcceptCallIq iq);
+    void onTrackUuidIqReceived(xmpp::iq::TrackUuidIq iq);
+    void onClearDrawingsIqReceived(xmpp::iq::ClearDrawingsIq iq);
+    void onShareFileCancelIqReceived(xmpp::iq::ShareFileCancelIq iq);
+    void onMediaStreamLabelIqReceived(xmpp::iq::MediaStreamLabelIq iq);
+    void onSendFileIqReceived(xmpp::iq::SendFileIq iq);
+    void onAcceptFileIqReceived(xmpp::iq::AcceptFileIq iq);
+    void onRejectFileIqReceived(xmpp::iq::RejectFileIq iq);
+    void onCancelSendFileIqReceived(xmpp::iq::CancelSendFileIq iq);
+    void onCancelReceiveFileIqReceived(xmpp::iq::CancelReceiveFileIq iq);
+    void onPresentationIqReceived(xmpp::iq::PresentationIq iq);
+    void onPresentationModeIqReceived(xmpp::iq::PresentationModeIq iq);
+    void onGetCapabilitiesIqReceived(xmpp::iq::GetCapabilitiesIq iq);
+    void onResultCapabilitiesIqReceived(xmpp::iq::ResultCapabilitiesIq iq);
+    void onTeacherInfoIqReceived(xmpp::iq::TeacherInfoIq iq);
+    void onClientInfoIqReceived(xmpp::iq::ClientInfoIq iq);
+    void onConnectBcastToDisplayIqReceived(xmpp::iq::ConnectBcastToDisplayIq iq);
+    void onConnectBcastToDisplayResponseIqReceived(xmpp::iq::ConnectBcastToDisplayResponseIq iq);
+    void onDisconnectBcastToDisplayIqReceived(xmpp::iq::DisconnectBcastToDisplayIq iq);
+    void onDisconnectBcastToDisplayResponseIqReceived(xmpp::iq::DisconnectBcastToDisplayResponseIq iq);
+    void onDisconnectedBcastToDisplayIqReceived(xmpp::iq::DisconnectedBcastToDisplayIq iq);
+    void onDisconnectedBcastToDisplayResponseIqReceived(xmpp::iq::DisconnectedBcastToDisplayResponseIq iq);
+    void onReceiverPreviewScreenIqReceived(xmpp::iq::ReceiverPreviewScreenIq iq);
+    void onModeratorPreviewScreenIqReceived(xmpp::iq::ModeratorPreviewScreenIq iq);
+    void onDropFromLobbyRequestIqReceived(xmpp::iq::DropFromLobbyRequestIq iq);
+    void onLobbyUserAddIqReceived(xmpp::iq::LobbyUserAddIq iq);
+    void onLobbyUserRemoveIqReceived(xmpp::iq::LobbyUserRemoveIq iq);
+    void onMediaListIqReceived(xmpp::iq::MediaListIq iq);
+    void onAddMediaIqReceived(xmpp::iq::AddMediaIq iq);
+    void onBackMediaIqReceived(xmpp::iq::BackMediaIq iq);
+    void onCancelDownloadIqReceived(xmpp::iq::CancelDownloadIq iq);
+    void onCancelMediaIqReceived(xmpp::iq::CancelMediaIq iq);
+    void onDownloadMediaIqReceived(xmpp::iq::DownloadMediaIq iq);
+    void onForwardMediaIqReceived(xmpp::iq::ForwardMediaIq iq);
+    void onMediaAddedIqReceived(xmpp::iq::MediaAddedIq iq);
+    void onMediaErrorIqReceived(xmpp::iq::MediaErrorIq iq);
+    void onMuteMediaIqReceived(xmpp::iq::MuteMediaIq iq);
+    void onPauseMediaIqReceived(xmpp::iq::PauseMediaIq iq);
+    void onPlayMediaIqReceived(xmpp::iq::PlayMediaIq iq);
+    void onRemoveMediaIqReceived(xmpp::iq::RemoveMediaIq iq);
+    void onStopMediaIqReceived(xmpp::iq::StopMediaIq iq);
+    void onAddDeviceRequestIqReceived(xmpp::iq::AddDeviceRequestIq iq);
+    void onAddDeviceConfirmationtIqReceived(xmpp::iq::AddDeviceConfirmationIq iq);
+    void onRebootIqReceived(xmpp::iq::RebootIq iq);
+    void onUpdateIqReceived(xmpp::iq::UpdateIq iq);
+    void onGetDeviceInfoRequestIqReceived(xmpp::iq::GetDeviceInfoRequestIq iq);
+    void onSetDeviceInfoRequestIqReceived(xmpp::iq::SetDeviceInfoRequestIq iq);
 
 private:
     enum RequestKind { CreateMeeting = 0, TerminateMeeting, ReceiverJid, JoinLobby, ExitLobby };
 
     void createExtensions();
     void makeConnections();
+    void connectFamilies();
     // Records the request and arms its time-out; returns the result of sending.
     bool sendRequest(iq::MeetingsIq &iq, RequestKind kind);
     void reportLoss();
     void stopReconnecting();
     bool settle(const QString &id);
     bool reconnectionActive() const;
+    // Whether a device-management request comes from the meeting's receiver; otherwise it is
+    // answered with a refusal naming the request's element.
+    bool fromMeetingReceiver(const Iq &iq, const QString &element);
 
     QHash<QString, int> m_pendingRequests;
     Connection *m_client = nullptr;
@@ -146,6 +306,14 @@ private:
     quint32 m_reconnectionCounter = 0;
     iq::XMPPMeetingsManager *m_meetingsManager = nullptr;
     iq::XMPPQuillonSignalingManager *m_signalingManager = nullptr;
+    iq::XMPPMediaManager *m_mediaManager = nullptr;
+    iq::AddDeviceRequestManager *m_addDeviceRequestManager = nullptr;
+    iq::AddDeviceConfirmationManager *m_addDeviceConfirmationManager = nullptr;
+    iq::RebootManager *m_rebootManager = nullptr;
+    iq::UpdateManager *m_updateManager = nullptr;
+    iq::GetDeviceInfoRequestManager *m_getDeviceInfoRequestManager = nullptr;
+    iq::SetDeviceInfoRequestManager *m_setDeviceInfoRequestManager = nullptr;
+    QString m_meetingReceiverJid;
     halcyon::FeatureFlagCheck m_featureFlags;
     bool m_reconnectEnabled = false;
 };

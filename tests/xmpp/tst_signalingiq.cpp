@@ -110,14 +110,15 @@ void TestSignalingIq::participantRecordParse_data()
     QTest::addColumn<bool>("mutedMic");
     QTest::addColumn<bool>("receiver");
     QTest::addColumn<QString>("screenLabel");
-    QTest::newRow("no attributes") << "<quillon-client/>" << 0 << false << false << "old";
-    QTest::newRow("empty label is read") << R"(<quillon-client screen-label=""/>)" << 0 << false << false << "";
-    QTest::newRow("TRUE") << R"(<quillon-client receiver="TRUE" muted-mic="TRUE"/>)" << 0 << false << false << "old";
-    QTest::newRow("1") << R"(<quillon-client receiver="1" muted-mic="1"/>)" << 0 << false << false << "old";
-    QTest::newRow("yes") << R"(<quillon-client receiver="yes" muted-mic="yes"/>)" << 0 << false << false << "old";
+    // Absent width, height and muted-mic keep the record's defaults (-1, -1, muted).
+    QTest::newRow("no attributes") << "<quillon-client/>" << -1 << true << false << "old";
+    QTest::newRow("empty label is read") << R"(<quillon-client screen-label=""/>)" << -1 << true << false << "";
+    QTest::newRow("TRUE") << R"(<quillon-client receiver="TRUE" muted-mic="TRUE"/>)" << -1 << false << false << "old";
+    QTest::newRow("1") << R"(<quillon-client receiver="1" muted-mic="1"/>)" << -1 << false << false << "old";
+    QTest::newRow("yes") << R"(<quillon-client receiver="yes" muted-mic="yes"/>)" << -1 << false << false << "old";
     QTest::newRow("true") << R"(<quillon-client receiver="true" muted-mic="true" width="12"/>)" << 12 << true << true << "old";
-    QTest::newRow("malformed width") << R"(<quillon-client width="12px"/>)" << 0 << false << false << "old";
-    QTest::newRow("element name is not looked at") << R"(<client-info width="7" screen-label="x"/>)" << 7 << false << false << "x";
+    QTest::newRow("malformed width") << R"(<quillon-client width="12px"/>)" << 0 << true << false << "old";
+    QTest::newRow("element name is not looked at") << R"(<client-info width="7" screen-label="x"/>)" << 7 << true << false << "x";
 }
 
 void TestSignalingIq::participantRecordParse()
@@ -132,7 +133,7 @@ void TestSignalingIq::participantRecordParse()
     client.setName(QStringLiteral("gone"));
     client.parse(xmpp::parseStanzaXml(xml));
     QCOMPARE(client.width(), width);
-    QCOMPARE(client.height(), 0);
+    QCOMPARE(client.height(), -1);
     QCOMPARE(client.mutedMic(), mutedMic);
     QCOMPARE(client.receiver(), receiver);
     QCOMPARE(client.screenLabel(), screenLabel);
@@ -244,7 +245,7 @@ void TestSignalingIq::rewrite_data()
         << iq("set", R"(<connect-to-meeting name="a" device-type="b" device-os="c" screen-label="s1" camera-label="c1" audio-label="a1" meeting-id="d" rotate="0" width="0" height="2" muted-screen="false" muted-mic="false" reconnect-allow="false" preview-screen-allow="false" touchback-control="false" teacher="0" connection-status="0"><teacher-credentials token="tok"/></connect-to-meeting>)");
     QTest::newRow("connected-to-meeting: participants from the first quillon-client on, max-users absent reads 0")
         << iq("set", R"(<connected-to-meeting active-display-allow="true" audio-allow="1" camera-allow="" file-share-allow="" active-camera="" whiteboard-allow="" moderator-mode="" max-users-grid-view="-4"><quillon-clients><skip uid="z"/><quillon-client uid="a"/><guest uid="b" width="5"/></quillon-clients></connected-to-meeting>)")
-        << iq("set", R"(<connected-to-meeting active-display-allow="true" audio-allow="false" camera-allow="false" file-share-allow="false" active-camera="false" realtime-stats-enabled="false" whiteboard-allow="false" login-as-teacher-allow="false" moderator-mode="false" max-users="0" pixlane-allow="false" broadcast-to-displays-allow="false" remote-control-allow="false" teacher-in-moderator-allow="false" teacher-in-lobby-allow="false" grid-maximize-allow="false" reconnect-allow="false" max-users-grid-view="0" preview-screen-allow="false" moderator-preview-screen-allow="false"><quillon-clients><quillon-client uid="a" width="0" height="0" receiver="false" active-display="false" rotate="0" muted-screen="false" muted-mic="false" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/><quillon-client uid="b" width="5" height="0" receiver="false" active-display="false" rotate="0" muted-screen="false" muted-mic="false" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/></quillon-clients></connected-to-meeting>)");
+        << iq("set", R"(<connected-to-meeting active-display-allow="true" audio-allow="false" camera-allow="false" file-share-allow="false" active-camera="false" realtime-stats-enabled="false" whiteboard-allow="false" login-as-teacher-allow="false" moderator-mode="false" max-users="0" pixlane-allow="false" broadcast-to-displays-allow="false" remote-control-allow="false" teacher-in-moderator-allow="false" teacher-in-lobby-allow="false" grid-maximize-allow="false" reconnect-allow="false" max-users-grid-view="0" preview-screen-allow="false" moderator-preview-screen-allow="false"><quillon-clients><quillon-client uid="a" width="-1" height="-1" receiver="false" active-display="false" rotate="0" muted-screen="false" muted-mic="true" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/><quillon-client uid="b" width="5" height="-1" receiver="false" active-display="false" rotate="0" muted-screen="false" muted-mic="true" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/></quillon-clients></connected-to-meeting>)");
     QTest::newRow("connection-refused with a malformed reason")
         << iq("error", R"(<connection-refused reason="none"/>)") << iq("error", R"(<connection-refused reason="0"/>)");
     QTest::newRow("notification: absent labels stay empty")
@@ -253,9 +254,9 @@ void TestSignalingIq::rewrite_data()
     QTest::newRow("disconnect, time stamp beyond 32 bits")
         << iq("set", "<disconnect-from-meeting/>", R"(ts="4102444800000" from="a" to="b" source="c")")
         << iq("set", "<disconnect-from-meeting/>", R"(ts="4102444800000" from="a" to="b" source="c")");
-    QTest::newRow("disconnect, malformed time stamp and empty uids")
+    QTest::newRow("disconnect, malformed time stamp and empty uids written empty")
         << iq("set", "<disconnect-from-meeting/>", R"(ts="later" from="" to="" source="")")
-        << iq("set", "<disconnect-from-meeting/>", R"(ts="0")");
+        << iq("set", "<disconnect-from-meeting/>", R"(ts="0" from="" to="" source="")");
 }
 
 void TestSignalingIq::rewrite()
@@ -282,10 +283,10 @@ void TestSignalingIq::freshIqs()
     QCOMPARE(connect.type(), xmpp::Iq::Set);
     const QString text = connect.toXmlString();
     const QString ts = QString::number(connect.ts().toMSecsSinceEpoch());
-    QCOMPARE(text, QStringLiteral(R"(<iq id="x" type="set"><quillon-signaling xmlns="%1" ts="%2"><connect-to-meeting rotate="0" width="0" height="0" muted-screen="false" muted-mic="true" reconnect-allow="false" preview-screen-allow="false" touchback-control="false" teacher="0" connection-status="0"><teacher-credentials/></connect-to-meeting></quillon-signaling></iq>)")
+    QCOMPARE(text, QStringLiteral(R"(<iq id="x" type="set"><quillon-signaling xmlns="%1" ts="%2" from="" to="" source=""><connect-to-meeting name="" device-type="" device-os="" meeting-id="" rotate="0" width="0" height="0" muted-screen="false" muted-mic="true" reconnect-allow="false" preview-screen-allow="false" touchback-control="false" teacher="0" connection-status="0"><teacher-credentials/></connect-to-meeting></quillon-signaling></iq>)")
                        .arg(NS, ts));
-    // Empty uids and an empty name are left out, so the other side does not recognise it.
-    QVERIFY(XMPPQuillonSignalingManager::recognisedClass(element(text)).isEmpty());
+    // Empty uids and texts the other side asks for are written empty, so it still recognises it.
+    QCOMPARE(XMPPQuillonSignalingManager::recognisedClass(element(text)), QStringLiteral("ConnectToMeetingIq"));
 
     ConnectedToMeetingIq connected;
     QVERIFY(connected.toXmlString().contains(QStringLiteral(R"(max-users="-1")")));

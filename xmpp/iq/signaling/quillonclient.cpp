@@ -44,8 +44,8 @@ void QuillonClient::parse(const QDomElement &e)
     m_clientJid = attr(e, "client-jid");
     m_uid = attr(e, "uid");
     m_name = attr(e, "name");
-    m_width = intFromText(attr(e, "width"));
-    m_height = intFromText(attr(e, "height"));
+    m_width = e.hasAttribute(QStringLiteral("width")) ? intFromText(attr(e, "width")) : -1;
+    m_height = e.hasAttribute(QStringLiteral("height")) ? intFromText(attr(e, "height")) : -1;
     m_deviceType = attr(e, "device-type");
     m_deviceOs = attr(e, "device-os");
     m_receiver = boolFromText(attr(e, "receiver"));
@@ -58,7 +58,7 @@ void QuillonClient::parse(const QDomElement &e)
         m_audioLabel = attr(e, "audio-label");
     m_rotate = intFromText(attr(e, "rotate"));
     m_mutedScreen = boolFromText(attr(e, "muted-screen"));
-    m_mutedMic = boolFromText(attr(e, "muted-mic"));
+    m_mutedMic = e.hasAttribute(QStringLiteral("muted-mic")) ? boolFromText(attr(e, "muted-mic")) : true;
     m_touchbackControl = boolFromText(attr(e, "touchback-control"));
     m_teacher = intFromText(attr(e, "teacher"));
     m_reconnectAllow = boolFromText(attr(e, "reconnect-allow"));
@@ -66,17 +66,23 @@ void QuillonClient::parse(const QDomElement &e)
     m_previewScreenAllow = boolFromText(attr(e, "preview-screen-allow"));
 }
 
-void QuillonClient::toXml(QXmlStreamWriter *writer, bool asElement) const
+void QuillonClient::toXml(QXmlStreamWriter *writer, bool asElement, bool keepIdentity) const
 {
+    const auto identity = [writer, keepIdentity](const char *name, const QString &value) {
+        if (keepIdentity)
+            writer->writeAttribute(QLatin1String(name), value);
+        else
+            addText(writer, name, value);
+    };
     if (asElement)
         writer->writeStartElement(QStringLiteral("quillon-client"));
-    addText(writer, "client-jid", m_clientJid);
-    addText(writer, "uid", m_uid);
-    addText(writer, "name", m_name);
+    identity("client-jid", m_clientJid);
+    identity("uid", m_uid);
+    identity("name", m_name);
     addInt(writer, "width", m_width);
     addInt(writer, "height", m_height);
-    addText(writer, "device-type", m_deviceType);
-    addText(writer, "device-os", m_deviceOs);
+    identity("device-type", m_deviceType);
+    identity("device-os", m_deviceOs);
     addBool(writer, "receiver", m_receiver);
     addBool(writer, "active-display", m_activeDisplay);
     addText(writer, "screen-label", m_screenLabel);

@@ -35,10 +35,13 @@ public:
     QuillonClient();
 
     // Reads the twenty attributes of the element, whatever its name; a null element changes
-    // nothing. The labels change only when their attribute is present.
+    // nothing. The labels change only when their attribute is present; an absent number or flag
+    // reads as the record's default (width and height -1, muted-mic true).
     void parse(const QDomElement &element);
     // asElement: a "quillon-client" element; otherwise only the attributes, onto the open element.
-    void toXml(QXmlStreamWriter *writer, bool asElement) const;
+    // keepIdentity: the JID, uid, name, device type and OS are written even when empty (client-info
+    // is recognised by their presence).
+    void toXml(QXmlStreamWriter *writer, bool asElement, bool keepIdentity = false) const;
 
     bool operator==(const QuillonClient &other) const;
     bool operator!=(const QuillonClient &other) const { return !(*this == other); }

@@ -20,6 +20,12 @@ void addText(QXmlStreamWriter *writer, const char *name, const QString &value)
     helperToXmlAddAttribute(writer, QLatin1String(name), value);
 }
 
+// Written even when empty: the receiving side recognises the IQ by its presence.
+void addRequired(QXmlStreamWriter *writer, const char *name, const QString &value)
+{
+    writer->writeAttribute(QLatin1String(name), value);
+}
+
 void addInt(QXmlStreamWriter *writer, const char *name, qint64 value)
 {
     writer->writeAttribute(QLatin1String(name), QString::number(value));
@@ -97,10 +103,12 @@ void QuillonSignalingIq::writeWrapperStart(QXmlStreamWriter *writer) const
 {
     writer->writeStartElement(QLatin1String(kWrapper));
     writer->writeDefaultNamespace(ns());
-    addText(writer, "ts", tsText(m_ts));
-    addText(writer, "from", m_fromUuid);
-    addText(writer, "to", m_toUuid);
-    addText(writer, "source", m_sourceUuid);
+    // The receiving side recognises the family by all four attributes: empty uids are written
+    // empty rather than left out.
+    writer->writeAttribute(QStringLiteral("ts"), tsText(m_ts));
+    writer->writeAttribute(QStringLiteral("from"), m_fromUuid);
+    writer->writeAttribute(QStringLiteral("to"), m_toUuid);
+    writer->writeAttribute(QStringLiteral("source"), m_sourceUuid);
 }
 
 void QuillonSignalingIq::writeWrapperEnd(QXmlStreamWriter *writer) const
@@ -188,13 +196,13 @@ void ConnectToMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     addText(writer, "client-jid", m_clientJid);
     addText(writer, "quillon-version", m_quillonVersion);
     addText(writer, "branding", m_branding);
-    addText(writer, "name", m_name);
-    addText(writer, "device-type", m_deviceType);
-    addText(writer, "device-os", m_deviceOs);
+    addRequired(writer, "name", m_name);
+    addRequired(writer, "device-type", m_deviceType);
+    addRequired(writer, "device-os", m_deviceOs);
     addText(writer, "screen-label", m_screenLabel);
     addText(writer, "camera-label", m_cameraLabel);
     addText(writer, "audio-label", m_audioLabel);
-    addText(writer, "meeting-id", m_meetingId);
+    addRequired(writer, "meeting-id", m_meetingId);
     addInt(writer, "rotate", m_rotate);
     addInt(writer, "width", m_width);
     addInt(writer, "height", m_height);
@@ -394,11 +402,11 @@ void ConnectToQuillonNotificationIq::toXmlElementFromChild(QXmlStreamWriter *wri
 {
     writeWrapperStart(writer);
     writer->writeStartElement(QStringLiteral("connect-to-meeting-notification"));
-    addText(writer, "client-jid", m_clientJid);
-    addText(writer, "uid", m_uid);
-    addText(writer, "name", m_name);
-    addText(writer, "device-type", m_deviceType);
-    addText(writer, "device-os", m_deviceOs);
+    addRequired(writer, "client-jid", m_clientJid);
+    addRequired(writer, "uid", m_uid);
+    addRequired(writer, "name", m_name);
+    addRequired(writer, "device-type", m_deviceType);
+    addRequired(writer, "device-os", m_deviceOs);
     addText(writer, "screen-label", m_screenLabel);
     addText(writer, "camera-label", m_cameraLabel);
     addText(writer, "audio-label", m_audioLabel);

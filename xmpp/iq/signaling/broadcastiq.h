@@ -1,0 +1,111 @@
+#pragma once
+
+// Broadcasting a meeting's content to further displays: requests and their acknowledgements. Peer-signalling IQs: each one child element inside the
+// "quillon-signaling" wrapper.
+
+#include "iq/signaling/quillonsignalingiq.h"
+
+#include <QDebug>
+
+namespace xmpp::iq {
+
+class ConnectBcastToDisplayIq : public QuillonSignalingIq
+{
+    XMPP_IQ_FIELD(QString, displayRoot, DisplayRoot)
+    XMPP_IQ_FIELD(QString, displaySrc, DisplaySrc)
+    XMPP_IQ_FIELD(QString, displayNode, DisplayNode)
+    XMPP_IQ_FIELD(QString, branding, Branding)
+    XMPP_IQ_FIELD(QString, releaseFlavour, ReleaseFlavour)
+public:
+    ConnectBcastToDisplayIq();
+    static bool isConnectBcastToDisplayIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+class ConnectBcastToDisplayResponseIq : public QuillonSignalingIq
+{
+    XMPP_IQ_FIELD(QString, displayNode, DisplayNode)
+    XMPP_IQ_FIELD(bool, ack, Ack)
+    XMPP_IQ_FIELD(int, errorCode, ErrorCode)
+public:
+    ConnectBcastToDisplayResponseIq();
+    static bool isConnectBcastToDisplayResponseIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+class DisconnectBcastToDisplayIq : public QuillonSignalingIq
+{
+    XMPP_IQ_FIELD(QString, displayRoot, DisplayRoot)
+    XMPP_IQ_FIELD(QString, displaySrc, DisplaySrc)
+    XMPP_IQ_FIELD(QString, displayNode, DisplayNode)
+public:
+    DisconnectBcastToDisplayIq();
+    static bool isDisconnectBcastToDisplayIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+class DisconnectBcastToDisplayResponseIq : public QuillonSignalingIq
+{
+    XMPP_IQ_FIELD(QString, displayNode, DisplayNode)
+    XMPP_IQ_FIELD(bool, ack, Ack)
+    XMPP_IQ_FIELD(int, errorCode, ErrorCode)
+public:
+    DisconnectBcastToDisplayResponseIq();
+    static bool isDisconnectBcastToDisplayResponseIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+class DisconnectedBcastToDisplayIq : public QuillonSignalingIq
+{
+    XMPP_IQ_FIELD(QString, displayNode, DisplayNode)
+    XMPP_IQ_FIELD(QString, reason, Reason)
+public:
+    DisconnectedBcastToDisplayIq();
+    static bool isDisconnectedBcastToDisplayIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+class DisconnectedBcastToDisplayResponseIq : public QuillonSignalingIq
+{
+    XMPP_IQ_FIELD(QString, displayNode, DisplayNode)
+    XMPP_IQ_FIELD(bool, ack, Ack)
+    XMPP_IQ_FIELD(int, errorCode, ErrorCode)
+public:
+    DisconnectedBcastToDisplayResponseIq();
+    static bool isDisconnectedBcastToDisplayResponseIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+QDebug operator<<(QDebug debug, const ConnectBcastToDisplayIq &iq);
+QDebug operator<<(QDebug debug, const ConnectBcastToDisplayResponseIq &iq);
+QDebug operator<<(QDebug debug, const DisconnectBcastToDisplayIq &iq);
+QDebug operator<<(QDebug debug, const DisconnectBcastToDisplayResponseIq &iq);
+QDebug operator<<(QDebug debug, const DisconnectedBcastToDisplayIq &iq);
+QDebug operator<<(QDebug debug, const DisconnectedBcastToDisplayResponseIq &iq);
+
+} // namespace xmpp::iq
+
+Q_DECLARE_METATYPE(xmpp::iq::ConnectBcastToDisplayIq)
+Q_DECLARE_METATYPE(xmpp::iq::ConnectBcastToDisplayResponseIq)
+Q_DECLARE_METATYPE(xmpp::iq::DisconnectBcastToDisplayIq)
+Q_DECLARE_METATYPE(xmpp::iq::DisconnectBcastToDisplayResponseIq)
+Q_DECLARE_METATYPE(xmpp::iq::DisconnectedBcastToDisplayIq)
+Q_DECLARE_METATYPE(xmpp::iq::DisconnectedBcastToDisplayResponseIq)
