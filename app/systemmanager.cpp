@@ -3,11 +3,11 @@
 #include "appconfigurationmanager.h"
 #include "audiomonitor.h"
 #include "nativeeventfilter.h"
+#include "networkstatesource.h"
 #include "settingsmanager.h"
 
 #include <localaudio.h>
 #include <localcamera.h>
-#include <monitor.h>
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -24,6 +24,14 @@ SystemManager::ProxyMaker &proxyMaker()
 } // namespace
 
 void SystemManager::setProxyMaker(ProxyMaker maker) { proxyMaker() = std::move(maker); }
+
+SystemManager::NetworkStateMaker &networkStateMaker()
+{
+    static SystemManager::NetworkStateMaker maker;
+    return maker;
+}
+
+void SystemManager::setNetworkStateMaker(NetworkStateMaker maker) { networkStateMaker() = std::move(maker); }
 
 SystemManager *SystemManager::instance()
 {
@@ -110,17 +118,14 @@ SystemManager::~SystemManager()
 void SystemManager::startNetworkMonitor()
 {
     m_networkStarted = true;
-    if (!m_networkMonitor) {
-        AppConfigurationManager *config = AppConfigurationManager::instance();
-        m_networkMonitor = new networkstate::Monitor(config->internetCheckUrl(), config->internetCheckInterval(),
-                                                     config->apCheckUrl(), this);
+    if (!m_networkMonitor && networkStateMaker() && (m_networkMonitor = networkStateMaker()(this))) {
         // A link that comes or goes changes the addresses too.
-        connect(m_networkMonitor, &networkstate::Monitor::onlineChanged, this, [this] {
+        connect(m_networkMonitor, &NetworkStateSource::onlineChanged, this, [this] {
             refreshAddresses();
             emit onlineChanged();
         });
-        connect(m_networkMonitor, &networkstate::Monitor::internetChanged, this, &SystemManager::internetChanged);
-        connect(m_networkMonitor, &networkstate::Monitor::accessPointChanged, this, [this] {
+        connect(m_networkMonitor, &NetworkStateSource::internetChanged, this, &SystemManager::internetChanged);
+        connect(m_networkMonitor, &NetworkStateSource::accessPointChanged, this, [this] {
             m_accessPoint = m_networkMonitor->accessPoint();
             emit accessPointChanged();
         });

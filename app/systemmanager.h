@@ -9,13 +9,10 @@
 
 #include <functional>
 
-namespace networkstate {
-class Monitor;
-}
-
 namespace halcyon {
 
 class AudioMonitor;
+class NetworkStateSource;
 class LocalAudio;
 class LocalCamera;
 class NativeEventFilter;
@@ -56,6 +53,10 @@ public:
     // before the first instance() call; without it there is no proxy controller.
     using ProxyMaker = std::function<QObject *(QObject *parent)>;
     static void setProxyMaker(ProxyMaker maker);
+    // Makes the network-state monitor, a child of the system state, when startNetworkMonitor()
+    // first runs. The program sets it; without it the machine counts as offline.
+    using NetworkStateMaker = std::function<NetworkStateSource *(QObject *parent)>;
+    static void setNetworkStateMaker(NetworkStateMaker maker);
     // The program uses instance(); tests build their own, handing in the watchers (either
     // may be null).
     SystemManager(NativeEventFilter *eventFilter, AudioMonitor *audioMonitor, QObject *parent = nullptr);
@@ -143,7 +144,7 @@ private:
     AudioMonitor *m_audioMonitor = nullptr;
     bool m_networkStarted = false;
     // Follows the links and the internet check from startNetworkMonitor on (a Qt child).
-    networkstate::Monitor *m_networkMonitor = nullptr;
+    NetworkStateSource *m_networkMonitor = nullptr;
     bool m_accessPoint = false;
     QStringList m_inputDevices;
     QStringList m_outputDevices;

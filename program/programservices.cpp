@@ -2,7 +2,9 @@
 
 #include <bonjourservicemanager.h>
 #include <capturer/capturedvideosource.h>
+#include <appconfigurationmanager.h>
 #include <localclientmessenger.h>
+#include <monitor.h>
 #include <proxyutils.h>
 #include <systemmanager.h>
 #include <webrtccore.h>
@@ -31,6 +33,11 @@ void installProgramServices()
     LocalClientMessenger::setServiceResolverMaker(
         [](const QString &serviceType) -> ReceiverServiceResolver * { return new DnsSdReceiverResolver(serviceType); });
     SystemManager::setProxyMaker([](QObject *parent) -> QObject * { return new ProxyUtils(parent); });
+    SystemManager::setNetworkStateMaker([](QObject *parent) -> NetworkStateSource * {
+        AppConfigurationManager *config = AppConfigurationManager::instance();
+        return new networkstate::Monitor(config->internetCheckUrl(), config->internetCheckInterval(),
+                                         config->apCheckUrl(), parent);
+    });
     // Video tracks take their pictures from the shared capturers of the RTC layer.
     obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
 }

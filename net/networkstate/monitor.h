@@ -1,5 +1,7 @@
 #pragma once
 
+#include <networkstatesource.h>
+
 #include <QObject>
 #include <QStringList>
 
@@ -9,7 +11,7 @@ class ObserverInterface;
 
 // The network state the application follows: online, internet access, access point and the
 // networks the machine is connected to.
-class Monitor : public QObject
+class Monitor : public halcyon::NetworkStateSource
 {
     Q_OBJECT
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
@@ -20,15 +22,12 @@ public:
     Monitor(const QString &checkUrl, int interval, const QString &apUrl, QObject *parent = nullptr);
     ~Monitor() override;
 
-    bool online() const { return m_online; }
-    bool internet() const { return m_internet; }
-    bool accessPoint() const { return m_accessPoint; }
+    bool online() const override { return m_online; }
+    bool internet() const override { return m_internet; }
+    bool accessPoint() const override { return m_accessPoint; }
     QStringList networks() const { return m_networks; }
 
 signals:
-    void onlineChanged();
-    void internetChanged();
-    void accessPointChanged();
     void networksChanged();
 
 private slots:

@@ -5,6 +5,8 @@
 
 #include "../net/testsupport.h"
 
+#include <appconfigurationmanager.h>
+#include <monitor.h>
 #include <systemmanager.h>
 
 #include <QGuiApplication>
@@ -31,6 +33,12 @@ class TestSystemNetwork : public QObject
 private slots:
     void initTestCase()
     {
+        // As the program installs it.
+        SystemManager::setNetworkStateMaker([](QObject *parent) -> halcyon::NetworkStateSource * {
+            halcyon::AppConfigurationManager *config = halcyon::AppConfigurationManager::instance();
+            return new networkstate::Monitor(config->internetCheckUrl(), config->internetCheckInterval(),
+                                             config->apCheckUrl(), parent);
+        });
         QVERIFY(m_folder.isValid());
         m_peer = std::make_unique<nettest::Service>(QStringLiteral("peer"), m_folder.path());
         QVERIFY(m_peer->start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("sleep"),
