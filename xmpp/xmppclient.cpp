@@ -661,14 +661,19 @@ void XMPPClient::connectFamilies()
     connect(m_signalingManager, &S::setTeacherIqReceived, this, &XMPPClient::onSetTeacherIqReceived);
     connect(m_signalingManager, &S::setConnectionStatusIqReceived, this, &XMPPClient::onSetConnectionStatusIqReceived);
     connect(m_signalingManager, &S::becomeActiveDisplayIqReceived, this, &XMPPClient::onBecomeActiveDisplayIqReceived);
-    connect(m_signalingManager, &S::becomeActiveDisplayResponseIqReceived, this, &XMPPClient::onBecomeActiveDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::becomeActiveDisplayResponseIqReceived, this,
+            &XMPPClient::onBecomeActiveDisplayResponseIqReceived);
     connect(m_signalingManager, &S::beginRemoteControlIqReceived, this, &XMPPClient::onBeginRemoteControlIqReceived);
-    connect(m_signalingManager, &S::beginRemoteControlResponseIqReceived, this, &XMPPClient::onBeginRemoteControlResponseIqReceived);
+    connect(m_signalingManager, &S::beginRemoteControlResponseIqReceived, this,
+            &XMPPClient::onBeginRemoteControlResponseIqReceived);
     connect(m_signalingManager, &S::endRemoteControlIqReceived, this, &XMPPClient::onEndRemoteControlIqReceived);
-    connect(m_signalingManager, &S::endRemoteControlResponseIqReceived, this, &XMPPClient::onEndRemoteControlResponseIqReceived);
-    connect(m_signalingManager, &S::remoteControlFinishedIqReceived, this, &XMPPClient::onRemoteControlFinishedIqReceived);
+    connect(m_signalingManager, &S::endRemoteControlResponseIqReceived, this,
+            &XMPPClient::onEndRemoteControlResponseIqReceived);
+    connect(m_signalingManager, &S::remoteControlFinishedIqReceived, this,
+            &XMPPClient::onRemoteControlFinishedIqReceived);
     connect(m_signalingManager, &S::showActiveDisplayIqReceived, this, &XMPPClient::onShowActiveDisplayIqReceived);
-    connect(m_signalingManager, &S::activeDisplayCameraStatusIqReceived, this, &XMPPClient::onActiveDisplayCameraStatusIqReceived);
+    connect(m_signalingManager, &S::activeDisplayCameraStatusIqReceived, this,
+            &XMPPClient::onActiveDisplayCameraStatusIqReceived);
     connect(m_signalingManager, &S::muteScreenIqReceived, this, &XMPPClient::onMuteScreenIqReceived);
     connect(m_signalingManager, &S::muteMicIqReceived, this, &XMPPClient::onMuteMicIqReceived);
     connect(m_signalingManager, &S::cameraActivatedIqReceived, this, &XMPPClient::onCameraActivatedIqReceived);
@@ -696,15 +701,24 @@ void XMPPClient::connectFamilies()
     connect(m_signalingManager, &S::resultCapabilitiesIqReceived, this, &XMPPClient::onResultCapabilitiesIqReceived);
     connect(m_signalingManager, &S::teacherInfoIqReceived, this, &XMPPClient::onTeacherInfoIqReceived);
     connect(m_signalingManager, &S::clientInfoIqReceived, this, &XMPPClient::onClientInfoIqReceived);
-    connect(m_signalingManager, &S::connectBcastToDisplayIqReceived, this, &XMPPClient::onConnectBcastToDisplayIqReceived);
-    connect(m_signalingManager, &S::connectBcastToDisplayResponseIqReceived, this, &XMPPClient::onConnectBcastToDisplayResponseIqReceived);
-    connect(m_signalingManager, &S::disconnectBcastToDisplayIqReceived, this, &XMPPClient::onDisconnectBcastToDisplayIqReceived);
-    connect(m_signalingManager, &S::disconnectBcastToDisplayResponseIqReceived, this, &XMPPClient::onDisconnectBcastToDisplayResponseIqReceived);
-    connect(m_signalingManager, &S::disconnectedBcastToDisplayIqReceived, this, &XMPPClient::onDisconnectedBcastToDisplayIqReceived);
-    connect(m_signalingManager, &S::disconnectedBcastToDisplayResponseIqReceived, this, &XMPPClient::onDisconnectedBcastToDisplayResponseIqReceived);
-    connect(m_signalingManager, &S::receiverPreviewScreenIqReceived, this, &XMPPClient::onReceiverPreviewScreenIqReceived);
-    connect(m_signalingManager, &S::moderatorPreviewScreenIqReceived, this, &XMPPClient::onModeratorPreviewScreenIqReceived);
-    connect(m_signalingManager, &S::dropFromLobbyRequestIqReceived, this, &XMPPClient::onDropFromLobbyRequestIqReceived);
+    connect(m_signalingManager, &S::connectBcastToDisplayIqReceived, this,
+            &XMPPClient::onConnectBcastToDisplayIqReceived);
+    connect(m_signalingManager, &S::connectBcastToDisplayResponseIqReceived, this,
+            &XMPPClient::onConnectBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::disconnectBcastToDisplayIqReceived, this,
+            &XMPPClient::onDisconnectBcastToDisplayIqReceived);
+    connect(m_signalingManager, &S::disconnectBcastToDisplayResponseIqReceived, this,
+            &XMPPClient::onDisconnectBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::disconnectedBcastToDisplayIqReceived, this,
+            &XMPPClient::onDisconnectedBcastToDisplayIqReceived);
+    connect(m_signalingManager, &S::disconnectedBcastToDisplayResponseIqReceived, this,
+            &XMPPClient::onDisconnectedBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::receiverPreviewScreenIqReceived, this,
+            &XMPPClient::onReceiverPreviewScreenIqReceived);
+    connect(m_signalingManager, &S::moderatorPreviewScreenIqReceived, this,
+            &XMPPClient::onModeratorPreviewScreenIqReceived);
+    connect(m_signalingManager, &S::dropFromLobbyRequestIqReceived, this,
+            &XMPPClient::onDropFromLobbyRequestIqReceived);
     connect(m_signalingManager, &S::lobbyUserAddIqReceived, this, &XMPPClient::onLobbyUserAddIqReceived);
     connect(m_signalingManager, &S::lobbyUserRemoveIqReceived, this, &XMPPClient::onLobbyUserRemoveIqReceived);
 
@@ -724,12 +738,16 @@ void XMPPClient::connectFamilies()
     connect(m_mediaManager, &M::removeMediaIqReceived, this, &XMPPClient::onRemoveMediaIqReceived);
     connect(m_mediaManager, &M::stopMediaIqReceived, this, &XMPPClient::onStopMediaIqReceived);
 
-    connect(m_addDeviceRequestManager, &iq::AddDeviceRequestManager::addDeviceRequestIqReceived, this, &XMPPClient::onAddDeviceRequestIqReceived);
-    connect(m_addDeviceConfirmationManager, &iq::AddDeviceConfirmationManager::addDeviceConfirmationIqReceived, this, &XMPPClient::onAddDeviceConfirmationtIqReceived);
+    connect(m_addDeviceRequestManager, &iq::AddDeviceRequestManager::addDeviceRequestIqReceived, this,
+            &XMPPClient::onAddDeviceRequestIqReceived);
+    connect(m_addDeviceConfirmationManager, &iq::AddDeviceConfirmationManager::addDeviceConfirmationIqReceived, this,
+            &XMPPClient::onAddDeviceConfirmationtIqReceived);
     connect(m_rebootManager, &iq::RebootManager::rebootIqReceived, this, &XMPPClient::onRebootIqReceived);
     connect(m_updateManager, &iq::UpdateManager::updateIqReceived, this, &XMPPClient::onUpdateIqReceived);
-    connect(m_getDeviceInfoRequestManager, &iq::GetDeviceInfoRequestManager::getDeviceInfoRequestIqReceived, this, &XMPPClient::onGetDeviceInfoRequestIqReceived);
-    connect(m_setDeviceInfoRequestManager, &iq::SetDeviceInfoRequestManager::setDeviceInfoRequestIqReceived, this, &XMPPClient::onSetDeviceInfoRequestIqReceived);
+    connect(m_getDeviceInfoRequestManager, &iq::GetDeviceInfoRequestManager::getDeviceInfoRequestIqReceived, this,
+            &XMPPClient::onGetDeviceInfoRequestIqReceived);
+    connect(m_setDeviceInfoRequestManager, &iq::SetDeviceInfoRequestManager::setDeviceInfoRequestIqReceived, this,
+            &XMPPClient::onSetDeviceInfoRequestIqReceived);
 }
 
 // ---- the other received IQs: type rule, media acknowledgements, device-management sender ----
