@@ -348,6 +348,8 @@ void TestXmppFamilies::typeRule()
     QVERIFY(m_recorder.waitFor(QStringLiteral("end-") + id, QStringLiteral("set")));
 
     QCOMPARE(spy.count(), passed ? 1 : 0);
+    // Recognised, so never answered with an error by the stream engine.
+    QCOMPARE(m_recorder.indexOf(id, QStringLiteral("error")), -1);
     const int result = m_recorder.indexOf(id, QStringLiteral("result"));
     QCOMPARE(result >= 0, acknowledged);
     if (acknowledged) {
@@ -356,7 +358,9 @@ void TestXmppFamilies::typeRule()
         QCOMPARE(answer.attribute(QStringLiteral("from")), m_client->jid());
         const QDomElement wrapper = answer.firstChildElement(QStringLiteral("media"));
         QCOMPARE(wrapper.namespaceURI(), MediaIq::ns());
-        QVERIFY(!wrapper.firstChildElement().isNull());
+        const std::unique_ptr<xmpp::Iq> fresh = factories().value(className)();
+        const QDomElement expected = xmpp::parseStanzaXml(fresh->toXmlString()).firstChildElement().firstChildElement();
+        QCOMPARE(wrapper.firstChildElement().tagName(), expected.tagName());
         QVERIFY(result < m_recorder.indexOf(QStringLiteral("seen-") + id, QStringLiteral("set")));
     }
     QObject::disconnect(m_client.get(), nullptr, &seen, nullptr);
