@@ -93,14 +93,17 @@ void renew(T *&slot, QObject *receiver)
     slot = new T;
 }
 
-// A JID given without a resource matches every resource of that address.
+// A JID given without a resource matches every resource of that address. Address parts compare
+// without regard to case, resources exactly.
 bool sameSender(const QString &expected, const QString &from)
 {
     if (expected.isEmpty())
         return false;
-    if (expected.contains(QLatin1Char('/')))
-        return from == expected;
-    return from.section(QLatin1Char('/'), 0, 0) == expected;
+    const QString bare = from.section(QLatin1Char('/'), 0, 0);
+    if (bare.compare(expected.section(QLatin1Char('/'), 0, 0), Qt::CaseInsensitive) != 0)
+        return false;
+    return !expected.contains(QLatin1Char('/'))
+        || from.section(QLatin1Char('/'), 1) == expected.section(QLatin1Char('/'), 1);
 }
 } // namespace
 
@@ -650,7 +653,6 @@ void XMPPClient::onDisconnectFromMeetingIqReceived(iq::DisconnectFromMeetingIq i
     if (getOrSet(iq))
         emit disconnectFromMeetingIqReceived(iq);
 }
-
 
 // ---- the other extensions' signals ----
 

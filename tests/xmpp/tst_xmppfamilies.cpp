@@ -393,8 +393,13 @@ void TestXmppFamilies::deviceRequestFromAnotherSender()
     QVERIFY(!commands.firstChildElement(QStringLiteral("get-device-info")).isNull());
     QVERIFY(commands.firstChildElement(QStringLiteral("get-device-info")).firstChildElement().isNull());
 
-    // From the receiver's bare address (any resource) the request passes.
-    m_client->setMeetingReceiverJid(QStringLiteral("%1@%2").arg(QLatin1String(kPeerUser), QLatin1String(XmppTestServer::kDomain)));
+    // The receiver's address with another resource is another sender.
+    m_client->setMeetingReceiverJid(m_peer->jid() + QStringLiteral("-2"));
+    QVERIFY(send(get, QStringLiteral("get"), QStringLiteral("info-4")));
+    QVERIFY(m_recorder.waitFor(QStringLiteral("info-4"), QStringLiteral("error")));
+
+    // From the receiver's bare address, in any case and with any resource, the request passes.
+    m_client->setMeetingReceiverJid(QStringLiteral("%1@%2").arg(QLatin1String(kPeerUser), QLatin1String(XmppTestServer::kDomain)).toUpper());
     QVERIFY(send(get, QStringLiteral("get"), QStringLiteral("info-3")));
     QVERIFY(requests.wait(5000));
     QCOMPARE(requests.first().first().value<GetDeviceInfoRequestIq>().id(), QStringLiteral("info-3"));
