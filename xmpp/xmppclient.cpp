@@ -93,14 +93,17 @@ void renew(T *&slot, QObject *receiver)
     slot = new T;
 }
 
-// A JID given without a resource matches every resource of that address.
+// A JID given without a resource matches every resource of that address. Address parts compare
+// without regard to case, resources exactly.
 bool sameSender(const QString &expected, const QString &from)
 {
     if (expected.isEmpty())
         return false;
-    if (expected.contains(QLatin1Char('/')))
-        return from == expected;
-    return from.section(QLatin1Char('/'), 0, 0) == expected;
+    const QString bare = from.section(QLatin1Char('/'), 0, 0);
+    if (bare.compare(expected.section(QLatin1Char('/'), 0, 0), Qt::CaseInsensitive) != 0)
+        return false;
+    return !expected.contains(QLatin1Char('/'))
+        || from.section(QLatin1Char('/'), 1) == expected.section(QLatin1Char('/'), 1);
 }
 } // namespace
 
@@ -654,7 +657,6 @@ void XMPPClient::onDisconnectFromMeetingIqReceived(iq::DisconnectFromMeetingIq i
         emit disconnectFromMeetingIqReceived(iq);
 }
 
-
 // ---- the other extensions' signals ----
 
 void XMPPClient::connectFamilies()
@@ -664,14 +666,19 @@ void XMPPClient::connectFamilies()
     connect(m_signalingManager, &S::setTeacherIqReceived, this, &XMPPClient::onSetTeacherIqReceived);
     connect(m_signalingManager, &S::setConnectionStatusIqReceived, this, &XMPPClient::onSetConnectionStatusIqReceived);
     connect(m_signalingManager, &S::becomeActiveDisplayIqReceived, this, &XMPPClient::onBecomeActiveDisplayIqReceived);
-    connect(m_signalingManager, &S::becomeActiveDisplayResponseIqReceived, this, &XMPPClient::onBecomeActiveDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::becomeActiveDisplayResponseIqReceived, this,
+            &XMPPClient::onBecomeActiveDisplayResponseIqReceived);
     connect(m_signalingManager, &S::beginRemoteControlIqReceived, this, &XMPPClient::onBeginRemoteControlIqReceived);
-    connect(m_signalingManager, &S::beginRemoteControlResponseIqReceived, this, &XMPPClient::onBeginRemoteControlResponseIqReceived);
+    connect(m_signalingManager, &S::beginRemoteControlResponseIqReceived, this,
+            &XMPPClient::onBeginRemoteControlResponseIqReceived);
     connect(m_signalingManager, &S::endRemoteControlIqReceived, this, &XMPPClient::onEndRemoteControlIqReceived);
-    connect(m_signalingManager, &S::endRemoteControlResponseIqReceived, this, &XMPPClient::onEndRemoteControlResponseIqReceived);
-    connect(m_signalingManager, &S::remoteControlFinishedIqReceived, this, &XMPPClient::onRemoteControlFinishedIqReceived);
+    connect(m_signalingManager, &S::endRemoteControlResponseIqReceived, this,
+            &XMPPClient::onEndRemoteControlResponseIqReceived);
+    connect(m_signalingManager, &S::remoteControlFinishedIqReceived, this,
+            &XMPPClient::onRemoteControlFinishedIqReceived);
     connect(m_signalingManager, &S::showActiveDisplayIqReceived, this, &XMPPClient::onShowActiveDisplayIqReceived);
-    connect(m_signalingManager, &S::activeDisplayCameraStatusIqReceived, this, &XMPPClient::onActiveDisplayCameraStatusIqReceived);
+    connect(m_signalingManager, &S::activeDisplayCameraStatusIqReceived, this,
+            &XMPPClient::onActiveDisplayCameraStatusIqReceived);
     connect(m_signalingManager, &S::muteScreenIqReceived, this, &XMPPClient::onMuteScreenIqReceived);
     connect(m_signalingManager, &S::muteMicIqReceived, this, &XMPPClient::onMuteMicIqReceived);
     connect(m_signalingManager, &S::cameraActivatedIqReceived, this, &XMPPClient::onCameraActivatedIqReceived);
@@ -699,15 +706,24 @@ void XMPPClient::connectFamilies()
     connect(m_signalingManager, &S::resultCapabilitiesIqReceived, this, &XMPPClient::onResultCapabilitiesIqReceived);
     connect(m_signalingManager, &S::teacherInfoIqReceived, this, &XMPPClient::onTeacherInfoIqReceived);
     connect(m_signalingManager, &S::clientInfoIqReceived, this, &XMPPClient::onClientInfoIqReceived);
-    connect(m_signalingManager, &S::connectBcastToDisplayIqReceived, this, &XMPPClient::onConnectBcastToDisplayIqReceived);
-    connect(m_signalingManager, &S::connectBcastToDisplayResponseIqReceived, this, &XMPPClient::onConnectBcastToDisplayResponseIqReceived);
-    connect(m_signalingManager, &S::disconnectBcastToDisplayIqReceived, this, &XMPPClient::onDisconnectBcastToDisplayIqReceived);
-    connect(m_signalingManager, &S::disconnectBcastToDisplayResponseIqReceived, this, &XMPPClient::onDisconnectBcastToDisplayResponseIqReceived);
-    connect(m_signalingManager, &S::disconnectedBcastToDisplayIqReceived, this, &XMPPClient::onDisconnectedBcastToDisplayIqReceived);
-    connect(m_signalingManager, &S::disconnectedBcastToDisplayResponseIqReceived, this, &XMPPClient::onDisconnectedBcastToDisplayResponseIqReceived);
-    connect(m_signalingManager, &S::receiverPreviewScreenIqReceived, this, &XMPPClient::onReceiverPreviewScreenIqReceived);
-    connect(m_signalingManager, &S::moderatorPreviewScreenIqReceived, this, &XMPPClient::onModeratorPreviewScreenIqReceived);
-    connect(m_signalingManager, &S::dropFromLobbyRequestIqReceived, this, &XMPPClient::onDropFromLobbyRequestIqReceived);
+    connect(m_signalingManager, &S::connectBcastToDisplayIqReceived, this,
+            &XMPPClient::onConnectBcastToDisplayIqReceived);
+    connect(m_signalingManager, &S::connectBcastToDisplayResponseIqReceived, this,
+            &XMPPClient::onConnectBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::disconnectBcastToDisplayIqReceived, this,
+            &XMPPClient::onDisconnectBcastToDisplayIqReceived);
+    connect(m_signalingManager, &S::disconnectBcastToDisplayResponseIqReceived, this,
+            &XMPPClient::onDisconnectBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::disconnectedBcastToDisplayIqReceived, this,
+            &XMPPClient::onDisconnectedBcastToDisplayIqReceived);
+    connect(m_signalingManager, &S::disconnectedBcastToDisplayResponseIqReceived, this,
+            &XMPPClient::onDisconnectedBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &S::receiverPreviewScreenIqReceived, this,
+            &XMPPClient::onReceiverPreviewScreenIqReceived);
+    connect(m_signalingManager, &S::moderatorPreviewScreenIqReceived, this,
+            &XMPPClient::onModeratorPreviewScreenIqReceived);
+    connect(m_signalingManager, &S::dropFromLobbyRequestIqReceived, this,
+            &XMPPClient::onDropFromLobbyRequestIqReceived);
     connect(m_signalingManager, &S::lobbyUserAddIqReceived, this, &XMPPClient::onLobbyUserAddIqReceived);
     connect(m_signalingManager, &S::lobbyUserRemoveIqReceived, this, &XMPPClient::onLobbyUserRemoveIqReceived);
 
@@ -727,12 +743,16 @@ void XMPPClient::connectFamilies()
     connect(m_mediaManager, &M::removeMediaIqReceived, this, &XMPPClient::onRemoveMediaIqReceived);
     connect(m_mediaManager, &M::stopMediaIqReceived, this, &XMPPClient::onStopMediaIqReceived);
 
-    connect(m_addDeviceRequestManager, &iq::AddDeviceRequestManager::addDeviceRequestIqReceived, this, &XMPPClient::onAddDeviceRequestIqReceived);
-    connect(m_addDeviceConfirmationManager, &iq::AddDeviceConfirmationManager::addDeviceConfirmationIqReceived, this, &XMPPClient::onAddDeviceConfirmationtIqReceived);
+    connect(m_addDeviceRequestManager, &iq::AddDeviceRequestManager::addDeviceRequestIqReceived, this,
+            &XMPPClient::onAddDeviceRequestIqReceived);
+    connect(m_addDeviceConfirmationManager, &iq::AddDeviceConfirmationManager::addDeviceConfirmationIqReceived, this,
+            &XMPPClient::onAddDeviceConfirmationtIqReceived);
     connect(m_rebootManager, &iq::RebootManager::rebootIqReceived, this, &XMPPClient::onRebootIqReceived);
     connect(m_updateManager, &iq::UpdateManager::updateIqReceived, this, &XMPPClient::onUpdateIqReceived);
-    connect(m_getDeviceInfoRequestManager, &iq::GetDeviceInfoRequestManager::getDeviceInfoRequestIqReceived, this, &XMPPClient::onGetDeviceInfoRequestIqReceived);
-    connect(m_setDeviceInfoRequestManager, &iq::SetDeviceInfoRequestManager::setDeviceInfoRequestIqReceived, this, &XMPPClient::onSetDeviceInfoRequestIqReceived);
+    connect(m_getDeviceInfoRequestManager, &iq::GetDeviceInfoRequestManager::getDeviceInfoRequestIqReceived, this,
+            &XMPPClient::onGetDeviceInfoRequestIqReceived);
+    connect(m_setDeviceInfoRequestManager, &iq::SetDeviceInfoRequestManager::setDeviceInfoRequestIqReceived, this,
+            &XMPPClient::onSetDeviceInfoRequestIqReceived);
 }
 
 // ---- the other received IQs: type rule, media acknowledgements, device-management sender ----

@@ -369,13 +369,21 @@ void TestIqFamilies::deviceInfoWithoutSecrets()
     QCOMPARE(request.proxyPort(), 8080);
     QVERIFY(request.hasProxy() && request.hasLockSettings());
 
+    // An answer filled with every setting, secrets included, carries none of them.
     GetDeviceInfoRequestIq answer;
     answer.setType(xmpp::Iq::Result);
-    answer.setDeviceInfo(request.deviceInfo().withoutSecrets());
+    answer.setDeviceInfo(request.deviceInfo());
+    answer.setProxyPassword(QStringLiteral("other-pw"));
+    answer.setLockSettingsCode(QStringLiteral("5678"));
     const QString written = answer.toXmlString();
-    for (const char *secret : {"wifi-pw", "1234", "proxy-pw"})
+    for (const char *secret : {"wifi-pw", "1234", "proxy-pw", "other-pw", "5678"})
         QVERIFY2(!written.contains(QLatin1String(secret)), secret);
     QVERIFY(written.contains(QStringLiteral(R"(<wifi name="w" access-point="false"/>)")));
+    QVERIFY(written.contains(QStringLiteral(R"(<lock-settings enabled="true"/><proxy type="HTTP" host="h" port="8080" user="u"/>)")));
+    // The request form (as the management side writes it) keeps them.
+    GetDeviceInfoRequestIq request2;
+    request2.setDeviceInfo(request.deviceInfo());
+    QVERIFY(request2.toXmlString().contains(QStringLiteral(R"(password="proxy-pw")")));
     // The element it came from keeps its values.
     QCOMPARE(request.deviceInfo().netInterfaces.value(QStringLiteral("wifi")).dynamicCast<DeviceInfoElement::WifiInterface>()->password,
              QStringLiteral("wifi-pw"));

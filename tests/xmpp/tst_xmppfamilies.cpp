@@ -348,6 +348,8 @@ void TestXmppFamilies::typeRule()
     QVERIFY(m_recorder.waitFor(QStringLiteral("end-") + id, QStringLiteral("set")));
 
     QCOMPARE(spy.count(), passed ? 1 : 0);
+    // Recognised, so never answered with an error by the stream engine.
+    QCOMPARE(m_recorder.indexOf(id, QStringLiteral("error")), -1);
     const int result = m_recorder.indexOf(id, QStringLiteral("result"));
     QCOMPARE(result >= 0, acknowledged);
     if (acknowledged) {
@@ -356,7 +358,9 @@ void TestXmppFamilies::typeRule()
         QCOMPARE(answer.attribute(QStringLiteral("from")), m_client->jid());
         const QDomElement wrapper = answer.firstChildElement(QStringLiteral("media"));
         QCOMPARE(wrapper.namespaceURI(), MediaIq::ns());
-        QVERIFY(!wrapper.firstChildElement().isNull());
+        const std::unique_ptr<xmpp::Iq> fresh = factories().value(className)();
+        const QDomElement expected = xmpp::parseStanzaXml(fresh->toXmlString()).firstChildElement().firstChildElement();
+        QCOMPARE(wrapper.firstChildElement().tagName(), expected.tagName());
         QVERIFY(result < m_recorder.indexOf(QStringLiteral("seen-") + id, QStringLiteral("set")));
     }
     QObject::disconnect(m_client.get(), nullptr, &seen, nullptr);
@@ -389,8 +393,13 @@ void TestXmppFamilies::deviceRequestFromAnotherSender()
     QVERIFY(!commands.firstChildElement(QStringLiteral("get-device-info")).isNull());
     QVERIFY(commands.firstChildElement(QStringLiteral("get-device-info")).firstChildElement().isNull());
 
-    // From the receiver's bare address (any resource) the request passes.
-    m_client->setMeetingReceiverJid(QStringLiteral("%1@%2").arg(QLatin1String(kPeerUser), QLatin1String(XmppTestServer::kDomain)));
+    // The receiver's address with another resource is another sender.
+    m_client->setMeetingReceiverJid(m_peer->jid() + QStringLiteral("-2"));
+    QVERIFY(send(get, QStringLiteral("get"), QStringLiteral("info-4")));
+    QVERIFY(m_recorder.waitFor(QStringLiteral("info-4"), QStringLiteral("error")));
+
+    // From the receiver's bare address, in any case and with any resource, the request passes.
+    m_client->setMeetingReceiverJid(QStringLiteral("%1@%2").arg(QLatin1String(kPeerUser), QLatin1String(XmppTestServer::kDomain)).toUpper());
     QVERIFY(send(get, QStringLiteral("get"), QStringLiteral("info-3")));
     QVERIFY(requests.wait(5000));
     QCOMPARE(requests.first().first().value<GetDeviceInfoRequestIq>().id(), QStringLiteral("info-3"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomElement>
+#include <QObject>
 #include <QString>
 
 #include <cstddef>
@@ -16,6 +17,16 @@ struct IqDispatchEntry
     bool (*recognise)(const QDomElement &);
     void (*dispatch)(Manager *, const QDomElement &);
 };
+
+// A dispatch of a table: builds the class with its defaults, lets it parse the stanza and emits
+// the manager's signal with it.
+template <class Manager, class T, void (Manager::*Signal)(T)>
+void emitParsed(Manager *manager, const QDomElement &stanza)
+{
+    T iq;
+    iq.parse(stanza);
+    emit(manager->*Signal)(iq);
+}
 
 // The recognisers are tried in the table's order; the first that accepts an "iq" stanza decides
 // its class.

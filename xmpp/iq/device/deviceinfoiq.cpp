@@ -110,7 +110,11 @@ void GetDeviceInfoRequestIq::parseElementFromChild(const QDomElement &element)
 void GetDeviceInfoRequestIq::writeChild(QXmlStreamWriter *writer) const
 {
     writer->writeStartElement(QStringLiteral("get-device-info"));
-    m_element.toXml(writer);
+    // The answer tells the asking side no password and no settings-lock code.
+    if (type() == Iq::Result)
+        m_element.withoutSecrets().toXml(writer);
+    else
+        m_element.toXml(writer);
     writer->writeEndElement();
 }
 

@@ -8,7 +8,8 @@
 
 namespace xmpp::iq {
 
-// Received as a request; sent back with type result, filled through the setters.
+// Received as a request; sent back with type result, filled through the setters. The result is
+// written without the proxy password, the settings-lock code and the Wi-Fi passwords.
 class GetDeviceInfoRequestIq : public LumoraIq
 {
 public:

@@ -4,7 +4,8 @@ namespace xmpp::iq {
 
 namespace {
 template <class T, class Manager>
-bool handle(Manager *manager, void (Manager::*signal)(T), const QDomElement &stanza, bool (*recognise)(const QDomElement &))
+bool handle(Manager *manager, void (Manager::*signal)(T), const QDomElement &stanza,
+            bool (*recognise)(const QDomElement &))
 {
     if (stanza.tagName() != QLatin1String("iq") || !recognise(stanza))
         return false;

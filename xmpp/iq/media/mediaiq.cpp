@@ -246,7 +246,8 @@ void AddMediaIq::parseElementFromChild(const QDomElement &element)
 {
     if (!parseWrapper(element))
         return;
-    const QDomElement media = childElement(element, QStringLiteral("addMedia")).firstChildElement(QStringLiteral("media"));
+    const QDomElement media =
+        childElement(element, QStringLiteral("addMedia")).firstChildElement(QStringLiteral("media"));
     if (!media.isNull())
         setMedia(MediaItem::fromXml(media));
 }

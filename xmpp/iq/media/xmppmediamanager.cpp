@@ -7,17 +7,9 @@ namespace xmpp::iq {
 namespace {
 using Manager = XMPPMediaManager;
 
-template <class T, void (Manager::*Signal)(T)>
-void dispatch(Manager *manager, const QDomElement &stanza)
-{
-    T iq;
-    iq.parse(stanza);
-    emit(manager->*Signal)(iq);
-}
-
 using Entry = IqDispatchEntry<Manager>;
 
-#define ENTRY(Class, signal) {#Class, &Class::is##Class, &dispatch<Class, &Manager::signal>}
+#define ENTRY(Class, signal) {#Class, &Class::is##Class, &emitParsed<Manager, Class, &Manager::signal>}
 
 // The order in which the recognisers are tried; the first that accepts decides the class.
 const Entry kEntries[] = {

@@ -103,7 +103,8 @@ void ActiveDisplayCameraStatusIq::toXmlElementFromChild(QXmlStreamWriter *writer
 
 // ---- ModeratorPreviewScreenIq ----
 
-ModeratorPreviewScreenIq::ModeratorPreviewScreenIq(const QString &action, const QString &trackUuid, const QString &clientUid)
+ModeratorPreviewScreenIq::ModeratorPreviewScreenIq(const QString &action, const QString &trackUuid,
+                                                   const QString &clientUid)
     : QuillonSignalingIq(Iq::Set)
 {
     m_action = action;

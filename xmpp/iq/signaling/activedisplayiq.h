@@ -1,7 +1,7 @@
 #pragma once
 
-// The active display of a meeting and the moderator's preview of a participant's screen. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// The active display of a meeting and the moderator's preview of a participant's screen.
+// Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

@@ -14,7 +14,9 @@ ConnectBcastToDisplayIq::ConnectBcastToDisplayIq() : QuillonSignalingIq(Iq::Set)
 
 bool ConnectBcastToDisplayIq::isConnectBcastToDisplayIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("connect-bcast-to-display"), {QStringLiteral("display-root"), QStringLiteral("display-src"), QStringLiteral("display-node"), QStringLiteral("branding"), QStringLiteral("release-flavour")});
+    return isClass(element, QStringLiteral("connect-bcast-to-display"),
+                   {QStringLiteral("display-root"), QStringLiteral("display-src"), QStringLiteral("display-node"),
+                    QStringLiteral("branding"), QStringLiteral("release-flavour")});
 }
 
 void ConnectBcastToDisplayIq::parseElementFromChild(const QDomElement &element)
@@ -50,7 +52,8 @@ ConnectBcastToDisplayResponseIq::ConnectBcastToDisplayResponseIq() : QuillonSign
 
 bool ConnectBcastToDisplayResponseIq::isConnectBcastToDisplayResponseIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("connect-bcast-to-display-response"), {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
+    return isClass(element, QStringLiteral("connect-bcast-to-display-response"),
+                   {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
 }
 
 void ConnectBcastToDisplayResponseIq::parseElementFromChild(const QDomElement &element)
@@ -82,7 +85,8 @@ DisconnectBcastToDisplayIq::DisconnectBcastToDisplayIq() : QuillonSignalingIq(Iq
 
 bool DisconnectBcastToDisplayIq::isDisconnectBcastToDisplayIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("disconnect-bcast-to-display"), {QStringLiteral("display-root"), QStringLiteral("display-src"), QStringLiteral("display-node")});
+    return isClass(element, QStringLiteral("disconnect-bcast-to-display"),
+                   {QStringLiteral("display-root"), QStringLiteral("display-src"), QStringLiteral("display-node")});
 }
 
 void DisconnectBcastToDisplayIq::parseElementFromChild(const QDomElement &element)
@@ -114,7 +118,8 @@ DisconnectBcastToDisplayResponseIq::DisconnectBcastToDisplayResponseIq() : Quill
 
 bool DisconnectBcastToDisplayResponseIq::isDisconnectBcastToDisplayResponseIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("disconnect-bcast-to-display-response"), {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
+    return isClass(element, QStringLiteral("disconnect-bcast-to-display-response"),
+                   {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
 }
 
 void DisconnectBcastToDisplayResponseIq::parseElementFromChild(const QDomElement &element)
@@ -176,7 +181,8 @@ DisconnectedBcastToDisplayResponseIq::DisconnectedBcastToDisplayResponseIq() : Q
 
 bool DisconnectedBcastToDisplayResponseIq::isDisconnectedBcastToDisplayResponseIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("disconnected-bcast-to-display-response"), {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
+    return isClass(element, QStringLiteral("disconnected-bcast-to-display-response"),
+                   {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
 }
 
 void DisconnectedBcastToDisplayResponseIq::parseElementFromChild(const QDomElement &element)

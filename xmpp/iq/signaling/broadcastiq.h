@@ -1,7 +1,7 @@
 #pragma once
 
-// Broadcasting a meeting's content to further displays: requests and their acknowledgements. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// Broadcasting a meeting's content to further displays: requests and their acknowledgements.
+// Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

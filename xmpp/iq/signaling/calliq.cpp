@@ -116,7 +116,9 @@ TrackUuidIq::TrackUuidIq() : QuillonSignalingIq(Iq::Set) {}
 
 bool TrackUuidIq::isTrackUuidIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("track-uuid"), {QStringLiteral("call-id"), QStringLiteral("track-id"), QStringLiteral("uuid"), QStringLiteral("mediaStream-id")});
+    return isClass(element, QStringLiteral("track-uuid"),
+                   {QStringLiteral("call-id"), QStringLiteral("track-id"), QStringLiteral("uuid"),
+                    QStringLiteral("mediaStream-id")});
 }
 
 void TrackUuidIq::parseElementFromChild(const QDomElement &element)
@@ -307,7 +309,8 @@ CancelReceiveFileIq::CancelReceiveFileIq() : QuillonSignalingIq(Iq::Set) {}
 
 bool CancelReceiveFileIq::isCancelReceiveFileIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("cancel-receive-file"), {QStringLiteral("call-id"), QStringLiteral("file-id")});
+    return isClass(element, QStringLiteral("cancel-receive-file"),
+                   {QStringLiteral("call-id"), QStringLiteral("file-id")});
 }
 
 void CancelReceiveFileIq::parseElementFromChild(const QDomElement &element)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Call set-up and tear-down, track announcements and the file-transfer handshake of a call. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// Call set-up and tear-down, track announcements and the file-transfer handshake of a call.
+// Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

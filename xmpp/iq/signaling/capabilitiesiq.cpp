@@ -14,7 +14,9 @@ GetCapabilitiesIq::GetCapabilitiesIq() : QuillonSignalingIq(Iq::Set) {}
 
 bool GetCapabilitiesIq::isGetCapabilitiesIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("get-capabilities"), {QStringLiteral("client-jid"), QStringLiteral("quillon-version"), QStringLiteral("branding"), QStringLiteral("name"), QStringLiteral("device-type"), QStringLiteral("device-os")});
+    return isClass(element, QStringLiteral("get-capabilities"),
+                   {QStringLiteral("client-jid"), QStringLiteral("quillon-version"), QStringLiteral("branding"),
+                    QStringLiteral("name"), QStringLiteral("device-type"), QStringLiteral("device-os")});
 }
 
 void GetCapabilitiesIq::parseElementFromChild(const QDomElement &element)
@@ -55,7 +57,11 @@ ResultCapabilitiesIq::ResultCapabilitiesIq() : QuillonSignalingIq(Iq::Set)
 
 bool ResultCapabilitiesIq::isResultCapabilitiesIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("result-capabilities"), {QStringLiteral("active-display-allow"), QStringLiteral("audio-allow"), QStringLiteral("camera-allow"), QStringLiteral("file-share-allow"), QStringLiteral("realtime-stats-enabled"), QStringLiteral("whiteboard-allow"), QStringLiteral("moderator-mode")});
+    return isClass(element, QStringLiteral("result-capabilities"),
+                   {QStringLiteral("active-display-allow"), QStringLiteral("audio-allow"),
+                    QStringLiteral("camera-allow"), QStringLiteral("file-share-allow"),
+                    QStringLiteral("realtime-stats-enabled"), QStringLiteral("whiteboard-allow"),
+                    QStringLiteral("moderator-mode")});
 }
 
 void ResultCapabilitiesIq::parseElementFromChild(const QDomElement &element)

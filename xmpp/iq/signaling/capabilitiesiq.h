@@ -1,7 +1,7 @@
 #pragma once
 
-// The question for a meeting's capabilities and the receiver's answer. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// The question for a meeting's capabilities and the receiver's answer. Peer-signalling IQs: each one
+// child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

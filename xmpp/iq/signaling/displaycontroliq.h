@@ -1,7 +1,7 @@
 #pragma once
 
-// Rotation, cleared drawings, a cancelled file share and the receiver's preview screen. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// Rotation, cleared drawings, a cancelled file share and the receiver's preview screen.
+// Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

@@ -70,7 +70,8 @@ ShareFileResponseIq::ShareFileResponseIq() : QuillonSignalingIq(Iq::Set) {}
 
 bool ShareFileResponseIq::isShareFileResponseIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("share-file-response"), {QStringLiteral("filename"), QStringLiteral("accepted")});
+    return isClass(element, QStringLiteral("share-file-response"),
+                   {QStringLiteral("filename"), QStringLiteral("accepted")});
 }
 
 void ShareFileResponseIq::parseElementFromChild(const QDomElement &element)

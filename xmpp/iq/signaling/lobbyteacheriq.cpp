@@ -202,7 +202,8 @@ SetConnectionStatusIq::SetConnectionStatusIq() : QuillonSignalingIq(Iq::Set)
 
 bool SetConnectionStatusIq::isSetConnectionStatusIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("set-connection-status"), {QStringLiteral("target"), QStringLiteral("connection-status")});
+    return isClass(element, QStringLiteral("set-connection-status"),
+                   {QStringLiteral("target"), QStringLiteral("connection-status")});
 }
 
 void SetConnectionStatusIq::parseElementFromChild(const QDomElement &element)
@@ -239,7 +240,9 @@ ClientInfoIq::ClientInfoIq() : QuillonSignalingIq(Iq::Set) {}
 
 bool ClientInfoIq::isClientInfoIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("client-info"), {QStringLiteral("client-jid"), QStringLiteral("uid"), QStringLiteral("name"), QStringLiteral("device-type"), QStringLiteral("device-os")});
+    return isClass(element, QStringLiteral("client-info"),
+                   {QStringLiteral("client-jid"), QStringLiteral("uid"), QStringLiteral("name"),
+                    QStringLiteral("device-type"), QStringLiteral("device-os")});
 }
 
 void ClientInfoIq::parseElementFromChild(const QDomElement &element)

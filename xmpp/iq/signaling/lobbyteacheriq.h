@@ -1,7 +1,7 @@
 #pragma once
 
-// Lobby users, teacher roles, connection status and client information. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// Lobby users, teacher roles, connection status and client information. Peer-signalling IQs: each one
+// child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

@@ -10,7 +10,8 @@ using namespace signalingwire;
 
 // ---- PresentationIq ----
 
-PresentationIq::PresentationIq(const QString &message, const QString &presentationId, const QString &quality, bool shareAudio)
+PresentationIq::PresentationIq(const QString &message, const QString &presentationId, const QString &quality,
+                               bool shareAudio)
     : QuillonSignalingIq(Iq::Set)
 {
     m_message = message;
@@ -21,7 +22,8 @@ PresentationIq::PresentationIq(const QString &message, const QString &presentati
 
 bool PresentationIq::isPresentationIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("presentation"), {QStringLiteral("message"), QStringLiteral("presentationId")});
+    return isClass(element, QStringLiteral("presentation"),
+                   {QStringLiteral("message"), QStringLiteral("presentationId")});
 }
 
 void PresentationIq::parseElementFromChild(const QDomElement &element)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The presentation layout of a meeting and the presentation mode. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// The presentation layout of a meeting and the presentation mode. Peer-signalling IQs: each one child
+// element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

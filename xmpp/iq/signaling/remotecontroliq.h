@@ -1,7 +1,7 @@
 #pragma once
 
-// The remote-control handshake and the answer to an active-display request. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// The remote-control handshake and the answer to an active-display request. Peer-signalling IQs: each
+// one child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Screen size and the mute and camera states of a participant. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// Screen size and the mute and camera states of a participant. Peer-signalling IQs: each one child
+// element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The WebRTC negotiation of a call (offer, answer or candidate) and the labels of its media streams. Peer-signalling IQs: each one child element inside the
-// "quillon-signaling" wrapper.
+// The WebRTC negotiation of a call (offer, answer or candidate) and the labels of its media streams.
+// Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
 #include "iq/signaling/quillonsignalingiq.h"
 
