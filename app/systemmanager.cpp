@@ -62,11 +62,6 @@ void SystemManager::setUp(NativeEventFilter *eventFilter, AudioMonitor *audioMon
 {
     if (proxyMaker())
         m_proxy = proxyMaker()(this);
-    // A stored proxy that did not work on the last network is tried again on the next one.
-    if (m_proxy && m_proxy->metaObject()->indexOfSlot("networkChanged()") >= 0) {
-        connect(this, SIGNAL(onlineChanged()), m_proxy, SLOT(networkChanged()));
-        connect(this, SIGNAL(internetChanged()), m_proxy, SLOT(networkChanged()));
-    }
     m_localCamera = LocalCamera::instance();
     m_localAudio = LocalAudio::instance();
     emit typeChanged();

@@ -32,7 +32,15 @@ void installProgramServices()
 {
     LocalClientMessenger::setServiceResolverMaker(
         [](const QString &serviceType) -> ReceiverServiceResolver * { return new DnsSdReceiverResolver(serviceType); });
-    SystemManager::setProxyMaker([](QObject *parent) -> QObject * { return new ProxyUtils(parent); });
+    SystemManager::setProxyMaker([](QObject *parent) -> QObject * {
+        auto *proxy = new ProxyUtils(parent);
+        // A stored proxy that did not work on the last network is tried again on the next one.
+        if (auto *system = qobject_cast<SystemManager *>(parent)) {
+            QObject::connect(system, &SystemManager::onlineChanged, proxy, &ProxyUtils::networkChanged);
+            QObject::connect(system, &SystemManager::internetChanged, proxy, &ProxyUtils::networkChanged);
+        }
+        return proxy;
+    });
     SystemManager::setNetworkStateMaker([](QObject *parent) -> NetworkStateSource * {
         AppConfigurationManager *config = AppConfigurationManager::instance();
         return new networkstate::Monitor(config->internetCheckUrl(), config->internetCheckInterval(),
