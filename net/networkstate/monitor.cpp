@@ -5,7 +5,7 @@
 namespace networkstate {
 
 Monitor::Monitor(const QString &checkUrl, int interval, const QString &apUrl, QObject *parent)
-    : QObject(parent)
+    : halcyon::NetworkStateSource(parent)
     , m_checkUrl(checkUrl)
     , m_interval(interval)
     , m_apUrl(apUrl)
