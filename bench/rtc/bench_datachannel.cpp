@@ -1,9 +1,12 @@
-// Two calls of our own stack on 127.0.0.1: the time from call-up to both
-// calls Connected with their data channels open, and a file sent over the
-// data channel with its throughput and the process's peak memory.
+// Two calls of our own stack in a network namespace of the bench's own: the
+// time from call-up to both calls Connected with their data channels open, and
+// a file sent over the data channel with its throughput and the process's peak
+// memory, beside the same number of bytes sent between two connections of
+// headless Chromium on the same address (the reference; ratio = ours / its).
 //
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_datachannel [MiB ...]
 #include "callpair.h"
+#include "remotepeer.h"
 #include "testfiles.h"
 
 #include <obrtc.h>
@@ -43,6 +46,8 @@ void resetPeak()
 
 int main(int argc, char **argv)
 {
+    if (!realpeer::enterTestNetwork())
+        return 1;
     QCoreApplication app(argc, argv);
     QList<int> sizesMiB;
     for (int i = 1; i < argc; ++i)
@@ -50,9 +55,14 @@ int main(int argc, char **argv)
     if (sizesMiB.isEmpty())
         sizesMiB = {50, 200};
 
-    obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+    obrtc::WebRTCCore::setIceLocalAddresses({QLatin1String(realpeer::Address)});
     obrtc::OBRtc::instance()->init();
     QTemporaryDir dir;
+    realpeer::RemotePeer chromium(realpeer::RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    if (!chromium.start()) {
+        std::fprintf(stderr, "Chromium did not start\n");
+        return 1;
+    }
 
     // Call set-up, five times.
     QList<qint64> setups;
@@ -70,8 +80,9 @@ int main(int argc, char **argv)
     std::printf("call set-up (call-up to both Connected, channels open): median %lld ms, min %lld ms, max %lld ms\n",
                 setups.at(setups.size() / 2), setups.first(), setups.last());
 
-    std::printf("| file | time (s) | MB/s | peak RSS growth while sending (MiB) | peak RSS of the process (MiB) |\n"
-                "|---|---|---|---|---|\n");
+    std::printf("| file | time (s) | MB/s | peak RSS growth while sending (MiB) | peak RSS of the process (MiB) "
+                "| Chromium<->Chromium MB/s | ratio |\n"
+                "|---|---|---|---|---|---|---|\n");
     for (int mib : qAsConst(sizesMiB)) {
         const QString source = dir.filePath(QStringLiteral("bench.bin"));
         const QString downloads = dir.filePath(QStringLiteral("downloads"));
@@ -96,8 +107,20 @@ int main(int argc, char **argv)
         }
         const double seconds = clock.elapsed() / 1000.0;
         const qint64 peak = statusKiB("VmHWM");
-        std::printf("| %d MiB | %.1f | %.1f | %.1f | %.0f |\n", mib, seconds, (qint64(mib) << 20) / 1e6 / seconds,
-                    (peak - before) / 1024.0, peak / 1024.0);
+        // The same bytes between two connections of the Chromium page.
+        const int reports = chromium.events(QStringLiteral("loopback-transfer")).size();
+        chromium.sendMessage({{QStringLiteral("command"), QStringLiteral("loopback-transfer")},
+                              {QStringLiteral("size"), double(qint64(mib) << 20)}});
+        if (!QTest::qWaitFor([&] { return chromium.events(QStringLiteral("loopback-transfer")).size() > reports; },
+                             600000)) {
+            std::fprintf(stderr, "Chromium's transfer of %d MiB did not complete\n", mib);
+            return 1;
+        }
+        const double reference = (qint64(mib) << 20) / 1e6
+            / (chromium.lastEvent(QStringLiteral("loopback-transfer")).value(QStringLiteral("ms")).toDouble() / 1000.0);
+        const double ours = (qint64(mib) << 20) / 1e6 / seconds;
+        std::printf("| %d MiB | %.1f | %.1f | %.1f | %.0f | %.1f | %.2f |\n", mib, seconds, ours,
+                    (peak - before) / 1024.0, peak / 1024.0, reference, ours / reference);
         std::fflush(stdout);
         QFile::remove(source);
         QFile::remove(received.toLocalFile());

@@ -1,12 +1,16 @@
 // Calls to headless Chromium in a network namespace of the bench's own:
-// call-up to connected and to an open data channel, then 1080p screen video at
-// 15 and 30 frames per second with the capture-to-decoded latency (a time
-// stamp painted into each pushed frame, read back from the frame Chromium
-// presents) and this process's CPU while sending.
+// call-up to connected and to an open data channel; sharing the real X11
+// screen, from the track being added to the first picture Chromium presents
+// (beside Chromium's own getDisplayMedia share to a connection of its page,
+// the reference); then 1080p screen video at 15 and 30 frames per second with
+// the capture-to-decoded latency (a time stamp painted into each pushed frame,
+// read back from the frame Chromium presents) and this process's CPU while
+// sending.
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_peer
 #include "remotepeer.h"
 
 #include <call.h>
+#include <capturer/capturedvideosource.h>
 #include <capturer/capturesourcesmanager.h>
 #include <gstincludes.h>
 #include <obrtc.h>
@@ -118,6 +122,7 @@ int main(int argc, char **argv)
 
     auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     remote->measureLatency = true;
+    remote->allowScreenShare = true;
     if (!remote->start()) {
         fprintf(stderr, "Chromium did not start\n");
         return 1;
@@ -150,6 +155,63 @@ int main(int argc, char **argv)
            percentile(connected, 1.0));
     printf("call-up to data channel open at the peer: median %.0f ms, max %.0f ms\n", percentile(channelOpen, 0.5),
            percentile(channelOpen, 1.0));
+
+    // Share -> first picture, with the real screen: five presentations, each in a call of its own.
+    {
+        WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
+        WebRTCCore::instance()->setMaxScreenCaptureFps(30);
+        QList<double> toOffer;
+        QList<double> toFrame;
+        for (int i = 0; i < 5; ++i) {
+            QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
+            call->setSignalingInterface(remote);
+            const int channels = remote->events(QStringLiteral("datachannel")).size();
+            call->callUp();
+            if (!wait([&]() { return call->state() == Call::Connected
+                                     && remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000))
+                return 1;
+            QTest::qWait(300);
+            const int offers = remote->offers().size();
+            const int frames = remote->events(QStringLiteral("first-frame")).size();
+            const qint64 start = QDateTime::currentMSecsSinceEpoch();
+            QElapsedTimer timer;
+            timer.start();
+            call->addTrack(screenTrack());
+            if (!wait([&]() { return remote->offers().size() > offers; }, 20000))
+                return 1;
+            toOffer << timer.elapsed();
+            if (!wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000)) {
+                fprintf(stderr, "no picture after sharing\n");
+                return 1;
+            }
+            toFrame << remote->lastEvent(QStringLiteral("first-frame")).value(QStringLiteral("at")).toDouble() - start;
+            call->hangUp();
+            wait([&]() { return call->state() == Call::Disconnected; }, 5000);
+            call->setSignalingInterface({});
+            OBRtc::instance()->removeCall(call);
+        }
+        WebRTCCore::instance()->cleanDesktopSources();
+        QList<double> reference;
+        for (int i = 0; i < 5; ++i) {
+            const int reports = remote->events(QStringLiteral("share-reference")).size();
+            remote->sendMessage({{QStringLiteral("command"), QStringLiteral("share-reference")},
+                                 {QStringLiteral("fps"), 30}});
+            if (!wait([&]() { return remote->events(QStringLiteral("share-reference")).size() > reports; }, 20000))
+                break;
+            reference << remote->lastEvent(QStringLiteral("share-reference")).value(QStringLiteral("ms")).toDouble();
+        }
+        printf("share -> offer sent: median %.0f ms, max %.0f ms\n", percentile(toOffer, 0.5), percentile(toOffer, 1.0));
+        printf("share -> first picture at the peer: median %.0f ms, max %.0f ms\n", percentile(toFrame, 0.5),
+               percentile(toFrame, 1.0));
+        if (reference.isEmpty())
+            printf("Chromium's own share: no picture (%s)\n",
+                   qPrintable(remote->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
+        else
+            printf("Chromium's getDisplayMedia share -> first picture: median %.0f ms, max %.0f ms; ratio %.2f\n",
+                   percentile(reference, 0.5), percentile(reference, 1.0),
+                   percentile(toFrame, 0.5) / percentile(reference, 0.5));
+        WebRTCCore::setVideoSourceFactory(&stampedSource);
+    }
 
     for (int fps : {15, 30}) {
         WebRTCCore::instance()->setMaxScreenCaptureFps(fps);

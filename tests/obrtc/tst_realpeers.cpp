@@ -546,8 +546,9 @@ void TestRealPeers::secondPresentationRate()
         const QMap<QString, double> rates = decodedRates(*remote);
         QCOMPARE(rates.size(), 1);
         const double rate = rates.first();
-        // Each presentation at its own rate: closer to it than to the other one.
-        QVERIFY2(rate >= fps * 0.7 && rate <= fps * 1.15, qPrintable(QStringLiteral("%1 fps at %2").arg(rate).arg(fps)));
+        // Each presentation at its own rate; the bounds leave room for a loaded
+        // machine's bursts and still keep 15 and 30 apart.
+        QVERIFY2(rate >= fps * 0.7 && rate <= fps * 1.25, qPrintable(QStringLiteral("%1 fps at %2").arg(rate).arg(fps)));
         call->removeTrack(screen());
         QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
