@@ -368,6 +368,12 @@ PenModel::~PenModel()
 void PenModel::reservePoints(int count)
 {
     m_points.reserve(count);
+    {
+        QMutexLocker lock(&m_pathMutex);
+        m_path.reserve(3 * count + 2); // a curve per point, and a dot segment
+    }
+    if (m_smoother)
+        m_smoother->reserve(count);
 }
 
 void PenModel::fitFrame()
