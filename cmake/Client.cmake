@@ -5,8 +5,9 @@
 function(ob_add_client target qmldir)
   get_property(libs GLOBAL PROPERTY OB_CLIENT_LIBS)
   add_executable(${target} ${CMAKE_SOURCE_DIR}/program/main.cpp)
+  # Not linked to the web engine: its QML module loads it when a screen imports it.
   target_link_libraries(${target} PRIVATE halcyon_program ${libs}
-    Qt6::Widgets Qt6::Quick Qt6::Qml Qt6::WebEngineQuick)
+    Qt6::Widgets Qt6::Quick Qt6::Qml)
 
   ob_add_ui_resources(${target} ${qmldir})
 

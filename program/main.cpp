@@ -20,7 +20,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QUrl>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 #include <unistd.h>
@@ -34,11 +33,15 @@ int main(int argc, char *argv[])
 {
     using namespace halcyon;
 
+    // What the web engine needs before the application object exists: OpenGL for Qt Quick and
+    // contexts shared between windows. The engine itself (its libraries and its processes) is
+    // loaded only when a screen that shows a web page imports it, so the start screen runs
+    // without it.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The web engine's sandbox refuses to run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize();
 
     auto *app = new QApplication(argc, argv);
     installProgramServices();

@@ -186,11 +186,15 @@ ApplicationWindow {
     Toast { id: toast; objectName: "popMain" }
 
     // The sign-in window comes with the sign-in service; its visibility follows this item's.
+    // It shows a web page: it is loaded (and the web engine with it) the first time it is shown.
     Item {
         id: oauthLoginWindow
         objectName: "oauthLoginWindow"
         visible: false
+        property bool wanted: false
+        onVisibleChanged: if (visible) wanted = true
         Loader {
+            active: oauthLoginWindow.wanted
             source: Qt.resolvedUrl("OAuthLoginWindow.qml")
             onLoaded: item.visible = Qt.binding(function () { return oauthLoginWindow.visible })
         }

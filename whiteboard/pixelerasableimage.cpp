@@ -60,28 +60,33 @@ void PixelErasableImage::removeShape(IShape *shape)
 
 void PixelErasableImage::removeShapes(const QList<IShape *> &shapes)
 {
-    bool removed = false;
+    QList<QRect> areas;
+    areas.reserve(shapes.size());
     for (IShape *shape : shapes) {
         const auto found = m_index.constFind(shape);
         if (found == m_index.cend())
             continue;
         m_paintList.erase(found.value());
         m_index.erase(found);
-        removed = true;
-        // A shape still waiting to be drawn is skipped when the waiting ones are drawn.
-        if (!m_paintList.empty()) {
-            const QRect area = shapeArea(shape);
-            markStale(area);
-            update(area);
-        }
+        areas.append(shapeArea(shape));
     }
-    if (removed && m_paintList.empty()) {
+    if (areas.isEmpty())
+        return;
+    if (m_paintList.empty()) {
+        // Nothing left: the raster is cleared, nothing is repainted.
         m_pending.clear();
         if (!m_raster.isNull())
             m_raster.fill(Qt::transparent);
         m_staleTiles.fill(false);
         m_anyStale = false;
         update();
+        return;
+    }
+    // A shape still waiting to be drawn is skipped when the waiting ones are drawn; the tiles
+    // under every removed shape are repainted from the shapes left there.
+    for (const QRect &area : qAsConst(areas)) {
+        markStale(area);
+        update(area);
     }
 }
 

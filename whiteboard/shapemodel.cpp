@@ -47,7 +47,20 @@ qint64 dateFromJson(const QJsonValue &value)
 
 qint64 twoYearsFromNow()
 {
-    return QDateTime::currentDateTime().addYears(2).toMSecsSinceEpoch();
+    // The local calendar is consulted at most once a second per thread: replaying thousands of
+    // stored shapes would otherwise spend much of its time on time-zone rules.
+    thread_local bool known = false;
+    thread_local qint64 computedAt = 0;
+    thread_local qint64 computed = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!known || now < computedAt || now - computedAt >= 1000) {
+        known = true;
+        const QDateTime current = QDateTime::fromMSecsSinceEpoch(now);
+        computed = current.addYears(2).toMSecsSinceEpoch();
+        computedAt = now;
+        return computed;
+    }
+    return computed + (now - computedAt);
 }
 
 } // namespace
@@ -355,6 +368,12 @@ PenModel::~PenModel()
 void PenModel::reservePoints(int count)
 {
     m_points.reserve(count);
+    {
+        QMutexLocker lock(&m_pathMutex);
+        m_path.reserve(3 * count + 2); // a curve per point, and a dot segment
+    }
+    if (m_smoother)
+        m_smoother->reserve(count);
 }
 
 void PenModel::fitFrame()

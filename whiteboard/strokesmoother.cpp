@@ -16,6 +16,10 @@ void SmoothAlgorithm::scale(const double &)
 {
 }
 
+void SmoothAlgorithm::reserve(int)
+{
+}
+
 NoiseReductionSmooth::NoiseReductionSmooth(QObject *parent) : SmoothAlgorithm(parent)
 {
     m_wholePath.setFillRule(Qt::WindingFill);
@@ -115,6 +119,13 @@ QSGNode *NoiseReductionSmooth::updatePaintNode(IShape *item, QSGNode *oldNode, Q
         m_rootNode = node;
     m_freshNode = nextFresh;
     return node;
+}
+
+void NoiseReductionSmooth::reserve(int points)
+{
+    // A point adds one curve: three path elements.
+    m_points.reserve(points);
+    m_wholePath.reserve(3 * points + 1);
 }
 
 void NoiseReductionSmooth::reset()

@@ -25,6 +25,8 @@ public slots:
     virtual void reset() = 0;
     virtual void translate(const double &dx, const double &dy);
     virtual void scale(const double &factor);
+    // Room for a stroke of that many points, known in advance (a stored stroke being loaded).
+    virtual void reserve(int points);
 };
 
 // Quadratic segments through the midpoints of consecutive points. The curve is drawn in pieces
@@ -42,6 +44,7 @@ public:
     void addPoint(const QPointF &point, const QPointF &origin) override;
     bool takePath(QPainterPath &out, const QPointF &origin) override;
     QSGNode *updatePaintNode(IShape *item, QSGNode *oldNode, QQuickItem::UpdatePaintNodeData *data) override;
+    void reserve(int points) override;
     void reset() override;
     void translate(const double &dx, const double &dy) override;
     void scale(const double &factor) override;

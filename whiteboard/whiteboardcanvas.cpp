@@ -85,6 +85,10 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent) : QQuickItem(parent)
 
     startResourcesMonitor(true);
 
+    m_deleteTimer = new QTimer(this);
+    m_deleteTimer->setInterval(0);
+    connect(m_deleteTimer, &QTimer::timeout, this, &WhiteboardCanvas::deleteRemovedShapes);
+
     m_erasable = new PixelErasableImage(this);
     m_erasable->setZ(10);
     m_erasable->setSize(size());
@@ -539,46 +543,59 @@ void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify)
     QList<IShape *> vectorShapes;
     QList<QUuid> ids;
     removed.reserve(shapes.size());
+    ids.reserve(shapes.size());
     for (IShape *shape : shapes) {
         if (!shape)
             continue;
         const int state = shape->currentState();
         if (state == VellumTypes::Locked || state == VellumTypes::Persisting)
             continue;
-        m_shapes.remove(QUuid::fromString(QLatin1String(shape->id())));
+        const QUuid uuid = QUuid::fromString(QLatin1String(shape->id()));
+        m_shapes.remove(uuid);
         if (IShape::isVectorType(shape->type()))
             vectorShapes.append(shape);
         disconnectShape(shape);
         m_selectedShapes.remove(shape);
         shape->setVisible(false);
         removed.append(shape);
-        ids.append(QUuid::fromString(QLatin1String(shape->id())));
+        ids.append(uuid);
     }
     m_erasable->removeShapes(vectorShapes);
-    // Deleted in the order they were made: each leaves the front of this item's children, so
-    // taking all of them away stays linear.
-    if (removed.size() > 1) {
+    if (removed.size() <= 1) {
+        for (IShape *shape : qAsConst(removed))
+            shape->deleteLater();
+    } else {
+        // Deleted in the order they were made, a slice at a time: each leaves the front of this
+        // item's children, so taking all of them away stays linear.
         const QSet<IShape *> wanted(removed.cbegin(), removed.cend());
-        QList<IShape *> ordered;
-        ordered.reserve(removed.size());
+        QSet<IShape *> queued;
+        queued.reserve(removed.size());
         for (QQuickItem *child : childItems()) {
             auto *shape = qobject_cast<IShape *>(child);
-            if (shape && wanted.contains(shape))
-                ordered.append(shape);
-        }
-        if (ordered.size() < removed.size()) {
-            const QSet<IShape *> seen(ordered.cbegin(), ordered.cend());
-            for (IShape *shape : qAsConst(removed)) {
-                if (!seen.contains(shape))
-                    ordered.append(shape);
+            if (shape && wanted.contains(shape)) {
+                m_removedShapes.append(shape);
+                queued.insert(shape);
             }
         }
-        removed.swap(ordered);
+        for (IShape *shape : qAsConst(removed)) {
+            if (!queued.contains(shape))
+                m_removedShapes.append(shape);
+        }
+        m_deleteTimer->start();
     }
-    for (IShape *shape : qAsConst(removed))
-        shape->deleteLater();
     if (!shapes.isEmpty())
         m_api->notifyShapesRemoved(ids, notify);
+}
+
+void WhiteboardCanvas::deleteRemovedShapes()
+{
+    constexpr int kSlice = 250;
+    const int count = std::min<int>(kSlice, m_removedShapes.size());
+    for (int i = 0; i < count; ++i)
+        delete m_removedShapes.at(i).data();
+    m_removedShapes.remove(0, count);
+    if (m_removedShapes.isEmpty())
+        m_deleteTimer->stop();
 }
 
 void WhiteboardCanvas::clean(bool notify)

@@ -286,4 +286,9 @@ private:
     int m_actionCounter = 0;
     mutable QMutex m_actionMutex;
     PixelErasableImage *m_erasable = nullptr;
+    // Removed shapes waiting to be deleted, a slice per pass of the event loop, so that taking
+    // thousands away at once does not hold up a frame.
+    QList<QPointer<IShape>> m_removedShapes;
+    QTimer *m_deleteTimer = nullptr;
+    void deleteRemovedShapes();
 };

@@ -5,7 +5,8 @@
 // - frame time while a new stroke is drawn over N stored strokes;
 // - pointer-to-pixel delay: from a pointer event to the end of the frame that shows it;
 // - finish: from the release of a stroke to the frame showing it in the stored layer;
-// - clear: detaching the manager (every shape removed and deleted) until the next frame.
+// - clear: detaching the manager (every shape removed) until the next frame, and the longest
+//   pass of the event loop while the removed items are deleted afterwards.
 // The rows for 1,000 stored strokes are the reference: the last table gives the growth from
 // 1,000 to 10,000 strokes (10 is linear) and the 10,000-stroke figures against one frame at 60 Hz.
 //   bench_whiteboard [software]
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
     const QSize area(1280, 720);
     struct Row {
         int count;
-        double replayCall, replay, frameMedian, frameP95, delayMedian, delayP95, finish, clearCall, clear;
+        double replayCall, replay, frameMedian, frameP95, delayMedian, delayP95, finish, clearCall, clear, clearPass;
     };
     QList<Row> rows;
     for (int count : {1000, 10000}) {
@@ -116,7 +117,7 @@ int main(int argc, char **argv)
             manager.addShape(model); // detached: stored only
             delete model;
         }
-        Row row{count, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        Row row{count, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QElapsedTimer timer;
         timer.start();
         int before = swaps.load();
@@ -159,19 +160,30 @@ int main(int argc, char **argv)
         timer.restart();
         before = swaps.load();
         manager.detachWhiteboard();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         row.clearCall = timer.nsecsElapsed() / 1e6;
         waitForSwap(before, 60000);
         row.clear = timer.nsecsElapsed() / 1e6;
+        // The removed items are deleted in slices afterwards: the longest pass of the event
+        // loop while that goes on is the GUI thread's longest stall.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 2000) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            row.clearPass = std::max(row.clearPass, pass.nsecsElapsed() / 1e6);
+        }
         rows.append(row);
     }
 
     std::printf("Renderer: %s\n\n", software ? "Qt Quick software" : "Qt Quick OpenGL (Mesa)");
-    std::printf("| stored strokes | replay: call / to frame (ms) | frame while drawing, median / p95 (ms) | pointer to pixel, median / p95 (ms) | stroke release to stored pixel, median (ms) | clear: call / to frame (ms) |\n");
+    std::printf("| stored strokes | replay: call / to frame (ms) | frame while drawing, median / p95 (ms) | pointer to pixel, median / p95 (ms) | stroke release to stored pixel, median (ms) | clear: call / to frame / longest later pass (ms) |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const Row &r : rows)
-        std::printf("| %d | %.1f / %.1f | %.1f / %.1f | %.1f / %.1f | %.1f | %.1f / %.1f |\n", r.count, r.replayCall,
-                    r.replay, r.frameMedian, r.frameP95, r.delayMedian, r.delayP95, r.finish, r.clearCall, r.clear);
+        std::printf("| %d | %.1f / %.1f | %.1f / %.1f | %.1f / %.1f | %.1f | %.1f / %.1f / %.1f |\n", r.count,
+                    r.replayCall, r.replay, r.frameMedian, r.frameP95, r.delayMedian, r.delayP95, r.finish,
+                    r.clearCall, r.clear, r.clearPass);
     const Row &small = rows.first();
     const Row &large = rows.last();
     const double frame = 1000.0 / 60;

@@ -21,6 +21,7 @@ private slots:
     void secondInstanceRefused();
     void otherApplicationNameRunsBeside();
     void rootQmlFailureExitsMinusOne();
+    void startScreenLoadsNoWebEngine();
 
 private:
     QProcess *start(const QString &program, const QString &workingDir = kBin, const QString &dataDir = QString());
@@ -162,6 +163,26 @@ void TestStartup::rootQmlFailureExitsMinusOne()
     QCOMPARE(client->exitStatus(), QProcess::NormalExit);
     QCOMPARE(client->exitCode(), 255);
     QVERIFY(log().contains("     OS version: "));
+}
+
+// The libraries mapped into a running process.
+static QByteArray mappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+void TestStartup::startScreenLoadsNoWebEngine()
+{
+    QProcess *client = start("client");
+    QVERIFY(client->waitForStarted());
+    // The root QML's controls style is loaded once the start screen is built.
+    QTRY_VERIFY_WITH_TIMEOUT(mappedFiles(client->processId()).contains("libqtquickcontrols2basicstyleplugin"),
+                             60000);
+    QTest::qWait(1000);
+    const QByteArray maps = mappedFiles(client->processId());
+    QCOMPARE(client->state(), QProcess::Running);
+    QVERIFY2(!maps.contains("libQt6WebEngine"), "the web engine is loaded although no screen shows a web page");
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
