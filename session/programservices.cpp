@@ -1,6 +1,7 @@
 #include "programservices.h"
 
 #include <bonjourservicemanager.h>
+#include <desktopsystemcursor.h>
 #include <localclientmessenger.h>
 #include <proxyutils.h>
 #include <systemmanager.h>
@@ -29,6 +30,7 @@ void installProgramServices()
     LocalClientMessenger::setServiceResolverMaker(
         [](const QString &serviceType) -> ReceiverServiceResolver * { return new DnsSdReceiverResolver(serviceType); });
     SystemManager::setProxyMaker([](QObject *parent) -> QObject * { return new ProxyUtils(parent); });
+    systemcursor::SystemCursor::setFactory([] { return new systemcursor::DesktopSystemCursor; });
 }
 
 } // namespace halcyon

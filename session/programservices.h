@@ -22,8 +22,9 @@ private:
 };
 
 // Plugs the real network services into the libraries that only know their interfaces: the
-// messenger's DNS-SD resolver and the system state's proxy settings controller. The program
-// calls it once at start-up, before anything uses the messenger or the system state.
+// messenger's DNS-SD resolver, the system state's proxy settings controller and the touch-back
+// injector of the sessions. The program calls it once at start-up, before anything uses the
+// messenger, the system state or a session.
 void installProgramServices();
 
 } // namespace halcyon
