@@ -234,9 +234,15 @@ private:
         input->button(platform::InputInjector::MiddleButton, true);
         input->button(platform::InputInjector::MiddleButton, false);
         input.reset();
-        const auto isFence = [](const QString &e) { return e == "key F12" || e.startsWith("press ?") || e.startsWith("release ?"); };
-        if (!QTest::qWaitFor([&] { return m_probe->events.contains("key F12") && std::any_of(m_probe->events.cbegin(), m_probe->events.cend(), [](const QString &e) { return e.startsWith("release ?"); }); },
-                             10000))
+        const auto isFence = [](const QString &e) {
+            return e == "key F12" || e.startsWith("press ?") || e.startsWith("release ?");
+        };
+        const auto fenceSeen = [this] {
+            return m_probe->events.contains("key F12")
+                    && std::any_of(m_probe->events.cbegin(), m_probe->events.cend(),
+                                   [](const QString &e) { return e.startsWith("release ?"); });
+        };
+        if (!QTest::qWaitFor(fenceSeen, 10000))
             return {"(probe saw no fence)", m_probe->events.join("; ")};
         QStringList seen;
         for (const QString &e : qAsConst(m_probe->events))
