@@ -1,8 +1,9 @@
 #include "programservices.h"
 
+#include <appconfigurationmanager.h>
 #include <bonjourservicemanager.h>
 #include <capturer/capturedvideosource.h>
-#include <appconfigurationmanager.h>
+#include <desktopsystemcursor.h>
 #include <localclientmessenger.h>
 #include <monitor.h>
 #include <proxyutils.h>
@@ -48,6 +49,7 @@ void installProgramServices()
     });
     // Video tracks take their pictures from the shared capturers of the RTC layer.
     obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
+    systemcursor::SystemCursor::setFactory([] { return new systemcursor::DesktopSystemCursor; });
 }
 
 } // namespace halcyon

@@ -22,9 +22,9 @@ private:
 };
 
 // Plugs the real services into the libraries that only know their interfaces: the messenger's
-// DNS-SD resolver, the system state's proxy settings controller and the RTC layer's video
-// sources. The program calls it once at start-up, before anything uses the messenger, the
-// system state or a call.
+// DNS-SD resolver, the system state's proxy settings controller and network monitor, the RTC
+// layer's video sources and the touch-back injector of the sessions. The program calls it once
+// at start-up, before anything uses the messenger, the system state, a call or a session.
 void installProgramServices();
 
 } // namespace halcyon

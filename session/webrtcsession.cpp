@@ -83,6 +83,7 @@ WebRTCSession::WebRTCSession(const QJsonObject &node, QObject *parent) : Session
         connect(bridge.data(), &obrtc::SignalingInterface::sendFileReceived, this, &WebRTCSession::onSendFileReceived);
     }
 
+    receiverUid = remoteUid();
     cursor = systemcursor::SystemCursor::create();
 
     connect(&statsTimer, &QTimer::timeout, this, &WebRTCSession::onStatsTimerTimeout);
@@ -673,6 +674,9 @@ void WebRTCSession::onDataChannelRawData(QByteArray data)
         return;
     }
     const int kind = DataChannelMessage::kind(data);
+    // Input is taken only from the receiver, on this session's own call.
+    const bool fromReceiver = remoteUid() == receiverUid
+            && (!sender() || sender() == static_cast<QObject *>(call.data()));
     switch (kind) {
     case DataChannelMessage::Mouse:
     case DataChannelMessage::Wheel: {
@@ -682,7 +686,7 @@ void WebRTCSession::onDataChannelRawData(QByteArray data)
                                                               : DataChannelMessage::readWheel(data, &wheel);
         if (!valid)
             break;
-        if (sharedScreenId == -1 || !touchbackEnabled())
+        if (sharedScreenId == -1 || !touchbackEnabled() || !fromReceiver)
             return;
         if (!cursor) {
             qWarning() << "SystemCursor is not created.";
@@ -705,7 +709,7 @@ void WebRTCSession::onDataChannelRawData(QByteArray data)
         DataChannelKeyboardEvent key;
         if (!DataChannelMessage::readKeyboard(data, &key))
             break;
-        if (!touchbackEnabled())
+        if (sharedScreenId == -1 || !touchbackEnabled() || !fromReceiver)
             return;
         if (!cursor) {
             qWarning() << "SystemCursor is not created.";
@@ -721,7 +725,7 @@ void WebRTCSession::onDataChannelRawData(QByteArray data)
         DataChannelTouchEvent touch;
         if (!DataChannelMessage::readTouch(data, &touch))
             break;
-        if (sharedScreenId == -1 || !touchbackEnabled())
+        if (sharedScreenId == -1 || !touchbackEnabled() || !fromReceiver)
             return;
         if (!isFeatureEnabled(QStringLiteral("TOUCHBACK_MULTITOUCH"))) {
             qDebug() << "Feature flag to handle touch events is disabled";

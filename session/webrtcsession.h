@@ -158,6 +158,7 @@ private:
     bool callInitiator = false;
     QPointer<SourceManager> sourceManager;
     systemcursor::SystemCursor *cursor = nullptr;
+    QString receiverUid; // the peer whose input is injected: the receiver this session was made for
     QSize screenSize{-1, -1};
     QSize scaledSize{-1, -1};
     QSize pendingResolution;

@@ -176,7 +176,9 @@ private slots:
         QTest::newRow("wheel") << DataChannelMessage::wheel(wheel) << true << "screen" << false << "wheel 5,6 dy-240 on 1";
         QTest::newRow("wheel, short") << DataChannelMessage::wheel(wheel).left(39) << true << "screen" << false << "";
         QTest::newRow("wheel, nothing shared") << DataChannelMessage::wheel(wheel) << true << "" << false << "";
-        QTest::newRow("key press, nothing shared") << key(1, 'a', true) << true << "" << false << "press 97 m67108864 u1";
+        QTest::newRow("key press, nothing shared") << key(1, 'a', true) << true << "" << false << "";
+        QTest::newRow("key press, screen shared") << key(1, 'a', true) << true << "screen" << false
+                                                  << "press 97 m67108864 u1";
         QTest::newRow("key release") << key(2, Qt::Key_Escape) << true << "screen" << false
                                      << "release 16777216 m67108864 u0";
         QTest::newRow("key, touch-back off") << key(1, 'a') << false << "screen" << false << "";
@@ -216,6 +218,35 @@ private slots:
         RecordingCursor::calls.clear();
         session.onDataChannelRawData(message);
         QCOMPARE(RecordingCursor::calls, injected.isEmpty() ? QStringList() : QStringList{injected});
+    }
+
+    // Only the receiver's input is injected: a session whose call goes to another participant
+    // injects none of it.
+    void otherPeersInjectNothing_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        halcyon::DataChannelWheelEvent wheel;
+        wheel.accepted = true;
+        wheel.angleDelta = {0, 120};
+        QTest::newRow("mouse") << mouse(10, 20);
+        QTest::newRow("wheel") << DataChannelMessage::wheel(wheel);
+        QTest::newRow("key") << key(1, 'a', true);
+        QTest::newRow("touch") << touch(1, true, 5, 5);
+    }
+    void otherPeersInjectNothing()
+    {
+        QFETCH(QByteArray, message);
+        halcyon::SettingsManager::instance()->setEnableTouchback(true);
+        WebRTCSession session(desktopNode());
+        session.setFeatureFlags([](const QString &) { return true; });
+        session.enableScreenTrack(true, 0);
+        RecordingCursor::calls.clear();
+        session.onDataChannelRawData(message);
+        QCOMPARE(RecordingCursor::calls.size(), 1); // the receiver's
+        session.setRemoteUid(QStringLiteral("{bbbbbbbb-0000-0000-0000-000000000002}"));
+        RecordingCursor::calls.clear();
+        session.onDataChannelRawData(message);
+        QCOMPARE(RecordingCursor::calls, QStringList());
     }
 
     // Stopping the screen share stops injection again.

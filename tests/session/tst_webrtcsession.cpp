@@ -243,6 +243,8 @@ private slots:
         QTest::newRow("mouse, touch-back off") << mouse(3, 4) << false << true << QStringList{};
         QTest::newRow("mouse, short") << mouse(3, 4).left(20) << true << true << QStringList{};
         QTest::newRow("wheel") << DataChannelMessage::wheel(wheel) << true << true << QStringList{"wheel 120 on 0"};
+        QTest::newRow("key") << DataChannelMessage::keyboard({1, 'k', 0, true}) << true << true
+                             << QStringList{"press 107"};
         QTest::newRow("key, touch-back off") << DataChannelMessage::keyboard({1, 'k', 0, true}) << false << true
                                              << QStringList{};
         QByteArray negative = DataChannelMessage::penStroke({1, {}, {}, 0, 1, 0, {{1, 1}}});
@@ -253,7 +255,7 @@ private slots:
         QTest::newRow("unknown kind") << unknown << true << true << QStringList{};
         QTest::newRow("mouse, nothing shared") << mouse(3, 4) << true << false << QStringList{};
         QTest::newRow("key, nothing shared") << DataChannelMessage::keyboard({1, 'k', 0, true}) << true << false
-                                             << QStringList{"press 107"};
+                                             << QStringList{};
     }
     void dataChannel()
     {

@@ -48,6 +48,8 @@ Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts
 {"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"},
 and for the WebRTC peer (the latest call): {"cmd": "dc-raw", "hex": payload} (an application
 payload in a raw frame), {"cmd": "dc-frame", "hex": frame} (a frame as it stands),
+{"cmd": "touchback", "records": [...]} (the receiver's input records, see
+webrtc_peer.touchback_payloads, each in a raw frame),
 {"cmd": "offer-file", "name": N, "hex": data}, {"cmd": "rtc-kill"} (the peer dies as a killed
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
 side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "hang-up"},
@@ -300,6 +302,10 @@ class Simulator:
             return
         if cmd == "dc-raw":
             peer.send_raw(bytes.fromhex(command.get("hex", "")))
+        elif cmd == "touchback":
+            for record in command.get("records", []):
+                for payload in webrtc_peer.touchback_payloads(record):
+                    peer.send_raw(payload)
         elif cmd == "dc-frame":
             peer.send_frame(bytes.fromhex(command.get("hex", "")))
         elif cmd == "offer-file":

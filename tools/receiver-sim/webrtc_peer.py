@@ -30,6 +30,38 @@ async def _send_nothing(*args, **kwargs):
     pass
 
 
+def touchback_payloads(record):
+    """The data-channel payloads of one touch-back record as the receiver sends them: "mouse"
+    (button, buttons, x, y), "wheel" (angleX, angleY, x, y), "key" (action 1 press / 2 release,
+    key, unicode), "text" (a press and a release per UTF-16 code unit, as Unicode), "touch"
+    (id, pressed, x, y, width, height, pressure). "accepted" defaults to true; "cut": N drops
+    the last N bytes."""
+    kind = record.get("kind")
+    accepted = 1 if record.get("accepted", True) else 0
+    mods = record.get("modifiers", 0)
+    if kind == "mouse":
+        payloads = [struct.pack("<iBxxxiiBxxxiii", 1, accepted, record.get("button", 0), record.get("buttons", 0),
+                                0, mods, record.get("x", 0), record.get("y", 0))]
+    elif kind == "wheel":
+        payloads = [struct.pack("<iBxxxiiiiiiii", 2, accepted, record.get("angleX", 0), record.get("angleY", 0), 0,
+                                mods, 0, 0, record.get("x", 0), record.get("y", 0))]
+    elif kind == "key":
+        payloads = [struct.pack("<iiIIBxxx", 6, record.get("action", 1), record.get("key", 0), mods,
+                                1 if record.get("unicode") else 0)]
+    elif kind == "text":
+        units = struct.unpack("<%dH" % (len(record.get("text", "").encode("utf-16-le")) // 2),
+                              record.get("text", "").encode("utf-16-le"))
+        payloads = [struct.pack("<iiIIBxxx", 6, action, unit, 0, 1) for unit in units for action in (1, 2)]
+    elif kind == "touch":
+        payloads = [struct.pack("<iBBxxiddddd", 8, accepted, 1 if record.get("pressed", True) else 0,
+                                record.get("id", 0), record.get("pressure", 0.5), record.get("width", 10.0),
+                                record.get("height", 10.0), record.get("x", 0.0), record.get("y", 0.0)) + bytes(72)]
+    else:
+        raise ValueError("unknown touch-back record %r" % kind)
+    cut = record.get("cut", 0)
+    return [p[:len(p) - cut] for p in payloads] if cut else payloads
+
+
 class CallPeer:
     def __init__(self, sim, ws, client_uid, call_id):
         self.sim = sim

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "systemcursor.h"
+#include "touchcontacts.h"
+
+#include <desktopcapturer.h>
+#include <inputinjector.h>
+
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace halcyon::systemcursor {
+
+// The touch-back injector of this computer. Points land on the shared screen: its rectangle
+// comes from the same screen list that the screen capture numbers its sources by, and no point
+// leaves it. A held left press follows the pointer only for moves of more than 20 pixels during
+// its first 800 ms, so that a resting finger does not jitter; the wheel turns one notch per 120
+// of angle and carries the rest. Several touch contacts go to a virtual touch screen where one
+// can be made, otherwise the first finger down drives the pointer.
+class DesktopSystemCursor : public QObject, public SystemCursor
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<qint64()>; // milliseconds
+    using ScreenList = std::function<std::vector<platform::DesktopRect>()>;
+    using TouchMaker = std::function<std::unique_ptr<platform::TouchInjector>(const QRect &desktop)>;
+
+    static constexpr int kMoveThreshold = 20;
+    static constexpr int kHeldMoveThreshold = 1;
+    static constexpr qint64 kSettleMs = 800;
+    static constexpr qint64 kLastMoveMs = 1000;
+    static constexpr int kWheelStep = 120;
+    static constexpr int kMaxNotches = 50;
+    static constexpr int kKeyMappingRestoreMs = 1000;
+
+    // Null parts take this computer's own: the X server, the capture's screen list, the
+    // system's monotonic clock, a uinput touch screen or else the pointer.
+    explicit DesktopSystemCursor(std::unique_ptr<platform::InputInjector> input = nullptr, ScreenList screens = {},
+                                 Clock clock = {}, TouchMaker touch = {});
+    ~DesktopSystemCursor() override;
+
+    void mouseEvent(const DataChannelMouseEvent &event, const QSize &scaledSize, const QSize &screenSize,
+                    int screenId) override;
+    void wheelEvent(const DataChannelWheelEvent &event, const QSize &scaledSize, const QSize &screenSize,
+                    int screenId) override;
+    void touchEvent(const DataChannelTouchEvent &event, const QSize &size, int screenId) override;
+    void keyPress(quint32 key, quint32 modifiers, bool isUnicode) override;
+    void keyRelease(quint32 key, quint32 modifiers, bool isUnicode) override;
+
+    // The keysym of a Qt key code that names a key (not a character); false for any other.
+    static bool qtKeyToKeysym(quint32 key, quint32 *keysym);
+    // The keysym that types one Unicode character; 0 for control characters without a key.
+    static quint32 unicodeToKeysym(quint32 codePoint);
+
+    // The pointer fallback for touch: the first contact down presses the left button and moves
+    // it until lifted; other contacts are ignored.
+    static std::unique_ptr<platform::TouchInjector> pointerTouch(platform::InputInjector *input);
+
+    // The desktop rectangle of the screen being shared; empty when it is not known.
+    QRect sharedScreen() const { return m_screen; }
+
+private:
+    bool placeOnScreen(int screenId);
+    QPoint toDesktop(int x, int y, const QSize &scaledSize, const QSize &screenSize) const;
+    void moveCursor(const QPoint &point);
+    int distanceFromLast(const QPoint &point) const;
+    void key(quint32 key, bool isUnicode, bool pressed);
+    void refreshScreens();
+
+    std::unique_ptr<platform::InputInjector> m_input;
+    ScreenList m_screens;
+    Clock m_clock;
+    TouchMaker m_touchMaker;
+    std::unique_ptr<platform::TouchInjector> m_touch;
+    TouchContacts m_contacts;
+
+    int m_screenId = -1;
+    QRect m_screen;
+    QPoint m_last;
+    qint64 m_lastMoveTime = 0;
+    bool m_hasLast = false;
+    bool m_leftHeld = false;
+    qint64 m_pressTime = 0;
+    qint64 m_wheelRest = 0;
+    quint32 m_highSurrogate = 0;
+    QMap<quint32, quint32> m_pressedUnits; // low surrogate -> the astral keysym it pressed
+    QTimer m_restoreTimer;
+};
+
+} // namespace halcyon::systemcursor
