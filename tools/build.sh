@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (Ninja, ccache).
-# BUILD_JOBS limits parallel compile jobs (default: number of cores).
+# Arguments name the targets to build (default: all). BUILD_JOBS limits parallel compile jobs
+# (default: number of cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -13,4 +14,4 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_ARGS:-}
 fi
-cmake --build "$build" -j "$jobs" "$@"
+cmake --build "$build" -j "$jobs" ${1:+--target "$@"}

@@ -9,6 +9,7 @@
 #include <localclientmessenger.h>
 #include <receiversim.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 
 #include <webrtccore.h>
 
@@ -38,11 +39,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_client");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_client");
         // The credential service is unreachable: the request fails at once.
         halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
             new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));

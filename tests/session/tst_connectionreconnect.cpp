@@ -2,7 +2,7 @@
 // aborted and the client comes back under the same uid, or the retry is refused and it leaves;
 // the receiver's peer dies with WebRTC reconnection on (restarts on the table, then leaving) and
 // off (leaving at once).
-#include "logcapture.h"
+#include <logcapture.h>
 
 #include <connection.h>
 #include <disconnectionmanager.h>
@@ -10,6 +10,7 @@
 #include <receiversim.h>
 #include <session.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 #include <webrtcreconnectionmanager.h>
 #include <webrtcsession.h>
 
@@ -85,10 +86,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_connectionreconnect");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_connectionreconnect");
         halcyon::SettingsManager::instance()->setName("Room PC");
         // The messenger reads its flags once, when it is made.
         writeFlags({"SIGNALING_RECONNECTION"});

@@ -10,6 +10,7 @@
 #include <qmlregistrations.h>
 #include <receiversim.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 #include <uiregistration.h>
 #include <vellumqml.h>
 #include <webrtccore.h>
@@ -54,10 +55,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("InterfaceTests");
-        QCoreApplication::setApplicationName("tst_meetingjoin");
+        testsupport::useTestFolders(m_dir.path(), "InterfaceTests", "tst_meetingjoin");
         // The theme is read from the working folder.
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         // The credential service on loopback hands out no STUN or TURN server: the call gathers
