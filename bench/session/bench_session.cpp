@@ -16,6 +16,7 @@
 #include <call.h>
 #include <obrtc.h>
 #include <capturer/capturedvideosource.h>
+#include <testfolders.h>
 #include <webrtccore.h>
 
 #include <QDateTime>
@@ -57,11 +58,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 10;
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath("data").toLocal8Bit());
-    QDir::setCurrent(dir.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("config"));
-    QCoreApplication::setOrganizationName("SessionBench");
-    QCoreApplication::setApplicationName("bench_session");
+    testsupport::useTestFolders(dir.path(), "SessionBench", "bench_session");
     LocalCredentials credentials;
     halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
             new FakeSettings({{QStringLiteral("rest/stunturnhost"), credentials.baseUrl()}}));

@@ -6,6 +6,7 @@
 #include <localaudio.h>
 #include <nativeeventfilter.h>
 #include <settingsmanager.h>
+#include <soundserver.h>
 #include <systemmanager.h>
 
 #include <QCoreApplication>
@@ -19,13 +20,7 @@ using halcyon::AudioMonitor;
 using halcyon::SystemManager;
 
 namespace {
-QString pactl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start("pactl", arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using soundserver::pactl;
 
 // The last report of a spy on audioChanged as (volume, muted).
 QPair<float, bool> lastLevel(const QSignalSpy &spy)

@@ -1,29 +1,12 @@
 // Volume and mute of the test sound server's sinks, as the server itself reports them.
 #include <pulseaudiocontrol.h>
+#include <soundserver.h>
 
 #include <QProcess>
 #include <QtTest>
 
 namespace {
-
-QString pactlSinks()
-{
-    QProcess pactl;
-    pactl.start("pactl", {"list", "sinks"});
-    pactl.waitForFinished();
-    return QString::fromUtf8(pactl.readAllStandardOutput());
-}
-
-// The block of `pactl list sinks` that describes one sink.
-QString sinkBlock(const QString &sink)
-{
-    for (const QString &block : pactlSinks().split("Sink #")) {
-        if (block.contains("Name: " + sink + "\n"))
-            return block;
-    }
-    return {};
-}
-
+QString sinkBlock(const QString &sink) { return soundserver::endpointBlock(QStringLiteral("sinks"), sink); }
 } // namespace
 
 class TestPulseAudioControl : public QObject

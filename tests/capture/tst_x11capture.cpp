@@ -9,6 +9,7 @@
 #include <videodevice.h>
 #include <videosource.h>
 #include <webrtccore.h>
+#include <xserver.h>
 
 #include <QBackingStore>
 #include <QGuiApplication>
@@ -281,41 +282,13 @@ private Q_SLOTS:
 // with the other tests' windows.
 int main(int argc, char **argv)
 {
-    QTemporaryDir runtime;
-    QProcess xvfb;
-    xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                        "+extension", "RANDR"});
-    if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000)) {
-        qCritical("Xvfb did not start");
+    // Window lists need the window manager's client list.
+    const testsupport::XServer server({QStringLiteral("1920x1080"), true, true});
+    if (server.display().isEmpty())
         return 1;
-    }
-    const QByteArray display = ":" + xvfb.readLine().trimmed();
-    qputenv("DISPLAY", display);
-    QProcess openbox;
-    openbox.start("openbox", {});
-    openbox.waitForStarted();
-    int rc;
-    {
-        QGuiApplication app(argc, argv);
-        // Wait for the window manager: window lists need its client list.
-        QElapsedTimer waiting;
-        waiting.start();
-        for (;;) {
-            QProcess xprop;
-            xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            xprop.waitForFinished();
-            if (xprop.readAll().contains("window id") || waiting.elapsed() > 5000)
-                break;
-            QThread::msleep(100);
-        }
-        TestX11Capture test;
-        rc = QTest::qExec(&test, argc, argv);
-    }
-    openbox.terminate();
-    openbox.waitForFinished(3000);
-    xvfb.terminate();
-    xvfb.waitForFinished(3000);
-    return rc;
+    server.useForThisProcess();
+    QGuiApplication app(argc, argv);
+    TestX11Capture test;
+    return QTest::qExec(&test, argc, argv);
 }
 #include "tst_x11capture.moc"

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <testfolders.h>
 
 using halcyon::LocalClientMessenger;
 
@@ -61,10 +62,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("MessagingTests");
-        QCoreApplication::setApplicationName("tst_localmessenger");
+        testsupport::useTestFolders(m_dir.path(), "MessagingTests", "tst_localmessenger");
         writeFlags({});
     }
 

@@ -5,6 +5,7 @@
 
 #include <bonjourservicemanager.h>
 #include <dnssd.h>
+#include <logcapture.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,29 +17,6 @@
 namespace {
 const QString kType = QStringLiteral("_quillon._tcp");
 
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    bool contains(const QString &text) const
-    {
-        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &l) { return l.contains(text); });
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_lines.append(message);
-        s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 } // namespace
 
 class TestBonjour : public QObject

@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 
+#include <logcapture.h>
 #include <networkaccessmanager.h>
 #include <proxystore.h>
 
@@ -21,42 +22,6 @@
 using halcyon::NetworkAccessManager;
 
 namespace {
-
-// Collects the warnings written while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    bool contains(const QString &text) const
-    {
-        for (const QString &line : s_lines) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-    int count(const QString &text) const
-    {
-        int n = 0;
-        for (const QString &line : s_lines)
-            n += line.contains(text) ? 1 : 0;
-        return n;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_lines.append(message);
-        s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 struct Owner : QObject
 {

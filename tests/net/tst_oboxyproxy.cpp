@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <configuration.h>
+#include <logcapture.h>
 #include <proxy.h>
 
 #include <QCoreApplication>
@@ -23,31 +24,6 @@ using oboxy::Configuration;
 using oboxy::Proxy;
 
 namespace {
-
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    bool contains(const QString &text) const
-    {
-        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &l) { return l.contains(text); });
-    }
-    QString all() const { return s_lines.join(QLatin1Char('\n')); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_lines.append(message);
-        s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 // Which server a case goes through.
 enum class Via { SquidBasic, SquidDigest, Tinyproxy, Dante, None };

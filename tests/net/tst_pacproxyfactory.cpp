@@ -1,5 +1,6 @@
 // PAC evaluation over pacparser and the proxies the PAC factory makes of the script's answers.
 
+#include <logcapture.h>
 #include <pacevaluator.h>
 #include <pacproxyfactory.h>
 
@@ -25,29 +26,6 @@ QByteArray answering(const QByteArray &answer)
     return "function FindProxyForURL(url, host) { return \"" + answer + "\"; }";
 }
 
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    bool contains(const QString &text) const
-    {
-        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &l) { return l.contains(text); });
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_lines.append(message);
-        s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Entry>)

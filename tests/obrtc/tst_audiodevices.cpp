@@ -11,6 +11,7 @@
 #include <webrtccore.h>
 
 #include <pulse/pulseaudio.h>
+#include <soundserver.h>
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -23,49 +24,8 @@ using namespace obrtc;
 
 namespace {
 
-QString pactl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("pactl"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// The block of `pactl list sinks|sources` that describes one endpoint.
-QString endpointBlock(const QString &kind, const QString &name)
-{
-    const QString marker = kind == QLatin1String("sinks") ? QStringLiteral("Sink #") : QStringLiteral("Source #");
-    for (const QString &block : pactl({QStringLiteral("list"), kind}).split(marker)) {
-        if (block.contains(QStringLiteral("Name: ") + name + QLatin1Char('\n')))
-            return block;
-    }
-    return {};
-}
-
-QString description(const QString &kind, const QString &name)
-{
-    const QString block = endpointBlock(kind, name);
-    const int at = block.indexOf(QStringLiteral("Description: "));
-    if (at < 0)
-        return {};
-    const int start = at + int(strlen("Description: "));
-    return block.mid(start, block.indexOf(QLatin1Char('\n'), start) - start);
-}
-
-// A module of the sound server loaded for one test and unloaded at its end.
-struct PulseModule
-{
-    explicit PulseModule(const QStringList &arguments)
-    {
-        id = pactl(QStringList{QStringLiteral("load-module")} + arguments);
-    }
-    ~PulseModule()
-    {
-        if (!id.isEmpty())
-            pactl({QStringLiteral("unload-module"), id});
-    }
-    QString id;
-};
+using soundserver::endpointBlock;
+using soundserver::pactl;
 
 // A tone played by a client of the sound server to one sink. The stream may not be moved:
 // the server moves other streams along when the default sink changes.
@@ -288,7 +248,7 @@ void TestAudioDevices::initTestCase()
     WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
     WebRTCCore::instance()->init();
     QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Initialized));
-    m_microphone = description(QStringLiteral("sources"), QStringLiteral("microphone"));
+    m_microphone = soundserver::endpointDescription(QStringLiteral("sources"), QStringLiteral("microphone"));
     QVERIFY(!m_microphone.isEmpty());
 }
 
@@ -335,9 +295,9 @@ void TestAudioDevices::listsFollowEndpoints()
     QSignalSpy outputsChanged(manager(), &AudioManager::outputDevicesChanged);
     {
         // Plugged in while the client runs: the lists follow without being asked.
-        PulseModule sink({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_plugged"),
+        soundserver::Module sink({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_plugged"),
                           QStringLiteral("sink_properties=device.description=Plugged")});
-        PulseModule source({QStringLiteral("module-sine-source"), QStringLiteral("source_name=tst_audio_mic2"),
+        soundserver::Module source({QStringLiteral("module-sine-source"), QStringLiteral("source_name=tst_audio_mic2"),
                             QStringLiteral("frequency=600")});
         QVERIFY(!sink.id.isEmpty() && !source.id.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(manager()->outputDevices().size() == 3, 5000);
@@ -480,7 +440,7 @@ void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
     // is a 1 kHz tone on the speakers (the default sink).
     manager()->setOutputDevice(manager()->outputDevices().at(1));
     QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("headphones"));
-    PulseModule tone({QStringLiteral("module-sine"), QStringLiteral("sink=speakers"), QStringLiteral("frequency=1000")});
+    soundserver::Module tone({QStringLiteral("module-sine"), QStringLiteral("sink=speakers"), QStringLiteral("frequency=1000")});
     QVERIFY(!tone.id.isEmpty());
     ToneMeter received(QStringLiteral("headphones.monitor"));
 
@@ -502,7 +462,7 @@ void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
     // server would move the module's tone along with the default sink; these stay.
     pactl({QStringLiteral("unload-module"), tone.id});
     tone.id.clear();
-    PulseModule other({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_other"),
+    soundserver::Module other({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_other"),
                        QStringLiteral("sink_properties=device.description=Other")});
     TonePlayer speakersTone(QStringLiteral("speakers"), 1000);
     TonePlayer otherTone(QStringLiteral("tst_audio_other"), 1500);

@@ -5,6 +5,7 @@
 #include "../net/testsupport.h"
 
 #include <basicpacketsocketfactorywithproxy.h>
+#include <logcapture.h>
 #include <proxy/qttransport.h>
 #include <proxy/socketadapters.h>
 
@@ -100,32 +101,6 @@ struct Recorder : ProxySocketObserver
         closed = true;
         closeError = error;
     }
-};
-
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    bool contains(const QString &text) const
-    {
-        return std::any_of(s_lines.cbegin(), s_lines.cend(), [&](const QString &l) { return l.contains(text); });
-    }
-    QString all() const { return s_lines.join(QLatin1Char('\n')); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_lines.append(message);
-        if (type != QtDebugMsg)
-            s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
 };
 
 CryptStringHolder secret(const std::string &text) { return CryptStringHolder(InsecureCryptStringImpl(text)); }

@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#ifdef OB_HAVE_RTC_CALL
 #include <obrtc.h>
-#endif
 
 // What the RTC layer holds while media flows: the screen and window capture threads of this
 // process, and the calls its registry keeps.
@@ -25,11 +23,7 @@ inline int captureThreads()
 
 inline int openCalls()
 {
-#ifdef OB_HAVE_RTC_CALL
     return int(obrtc::OBRtc::instance()->calls().size());
-#else
-    return 0;
-#endif
 }
 
 } // namespace rtcresources

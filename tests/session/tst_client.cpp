@@ -10,6 +10,7 @@
 #include <localclientmessenger.h>
 #include <receiversim.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 
 #include <webrtccore.h>
 
@@ -47,11 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_client");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_client");
         // The credential service is unreachable: the request fails at once.
         halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
             new FakeSettings({{QStringLiteral("rest/stunturnhost"), QStringLiteral("https://127.0.0.1:9")}}));
@@ -223,9 +220,6 @@ private slots:
         QSignalSpy joined(client, &Client::joinedMeeting);
         QSignalSpy ended(connection, &Connection::meetingEnded);
         client->startConnectionProcess("Room PC", kMeetingId);
-#ifndef OB_HAVE_RTC_CALL
-        QSKIP("the RTC layer has no call yet");
-#else
         QVERIFY(joined.wait(20000));
         const QString uid = connection->clientUid();
         if (how == "removed")
@@ -245,7 +239,6 @@ private slots:
             QCOMPARE(ended.first().first().toInt(), reason);
         }
         QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
-#endif
     }
 };
 

@@ -5,6 +5,7 @@
 #include <programservices.h>
 #include <proxystore.h>
 #include <systemmanager.h>
+#include <testfolders.h>
 
 #include <QNetworkProxy>
 #include <QQmlComponent>
@@ -29,11 +30,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_clientstartup");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_clientstartup");
 
         // An HTTP proxy on loopback that records the first line of each request and refuses it.
         QVERIFY(m_proxy.listen(QHostAddress::LocalHost, 0));

@@ -1,6 +1,6 @@
 // The join state machine end to end over the TLS WebSocket against the receiver simulator:
 // subscription, capability checks, the connected message turned into sessions, refusals, leaving.
-#include "logcapture.h"
+#include <logcapture.h>
 
 #include <connection.h>
 #include <limitations.h>
@@ -9,6 +9,7 @@
 #include <receiversim.h>
 #include <session.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 #include <webrtcsession.h>
 
 #include <QSettings>
@@ -64,10 +65,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_connection");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_connection");
         halcyon::SettingsManager::instance()->setName("Room PC");
     }
 

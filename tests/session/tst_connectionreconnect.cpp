@@ -2,8 +2,9 @@
 // aborted and the client comes back under the same uid, or the retry is refused and it leaves;
 // the receiver's peer dies with WebRTC reconnection on (restarts on the table, then leaving) and
 // off (leaving at once).
-#include "logcapture.h"
 #include "rtcresources.h"
+
+#include <logcapture.h>
 
 #include <connection.h>
 #include <disconnectionmanager.h>
@@ -11,6 +12,7 @@
 #include <receiversim.h>
 #include <session.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 #include <webrtcreconnectionmanager.h>
 #include <webrtcsession.h>
 
@@ -86,10 +88,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_connectionreconnect");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_connectionreconnect");
         halcyon::SettingsManager::instance()->setName("Room PC");
         // The messenger reads its flags once, when it is made.
         writeFlags({"SIGNALING_RECONNECTION"});
@@ -179,9 +178,6 @@ private slots:
     // reconnection the presentation goes on, and nothing the client sends contradicts it.
     void presentingKeptAcrossSocketReset()
     {
-#ifndef OB_HAVE_RTC_CALL
-        QSKIP("the RTC layer has no call yet");
-#else
         QFETCH(bool, receiverForgets);
         writeFlags({"SIGNALING_RECONNECTION"});
         const QString address = ReceiverSim::loopbackAddress(166);
@@ -237,7 +233,6 @@ private slots:
         QCOMPARE(askedAgain, receiverForgets ? 1 : 0);
         connection.disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 10000);
-#endif
     }
 
     void peerKilled_data()

@@ -1,11 +1,12 @@
 // The application's data-channel messages: their byte layouts, and what a peer's message does
 // in a session (injected through the touch-back injector, turned into a pen shape, or dropped).
-#include "logcapture.h"
+#include <logcapture.h>
 
 #include <datachannelmessage.h>
 #include <settingsmanager.h>
 #include <shapemodel.h>
 #include <systemcursor.h>
+#include <testfolders.h>
 #include <vellumtypes.h>
 #include <webrtcsession.h>
 
@@ -121,10 +122,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_datachannel");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_datachannel");
         halcyon::systemcursor::SystemCursor::setFactory([] { return new RecordingCursor; });
     }
 

@@ -10,6 +10,7 @@
 #include <receiversim.h>
 #include <session.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 
 #include <QElapsedTimer>
 #include <QSettings>
@@ -36,10 +37,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_dnssdjoin");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_dnssdjoin");
         halcyon::SettingsManager::instance()->setName("Room PC");
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
         m_avahi = std::make_unique<nettest::Avahi>(m_dir.path());

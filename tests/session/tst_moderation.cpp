@@ -1,7 +1,7 @@
 // Moderation in a meeting, end to end over the TLS WebSocket against the receiver simulator:
 // each row joins, lets the receiver send its messages, makes the user's calls, and checks the
 // messages the client sent and the state it reached. Rows that need media run once calls exist.
-#include "logcapture.h"
+#include <logcapture.h>
 
 #include <connection.h>
 #include <globals.h>
@@ -12,6 +12,7 @@
 #include <session.h>
 #include <sessionsmodel.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 #include <obrtc.h>
 #include <capturer/capturedvideosource.h>
 #include <webrtccore.h>
@@ -142,19 +143,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_moderation");
         QDir().mkpath("assets");
         QFile flags("assets/featureFlags.json");
         QVERIFY(flags.open(QIODevice::WriteOnly));
         flags.write(R"({"featureFlags": ["PREVIEW_SCREEN", "MODERATOR_PREVIEW_SCREEN"]})");
         flags.close();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_moderation");
         halcyon::SettingsManager::instance()->setName("Room PC");
         // A call asks the application's folders for its download folder; they set up logging
         // once, before the log captures of the cases.
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
         halcyon::Globals::instance();
         // As Client::open does; the call stays on loopback, where the simulator's peer is.
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});

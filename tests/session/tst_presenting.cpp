@@ -20,8 +20,10 @@
 #include <capturer/cameracapturemodule.h>
 #include <capturer/capturesourcesmodel.h>
 #include <obrtc.h>
+#include <testfolders.h>
 #include <videosource.h>
 #include <webrtccore.h>
+#include <xserver.h>
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -33,10 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/prctl.h>
-
 #include <atomic>
-#include <csignal>
 #include <memory>
 
 using halcyon::Client;
@@ -182,11 +181,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_presenting");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_presenting");
         QVERIFY(m_credentials.isListening());
         halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
                 new FakeSettings({{QStringLiteral("rest/stunturnhost"), m_credentials.baseUrl()}}));
@@ -394,45 +389,13 @@ private slots:
 // up in it; its window manager lists the windows.
 int main(int argc, char **argv)
 {
-    // Both go with the test, also when it crashes.
-    const auto dieWithTest = [] { prctl(PR_SET_PDEATHSIG, SIGTERM); };
-    QProcess xvfb;
-    xvfb.setChildProcessModifier(dieWithTest);
-    xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "+extension", "RANDR"});
-    if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000)) {
-        qCritical("Xvfb did not start");
+    const testsupport::XServer server({QStringLiteral("1280x720"), true, true});
+    if (server.display().isEmpty())
         return 1;
-    }
-    qputenv("DISPLAY", ":" + xvfb.readLine().trimmed());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QProcess openbox;
-    openbox.setChildProcessModifier(dieWithTest);
-    openbox.start("openbox", {});
-    openbox.waitForStarted();
-    // The window manager lists the client windows once it has taken over the screen: a window
-    // mapped before then may be left unmanaged and never shown.
-    QElapsedTimer waiting;
-    waiting.start();
-    for (;;) {
-        QProcess xprop;
-        xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
-        xprop.waitForFinished();
-        if (xprop.readAll().contains("window id") || waiting.elapsed() > 10000)
-            break;
-        QThread::msleep(100);
-    }
-    int rc;
-    {
-        QGuiApplication app(argc, argv);
-        TestPresenting test;
-        rc = QTest::qExec(&test, argc, argv);
-    }
-    openbox.terminate();
-    openbox.waitForFinished(3000);
-    xvfb.terminate();
-    xvfb.waitForFinished(3000);
-    return rc;
+    server.useForThisProcess();
+    QGuiApplication app(argc, argv);
+    TestPresenting test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_presenting.moc"

@@ -1,9 +1,10 @@
 // The session family: which class a participant's node becomes, the lobby session's own
 // status and split-view rules without a call, and the whiteboard session's JSON form.
-#include "logcapture.h"
+#include <logcapture.h>
 
 #include <lobbysession.h>
 #include <sessionfactory.h>
+#include <testfolders.h>
 #include <webrtcsession.h>
 #include <whiteboardsession.h>
 
@@ -28,10 +29,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_sessionfactory");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_sessionfactory");
     }
 
     void classes_data()

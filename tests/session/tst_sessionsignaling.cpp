@@ -6,6 +6,7 @@
 #include <session.h>
 #include <sessionsignaling.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -62,10 +63,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_sessionsignaling");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_sessionsignaling");
         halcyon::SettingsManager::instance()->setName("Room PC");
     }
 

@@ -2,7 +2,7 @@
 // call as a real WebRTC peer (aiortc) over the real WebSocket. The call is set up, addressed
 // as the signalling bridge promises, carries the peer's data-channel messages to the touch-back
 // injector, accepts offered files and reports statistics.
-#include "logcapture.h"
+#include <logcapture.h>
 
 #include <connection.h>
 #include <datachannelmessage.h>
@@ -14,6 +14,7 @@
 #include <systemcursor.h>
 #include <obrtc.h>
 #include <capturer/capturedvideosource.h>
+#include <testfolders.h>
 #include <webrtccore.h>
 #include <webrtcsession.h>
 
@@ -116,11 +117,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_webrtcsession");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_webrtcsession");
         halcyon::Globals::instance();
         halcyon::SettingsManager::instance()->setName("Room PC");
         halcyon::SettingsManager::instance()->setEnableTouchback(true);

@@ -1,10 +1,11 @@
 // The call's signalling bridge over the real TLS WebSocket to the receiver simulator: what the
 // call's senders put on the wire, and which received call messages reach the call.
-#include "logcapture.h"
+#include <logcapture.h>
 
 #include <localclientmessenger.h>
 #include <receiversim.h>
 #include <sessionsignaling.h>
+#include <testfolders.h>
 #include <webrtcsignaling.h>
 
 #include <QJsonArray>
@@ -106,10 +107,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("SessionTests");
-        QCoreApplication::setApplicationName("tst_webrtcsignaling");
+        testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_webrtcsignaling");
         LocalClientMessenger::clearReceiverCertificatePins();
 
         m_sim = std::make_unique<ReceiverSim>(ReceiverSim::Options{kAddress});

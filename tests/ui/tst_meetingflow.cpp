@@ -17,6 +17,7 @@
 #include <receiversim.h>
 #include <settingsmanager.h>
 #include <sourcemanager.h>
+#include <testfolders.h>
 #include <uiregistration.h>
 #include <vellumqml.h>
 #include <webrtccore.h>
@@ -222,10 +223,7 @@ private slots:
 void TestMeetingFlow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-    QCoreApplication::setOrganizationName("InterfaceTests");
-    QCoreApplication::setApplicationName("tst_meetingflow");
+    testsupport::useTestFolders(m_dir.path(), "InterfaceTests", "tst_meetingflow");
     // The theme is read from the working folder.
     QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
     // The credential service on loopback hands out no STUN or TURN server: calls gather their

@@ -10,6 +10,7 @@
 #include <qmlregistrations.h>
 #include <receiversim.h>
 #include <settingsmanager.h>
+#include <testfolders.h>
 #include <uiregistration.h>
 #include <vellumqml.h>
 #include <webrtccore.h>
@@ -87,10 +88,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
-        QCoreApplication::setOrganizationName("InterfaceTests");
-        QCoreApplication::setApplicationName("tst_meetingjoin");
+        testsupport::useTestFolders(m_dir.path(), "InterfaceTests", "tst_meetingjoin");
         // The theme is read from the working folder.
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         // The credential service on loopback hands out no STUN or TURN server: the call gathers
@@ -238,9 +236,6 @@ private slots:
     // The receiver removes the client: the window goes back to the join form and says so.
     void removedFromMeetingIsShown()
     {
-#ifndef OB_HAVE_RTC_CALL
-        QSKIP("the RTC layer has no call yet");
-#else
         ReceiverSim::Options options{kAddress};
         options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
         ReceiverSim sim(options);
@@ -261,7 +256,6 @@ private slots:
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Removed from the session"));
         QVERIFY(item(window, "meetingIdField")->isVisible());
-#endif
     }
 
     // The receiver refuses the join and its dialog is open when the user closes the window:

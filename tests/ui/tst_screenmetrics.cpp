@@ -3,6 +3,7 @@
 
 #include <screens.h>
 #include <utils.h>
+#include <xserver.h>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -27,45 +28,6 @@ int probe(int argc, char **argv)
                 halcyon::primaryDisplayIndex(), halcyon::screenSizeForDisplay(-1).width());
     return 0;
 }
-
-// An X server of its own with one screen of the given size.
-class Xvfb
-{
-public:
-    explicit Xvfb(const QString &size)
-    {
-        m_dir.setAutoRemove(true);
-        m_process.setProgram(QStringLiteral("Xvfb"));
-        const QString displayFile = m_dir.filePath("display");
-        // The server writes its display number to the descriptor -displayfd names.
-        m_process.setStandardOutputFile(displayFile);
-        m_process.setArguments({"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"});
-        m_process.start();
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            QFile file(displayFile);
-            if (file.open(QIODevice::ReadOnly)) {
-                const QByteArray number = file.readAll().trimmed();
-                if (!number.isEmpty()) {
-                    m_display = ":" + QString::fromLatin1(number);
-                    break;
-                }
-            }
-            QThread::msleep(50);
-        }
-    }
-    ~Xvfb()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(3000);
-    }
-    QString display() const { return m_display; }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    QString m_display;
-};
 
 } // namespace
 
@@ -100,7 +62,7 @@ void TestScreenMetrics::scaleOnDisplays()
     QFETCH(double, scale);
     QFETCH(int, deviceWidth);
 
-    Xvfb server(screen);
+    const testsupport::XServer server({screen, false, false});
     QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
 
     QProcess child;

@@ -1,0 +1,47 @@
+#include "soundserver.h"
+
+#include <QProcess>
+
+namespace soundserver {
+
+QString pactl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("pactl"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString endpointBlock(const QString &kind, const QString &name)
+{
+    const QString marker = kind == QLatin1String("sinks") ? QStringLiteral("Sink #") : QStringLiteral("Source #");
+    for (const QString &block : pactl({QStringLiteral("list"), kind}).split(marker)) {
+        if (block.contains(QStringLiteral("Name: ") + name + QLatin1Char('\n')))
+            return block;
+    }
+    return {};
+}
+
+QString endpointDescription(const QString &kind, const QString &name)
+{
+    const QString block = endpointBlock(kind, name);
+    const QString label = QStringLiteral("Description: ");
+    const int at = block.indexOf(label);
+    if (at < 0)
+        return {};
+    const int start = at + int(label.size());
+    return block.mid(start, block.indexOf(QLatin1Char('\n'), start) - start);
+}
+
+Module::Module(const QStringList &arguments)
+    : id(pactl(QStringList{QStringLiteral("load-module")} + arguments))
+{
+}
+
+Module::~Module()
+{
+    if (!id.isEmpty())
+        pactl({QStringLiteral("unload-module"), id});
+}
+
+} // namespace soundserver
