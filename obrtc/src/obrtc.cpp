@@ -19,6 +19,9 @@ OBRtc *OBRtc::instance()
 OBRtc::OBRtc()
     : d(new OBRtcPrivate(this))
 {
+    // The core is made first, so that at process exit it is destroyed after this registry
+    // and the calls still listed here are released while the core is there.
+    WebRTCCore::instance();
     connect(d, &OBRtcPrivate::presenterChanged, this, &OBRtc::presenterChanged);
 }
 

@@ -147,11 +147,15 @@ void WebRTCCore::removeSources(const QStringList &keys)
     QMutexLocker lock(&m_sourcesMutex);
     qDebug() << "Sources map size: " << m_sources.size();
     // The references are dropped on the worker thread, where the capturers were made.
+    // A source nobody holds stops capturing now, also while a track that sent its pictures is
+    // still being torn down.
     asyncWithTimeout(
             m_workerThread.get(),
             [this, keys] {
-                for (const QString &key : keys)
-                    m_sources.remove(key);
+                for (const QString &key : keys) {
+                    if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.take(key)))
+                        source->stop();
+                }
             },
             5000);
     qDebug() << "Current sources map size: " << m_sources.size();

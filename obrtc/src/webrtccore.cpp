@@ -339,6 +339,24 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
     }
     g_object_set(webrtc, "bundle-policy", GST_WEBRTC_BUNDLE_POLICY_MAX_BUNDLE, nullptr);
     gst_bin_add(GST_BIN(pipeline), webrtc);
+    // Nobody reads the pipeline's bus: its messages are dropped as they are posted (errors
+    // logged), instead of piling up for the life of the call, each holding its element (a
+    // removed track's capturer would live on with it).
+    GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));
+    gst_bus_set_sync_handler(
+            bus,
+            [](GstBus *, GstMessage *message, gpointer) -> GstBusSyncReply {
+                if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+                    GError *error = nullptr;
+                    gst_message_parse_error(message, &error, nullptr);
+                    qWarning() << "Peer pipeline error from" << GST_MESSAGE_SRC_NAME(message) << ":"
+                               << (error ? error->message : "");
+                    g_clear_error(&error);
+                }
+                return GST_BUS_DROP;
+            },
+            nullptr, nullptr);
+    gst_object_unref(bus);
 
     GObject *ice = nullptr;
     g_object_get(webrtc, "ice-agent", &ice, nullptr);

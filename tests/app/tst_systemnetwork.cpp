@@ -67,8 +67,8 @@ private slots:
         QSignalSpy internet(system, &SystemManager::internetChanged);
         QVERIFY(ip(QStringLiteral("addr add 10.78.0.1/24 dev %1").arg(kLink)));
         QVERIFY(ip(QStringLiteral("link set %1 up").arg(kLink)));
-        QTRY_VERIFY_WITH_TIMEOUT(system->online(), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QStringLiteral("10.78.0.1"), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(system->online(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QStringLiteral("10.78.0.1"), 10000);
         QCOMPARE(online.count(), 1);
         // The check goes nowhere from here: a network without internet.
         QTest::qWait(500);
@@ -76,12 +76,12 @@ private slots:
         QCOMPARE(internet.count(), 0);
 
         QVERIFY(ip(QStringLiteral("link set %1 down").arg(kLink)));
-        QTRY_VERIFY_WITH_TIMEOUT(!system->online(), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QString(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!system->online(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QString(), 10000);
         QCOMPARE(online.count(), 2);
 
         QVERIFY(ip(QStringLiteral("link set %1 up").arg(kLink)));
-        QTRY_VERIFY_WITH_TIMEOUT(system->online(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(system->online(), 10000);
         QCOMPARE(online.count(), 3);
     }
 

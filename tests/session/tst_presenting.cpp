@@ -4,6 +4,7 @@
 // average colour of each new video track's first picture.
 #include "../net/fakesettings.h"
 #include "localcredentials.h"
+#include "rtcresources.h"
 
 #include <appconfigurationmanager.h>
 #include <client.h>
@@ -225,7 +226,8 @@ private slots:
         Client *client = Client::instance();
         QSignalSpy closed(client, &Client::closed);
         client->close();
-        QVERIFY(closed.wait(10000));
+        // Out of a meeting the close is immediate.
+        QVERIFY(!closed.isEmpty() || closed.wait(10000));
         m_sim.reset();
     }
 
@@ -382,6 +384,34 @@ private slots:
         QTRY_VERIFY(removed.contains(QVariantList{QStringLiteral("audioloopback")}));
         QCOMPARE(added.size(), 1);
         sources->setShareAudio(false);
+    }
+
+    // Screen capture runs only while the screen is presented: none after Stop presenting, and
+    // neither a capture thread nor a call is left after leaving the meeting.
+    void captureEndsWithPresentingAndMeeting()
+    {
+        // The whole screen, chosen as the user does.
+        halcyon::SourceManager *sources = connection()->sourceManager();
+        sources->start();
+        QTRY_VERIFY_WITH_TIMEOUT(sources->availableScreens()->count() >= 1, 10000);
+        sources->selectScreen(0);
+        sources->stop();
+        QCOMPARE(sources->selectedSourceType(), int(halcyon::SourceManager::SCREEN));
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::captureThreads(), 0, 5000);
+        QVERIFY(paintScreen(QColor(60, 90, 200)));
+        QVERIFY(!present(QStringLiteral("screen before stopping"), QColor(60, 90, 200)).isEmpty());
+        QVERIFY(rtcresources::captureThreads() >= 1);
+        QVERIFY(stop());
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::captureThreads(), 0, 5000);
+        QCOMPARE(rtcresources::openCalls(), 1);
+
+        QVERIFY(paintScreen(QColor(200, 120, 40)));
+        QVERIFY(!present(QStringLiteral("screen before leaving"), QColor(200, 120, 40)).isEmpty());
+        QVERIFY(rtcresources::captureThreads() >= 1);
+        Client::instance()->disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection()->status(), Connection::Idle, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::captureThreads(), 0, 5000);
     }
 };
 

@@ -115,6 +115,9 @@ private slots:
         halcyon::registerQmlTypes();
     }
 
+    // Each simulator has a certificate of its own.
+    void init() { halcyon::LocalClientMessenger::clearReceiverCertificatePins(); }
+
     void typeAndConnect()
     {
         ReceiverSim::Options options{kAddress};
