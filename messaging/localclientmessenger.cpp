@@ -434,8 +434,14 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
     connect(m_webSocket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &LocalClientMessenger::socketError);
     connect(m_webSocket, &QWebSocket::sslErrors, this, &LocalClientMessenger::onSslErrors, Qt::DirectConnection);
-    connect(m_webSocket, &QWebSocket::stateChanged, this,
-            [](QAbstractSocket::SocketState state) { qDebug() << "WebSocket state changed" << state; });
+    connect(m_webSocket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        qDebug() << "WebSocket state changed" << state;
+        // A receiver that sent more than a message may hold is still sending: waiting for its
+        // answer to the close would keep the connection up as long as it keeps on.
+        if (state == QAbstractSocket::ClosingState && m_webSocket
+            && m_webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            QMetaObject::invokeMethod(m_webSocket, &QWebSocket::abort, Qt::QueuedConnection);
+    });
     connect(m_webSocket, &QWebSocket::handshakeInterruptedOnError, this,
             [](const QSslError &error) { qDebug() << "WebSocket handshake interrupted" << error; });
     QSslConfiguration configuration;

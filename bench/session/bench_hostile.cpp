@@ -76,6 +76,8 @@ Result run(const QJsonObject &command, bool closes)
                                    {"subjects", QJsonObject{{"connect", QJsonObject{{"reply", connectedReply()}}}}}};
     ReceiverSim sim(options);
     Result result;
+    // Each simulator has a certificate of its own.
+    halcyon::LocalClientMessenger::clearReceiverCertificatePins();
     if (!sim.start()) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return result;
