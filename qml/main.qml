@@ -40,7 +40,7 @@ ApplicationWindow {
     // A damaged settings file was kept aside at start-up and the settings start over: said once.
     function _tellSettingsReset() {
         const config = Client.config
-        if (!config || config.settingsResetFile === "")
+        if (!config || !config.settingsResetFile)
             return
         mainModalDialog.showDialog(Strings.settingsResetDialogTitle,
                                    Strings.settingsResetDialogText.arg(config.settingsResetFile), false,
