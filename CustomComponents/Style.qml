@@ -97,7 +97,7 @@ QtObject {
     readonly property int settingsPanelLeftMargin: 90
     readonly property int settingsPanelRightMargin: 15
     readonly property int settingsPanelBottomMargin: 15
-    readonly property int settingsPanelTabBarWidth: 310
+    readonly property int settingsPanelTabBarWidth: 480
     readonly property int settingsPanelTabBarHeight: 32
     readonly property int proxyTextFieldLongWidth: 315
     readonly property int proxyTextFieldMediumWidth: 240

@@ -2,6 +2,7 @@
 
 #include "messageframe.h"
 #include "receivercertificatepins.h"
+#include "receivercertificates.h"
 
 #include <appconfigurationmanager.h>
 #include <meetingidfactory.h>
@@ -422,6 +423,8 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
     m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
     m_webSocket->ignoreSslErrors();
     m_webSocket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    m_webSocket->setMaxAllowedIncomingMessageSize(quint64(kMaxMessageBytes));
+    m_webSocket->setMaxAllowedIncomingFrameSize(quint64(kMaxMessageBytes));
     // An IPv6 literal needs brackets to be a host in a URL.
     const QString urlHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
     const QUrl url(QStringLiteral("wss://%1:%2").arg(urlHost).arg(port));
@@ -431,8 +434,14 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
     connect(m_webSocket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &LocalClientMessenger::socketError);
     connect(m_webSocket, &QWebSocket::sslErrors, this, &LocalClientMessenger::onSslErrors, Qt::DirectConnection);
-    connect(m_webSocket, &QWebSocket::stateChanged, this,
-            [](QAbstractSocket::SocketState state) { qDebug() << "WebSocket state changed" << state; });
+    connect(m_webSocket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        qDebug() << "WebSocket state changed" << state;
+        // A receiver that sent more than a message may hold is still sending: waiting for its
+        // answer to the close would keep the connection up as long as it keeps on.
+        if (state == QAbstractSocket::ClosingState && m_webSocket
+            && m_webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            QMetaObject::invokeMethod(m_webSocket, &QWebSocket::abort, Qt::QueuedConnection);
+    });
     connect(m_webSocket, &QWebSocket::handshakeInterruptedOnError, this,
             [](const QSslError &error) { qDebug() << "WebSocket handshake interrupted" << error; });
     QSslConfiguration configuration;
@@ -468,18 +477,26 @@ void LocalClientMessenger::onConnected()
     const QSslCertificate certificate = m_webSocket->sslConfiguration().peerCertificate();
     const auto pin = ReceiverCertificatePins::check(address, certificate);
     if (pin == ReceiverCertificatePins::Result::Mismatch) {
+        const QString presented = ReceiverCertificatePins::fingerprint(certificate);
         qWarning().noquote() << "[Local messenger] The receiver at" << address
                              << "presented a certificate other than the one remembered for it (SHA-256"
-                             << ReceiverCertificatePins::fingerprint(certificate) << "instead of"
-                             << ReceiverCertificatePins::pinnedFingerprint(address)
-                             << "); connection refused. Clear the receiver certificates to accept it.";
+                             << presented << "instead of" << ReceiverCertificatePins::pinnedFingerprint(address)
+                             << "); connection refused until the user trusts the new one.";
+        ReceiverCertificates::instance()->noteRejected(address, presented);
         emit receiverCertificateRejected(address);
         processWebSocketDisconnected();
         return;
     }
-    if (pin == ReceiverCertificatePins::Result::Pinned)
+    if (pin == ReceiverCertificatePins::Result::Pinned) {
         qInfo().noquote() << "[Local messenger] Remembered the certificate of the receiver at" << address;
-    m_receiverVerified = true;
+        ReceiverCertificates::instance()->noteRemembered();
+    }
+    // An address that DNS-SD announced, met for the first time, is anyone's to announce: this
+    // connection carries no credentials; a later one to the same certificate does.
+    m_receiverVerified = !(pin == ReceiverCertificatePins::Result::Pinned && m_step == 2);
+    if (!m_receiverVerified)
+        qInfo().noquote() << "[Local messenger] First connection to the announced receiver at" << address
+                          << ": it is not sent the user's credentials";
 
     if (m_mode == 2)
         return;
@@ -521,6 +538,9 @@ void LocalClientMessenger::socketError(QAbstractSocket::SocketError error)
 void LocalClientMessenger::onDisconnected()
 {
     qDebug() << Q_FUNC_INFO << "Local Socket disconnected";
+    if (m_webSocket && m_webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        qWarning().noquote() << "[Local messenger] The receiver sent a message larger than" << kMaxMessageBytes
+                             << "bytes; connection closed:" << m_webSocket->closeReason();
     m_reconnectTimer.stop();
     if (flagEnabled(QLatin1String(kReconnectionFlag)))
         processWebSocketDisconnection();

@@ -51,6 +51,10 @@ public:
     static QByteArray serialize(const QJsonValue &value);
 
     static constexpr int kLocalPort = 8443;
+    // The largest signalling message taken from a receiver. The largest real ones (an offer with
+    // many candidates, the participant list of a full meeting) are a few hundred KiB; a larger
+    // message, whole or in fragments, closes the connection before it is gathered.
+    static constexpr qint64 kMaxMessageBytes = 4 * 1024 * 1024;
 
 private slots:
     void onConnected();

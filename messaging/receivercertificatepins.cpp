@@ -61,4 +61,25 @@ void ReceiverCertificatePins::clear()
     userStore()->remove(QString());
 }
 
+QList<ReceiverCertificatePins::Pin> ReceiverCertificatePins::list()
+{
+    const auto settings = userStore();
+    QList<Pin> pins;
+    for (const QString &key : settings->childKeys())
+        pins.append({QString::fromUtf8(QByteArray::fromPercentEncoding(key.toLatin1())), settings->value(key).toString()});
+    return pins;
+}
+
+void ReceiverCertificatePins::remove(const QString &address)
+{
+    userStore()->remove(keyFor(address));
+}
+
+void ReceiverCertificatePins::trust(const QString &address, const QString &fingerprint)
+{
+    if (address.isEmpty() || fingerprint.isEmpty())
+        return;
+    userStore()->setValue(keyFor(address), fingerprint);
+}
+
 } // namespace halcyon

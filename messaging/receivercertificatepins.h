@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSslCertificate>
 #include <QString>
 
@@ -21,6 +22,18 @@ public:
     // Forgets every pin.
     static void clear();
     static QString fingerprint(const QSslCertificate &certificate);
+
+    struct Pin
+    {
+        QString address; // "host:port"
+        QString fingerprint; // SHA-256, hex
+    };
+    // Every remembered certificate, by address.
+    static QList<Pin> list();
+    // Forgets the certificate of one address; the next connection there remembers anew.
+    static void remove(const QString &address);
+    // Remembers fingerprint for address in place of what was remembered before.
+    static void trust(const QString &address, const QString &fingerprint);
 };
 
 } // namespace halcyon

@@ -82,6 +82,16 @@ Item {
             show(Strings.caatUnlimitedConnectionsNotSupportedYetTitle, Strings.caatUnlimitedConnectionsNotSupportedYetText,
                  false, Strings.warningDialogOk)
             break
+        case Values.ReceiverIdentityChanged:
+            mainModalDialog.showDialog(Strings.identityChangedDialogTitle,
+                                       Strings.identityChangedDialogText.arg(ReceiverCertificates.lastRejectedAddress)
+                                       .arg(ReceiverCertificates.lastRejectedFingerprint), false,
+                                       [Strings.identityChangedTrustButton, Strings.identityChangedCancelButton],
+                                       [function () {
+                                           if (ReceiverCertificates.trustPresented(ReceiverCertificates.lastRejectedAddress))
+                                               form.join()
+                                       }])
+            break
         case Values.UnknownError:
             show(Strings.connectionIssueErrorDialogTitle, Strings.connectionIssueErrorDialogText, true,
                  Strings.connectionIssueErrorDialogButton)

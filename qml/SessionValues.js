@@ -59,6 +59,7 @@ var LoginAsTeacherModeratorModeDisabled = 21
 var TeacherWithOldReceiverModeratorIsOff = 22
 var TeacherWithOldReceiverModeratorIsOn = 23
 var TeacherInLobbyNotSupportedYet = 24
+var ReceiverIdentityChanged = 25
 
 // Reads a chain of properties; a missing link gives undefined.
 function read(root, path) {

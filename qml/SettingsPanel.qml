@@ -6,7 +6,7 @@ import Halcyon 1.0
 import Screen 1.0
 import "."
 
-// The settings screen: streaming, proxy and language tabs.
+// The settings screen: streaming, proxy, language and known main displays tabs.
 Rectangle {
     id: panel
     objectName: "pnlSettings"
@@ -39,7 +39,8 @@ Rectangle {
                     { name: "txtSettingsAudioVideoButton",
                       text: panel.voIPSupported ? Strings.settingsPanelAudioVideoTabTitle : Strings.settingsPanelStreamingTabTitle },
                     { name: "txtSettingsProxyButton", text: Strings.settingsPanelProxyTabTitle },
-                    { name: "txtSettingsLanguageButton", text: Strings.settingsPanelLanguageTabTitle }
+                    { name: "txtSettingsLanguageButton", text: Strings.settingsPanelLanguageTabTitle },
+                    { name: "txtSettingsDisplaysButton", text: Strings.settingsPanelDisplaysTabTitle }
                 ]
                 delegate: TabButton {
                     id: tab
@@ -87,6 +88,9 @@ Rectangle {
             }
             LanguageSettingsPanel {
                 objectName: "pnlSettingsLanguage"
+            }
+            ReceiverCertificatesPanel {
+                objectName: "pnlSettingsDisplays"
             }
         }
     }

@@ -34,6 +34,18 @@ ApplicationWindow {
         CustomKeyNavigation.enabled = false
         TranslatorManager.loadLanguages()
         Client.open()
+        _tellSettingsReset()
+    }
+
+    // A damaged settings file was kept aside at start-up and the settings start over: said once.
+    function _tellSettingsReset() {
+        const config = Client.config
+        if (!config || !config.settingsResetFile)
+            return
+        mainModalDialog.showDialog(Strings.settingsResetDialogTitle,
+                                   Strings.settingsResetDialogText.arg(config.settingsResetFile), false,
+                                   [Strings.unknownErrorDialogButton], [])
+        config.acknowledgeSettingsReset()
     }
 
     onClosing: function (close) {

@@ -12,6 +12,7 @@
 #include "webrtcsession.h"
 
 #include <appconfigurationmanager.h>
+#include <receivercertificates.h>
 #include <settingsmanager.h>
 #include <versionmanager.h>
 
@@ -370,6 +371,8 @@ void registerSessionQmlTypes()
 {
     const char *module = "Halcyon";
     qmlRegisterSingletonType<Client>(module, 1, 0, "Client", &Client::qmlInstance);
+    qmlRegisterSingletonInstance<ReceiverCertificates>(module, 1, 0, "ReceiverCertificates",
+                                                       ReceiverCertificates::instance());
     qmlRegisterUncreatableType<client::Connection>(module, 1, 0, "Connection",
                                                    QStringLiteral("Connection is owned by Client"));
     qmlRegisterUncreatableType<client::Meeting>(module, 1, 0, "Meeting", QStringLiteral("Meeting is owned by Client"));

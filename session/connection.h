@@ -79,6 +79,7 @@ public:
         TeacherWithOldReceiverModeratorIsOff = 22,
         TeacherWithOldReceiverModeratorIsOn = 23,
         TeacherInLobbyNotSupportedYet = 24,
+        ReceiverIdentityChanged = 25,
     };
     Q_ENUM(SignalingError)
 

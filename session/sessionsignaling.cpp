@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <climits>
+#include <cmath>
+
 namespace halcyon::client {
 
 namespace {
@@ -67,6 +70,7 @@ void SessionSignaling::connectMessenger()
     connect(m, &ClientMessenger::connectedToXMPP, this, &SessionSignaling::onConnectedToXmpp);
     connect(m, &ClientMessenger::receiverJidReceived, this, &SessionSignaling::onReceiverJidReceived);
     connect(m, &ClientMessenger::connectToLocalMeetingError, this, &SessionSignaling::onConnectToLocalMeetingError);
+    connect(m, &ClientMessenger::receiverCertificateRejected, this, [this] { m_certificateRejected = true; });
     connect(m, &ClientMessenger::requestReceiverJIDError, this, &SessionSignaling::onRequestReceiverJidError);
     connect(m, &ClientMessenger::joinLobbyError, this, &SessionSignaling::onJoinLobbyError);
     connect(m, &ClientMessenger::exitLobbyError, this, &SessionSignaling::onExitLobbyError);
@@ -79,6 +83,20 @@ void SessionSignaling::connectMessenger()
     connect(m, &ClientMessenger::reconnectingFromWebSocket, this, &SessionSignaling::onReconnectingFromWebSocket);
     connect(m, &ClientMessenger::disconnectedFromWebSocket, this, &SessionSignaling::onDisconnectedFromWebSocket);
     connect(m, &ClientMessenger::loginFail, this, &SessionSignaling::onLoginFailed);
+}
+
+int SessionSignaling::refusalCode(const QJsonValue &reason)
+{
+    if (reason.isUndefined() || reason.isNull())
+        return MeetingFull;
+    const double number = reason.toDouble(-1);
+    // Only a whole number names a reason; anything else is a reason this client cannot name,
+    // which the user sees as the generic error rather than as one it happens to convert to.
+    if (!reason.isDouble() || number < INT_MIN || number > INT_MAX || number != std::trunc(number)) {
+        qWarning() << "Connection refused with a reason that is no number:" << reason;
+        return UnrecognisedRefusal;
+    }
+    return int(number);
 }
 
 void SessionSignaling::emitError(int code)
@@ -105,7 +123,13 @@ QString SessionSignaling::broadcastTo(const Session *session)
 
 void SessionSignaling::onConnectedToWebSocket() { emit connecting(static_cast<ConnectionType>(1)); }
 void SessionSignaling::onConnectedToXmpp() { emit connecting(static_cast<ConnectionType>(0)); }
-void SessionSignaling::onConnectToLocalMeetingError() { emitError(BadMeetingId); }
+void SessionSignaling::onConnectToLocalMeetingError()
+{
+    // A receiver refused for its changed certificate is no wrong meeting ID: the user is told so.
+    const bool identityChanged = m_certificateRejected;
+    m_certificateRejected = false;
+    emitError(identityChanged ? ReceiverIdentityChanged : BadMeetingId);
+}
 void SessionSignaling::onRequestReceiverJidError() { emitError(BadStateOfReceiver); }
 void SessionSignaling::onJoinLobbyError() { emitError(15); }
 void SessionSignaling::onExitLobbyError() { emitError(20); }
@@ -164,6 +188,7 @@ void SessionSignaling::onReceiverJidReceived(QString meetingId, QString meetingU
 void SessionSignaling::connectWithId(const QString &meetingId)
 {
     m_meetingId = meetingId;
+    m_certificateRejected = false;
     ClientMessenger *m = messenger();
     if (!m) {
         qWarning() << "SessionSignaling::connectWithId" << "No Signaling Object!";
@@ -236,6 +261,7 @@ void SessionSignaling::sendLocalSubscription(const QString &uid)
                    QJsonObject{{"uid", uid}, {"channel", m_meetingId}, {"flavour", branding()}});
     // A receiver that never answers the subscription ends the join with the time-out error.
     connectTimer->start();
+    m_subscriptionAsked = true;
     send(message);
 }
 
@@ -250,6 +276,7 @@ void SessionSignaling::requestCapabilities(const Session *session)
     message.insert("source", session->uid());
     message.insert("quillonVersion", node.value("quillonVersion").toString());
     message.insert("branding", branding());
+    m_capabilitiesAsked = true;
     message.insert("name", SettingsManager::instance()->name());
     message.insert("deviceType", node.value("deviceType").toString());
     message.insert("deviceOS", node.value("deviceOS").toString());
@@ -564,11 +591,19 @@ void SessionSignaling::sendDrawingCleared(const Session *session, const Session 
 void SessionSignaling::registerHandlers()
 {
     registerHandler("local-subscription", [this](const QJsonObject &m) {
+        // Only the answer to this client's own subscription counts: one sent before it was asked
+        // for, or a second one, would start the join again.
+        if (!m_subscriptionAsked) {
+            qWarning() << "[Signaling] Ignoring a subscription answer that was not asked for";
+            return;
+        }
         const QString state = m.value("localSubscription").toObject().value("state").toString();
         // A known answer ends the wait; any other leaves the join to the time-out.
         if (state == QLatin1String("ok") || state == QLatin1String("wrong_meeting_id")
-            || state == QLatin1String("wrong_flavour"))
+            || state == QLatin1String("wrong_flavour")) {
             connectTimer->stop();
+            m_subscriptionAsked = false;
+        }
         emit websocketConnected(state);
     });
     registerHandler("connected_to_quillon", [this](const QJsonObject &m) {
@@ -577,10 +612,16 @@ void SessionSignaling::registerHandlers()
     });
     registerHandler("connection-refused", [this](const QJsonObject &m) {
         connectTimer->stop();
-        emitError(m.value("body").toObject().value("reason").toInt(0));
+        emitError(refusalCode(m.value("body").toObject().value("reason")));
     });
     registerHandler("result-capabilities", [this](const QJsonObject &m) {
         qDebug() << "Result Capabilities message: " << m;
+        // Likewise only the answer to this client's own request decides how the join goes on.
+        if (!m_capabilitiesAsked) {
+            qWarning() << "[Signaling] Ignoring a capabilities answer that was not asked for";
+            return;
+        }
+        m_capabilitiesAsked = false;
         connectTimer->stop();
         emit capabilitiesReceived(m);
     });

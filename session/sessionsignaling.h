@@ -43,8 +43,16 @@ public:
         TeacherWithOldReceiverModeratorIsOff = 22,
         TeacherWithOldReceiverModeratorIsOn = 23,
         TeacherInLobbyNotSupportedYet = 24,
+        // The receiver at the meeting's address presented a certificate other than the one this
+        // computer remembers for it.
+        ReceiverIdentityChanged = 25,
     };
     Q_ENUM(SignalingError)
+    // The code a refusal with a reason that is no number travels with: no name, so the user
+    // interface shows its generic error for it.
+    static constexpr int UnrecognisedRefusal = -1;
+    // The code of a "connection-refused" message's reason: 0 when it has none.
+    static int refusalCode(const QJsonValue &reason);
 
     explicit SessionSignaling(QObject *parent = nullptr);
     SessionSignaling(ClientMessenger *messenger, QObject *parent);
@@ -147,6 +155,10 @@ private:
     static QString userToken();
 
     QString m_meetingId;
+    bool m_certificateRejected = false;
+    // A subscription or capabilities request is out and its answer not yet taken.
+    bool m_subscriptionAsked = false;
+    bool m_capabilitiesAsked = false;
     QTimer *connectTimer = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include <ob_sqlite_storage.h>
+#include <ob_stored_row.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -25,15 +26,9 @@ std::string takeMessage(char* message)
 // Turns a stored data column into a payload. False when it is not a JSON object.
 bool parsePayload(const char* text, snowplow::Payload* payload)
 {
-    if (!text)
-        return false;
-    const json data = json::parse(text, nullptr, false);
-    if (data.is_discarded() || !data.is_object())
-        return false;
     std::map<std::string, std::string> pairs;
-    for (auto it = data.begin(); it != data.end(); ++it)
-        pairs[it.key()] = it->is_string() ? it->get<std::string>()
-                                          : it->dump(-1, ' ', false, json::error_handler_t::replace);
+    if (!readStoredRow(text, &pairs))
+        return false;
     payload->add_map(pairs);
     return true;
 }

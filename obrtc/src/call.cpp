@@ -454,7 +454,7 @@ void Call::onDataChannelAdded()
 void Call::onDataChannelError()
 {
     const int error = m_dataChannelManager ? m_dataChannelManager->lastError() : UnknownError;
-    if (error >= NoError && error <= UnknownError)
+    if (error >= NoError && error <= TimedOutError)
         Q_EMIT dataChannelError(DataChannelError(error));
 }
 

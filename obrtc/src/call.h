@@ -58,6 +58,8 @@ public:
         WriteFileError = 3,
         InvalidSizeError = 4,
         UnknownError = 5,
+        // An incoming file got no data for the stall time-out; it was ended and removed.
+        TimedOutError = 6,
     };
     Q_ENUM(DataChannelError)
 

@@ -44,6 +44,8 @@ DataChannelManager::DataChannelManager(QObject *parent)
 {
     if (!m_downloadPath.isEmpty())
         QDir().mkpath(m_downloadPath);
+    m_clock.start();
+    connect(&m_stallTimer, &QTimer::timeout, this, &DataChannelManager::endStalledFiles);
     connect(m_observer, &DataChannelObserver::message, this, &DataChannelManager::onMessage);
     connect(m_observer, &DataChannelObserver::stateChanged, this, &DataChannelManager::onStateChanged);
     connect(m_observer, &DataChannelObserver::bufferedAmountChanged, this,
@@ -560,8 +562,53 @@ void DataChannelManager::cancelSendFile(const QUuid &fileId)
 
 void DataChannelManager::expectFile(const QUuid &fileId)
 {
-    QMutexLocker lock(&m_receiveMutex);
-    m_expectedFiles.insert(fileId);
+    {
+        QMutexLocker lock(&m_receiveMutex);
+        m_expectedFiles.insert(fileId);
+        m_lastActivity.insert(fileId, m_clock.elapsed());
+    }
+    if (!m_stallTimer.isActive())
+        m_stallTimer.start(qBound(10, stallTimeout() / 4, 1000));
+}
+
+namespace {
+std::atomic<int> g_stallTimeoutMs{DataChannelManager::DefaultStallTimeoutMs};
+}
+
+void DataChannelManager::setStallTimeout(int milliseconds)
+{
+    g_stallTimeoutMs = qMax(1, milliseconds);
+}
+
+int DataChannelManager::stallTimeout()
+{
+    return g_stallTimeoutMs.load();
+}
+
+void DataChannelManager::endStalledFiles()
+{
+    QList<QUuid> stalled;
+    const int timeout = stallTimeout();
+    {
+        QMutexLocker lock(&m_receiveMutex);
+        const qint64 now = m_clock.elapsed();
+        for (auto it = m_lastActivity.begin(); it != m_lastActivity.end();) {
+            if (!m_receiveFiles.contains(it.key()) && !m_expectedFiles.contains(it.key())) {
+                it = m_lastActivity.erase(it); // ended otherwise
+                continue;
+            }
+            if (now - it.value() >= timeout)
+                stalled << it.key();
+            ++it;
+        }
+        if (m_lastActivity.isEmpty())
+            m_stallTimer.stop();
+    }
+    for (const QUuid &id : std::as_const(stalled)) {
+        qWarning() << "No data of the incoming file" << id << "for" << timeout
+                   << "ms: the transfer is ended and its partial file removed";
+        abortIncoming(id, TimedOutError);
+    }
 }
 
 void DataChannelManager::cancelReceiveFile(const QUuid &fileId)
@@ -661,6 +708,7 @@ void DataChannelManager::abortIncoming(const QUuid &id, int code)
             m_receiveFiles.erase(it);
         }
         known = m_expectedFiles.remove(id) || known;
+        m_lastActivity.remove(id);
         m_endedFiles.insert(id);
     }
     if (code != NoError)
@@ -728,7 +776,9 @@ void DataChannelManager::onFileEvent(const QByteArray &frame)
             return;
         }
         auto *file = new QFile(path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // A received file is the user's alone.
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !file->setPermissions(ownerOnly)) {
             qWarning() << "We can not open the file" << localName;
             delete file;
             abortIncoming(id, WriteFileError);
@@ -755,6 +805,7 @@ void DataChannelManager::onFileEvent(const QByteArray &frame)
         auto it = m_receiveFiles.find(id);
         if (it == m_receiveFiles.end())
             return;
+        m_lastActivity.insert(id, m_clock.elapsed());
         localName = it->name;
         // The declared size holds for every chunk, and chunks follow each other.
         if (chunk.header.totalSize != it->totalSize || chunk.header.sentBytes != it->written + chunk.dataSize) {
@@ -773,6 +824,7 @@ void DataChannelManager::onFileEvent(const QByteArray &frame)
                     it->file->close();
                     delete it->file;
                     m_receiveFiles.erase(it);
+                    m_lastActivity.remove(id);
                     complete = true;
                 }
             }

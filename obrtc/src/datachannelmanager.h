@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -37,7 +40,12 @@ public:
         ReadFileError = 2,
         WriteFileError = 3,
         InvalidSizeError = 4,
+        TimedOutError = 6,
     };
+
+    // An accepted incoming file that gets no data for this long is ended: its partial file is
+    // removed and the failure reported (receiveFileCanceled, error with TimedOutError).
+    static constexpr int DefaultStallTimeoutMs = 30000;
 
     // The channel's send buffer is kept below this many bytes.
     static constexpr quint64 MaxBufferedAmount = 0x200000;
@@ -59,6 +67,9 @@ public:
     bool receiveEnded(const QUuid &fileId) const;
     // Chunks of a file are written only once its offer has been accepted here.
     void expectFile(const QUuid &fileId);
+    // The stall time-out of every manager (DefaultStallTimeoutMs unless set).
+    static void setStallTimeout(int milliseconds);
+    static int stallTimeout();
 
     void setDownloadPath(const QString &path);
     void setDownloadName(const QString &name);
@@ -108,6 +119,7 @@ private:
     void processReceived(const QByteArray &frame);
     void onFileEvent(const QByteArray &frame);
     void abortIncoming(const QUuid &id, int error);
+    void endStalledFiles();
     QString uniqueFileName(const QString &sentName) const;
     void abortTransfers();
     void flushExecutor();
@@ -129,6 +141,10 @@ private:
     QMutex m_sendMutex;
     mutable QMutex m_receiveMutex;
     std::atomic<int> m_lastError{NoError};
+    // When each accepted incoming file last got data (m_clock milliseconds; receive lock).
+    QHash<QUuid, qint64> m_lastActivity;
+    QElapsedTimer m_clock;
+    QTimer m_stallTimer;
 
     // Bytes queued for sending and not yet handled, for the read-ahead bound;
     // a flush starts a new generation whose count begins at zero.

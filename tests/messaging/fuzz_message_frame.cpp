@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the reader of received signalling frames. Built by the optional
-// clang target fuzz_message_frame (libFuzzer), and replayed over the seed corpus by
+// Feeds arbitrary bytes to the reader of received signalling frames. Fuzzed under the sanitizers
+// by the test fuzz_signalling (tests/fuzz), and replayed over the seed corpus by
 // tst_messageframe_corpus.
 #include <messageframe.h>
 

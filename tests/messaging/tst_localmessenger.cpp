@@ -1,5 +1,6 @@
 #include <localclientmessenger.h>
 #include <receivercertificatepins.h>
+#include <receivercertificates.h>
 #include <receiversim.h>
 
 #include <QDir>
@@ -212,12 +213,13 @@ private slots:
         QTest::newRow("nested 100000 deep")
             << QJsonObject{{"parts", QJsonArray{QJsonArray{"[", 100000}, QJsonArray{"]", 100000}}}} << true
             << QJsonObject() << "no JSON object";
-        QTest::newRow("6 MiB of garbage") << QJsonObject{{"parts", QJsonArray{QJsonArray{"x", 6 << 20}}}} << true
-                                          << QJsonObject() << "6291456 bytes";
-        const QString big(5 << 20, QLatin1Char('y'));
-        QTest::newRow("5 MiB object")
+        // Up to the size limit (larger messages close the connection; see tst_hostilereceiver).
+        QTest::newRow("3 MiB of garbage") << QJsonObject{{"parts", QJsonArray{QJsonArray{"x", 3 << 20}}}} << true
+                                          << QJsonObject() << "3145728 bytes";
+        const QString big(3 << 20, QLatin1Char('y'));
+        QTest::newRow("3 MiB object")
             << QJsonObject{{"parts", QJsonArray{QJsonArray{"{\"subject\":\"big\",\"body\":\"", 1},
-                                                 QJsonArray{"y", 5 << 20}, QJsonArray{"\"}", 1}}}}
+                                                 QJsonArray{"y", 3 << 20}, QJsonArray{"\"}", 1}}}}
             << true << QJsonObject{{"subject", "big"}, {"body", big}} << QString();
     }
     void receivedFrames()
@@ -336,9 +338,50 @@ private slots:
         QVERIFY(impostor.waitForEvents("close", 1));
         QCOMPARE(impostor.messages().size(), 0);
 
-        LocalClientMessenger::clearReceiverCertificatePins();
+        // The user, told what changed, trusts the new certificate: it replaces the old one.
+        const QString address = ReceiverSim::loopbackAddress(9) + ":8443";
+        halcyon::ReceiverCertificates *certificates = halcyon::ReceiverCertificates::instance();
+        QCOMPARE(certificates->lastRejectedAddress(), address);
+        QCOMPARE(certificates->lastRejectedFingerprint(), impostor.fingerprint());
+        QVERIFY(!certificates->trustPresented(ReceiverSim::loopbackAddress(99) + ":8443"));
+        QVERIFY(certificates->trustPresented(address));
         QVERIFY(connectTo(ReceiverSim::loopbackAddress(9)));
-        QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint(ReceiverSim::loopbackAddress(9) + ":8443"), impostor.fingerprint());
+        QCOMPARE(halcyon::ReceiverCertificatePins::pinnedFingerprint(address), impostor.fingerprint());
+        certificates->remove(address);
+        QVERIFY(halcyon::ReceiverCertificatePins::pinnedFingerprint(address).isEmpty());
+    }
+
+    // A receiver at an address that DNS-SD announced is not trusted with credentials the first
+    // time: anyone on the network can announce a name. The next connection to the same
+    // certificate is.
+    void announcedReceiverFirstSeenIsNotVerified()
+    {
+        class Resolver : public halcyon::ReceiverServiceResolver
+        {
+        public:
+            void resolveService(const QString &service) override
+            {
+                QTimer::singleShot(0, this, [this, service] {
+                    emit resolvedService(service, ReceiverSim::loopbackAddress(13), 8443);
+                });
+            }
+        };
+        LocalClientMessenger::setServiceResolverMaker([](const QString &) { return new Resolver; });
+        auto restore = qScopeGuard([] { LocalClientMessenger::setServiceResolverMaker({}); });
+        ReceiverSim sim({ReceiverSim::loopbackAddress(13)});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        for (const bool verified : {false, true}) {
+            LocalClientMessenger messenger;
+            QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
+            messenger.setMeetingId(QStringLiteral("Room-Orange-7"));
+            messenger.initialize({});
+            QVERIFY(connected.wait(5000));
+            QCOMPARE(messenger.isReceiverVerified(), verified);
+        }
+        // The address the user typed is trusted on first use.
+        LocalClientMessenger::clearReceiverCertificatePins();
+        QVERIFY(connectTo(ReceiverSim::loopbackAddress(13)));
+        QVERIFY(connectTo(ReceiverSim::loopbackAddress(13))->isReceiverVerified());
     }
 
     void secondInitializeReplacesTheSocket()

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ using halcyon::client::SessionSignaling;
 namespace {
 const QString kAddress = ReceiverSim::loopbackAddress(20);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
+// In the table of receiver replies: the join goes through, no error.
+constexpr int kConnects = INT_MIN;
 
 // The local participant as the connection describes itself.
 QJsonObject localNode(const QString &uid, int teacher)
@@ -171,15 +174,19 @@ private slots:
             scenario.insert("subjects", QJsonObject{{"connect", QJsonObject{{"reply", reply}}}});
             return scenario;
         };
-        QTest::newRow("ok, then connected") << base << "ok" << -1;
+        QTest::newRow("ok, then connected") << base << "ok" << kConnects;
         QTest::newRow("wrong meeting id")
-            << QJsonObject{{"meetingId", "0000000001"}, {"flavour", "Quillon"}} << "wrong_meeting_id" << -1;
+            << QJsonObject{{"meetingId", "0000000001"}, {"flavour", "Quillon"}} << "wrong_meeting_id" << kConnects;
         QTest::newRow("wrong flavour") << QJsonObject{{"meetingId", kMeetingId}, {"flavour", "Other"}}
-                                       << "wrong_flavour" << -1;
+                                       << "wrong_flavour" << kConnects;
         QTest::newRow("refused, duplicated uid") << refusing({{"reason", 2}}) << "ok" << 2;
         QTest::newRow("refused, unnamed reason") << refusing({{"reason", 99}}) << "ok" << 99;
         QTest::newRow("refused without reason") << refusing({}) << "ok" << 0;
-        QTest::newRow("refused, reason not a number") << refusing({{"reason", "two"}}) << "ok" << 0;
+        // A reason this client cannot read is shown as the generic error, never as "meeting full".
+        for (const QJsonValue &reason : {QJsonValue("two"), QJsonValue("0"), QJsonValue(2.5), QJsonValue(true),
+                                         QJsonValue(QJsonObject{{"code", 1}}), QJsonValue(1e12)})
+            QTest::newRow(qPrintable("refused, reason " + QString::fromUtf8(QJsonDocument(QJsonArray{reason}).toJson(QJsonDocument::Compact))))
+                << refusing({{"reason", reason}}) << "ok" << int(SessionSignaling::UnrecognisedRefusal);
     }
     void receiverReplies()
     {
@@ -206,7 +213,7 @@ private slots:
             return;
         auto session = localSession(uid);
         signaling.sendConnect(session.get());
-        if (error < 0) {
+        if (error == kConnects) {
             QVERIFY(connected.wait(5000));
             QCOMPARE(errors.count(), 0);
         } else {
@@ -240,6 +247,7 @@ private slots:
             connect(answeredSignaling.back().get(), &SessionSignaling::connectionError, this,
                     [&answeredErrors](SessionSignaling::SignalingError code) { answeredErrors.append(code); });
             answeredSignaling.back()->sendLocalSubscription("{u}");
+            answeredSignaling.back()->requestCapabilities(session.get());
             answeredSignaling.back()->sendConnect(session.get());
             answered.back()->deliver(answer);
         }
@@ -258,6 +266,35 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(answeredErrors, QList<int>{1});
+    }
+
+    // Answers nobody asked for (before the request, or a second one) start nothing: a receiver
+    // cannot restart the join or steer it with them.
+    void unaskedAnswersIgnored()
+    {
+        StubMessenger messenger;
+        SessionSignaling signaling(&messenger, nullptr);
+        QSignalSpy subscribed(&signaling, &SessionSignaling::websocketConnected);
+        QSignalSpy capabilities(&signaling, &SessionSignaling::capabilitiesReceived);
+        auto session = localSession("{t}", 1);
+        const QJsonObject ok{{"subject", "local-subscription"}, {"localSubscription", QJsonObject{{"state", "ok"}}}};
+        const QJsonObject result{{"subject", "result-capabilities"}};
+        QTest::ignoreMessage(QtWarningMsg, "[Signaling] Ignoring a subscription answer that was not asked for");
+        QTest::ignoreMessage(QtWarningMsg, "[Signaling] Ignoring a capabilities answer that was not asked for");
+        messenger.deliver(ok);
+        messenger.deliver(result);
+        QCOMPARE(subscribed.count(), 0);
+        QCOMPARE(capabilities.count(), 0);
+        signaling.sendLocalSubscription("{u}");
+        signaling.requestCapabilities(session.get());
+        QTest::ignoreMessage(QtWarningMsg, "[Signaling] Ignoring a subscription answer that was not asked for");
+        QTest::ignoreMessage(QtWarningMsg, "[Signaling] Ignoring a capabilities answer that was not asked for");
+        for (int i = 0; i < 2; ++i) {
+            messenger.deliver(ok);
+            messenger.deliver(result);
+        }
+        QCOMPARE(subscribed.count(), 1);
+        QCOMPARE(capabilities.count(), 1);
     }
 
     void addressing_data()

@@ -12,6 +12,7 @@
 #include <receiversim.h>
 #include <settingsmanager.h>
 #include <systemcursor.h>
+#include <datachannelmanager.h>
 #include <obrtc.h>
 #include <capturer/capturedvideosource.h>
 #include <testfolders.h>
@@ -291,6 +292,32 @@ private slots:
         }
         QCOMPARE(matching.size(), 1);
         QVERIFY(matching.first().endsWith(".txt"));
+        // Readable by this user alone.
+        QCOMPARE(QFile(QDir(media).filePath(matching.first())).permissions() & 0x0777,
+                 QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+
+    // A peer that goes quiet mid-file: the transfer ends after the stall time-out, the partial
+    // file is removed and the failure is reported.
+    void stalledFileEnds()
+    {
+        QVERIFY(session());
+        obrtc::DataChannelManager::setStallTimeout(1500);
+        auto restore = qScopeGuard([] { obrtc::DataChannelManager::setStallTimeout(obrtc::DataChannelManager::DefaultStallTimeoutMs); });
+        const QString media = halcyon::Globals::instance()->mediaDir().absolutePath();
+        const QStringList before = QDir(media).entryList(QDir::Files);
+        QSignalSpy canceled(session(), &WebRTCSession::receiveFileCanceled);
+        QSignalSpy completed(session(), &WebRTCSession::receiveFileCompleted);
+        QSignalSpy errors(session(), &WebRTCSession::dataChannelError);
+        const QByteArray content = QByteArray("half a file\n").repeated(20000);
+        m_sim->command(QJsonObject{{"cmd", "offer-file"}, {"name", "half.txt"},
+                                   {"hex", QString::fromLatin1(content.toHex())}, {"stallAfter", 40000}});
+        QVERIFY(m_sim->waitForEvents("file-stalled", 1, 15000));
+        QVERIFY(canceled.wait(15000));
+        QCOMPARE(completed.count(), 0);
+        QTRY_VERIFY(!errors.isEmpty());
+        QCOMPARE(errors.last().first().toInt(), int(obrtc::Call::TimedOutError));
+        QCOMPARE(QDir(media).entryList(QDir::Files), before);
     }
 
     // With the screen presented, the statistics tick once a second with the bytes really sent.

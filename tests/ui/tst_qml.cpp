@@ -48,6 +48,9 @@ public slots:
         // The interface reads the client object; these tests give it a stand-in.
         qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                                  "Halcyon", 1, 0, "Client");
+        qmlRegisterSingletonType(
+            QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeReceiverCertificates.qml")),
+            "Halcyon", 1, 0, "ReceiverCertificates");
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -34,7 +34,9 @@ Scenario (JSON object):
   "refuse":                N: every "connect" is answered by "connection-refused" with reason N
 Actions: {"reply": {...}}, {"delay_ms": N} (before the rest of the action), {"drop": true},
 {"abort": true}, {"close": code}, {"text": "..."}, {"hex": "..."},
-{"parts": [["text", count], ...]} (the texts repeated and joined, sent as one binary frame).
+{"parts": [["text", count], ...]} (the texts repeated and joined, sent as one binary frame);
+beside the frame keys, "repeat": N sends N frames ("$i" in the frame replaced by 0..N-1) and
+"fragments": N sends the one message in N fragments.
 In a reply, the strings "$from", "$source", "$uid" and "$node" stand for the received message's
 "from", "source", "localSubscription"."uid" and "body"."node".
 
@@ -50,7 +52,8 @@ and for the WebRTC peer (the latest call): {"cmd": "dc-raw", "hex": payload} (an
 payload in a raw frame), {"cmd": "dc-frame", "hex": frame} (a frame as it stands),
 {"cmd": "touchback", "records": [...]} (the receiver's input records, see
 webrtc_peer.touchback_payloads, each in a raw frame),
-{"cmd": "offer-file", "name": N, "hex": data}, {"cmd": "rtc-kill"} (the peer dies as a killed
+{"cmd": "offer-file", "name": N, "hex": data[, "stallAfter": bytes]} (with "stallAfter" the peer goes
+quiet once that many bytes are sent, recording "file-stalled"), {"cmd": "rtc-kill"} (the peer dies as a killed
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
 side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "hang-up"},
 {"cmd": "call-up", "to": uid} (the receiver calls the client).
@@ -234,6 +237,28 @@ class Simulator:
             return "".join(text * count for text, count in action["parts"]).encode()
         return None
 
+    @staticmethod
+    async def send_frames(ws, frame, action):
+        """Sends the frame, or with "repeat" N that many frames ("$i" in the frame replaced by
+        the index, so that a flood can carry distinct values), or with "fragments" N the one frame
+        as one message cut into N fragments."""
+        repeat = action.get("repeat")
+        fragments = action.get("fragments")
+        if repeat:
+            mark = "$i" if isinstance(frame, str) else b"$i"
+            numbered = mark in frame
+            for i in range(repeat):
+                index = str(i) if isinstance(frame, str) else str(i).encode()
+                await ws.send(frame.replace(mark, index) if numbered else frame)
+                if i % 256 == 255:
+                    await asyncio.sleep(0)
+            return
+        if fragments:
+            size = max(1, -(-len(frame) // fragments))
+            await ws.send(frame[i:i + size] for i in range(0, len(frame), size))
+            return
+        await ws.send(frame)
+
     async def run_action(self, ws, action, message):
         if action.get("delay_ms"):
             await asyncio.sleep(action["delay_ms"] / 1000.0)
@@ -247,7 +272,7 @@ class Simulator:
             return
         frame = self.frame_of(action, message)
         if frame is not None:
-            await ws.send(frame)
+            await self.send_frames(ws, frame, action)
 
     # ---- the WebRTC peer ----
 
@@ -309,7 +334,8 @@ class Simulator:
         elif cmd == "dc-frame":
             peer.send_frame(bytes.fromhex(command.get("hex", "")))
         elif cmd == "offer-file":
-            await peer.offer_file(command.get("name", "file.bin"), bytes.fromhex(command.get("hex", "")))
+            await peer.offer_file(command.get("name", "file.bin"), bytes.fromhex(command.get("hex", "")),
+                                  command.get("stallAfter"))
         elif cmd == "rtc-kill":
             peer.vanish()
             self.dead_peers.append(peer)
@@ -371,7 +397,10 @@ class Simulator:
                 if cmd == "send":
                     frame = self.frame_of(command, {})
                     if frame is not None:
-                        await ws.send(frame)
+                        try:
+                            await self.send_frames(ws, frame, command)
+                        except websockets.ConnectionClosed:
+                            pass  # the client closed on the way, as a client facing a flood may
                 elif cmd == "close":
                     await ws.close(code=command.get("code", 1000))
                 elif cmd == "abort":

@@ -71,6 +71,7 @@ class CallPeer:
         self.pc = RTCPeerConnection(RTCConfiguration(iceServers=[]))
         self.channel = None
         self.files = {}  # offered file id -> bytes
+        self.stalls = {}  # offered file id -> bytes after which the peer stops sending
         self.incoming = {}  # received file id -> bytearray
         self.first_frame_recorded = set()
         self.pc.on("connectionstatechange", self.on_state)
@@ -216,9 +217,11 @@ class CallPeer:
     def send_raw(self, payload):
         self.send_frame(struct.pack("<ii", FRAME_RAW, len(payload)) + payload)
 
-    async def offer_file(self, name, data):
+    async def offer_file(self, name, data, stall_after=None):
         file_id = str(uuid.uuid4())
         self.files[file_id] = (name, data)
+        if stall_after is not None:
+            self.stalls[file_id] = stall_after
         await self.send("send-file", fileId=file_id)
         return file_id
 
@@ -230,7 +233,12 @@ class CallPeer:
         raw_id, raw_name, raw_ext = file_id.encode(), name.encode(), ext.encode()
         budget = 16316 - len(raw_name) - len(raw_ext)
         offset = 0
+        stall_after = self.stalls.get(file_id)
         while True:
+            if stall_after is not None and offset >= stall_after:
+                # The sender goes quiet mid-file: no further chunk, no cancel.
+                self.sim.record("file-stalled", fileId=file_id, sent=offset)
+                return
             chunk = data[offset:offset + budget]
             offset += len(chunk)
             last = 1 if offset >= len(data) else 0

@@ -1,5 +1,7 @@
 #include "bonjourserviceresolver.h"
 
+#include "txtrecord.h"
+
 #include <QSocketNotifier>
 #include <QtEndian>
 
@@ -95,23 +97,10 @@ void BonjourServiceResolver::bonjourResolveReply(dnssd::ServiceRef ref, dnssd::F
         return;
     }
     context->port = qFromBigEndian<quint16>(port);
-    if (txtLength != 0) {
-        const uint16_t count = dnssd::txtRecordGetCount(txtLength, txtRecord);
-        for (uint16_t index = 0; index < count; ++index) {
-            char key[256];
-            uint8_t valueLength = 0;
-            const void *value = nullptr;
-            const DNSServiceErrorType itemError = dnssd::txtRecordGetItemAtIndex(
-                txtLength, txtRecord, index, sizeof(key), key, &valueLength, &value);
-            if (itemError != dnssd::NoError) {
-                emit resolver->error(BonjourRecord(context->record), 0);
-                resolver->finish(context);
-                return;
-            }
-            key[sizeof(key) - 1] = '\0';
-            const QString text = value ? QString::fromUtf8(static_cast<const char *>(value), valueLength) : QString();
-            context->record.txt.insert(QString::fromUtf8(key), text);
-        }
+    if (!readTxtRecord(txtLength, txtRecord, &context->record.txt)) {
+        emit resolver->error(BonjourRecord(context->record), 0);
+        resolver->finish(context);
+        return;
     }
     emit resolver->bonjourRecordResolved(BonjourRecord(context->record), QString::fromUtf8(hostTarget),
                                          context->port);

@@ -218,7 +218,10 @@ Item {
                 { tag: "JoinLobbyNotAvailable", code: 19, fieldError: true },
                 { tag: "lobby time-out without a name", code: 15, title: "Problem encountered", positive: false },
                 { tag: "lobby exit without a name", code: 20, title: "Problem encountered", positive: false },
-                { tag: "BadPin", code: 1, title: "Problem encountered", positive: false }
+                { tag: "BadPin", code: 1, title: "Problem encountered", positive: false },
+                { tag: "refusal reason that is no number", code: -1, title: "Problem encountered", positive: false },
+                { tag: "ReceiverIdentityChanged", code: 25, title: "The main display's identity has changed",
+                  positive: false }
             ]
         }
         function test_connectionErrors(data) {
@@ -237,6 +240,21 @@ Item {
             if (data.lines !== undefined)
                 compare(dialog.messageText.split("\n").length, data.lines)
             verify(!idField.errorMode)
+        }
+
+        // The user is told what changed and may trust the new identity; nothing is trusted unasked.
+        function test_identityChangedTrust() {
+            const dialog = root.find("mainModalDialog")
+            ReceiverCertificates.lastRejectedAddress = "192.168.1.5:8443"
+            ReceiverCertificates.lastRejectedFingerprint = "ab12"
+            ReceiverCertificates.trusted = []
+            Client.connection.connectionError(25)
+            tryCompare(dialog, "opened", true)
+            verify(dialog.messageText.indexOf("192.168.1.5:8443") >= 0)
+            verify(dialog.messageText.indexOf("ab12") >= 0)
+            compare(ReceiverCertificates.trusted.length, 0)
+            click(root.findChildIn(dialog, "btnDialogWarning"))
+            compare(ReceiverCertificates.trusted, ["192.168.1.5:8443"])
         }
 
         function test_streamingQualityQuestion() {

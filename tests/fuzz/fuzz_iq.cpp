@@ -1,0 +1,63 @@
+// Feeds arbitrary stanzas to the recognisers and readers of the meetings and peer-signalling IQ
+// families, as the XMPP connection hands them over, and writes back what was read.
+#include <iq/meetings/meetingsiq.h>
+#include <iq/signaling/quillonsignalingiq.h>
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QLoggingCategory>
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace xmpp::iq;
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+template <class T>
+void tryClass(bool (*recognise)(const QDomElement &), const QDomElement &stanza)
+{
+    if (!recognise(stanza))
+        return;
+    T iq;
+    iq.parse(stanza);
+    (void)iq.toXmlString();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool once = (qInstallMessageHandler(quiet), true);
+    (void)once;
+    QDomDocument document;
+    if (!document.setContent(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), true))
+        return 0;
+    const QDomElement stanza = document.documentElement();
+#define TRY(Class) tryClass<Class>(&Class::is##Class, stanza)
+    TRY(ConnectedToMeetingIq);
+    TRY(ConnectionRefusedIq);
+    TRY(ConnectToMeetingIq);
+    TRY(ConnectToQuillonNotificationIq);
+    TRY(DisconnectFromMeetingIq);
+    TRY(CreateMeetingIq);
+    TRY(DropFromLobbyIq);
+    TRY(DroppedFromLobbyIq);
+    TRY(ExitLobbyIq);
+    TRY(JoinLobbyIq);
+    TRY(LobbyExitedIq);
+    TRY(LobbyJoinedIq);
+    TRY(LobbyMetaIq);
+    TRY(MeetingCreatedIq);
+    TRY(MeetingErrorIq);
+    TRY(MeetingTerminatedIq);
+    TRY(ReceiverJidIq);
+    TRY(RejectedFromLobbyIq);
+    TRY(RequestLobbyMetaIq);
+    TRY(RequestReceiverJidIq);
+    TRY(TerminateMeetingIq);
+#undef TRY
+    return 0;
+}

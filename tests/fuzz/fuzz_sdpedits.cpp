@@ -1,0 +1,29 @@
+// Feeds arbitrary session descriptions to the edits made before they are applied and to the
+// reading of a remote offer's bandwidth. The first two bytes choose the capture size and rate.
+#include <sdpedits.h>
+
+#include <QByteArray>
+#include <QLoggingCategory>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool once = (qInstallMessageHandler(quiet), true);
+    (void)once;
+    if (size < 2)
+        return 0;
+    const QSize capture = data[0] & 1 ? QSize(1280, 720) : QSize(1920, 1080);
+    const int fps = data[0] & 2 ? 30 : 15;
+    const int remoteBitrate = data[1] & 1 ? 0 : int(data[1]) * 100;
+    const QString sdp = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    using namespace obrtc::SdpEdits;
+    (void)setMaxBitrate(preferH264(sdp), remoteBitrate, capture, fps);
+    (void)remoteVideoBitrate(sdp);
+    return 0;
+}
