@@ -158,8 +158,9 @@ void TestSystemAudio::addresses()
     QCOMPARE(system.ip(), usable.isEmpty() ? QString() : usable.first().toString());
     for (const QHostAddress &address : usable)
         QVERIFY(address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback());
-    // Online follows the network monitor, which sees a link with an address (and a route).
-    QTRY_COMPARE(system.online(), !usable.isEmpty());
+    // Online follows the network monitor the program installs (tst_systemnetwork); without one
+    // the machine counts as offline whatever its addresses.
+    QVERIFY(!system.online());
 
     QSignalSpy name(&system, &SystemManager::nameChanged);
     system.setName("meeting-pc");

@@ -80,11 +80,13 @@ private Q_SLOTS:
         window.reset();
         core->cleanWindowSources();
 
+        // Cleaning is called once no call holds the screen any longer: the capture stops then,
+        // even while a late holder (a track still being torn down) has the source.
         core->cleanDesktopSources();
         QCOMPARE(core->videoSourceCount(), 0);
+        QCOMPARE(captureThreads(), 0);
         first->RemoveSink(&a);
         first.reset();
-        QCOMPARE(captureThreads(), 1);
         second->RemoveSink(&b);
         second.reset();
         QCOMPARE(captureThreads(), 0);
