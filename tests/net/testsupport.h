@@ -62,6 +62,9 @@ class ReplyServer
 public:
     explicit ReplyServer(const QString &folder);
     bool start(const TestCa *ca = nullptr, const QString &signingKey = QString());
+    // Runs another script of servers/ that follows the same conventions (--port-file, --cert,
+    // --key-file, POST /control, GET /requests), such as the update service updateserver.py.
+    bool startScript(const QString &script, const TestCa &ca, const QStringList &arguments = {});
     // Listens on host, inside the network namespace of process namespacePid when given.
     bool startAt(const QString &host, qint64 namespacePid);
     void stop() { m_service.stop(); }
