@@ -33,6 +33,7 @@ const char *const kInfoPath = "/api/quillon/rest/pub/releases/generic/${app-id}/
 const QString kWriteFailure = QStringLiteral("Cannot write the update file");
 // JSON numbers are doubles: sizes are exact up to 2^53.
 constexpr double kLargestExactSize = 9007199254740992.0;
+constexpr qint64 kLargestErrorBody = 64 * 1024;
 
 // A transfer that failed below HTTP (refused, reset, timed out, aborted): worth one more try.
 bool transportFailure(const QNetworkReply *reply)
@@ -252,6 +253,9 @@ bool UpdateChecker::downloadUpdate()
         return false;
     }
     m_downloadAttempt = 0;
+    m_expectedSize = m_downloadSize;
+    m_expectedMd5 = m_md5Sum.trimmed();
+    m_expectedPath = installerPath();
     m_network->registerReplyCallback(url.toString(), [this](QNetworkReply *reply) { _downloadFinished(reply); });
     qDebug() << "Downloading update from: " << m_downloadUrl;
     return startDownloadAttempt();
@@ -278,7 +282,7 @@ bool UpdateChecker::startDownloadAttempt()
         failDownload(kWriteFailure);
         return false;
     }
-    m_filePath = installerPath();
+    m_filePath = m_expectedPath;
     // A file left from an earlier run (or anything put there) is removed, never written through.
     QFile::remove(m_filePath);
     m_file = std::make_unique<QFile>(m_filePath);
@@ -305,15 +309,6 @@ bool UpdateChecker::startDownloadAttempt()
         m_network->registerReplyCallback(target.toString(),
                                          [this](QNetworkReply *finished) { _downloadFinished(finished); });
     });
-    const bool connected = connect(reply, &QNetworkReply::downloadProgress, this,
-                                   [this](qint64 received, qint64 total) {
-                                       m_stallTimer->start();
-                                       emit downloadProgress(received, total);
-                                   });
-    if (!connected) {
-        qDebug() << "[Update checker] FATAL: Cannot connect to new update signal";
-        return false;
-    }
     m_stallTimer->start(requestTimeout());
     return true;
 }
@@ -322,11 +317,18 @@ void UpdateChecker::onDownloadData()
 {
     if (!m_downloadReply)
         return;
+    // Only a package goes to the file; an error answer stays for its message (and is small:
+    // anything larger is cut off).
+    if (m_downloadReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        if (m_downloadReply->bytesAvailable() > kLargestErrorBody)
+            m_downloadReply->abort();
+        return;
+    }
     const QByteArray chunk = m_downloadReply->readAll();
     if (chunk.isEmpty() || m_tooLarge || m_writeFailed)
         return;
     m_received += chunk.size();
-    if (m_received > m_downloadSize) {
+    if (m_received > m_expectedSize) {
         // More than announced: stop instead of filling the disk.
         m_tooLarge = true;
         m_downloadReply->abort();
@@ -337,7 +339,12 @@ void UpdateChecker::onDownloadData()
         qWarning() << "[Update checker] Writing the update file failed:" << (m_file ? m_file->errorString() : QString());
         m_writeFailed = true;
         m_downloadReply->abort();
+        return;
     }
+    // Progress counts what is on disk, reported for every piece (the reply's own progress
+    // signal is rate-limited and may leave out the last piece before a pause).
+    m_stallTimer->start();
+    emit downloadProgress(m_received, m_expectedSize);
 }
 
 void UpdateChecker::_downloadFinished(QNetworkReply *reply)
@@ -390,11 +397,11 @@ void UpdateChecker::_downloadFinished(QNetworkReply *reply)
         failDownload(kWriteFailure);
         return;
     }
-    if (m_received != m_downloadSize || QFileInfo(m_filePath).size() != m_downloadSize) {
+    if (m_received != m_expectedSize || QFileInfo(m_filePath).size() != m_expectedSize) {
         failDownload(QStringLiteral("Incorrect file size"));
         return;
     }
-    if (QString::fromLatin1(m_hash.result().toHex()).compare(m_md5Sum.trimmed(), Qt::CaseInsensitive) != 0) {
+    if (QString::fromLatin1(m_hash.result().toHex()).compare(m_expectedMd5, Qt::CaseInsensitive) != 0) {
         failDownload(QStringLiteral("File is corrupt"));
         return;
     }

@@ -98,6 +98,11 @@ private:
     int m_infoAttempt = 0;
     QNetworkReply *m_downloadReply = nullptr;
     int m_downloadAttempt = 0;
+    // What the running download is checked against, fixed when it starts (a later check may
+    // report another release meanwhile).
+    qint64 m_expectedSize = 0;
+    QString m_expectedMd5;
+    QString m_expectedPath;
     std::unique_ptr<QFile> m_file;
     QString m_filePath;
     QCryptographicHash m_hash{QCryptographicHash::Md5};

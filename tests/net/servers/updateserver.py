@@ -9,7 +9,8 @@ GET /packages/<appId>/<tag>/<name>
     needs the release headers and a token of "<appId>/<tag>" (missing 400, wrong 403), then
     sends "package" of the control state: "size" bytes of the pattern (see pattern()), with
     "status", "declaredSize" (Content-Length, default the size) and "stallAfter" (stop sending
-    after that many bytes and keep the connection open).
+    after that many bytes and keep the connection open; with "stallOnce" only the first request
+    that reaches it stalls).
 POST /control sets {"info": {"status", "body", "stall"}, "package": {...}}; GET /requests lists
 what the service saw (path, headers, answer status). The port goes to --port-file.
 """
@@ -122,6 +123,9 @@ def make_handler(sentence):
                 while sent < len(data):
                     if stall_after is not None and sent >= stall_after:
                         self.wfile.flush()
+                        if package.get("stallOnce"):
+                            with lock:
+                                state["package"]["stallAfter"] = None
                         stop.wait(60)
                         return
                     chunk = data[sent:sent + 65536]
