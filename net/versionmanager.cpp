@@ -29,7 +29,8 @@ VersionManager::VersionManager()
     auto *config = AppConfigurationManager::instance();
     m_versionTag = m_currentVersion + QLatin1Char('.') + QString::number(m_buildNumber);
     m_checker = new UpdateChecker(
-        UpdateInfo{config->appId(), config->appName(), config->releaseFlavour(), config->releaseChannel(), m_versionTag},
+        UpdateInfo{config->appId(), config->appName(), config->releaseFlavour(), config->releaseChannel(),
+                   m_versionTag},
         this);
     connect(m_checker, &UpdateChecker::newUpdateAvailable, this, &VersionManager::onNewUpdateAvailable);
     connect(m_checker, &UpdateChecker::downloaded, this, &VersionManager::onDownloadSuccess);

@@ -336,7 +336,8 @@ void UpdateChecker::onDownloadData()
     }
     m_hash.addData(chunk);
     if (!m_file || m_file->write(chunk) != chunk.size()) {
-        qWarning() << "[Update checker] Writing the update file failed:" << (m_file ? m_file->errorString() : QString());
+        qWarning() << "[Update checker] Writing the update file failed:"
+                   << (m_file ? m_file->errorString() : QString());
         m_writeFailed = true;
         m_downloadReply->abort();
         return;

@@ -223,6 +223,14 @@ bool ReplyServer::startScript(const QString &script, const TestCa &ca, const QSt
     return m_port != 0;
 }
 
+QByteArray updatePackage(qint64 size)
+{
+    const QByteArray unit("0123456789abcdef");
+    QByteArray data = unit.repeated(int(size / unit.size()) + 1);
+    data.truncate(int(size));
+    return data;
+}
+
 QString ReplyServer::baseUrl() const
 {
     return QStringLiteral("%1://%2:%3")

@@ -89,6 +89,14 @@ private:
 
 namespace nettest {
 
+// The bytes of a package that servers/updateserver.py sends: "0123456789abcdef" repeated, cut
+// at size.
+QByteArray updatePackage(qint64 size);
+
+} // namespace nettest
+
+namespace nettest {
+
 // squid on 127.0.0.1 asking for Basic (and, when digest is set, Digest) proxy authentication.
 class Squid
 {

@@ -25,14 +25,6 @@ const QString kAppId = QStringLiteral("6f1c2e3a-8b4d-4c5e-9f60-7a8b9c0d1e2f");
 const QString kVersion = QStringLiteral("2.49.1.50571");
 const QString kTag = QStringLiteral("2.50.0");
 
-QByteArray pattern(qint64 size)
-{
-    const QByteArray unit("0123456789abcdef");
-    QByteArray data = unit.repeated(int(size / unit.size()) + 1);
-    data.truncate(int(size));
-    return data;
-}
-
 QByteArray md5(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
@@ -179,8 +171,9 @@ void TestUpdateChecker::replies_data()
                                 << false << 1;
     QTest::newRow("200 forced, size beyond 2^31") << info(200, infoBody(url, 3000000000LL, "00", true)) << QString()
                                                   << -1 << 3000000000LL << true << 1;
-    QTest::newRow("200 size not integral") << info(200, infoBody(url, 0, "00").replace("\"downloadSize\":0", "\"downloadSize\":1.5"))
-                                           << QString() << -1 << 0LL << false << 1;
+    QTest::newRow("200 size not integral")
+        << info(200, infoBody(url, 0, "00").replace("\"downloadSize\":0", "\"downloadSize\":1.5")) << QString() << -1
+        << 0LL << false << 1;
     QTest::newRow("200 garbage") << info(200, "<html>not json") << QString() << -2 << 0LL << false << 1;
     QTest::newRow("200 empty object") << info(200, "{}") << QString() << -2 << 0LL << false << 1;
     QTest::newRow("204 no update") << info(204, "") << QString() << 204 << 0LL << false << 1;
@@ -277,7 +270,8 @@ void TestUpdateChecker::download()
     QFETCH(int, downloadError);
     QFETCH(int, attempts);
 
-    const QByteArray bytes = pattern(QJsonDocument::fromJson(package).object()["package"].toObject()["size"].toInt());
+    const QByteArray bytes =
+        nettest::updatePackage(QJsonDocument::fromJson(package).object()["package"].toObject()["size"].toInt());
     const QString sum = announcedMd5 == "lower" ? QString::fromLatin1(md5(bytes))
         : announcedMd5 == "upper"               ? QString::fromLatin1(md5(bytes)).toUpper()
                                                 : announcedMd5;

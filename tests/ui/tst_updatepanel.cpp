@@ -38,14 +38,6 @@ using halcyon::VersionManager;
 namespace {
 constexpr int kPackageSize = 3 * 1024 * 1024;
 
-QByteArray pattern(qint64 size)
-{
-    const QByteArray unit("0123456789abcdef");
-    QByteArray data = unit.repeated(int(size / unit.size()) + 1);
-    data.truncate(int(size));
-    return data;
-}
-
 QByteArray toJson(const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 } // namespace
 
@@ -101,7 +93,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     InstallerCapture m_installer;
-    QByteArray m_bytes = pattern(kPackageSize);
+    QByteArray m_bytes = nettest::updatePackage(kPackageSize);
     QString m_md5 = QString::fromLatin1(QCryptographicHash::hash(m_bytes, QCryptographicHash::Md5).toHex());
 };
 
@@ -140,8 +132,9 @@ int TestUpdatePanel::infoRequests()
 void TestUpdatePanel::announce(const QString &tag, const QString &scheme, qint64 size, const QString &md5Sum,
                                bool forced)
 {
+    const QString appId = halcyon::AppConfigurationManager::instance()->appId();
     const QString url = QStringLiteral("%1://127.0.0.1:%2/packages/%3/%4/client.deb")
-                            .arg(scheme).arg(m_server->port()).arg(halcyon::AppConfigurationManager::instance()->appId(), tag);
+                            .arg(scheme).arg(m_server->port()).arg(appId, tag);
     const QJsonObject body{{"downloadUrl", url}, {"downloadSize", double(size)}, {"md5Sum", md5Sum},
                            {"appVersionCode", 51000}, {"appVersionTag", tag}, {"updateMethod", "package"},
                            {"releaseNotes", "Faster joining"}, {"forced", forced}, {"fileName", "client.deb"}};
