@@ -31,6 +31,10 @@ QByteArray md5(const QByteArray &data)
 }
 
 QByteArray toJson(const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+
+// Every message logged while it is installed, debug lines included.
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message) { g_logged << message; }
 } // namespace
 
 class TestUpdateChecker : public QObject
@@ -138,8 +142,13 @@ void TestUpdateChecker::requestHeaders()
     QVERIFY(m_server->control(R"({"info":{"status":204,"body":"","stall":false}})"));
     UpdateChecker checker(UpdateInfo{kAppId, "My App", "plainora", "beta", kVersion});
     QSignalSpy error(&checker, &UpdateChecker::getUpdateInfoError);
-    QVERIFY(checker.requestUpdateInfo());
-    QVERIFY(error.wait(8000));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool sent = checker.requestUpdateInfo();
+    const bool answered = error.wait(8000);
+    qInstallMessageHandler(previous);
+    QVERIFY(sent);
+    QVERIFY(answered);
     // The service checked the token (it answers 400 or 403 otherwise).
     QCOMPARE(error.first().first().toInt(), 204);
     const QVariantMap last = m_server->requests().last();
@@ -150,8 +159,13 @@ void TestUpdateChecker::requestHeaders()
     QCOMPARE(headers.value("X-Release-Channel").toString(), QStringLiteral("beta"));
     QCOMPARE(headers.value("X-Os-Name").toString(), QStringLiteral("linux"));
     QCOMPARE(headers.value("X-Os-Version").toString(), QSysInfo::kernelVersion());
-    QCOMPARE(headers.value("X-Client-Token-Secret").toString(),
-             halcyon::TEA(UpdateChecker::kDefaultTokenKey).encrypt(kAppId + "/" + kVersion));
+    const QString token = halcyon::TEA(UpdateChecker::kDefaultTokenKey).encrypt(kAppId + "/" + kVersion);
+    QCOMPARE(headers.value("X-Client-Token-Secret").toString(), token);
+    // The token is a credential: no log line carries it, in clear or in Base64.
+    QVERIFY(!g_logged.isEmpty());
+    const QString base64 = QString::fromLatin1(token.toLatin1().toBase64());
+    for (const QString &line : std::as_const(g_logged))
+        QVERIFY2(!line.contains(token) && !line.contains(base64), qPrintable(line));
 }
 
 void TestUpdateChecker::replies_data()
