@@ -34,7 +34,22 @@ Item {
         anchors.fill: parent
         visible: panel.updating
         source: Qt.resolvedUrl("UpdatePanel.qml")
-        onVisibleChanged: if (!visible) States.updatePanelActive = false
+        // Only hiding a panel that was shown counts: the bindings settle while the window
+        // loads, which is no dismissal.
+        property bool shown: false
+        onVisibleChanged: {
+            if (visible)
+                shown = true
+            else if (shown)
+                States.updatePanelActive = false
+        }
     }
-    onVisibleChanged: if (!visible) States.updatePanelActive = false
+    property bool shown: false
+    onVisibleChanged: {
+        if (visible)
+            shown = true
+        else if (shown)
+            States.updatePanelActive = false
+    }
+    Component.onCompleted: shown = visible
 }

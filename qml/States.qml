@@ -76,7 +76,9 @@ StateGroup {
     states: [
         State {
             name: states.updateState
-            when: !!states._get(["version", "updateAvailable"]) && states.updatePanelActive
+            // A forced update comes back even after the start screen was left, outside a session.
+            when: !!states._get(["version", "updateAvailable"])
+                  && (states.updatePanelActive || (!!states._get(["version", "forced"]) && !states.sessionConnected))
             PropertyChanges { target: states; hideMenu: true }
         },
         State {

@@ -158,6 +158,20 @@ bool trustCa(const QString &caCertificatePath)
 
 namespace nettest {
 
+namespace {
+// The port a server script wrote to its port file, 0 when none came within 10 s.
+quint16 readPortFile(const QString &portFile)
+{
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(portFile) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile file(portFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<quint16>(file.readAll().trimmed().toUInt());
+}
+} // namespace
+
 ReplyServer::ReplyServer(const QString &folder)
     : m_folder(folder)
     , m_service(QStringLiteral("replyserver"), folder)
@@ -175,13 +189,7 @@ bool ReplyServer::startAt(const QString &host, qint64 namespacePid)
                                 QStringLiteral("--port-file"), portFile, QStringLiteral("--host"), host};
     if (!m_service.start(QStringLiteral("nsenter"), arguments))
         return false;
-    QDeadlineTimer deadline(10000);
-    while (!QFile::exists(portFile) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QFile file(portFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    m_port = static_cast<quint16>(file.readAll().trimmed().toUInt());
+    m_port = readPortFile(portFile);
     return m_port != 0;
 }
 
@@ -196,14 +204,31 @@ bool ReplyServer::start(const TestCa *ca, const QString &signingKey)
         arguments << QStringLiteral("--cert") << ca->serverCertificate << QStringLiteral("--key-file") << ca->serverKey;
     if (!m_service.start(QStringLiteral("python3"), arguments))
         return false;
-    QDeadlineTimer deadline(10000);
-    while (!QFile::exists(portFile) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QFile file(portFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    m_port = static_cast<quint16>(file.readAll().trimmed().toUInt());
+    m_port = readPortFile(portFile);
     return m_port != 0;
+}
+
+bool ReplyServer::startScript(const QString &script, const TestCa &ca, const QStringList &extraArguments)
+{
+    const QString portFile = m_folder + QStringLiteral("/") + script + QStringLiteral(".port");
+    QFile::remove(portFile);
+    QStringList arguments{QStringLiteral(OB_SOURCE_DIR "/tests/net/servers/") + script, QStringLiteral("--port-file"),
+                          portFile, QStringLiteral("--cert"), ca.serverCertificate, QStringLiteral("--key-file"),
+                          ca.serverKey};
+    arguments += extraArguments;
+    m_tls = true;
+    if (!m_service.start(QStringLiteral("python3"), arguments))
+        return false;
+    m_port = readPortFile(portFile);
+    return m_port != 0;
+}
+
+QByteArray updatePackage(qint64 size)
+{
+    const QByteArray unit("0123456789abcdef");
+    QByteArray data = unit.repeated(int(size / unit.size()) + 1);
+    data.truncate(int(size));
+    return data;
 }
 
 QString ReplyServer::baseUrl() const

@@ -62,6 +62,9 @@ class ReplyServer
 public:
     explicit ReplyServer(const QString &folder);
     bool start(const TestCa *ca = nullptr, const QString &signingKey = QString());
+    // Runs another script of servers/ that follows the same conventions (--port-file, --cert,
+    // --key-file, POST /control, GET /requests), such as the update service updateserver.py.
+    bool startScript(const QString &script, const TestCa &ca, const QStringList &arguments = {});
     // Listens on host, inside the network namespace of process namespacePid when given.
     bool startAt(const QString &host, qint64 namespacePid);
     void stop() { m_service.stop(); }
@@ -81,6 +84,14 @@ private:
     bool m_tls = false;
     QString m_host = QStringLiteral("127.0.0.1");
 };
+
+} // namespace nettest
+
+namespace nettest {
+
+// The bytes of a package that servers/updateserver.py sends: "0123456789abcdef" repeated, cut
+// at size.
+QByteArray updatePackage(qint64 size);
 
 } // namespace nettest
 

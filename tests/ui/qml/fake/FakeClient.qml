@@ -44,6 +44,14 @@ QtObject {
         property string currentVersion: "2.49.1"
         property int buildNumber: 50571
         property string lastVersion: "2.50.0"
+        property bool forced: false
+        property bool updateStarted: false
+        property bool installReady: false
+        property string updateError: ""
+        property real downloadSize: 0
+        property real downloadBytesReceived: 0
+        function downloadUpdate() { return false }
+        function installDownloadedUpdate() { return false }
     }
     property QtObject settings: QtObject {
         property string name: ""
