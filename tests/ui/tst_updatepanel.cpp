@@ -237,7 +237,7 @@ void TestUpdatePanel::downloadShowsProgressAndWaitsForConfirmation()
     click("btnDownloadUpdate");
     QTRY_COMPARE_WITH_TIMEOUT(VersionManager::instance()->downloadBytesReceived(), 1024LL * 1024, 10000);
     QTRY_VERIFY(visibleItem("updateDownloadingLayout"));
-    QCOMPARE(visibleItem("txtUpdateProgress")->property("text").toString(), QStringLiteral("1024.0 KB of 3.0 MB"));
+    QCOMPARE(visibleItem("txtUpdateProgress")->property("text").toString(), QStringLiteral("1.0 MB of 3.0 MB"));
     comparePicture("update-downloading");
 
     QTRY_VERIFY_WITH_TIMEOUT(VersionManager::instance()->installReady(), 15000);
