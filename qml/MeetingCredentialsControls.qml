@@ -219,6 +219,7 @@ Item {
 
         CustomTextField {
             id: meetingIdField
+            mode: CustomTextFieldStyle.mode.inverse
             objectName: "meetingIdField"
             width: parent.width
             focus: true
@@ -235,6 +236,7 @@ Item {
 
         CustomTextField {
             id: nameField
+            mode: CustomTextFieldStyle.mode.inverse
             objectName: "nameField"
             width: parent.width
             title: Strings.joinMeetingNameTitle

@@ -133,6 +133,7 @@ ScrollView {
             }
             CustomTextField {
                 id: scriptUrl
+                mode: CustomTextFieldStyle.mode.inverse
                 objectName: "proxyScriptUrl"
                 x: Utils.scaleDimension(32)
                 width: Utils.scaleDimension(480)
@@ -173,6 +174,7 @@ ScrollView {
                 }
                 CustomTextField {
                     id: hostAddress
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyHostAddress"
                     width: Utils.scaleDimension(280)
                     title: Strings.proxySettingsHostAddressSectionTitle
@@ -182,6 +184,7 @@ ScrollView {
                 }
                 CustomTextField {
                     id: port
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyPort"
                     width: Utils.scaleDimension(120)
                     title: Strings.proxySettingsPortSectionTitle
@@ -203,6 +206,7 @@ ScrollView {
                 spacing: Utils.scaleDimension(16)
                 CustomTextField {
                     id: userName
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyUserName"
                     width: Utils.scaleDimension(280)
                     title: Strings.proxySettingsUsernameSectionTitle
@@ -212,6 +216,7 @@ ScrollView {
                 }
                 CustomTextField {
                     id: password
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyPassword"
                     width: Utils.scaleDimension(280)
                     title: Strings.proxySettingsPasswordSectionTitle
