@@ -43,11 +43,20 @@ Item {
     function cancel() {
         if (!loading)
             return
+        stopLoading()
         if (streamingQualityDialog.opened)
             streamingQualityDialog.close()
         Client.cancelJoin()
-        stopLoading()
         meetingIdField.forceActiveFocus()
+    }
+
+    // At start the meeting ID field takes the keyboard (later showings: onVisibleChanged).
+    Component.onCompleted: if (visible) meetingIdField.forceActiveFocus()
+
+    // The quality question closed without its button (Escape) stops the join.
+    Connections {
+        target: streamingQualityDialog
+        function onDeclined() { form.cancel() }
     }
 
     function _showConnectionError(code) {

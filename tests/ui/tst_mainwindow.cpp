@@ -68,6 +68,7 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void meetingIdFieldHasFocusAtStart();
     void states_data();
     void states();
     void keyboard_data();
@@ -133,6 +134,14 @@ void TestMainWindow::cleanupTestCase()
     if (m_driver)
         call(m_driver, "reset");
     m_engine.reset();
+}
+
+// Runs first: the window as it comes up, before any other case moves the focus.
+void TestMainWindow::meetingIdFieldHasFocusAtStart()
+{
+    QQuickItem *field = visibleItem(m_window->contentItem(), QStringLiteral("meetingIdField"));
+    QVERIFY(field);
+    QTRY_VERIFY2(within(m_window->activeFocusItem(), field), qPrintable(QDebug::toString(m_window->activeFocusItem())));
 }
 
 void TestMainWindow::states_data()
@@ -233,6 +242,15 @@ void TestMainWindow::keyboard_data()
     otherLanguage.insert("otherLanguage", true);
     QTest::newRow("settings: Space on the language tab") << settings << "txtSettingsLanguageButtonTab"
                                                          << int(Qt::Key_Space) << "shown:pnlSettingsLanguage";
+    QTest::newRow("settings: Escape leaves the settings") << settings << "btnSettingsOk" << int(Qt::Key_Escape)
+                                                          << "state:Join";
+    QVariantMap languageTab = settings;
+    languageTab.insert("tab", 2);
+    QTest::newRow("settings: Escape on the language list leaves the settings")
+        << languageTab << "languageDropdown" << int(Qt::Key_Escape) << "state:Join";
+    QTest::newRow("start: Escape closes the quality question without joining")
+        << QVariantMap{{"status", 0}, {"askQuality", true}} << "btnConnect" << int(Qt::Key_Space)
+        << "dialog:streamingQualityDialog";
     QTest::newRow("settings: Space on OK") << settings << "btnSettingsOk" << int(Qt::Key_Space) << "state:Join";
     QTest::newRow("settings: Space on Cancel") << settings << "btnSettingsCancel" << int(Qt::Key_Space)
                                                << "state:Join";
@@ -310,11 +328,12 @@ void TestMainWindow::keyboard()
         QObject *shown = dialog(qPrintable(value));
         QVERIFY(shown);
         QTRY_VERIFY(shown->property("opened").toBool());
-        if (value == QLatin1String("mainModalDialog")) {
+        if (value == QLatin1String("mainModalDialog") || value == QLatin1String("streamingQualityDialog")) {
             // Escape closes the question again without acting.
             QTest::keyClick(m_window, Qt::Key_Escape);
             QTRY_VERIFY(!shown->property("visible").toBool());
             QCOMPARE(call(m_driver, "disconnectCalls").toInt(), 0);
+            QCOMPARE(call(m_driver, "callsOf", QStringLiteral("startConnectionProcess")).toInt(), 0);
         } else {
             QMetaObject::invokeMethod(shown, "closeDialog");
             QTRY_VERIFY(!shown->property("visible").toBool());
