@@ -34,7 +34,7 @@ ScrollView {
     }
 
     function showDialog(title, message) {
-        dialog.title = title
+        dialog.heading = title
         dialog.message = message
         dialog.open()
     }
@@ -251,6 +251,8 @@ ScrollView {
     ModalDialog {
         id: dialog
         objectName: "proxyResultDialog"
+        // Its own heading line; the dialog's title would show the same text again in a header.
+        property string heading
         property string message
         width: Utils.scaleDimension(480)
         padding: Utils.scaleDimension(24)
@@ -259,7 +261,7 @@ ScrollView {
             CustomText {
                 objectName: "proxyResultTitle"
                 width: parent.width
-                text: dialog.title
+                text: dialog.heading
                 wrapMode: Text.WordWrap
                 style: CustomText.Styles.HeadingsSmallBold
             }
