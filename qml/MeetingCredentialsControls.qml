@@ -223,7 +223,7 @@ Item {
             width: parent.width
             active: States.teacherLogged
             visible: active && status === Loader.Ready
-            source: Qt.resolvedUrl("TeacherInfoContainer.qml")
+            source: Utils.existingComponent(Qt.resolvedUrl("TeacherInfoContainer.qml"))
         }
 
         CustomTextField {
@@ -293,7 +293,8 @@ Item {
             objectName: "teacherSignInSection"
             width: parent.width
             spacing: Utils.scaleDimension(8)
-            visible: !States.teacherLogged && States.oAuthLoginEnabled
+            // Shown once its sign-in button can be loaded.
+            visible: !States.teacherLogged && States.oAuthLoginEnabled && signInButton.status === Loader.Ready
             CustomText {
                 width: parent.width
                 text: Strings.joinMeetingTeacherConnectTitle
@@ -309,8 +310,9 @@ Item {
                 wrapMode: Text.WordWrap
             }
             Loader {
+                id: signInButton
                 objectName: "oAuthSignInButton"
-                source: Qt.resolvedUrl("OAuthSignInButton.qml")
+                source: Utils.existingComponent(Qt.resolvedUrl("OAuthSignInButton.qml"))
             }
         }
     }

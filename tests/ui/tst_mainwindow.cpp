@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -69,6 +70,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void meetingIdFieldHasFocusAtStart();
+    void signInSectionWaitsForItsButton();
     void states_data();
     void states();
     void keyboard_data();
@@ -112,6 +114,9 @@ void TestMainWindow::initTestCase()
     qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                              "Halcyon", 1, 0, "Client");
 
+    // Loaders whose panels are not there yet stay empty instead of warning at every start.
+    // (The update panel's loader is left to its own change.)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!.*UpdatePanel\\.qml).*No such file or directory")));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
     m_engine->addImportPath(QStringLiteral("qrc:/"));
@@ -142,6 +147,18 @@ void TestMainWindow::meetingIdFieldHasFocusAtStart()
     QQuickItem *field = visibleItem(m_window->contentItem(), QStringLiteral("meetingIdField"));
     QVERIFY(field);
     QTRY_VERIFY2(within(m_window->activeFocusItem(), field), qPrintable(QDebug::toString(m_window->activeFocusItem())));
+}
+
+void TestMainWindow::signInSectionWaitsForItsButton()
+{
+    call(m_driver, "apply", QVariantMap{{"status", 0}});
+    QQuickItem *form = visibleItem(m_window->contentItem(), QStringLiteral("meetingIdField"));
+    QVERIFY(form);
+    QObject *section = m_window->findChild<QObject *>(QStringLiteral("teacherSignInSection"));
+    QObject *button = m_window->findChild<QObject *>(QStringLiteral("oAuthSignInButton"));
+    QVERIFY(section && button);
+    // Without the sign-in button its heading is not shown alone.
+    QCOMPARE(section->property("visible").toBool(), button->property("status").toInt() == 1);
 }
 
 void TestMainWindow::states_data()
