@@ -41,6 +41,7 @@ ComboBox {
                 text: qsTranslate("Strings", control.sectionTitle)
                 style: CustomText.Styles.TextsMediumBold
                 elide: Text.ElideRight
+                color: control._look.text
             }
             CustomText {
                 width: parent.width
@@ -49,6 +50,7 @@ ComboBox {
                 text: qsTranslate("Strings", control.sectionSubtitle)
                 style: CustomText.Styles.TextsMediumRegular
                 elide: Text.ElideRight
+                color: control._look.text
             }
         }
         CustomText {
@@ -60,6 +62,7 @@ ComboBox {
             text: qsTranslate("Strings", control.sectionSubtitle)
             style: CustomText.Styles.TextsMediumRegular
             elide: Text.ElideRight
+                color: control._look.text
         }
         Item {
             id: chevron

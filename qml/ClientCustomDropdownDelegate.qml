@@ -49,12 +49,14 @@ ItemDelegate {
                 visible: !row.singleValue && text !== ""
                 text: qsTranslate("Strings", row.titleText)
                 style: CustomText.Styles.TextsMediumBold
+                color: Colors.colorTextPrimaryInverse
             }
             CustomText {
                 objectName: "rowText"
                 visible: text !== ""
                 text: qsTranslate("Strings", row.subtitleText)
                 style: CustomText.Styles.TextsMediumRegular
+                color: Colors.colorTextPrimaryInverse
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Halcyon 1.0
+import Screen 1.0
 import "."
 import "SessionValues.js" as Values
 
@@ -19,7 +20,7 @@ Item {
         objectName: "discoveryPanel"
         anchors.fill: parent
         visible: !panel.updating && panel.discoveredCount > 0
-        source: Qt.resolvedUrl("DiscoveryPanel.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("DiscoveryPanel.qml"))
     }
     Loader {
         id: join

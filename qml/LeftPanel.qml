@@ -59,7 +59,7 @@ Rectangle {
             color: Colors.colorSurfaceElevated
             Loader {
                 anchors.centerIn: parent
-                source: Qt.resolvedUrl("ToolsArea.qml")
+                source: Utils.existingComponent(Qt.resolvedUrl("ToolsArea.qml"))
                 visible: {
                     const meeting = panel.meeting
                     if (!meeting || meeting.status !== 1 || States.state !== States.meetingState || meeting.previewSession)

@@ -28,6 +28,6 @@ Item {
     }
     Loader {
         objectName: "shareLinkDialog"
-        source: Qt.resolvedUrl("ShareLinkDialog.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("ShareLinkDialog.qml"))
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import CustomComponents 1.0
 import Halcyon 1.0
+import Screen 1.0
 import "."
 import "SessionValues.js" as Values
 
@@ -43,7 +44,7 @@ Rectangle {
         objectName: "remoteControlPanel"
         anchors.fill: parent
         visible: panel.state_ === States.remoteControlState
-        source: Qt.resolvedUrl("RemoteControlPanel.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("RemoteControlPanel.qml"))
     }
     TransitionPanel {
         objectName: "disconnectingPanel"
@@ -55,7 +56,7 @@ Rectangle {
         objectName: "sharedItemsPanel"
         anchors.fill: parent
         visible: panel.state_ === States.sharedItemsState
-        source: Qt.resolvedUrl("SharedItemsPanel.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("SharedItemsPanel.qml"))
     }
 
     CollapseVerticalButton {

@@ -43,11 +43,20 @@ Item {
     function cancel() {
         if (!loading)
             return
+        stopLoading()
         if (streamingQualityDialog.opened)
             streamingQualityDialog.close()
         Client.cancelJoin()
-        stopLoading()
         meetingIdField.forceActiveFocus()
+    }
+
+    // At start the meeting ID field takes the keyboard (later showings: onVisibleChanged).
+    Component.onCompleted: if (visible) meetingIdField.forceActiveFocus()
+
+    // The quality question closed without its button (Escape) stops the join.
+    Connections {
+        target: streamingQualityDialog
+        function onDeclined() { form.cancel() }
     }
 
     function _showConnectionError(code) {
@@ -214,11 +223,12 @@ Item {
             width: parent.width
             active: States.teacherLogged
             visible: active && status === Loader.Ready
-            source: Qt.resolvedUrl("TeacherInfoContainer.qml")
+            source: Utils.existingComponent(Qt.resolvedUrl("TeacherInfoContainer.qml"))
         }
 
         CustomTextField {
             id: meetingIdField
+            mode: CustomTextFieldStyle.mode.inverse
             objectName: "meetingIdField"
             width: parent.width
             focus: true
@@ -235,6 +245,7 @@ Item {
 
         CustomTextField {
             id: nameField
+            mode: CustomTextFieldStyle.mode.inverse
             objectName: "nameField"
             width: parent.width
             title: Strings.joinMeetingNameTitle
@@ -282,7 +293,8 @@ Item {
             objectName: "teacherSignInSection"
             width: parent.width
             spacing: Utils.scaleDimension(8)
-            visible: !States.teacherLogged && States.oAuthLoginEnabled
+            // Shown once its sign-in button can be loaded.
+            visible: !States.teacherLogged && States.oAuthLoginEnabled && signInButton.status === Loader.Ready
             CustomText {
                 width: parent.width
                 text: Strings.joinMeetingTeacherConnectTitle
@@ -298,8 +310,9 @@ Item {
                 wrapMode: Text.WordWrap
             }
             Loader {
+                id: signInButton
                 objectName: "oAuthSignInButton"
-                source: Qt.resolvedUrl("OAuthSignInButton.qml")
+                source: Utils.existingComponent(Qt.resolvedUrl("OAuthSignInButton.qml"))
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import CustomComponents 1.0
 import Halcyon 1.0
+import Screen 1.0
 import "."
 import "SessionValues.js" as Values
 
@@ -41,7 +42,7 @@ Item {
         anchors.fill: parent
         visible: panel.meetingStatus === Values.MeetingVideoPlaying && !panel.mediaPresenting
         active: visible
-        source: Qt.resolvedUrl("MeetingPresentingVideo.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("MeetingPresentingVideo.qml"))
     }
     PreviewScreenPanel {
         objectName: "previewScreenPanel"
@@ -53,7 +54,7 @@ Item {
         anchors.fill: parent
         visible: panel.meetingStatus === Values.MeetingWebBrowsing
         active: visible
-        source: Qt.resolvedUrl("MeetingPresentingLink.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("MeetingPresentingLink.qml"))
     }
     MeetingPresentingScreen {
         objectName: "meetingPresentingScreen"
@@ -66,7 +67,7 @@ Item {
         anchors.fill: parent
         visible: panel.meetingStatus === Values.MeetingVideoPlaying && panel.mediaPresenting && !panel.hasPreview
         active: visible
-        source: Qt.resolvedUrl("MeetingPresentingYourVideo.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("MeetingPresentingYourVideo.qml"))
     }
 
     Connections {

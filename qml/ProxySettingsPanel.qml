@@ -34,7 +34,7 @@ ScrollView {
     }
 
     function showDialog(title, message) {
-        dialog.title = title
+        dialog.heading = title
         dialog.message = message
         dialog.open()
     }
@@ -133,6 +133,7 @@ ScrollView {
             }
             CustomTextField {
                 id: scriptUrl
+                mode: CustomTextFieldStyle.mode.inverse
                 objectName: "proxyScriptUrl"
                 x: Utils.scaleDimension(32)
                 width: Utils.scaleDimension(480)
@@ -173,6 +174,7 @@ ScrollView {
                 }
                 CustomTextField {
                     id: hostAddress
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyHostAddress"
                     width: Utils.scaleDimension(280)
                     title: Strings.proxySettingsHostAddressSectionTitle
@@ -182,6 +184,7 @@ ScrollView {
                 }
                 CustomTextField {
                     id: port
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyPort"
                     width: Utils.scaleDimension(120)
                     title: Strings.proxySettingsPortSectionTitle
@@ -203,6 +206,7 @@ ScrollView {
                 spacing: Utils.scaleDimension(16)
                 CustomTextField {
                     id: userName
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyUserName"
                     width: Utils.scaleDimension(280)
                     title: Strings.proxySettingsUsernameSectionTitle
@@ -212,6 +216,7 @@ ScrollView {
                 }
                 CustomTextField {
                     id: password
+                    mode: CustomTextFieldStyle.mode.inverse
                     objectName: "proxyPassword"
                     width: Utils.scaleDimension(280)
                     title: Strings.proxySettingsPasswordSectionTitle
@@ -246,6 +251,8 @@ ScrollView {
     ModalDialog {
         id: dialog
         objectName: "proxyResultDialog"
+        // Its own heading line; the dialog's title would show the same text again in a header.
+        property string heading
         property string message
         width: Utils.scaleDimension(480)
         padding: Utils.scaleDimension(24)
@@ -254,7 +261,7 @@ ScrollView {
             CustomText {
                 objectName: "proxyResultTitle"
                 width: parent.width
-                text: dialog.title
+                text: dialog.heading
                 wrapMode: Text.WordWrap
                 style: CustomText.Styles.HeadingsSmallBold
             }

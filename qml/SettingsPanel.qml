@@ -14,6 +14,17 @@ Rectangle {
     readonly property bool voIPSupported: Client.config.voIPSupported()
     property alias currentTab: tabs.currentIndex
 
+    // Escape leaves the settings as the shown tab's Cancel does.
+    Keys.onEscapePressed: function (event) {
+        const page = pages.children[pages.currentIndex]
+        const tab = page && page.item !== undefined ? page.item : page
+        if (tab && typeof tab.cancel === "function")
+            tab.cancel()
+        else
+            States.state = States.joinState
+        event.accepted = true
+    }
+
     Column {
         anchors.fill: parent
         anchors.topMargin: Utils.scaleDimension(Style.settingsPanelTopMargin)
@@ -70,6 +81,7 @@ Rectangle {
         }
 
         StackLayout {
+            id: pages
             width: parent.width
             height: parent.height - y
             currentIndex: tabs.currentIndex

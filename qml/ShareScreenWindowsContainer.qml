@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Halcyon 1.0
+import Screen 1.0
 import "."
 import "SessionValues.js" as Values
 
@@ -73,11 +74,11 @@ Item {
     Loader {
         id: whiteboardLoader
         objectName: "whiteboardWindowLoader"
-        source: Qt.resolvedUrl("WhiteboardWindow.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("WhiteboardWindow.qml"))
     }
     Loader {
         id: penPanelLoader
         objectName: "penPanelWindowLoader"
-        source: Qt.resolvedUrl("PenPanelToolbarWindow.qml")
+        source: Utils.existingComponent(Qt.resolvedUrl("PenPanelToolbarWindow.qml"))
     }
 }

@@ -5,17 +5,23 @@ import Halcyon 1.0
 import Screen 1.0
 import "."
 
-// Asks for the streaming quality before joining; it closes only through its button.
+// Asks for the streaming quality before joining; its button joins, Escape declines.
 ModalDialog {
     id: dialog
     property string meetingID
     property string attendeeName
+    property bool _proceeding: false
 
-    closePolicy: Popup.NoAutoClose
+    // Closed without the button: the join does not go on.
+    signal declined()
+
+    closePolicy: Popup.CloseOnEscape
+    onClosed: if (!_proceeding) declined()
     padding: Utils.scaleDimension(Style.modalDialogPadding)
     width: Utils.scaleDimension(Style.streamingQualityPopupWidth)
 
     onAboutToShow: {
+        _proceeding = false
         dropdown.currentIndex = 1
         rememberBox.checked = !Client.settings.askResolution
     }
@@ -60,6 +66,7 @@ ModalDialog {
                 if (rememberBox.checked)
                     Client.settings.askResolution = false
                 Client.settings.screenMaxSize = dropdown.currentIndex
+                dialog._proceeding = true
                 Client.startConnectionProcess(dialog.attendeeName, dialog.meetingID)
                 dialog.close()
             }

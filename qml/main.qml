@@ -207,7 +207,7 @@ ApplicationWindow {
         onVisibleChanged: if (visible) wanted = true
         Loader {
             active: oauthLoginWindow.wanted
-            source: Qt.resolvedUrl("OAuthLoginWindow.qml")
+            source: Utils.existingComponent(Qt.resolvedUrl("OAuthLoginWindow.qml"))
             onLoaded: item.visible = Qt.binding(function () { return oauthLoginWindow.visible })
         }
     }

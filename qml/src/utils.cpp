@@ -93,6 +93,16 @@ void Utils::copyToClipboard(const QString &text) const
 
 QRect Utils::platformSafeMargins() const { return QRect(0, 0, 0, 0); }
 
+QUrl Utils::existingComponent(const QUrl &url) const
+{
+    QString path;
+    if (url.scheme() == QLatin1String("qrc"))
+        path = QLatin1Char(':') + url.path();
+    else if (url.isLocalFile())
+        path = url.toLocalFile();
+    return !path.isEmpty() && QFile::exists(path) ? url : QUrl();
+}
+
 InputMethodEventManager::InputMethodEventManager(QQuickItem *parent)
     : QQuickItem(parent)
 {

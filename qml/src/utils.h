@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 
 class QQmlEngine;
 class QJSEngine;
@@ -30,6 +31,9 @@ public:
     Q_INVOKABLE bool isLocalFile(const QString &path) const;
     Q_INVOKABLE void copyToClipboard(const QString &text) const;
     Q_INVOKABLE QRect platformSafeMargins() const;
+    // The url itself when the QML file it names exists (in the resources or on disk), else an
+    // empty url: a loader given it stays empty, without a warning, until its file is there.
+    Q_INVOKABLE QUrl existingComponent(const QUrl &url) const;
 
     double scale() const { return m_scale; }
 

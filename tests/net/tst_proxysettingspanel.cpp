@@ -121,6 +121,16 @@ void TestProxySettingsPanel::type(const QString &field, const QString &text)
     target->setProperty("text", text);
 }
 
+// Shown texts equal to text anywhere in the window, the dialogs' layer included.
+static int shownTexts(QQuickItem *root, const QString &text)
+{
+    int count = root->isVisible() && root->property("text").toString() == text ? 1 : 0;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        count += shownTexts(child, text);
+    return count;
+}
+
 QString TestProxySettingsPanel::dialogTitle() const
 {
     QObject *title = m_view->rootObject()->findChild<QObject *>(QStringLiteral("proxyResultTitle"));
@@ -154,6 +164,8 @@ void TestProxySettingsPanel::appliesManualProxyFromFields()
     QVERIFY(reports.wait(10000));
     QCOMPARE(reports.first().first().toInt(), int(ProxyUtils::Ok));
     QTRY_COMPARE(dialogTitle(), QStringLiteral("Success"));
+    // The title once, not again in a dialog header.
+    QCOMPARE(shownTexts(m_view->contentItem(), QStringLiteral("Success")), 1);
     QCOMPARE(store::type(), 1);
     QCOMPARE(store::ip(), QStringLiteral("127.0.0.1"));
     QCOMPARE(store::port(), QString::number(m_tinyproxy->port()));

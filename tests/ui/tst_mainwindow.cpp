@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -68,6 +69,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void meetingIdFieldHasFocusAtStart();
+    void signInSectionWaitsForItsButton();
     void states_data();
     void states();
     void keyboard_data();
@@ -111,6 +114,9 @@ void TestMainWindow::initTestCase()
     qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                              "Halcyon", 1, 0, "Client");
 
+    // Loaders whose panels are not there yet stay empty instead of warning at every start.
+    // (The update panel's loader is left to its own change.)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!.*UpdatePanel\\.qml).*No such file or directory")));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
     m_engine->addImportPath(QStringLiteral("qrc:/"));
@@ -133,6 +139,26 @@ void TestMainWindow::cleanupTestCase()
     if (m_driver)
         call(m_driver, "reset");
     m_engine.reset();
+}
+
+// Runs first: the window as it comes up, before any other case moves the focus.
+void TestMainWindow::meetingIdFieldHasFocusAtStart()
+{
+    QQuickItem *field = visibleItem(m_window->contentItem(), QStringLiteral("meetingIdField"));
+    QVERIFY(field);
+    QTRY_VERIFY2(within(m_window->activeFocusItem(), field), qPrintable(QDebug::toString(m_window->activeFocusItem())));
+}
+
+void TestMainWindow::signInSectionWaitsForItsButton()
+{
+    call(m_driver, "apply", QVariantMap{{"status", 0}});
+    QQuickItem *form = visibleItem(m_window->contentItem(), QStringLiteral("meetingIdField"));
+    QVERIFY(form);
+    QObject *section = m_window->findChild<QObject *>(QStringLiteral("teacherSignInSection"));
+    QObject *button = m_window->findChild<QObject *>(QStringLiteral("oAuthSignInButton"));
+    QVERIFY(section && button);
+    // Without the sign-in button its heading is not shown alone.
+    QCOMPARE(section->property("visible").toBool(), button->property("status").toInt() == 1);
 }
 
 void TestMainWindow::states_data()
@@ -233,6 +259,15 @@ void TestMainWindow::keyboard_data()
     otherLanguage.insert("otherLanguage", true);
     QTest::newRow("settings: Space on the language tab") << settings << "txtSettingsLanguageButtonTab"
                                                          << int(Qt::Key_Space) << "shown:pnlSettingsLanguage";
+    QTest::newRow("settings: Escape leaves the settings") << settings << "btnSettingsOk" << int(Qt::Key_Escape)
+                                                          << "state:Join";
+    QVariantMap languageTab = settings;
+    languageTab.insert("tab", 2);
+    QTest::newRow("settings: Escape on the language list leaves the settings")
+        << languageTab << "languageDropdown" << int(Qt::Key_Escape) << "state:Join";
+    QTest::newRow("start: Escape closes the quality question without joining")
+        << QVariantMap{{"status", 0}, {"askQuality", true}} << "btnConnect" << int(Qt::Key_Space)
+        << "dialog:streamingQualityDialog";
     QTest::newRow("settings: Space on OK") << settings << "btnSettingsOk" << int(Qt::Key_Space) << "state:Join";
     QTest::newRow("settings: Space on Cancel") << settings << "btnSettingsCancel" << int(Qt::Key_Space)
                                                << "state:Join";
@@ -310,11 +345,12 @@ void TestMainWindow::keyboard()
         QObject *shown = dialog(qPrintable(value));
         QVERIFY(shown);
         QTRY_VERIFY(shown->property("opened").toBool());
-        if (value == QLatin1String("mainModalDialog")) {
+        if (value == QLatin1String("mainModalDialog") || value == QLatin1String("streamingQualityDialog")) {
             // Escape closes the question again without acting.
             QTest::keyClick(m_window, Qt::Key_Escape);
             QTRY_VERIFY(!shown->property("visible").toBool());
             QCOMPARE(call(m_driver, "disconnectCalls").toInt(), 0);
+            QCOMPARE(call(m_driver, "callsOf", QStringLiteral("startConnectionProcess")).toInt(), 0);
         } else {
             QMetaObject::invokeMethod(shown, "closeDialog");
             QTRY_VERIFY(!shown->property("visible").toBool());

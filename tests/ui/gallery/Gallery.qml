@@ -66,6 +66,7 @@ Rectangle {
                     model: ["default", "hover", "active", "focus", "error", "disabled"]
                     delegate: CustomTextField {
                         required property string modelData
+                        objectName: "field-" + modeRow.modelData + "-" + modelData
                         width: 170
                         mode: modeRow.modelData
                         status: modelData
@@ -132,10 +133,33 @@ Rectangle {
             CustomSlider { height: 60; orientation: Qt.Vertical; value: 0.7 }
             CustomBadget { text: "Moderator"; image: Assets.iconCheckWhite }
             CustomDropdown {
+                objectName: "dropdown-default"
                 title: "Quality"
                 model: ListModel { ListElement { text: "720p"; value: 0 } ListElement { text: "1080p"; value: 1 } }
             }
             CustomDropdown { title: "Disabled"; enabled: false; model: ["One"] }
+        }
+
+        // The shell's dropdown: two lines, one line, and disabled.
+        Row {
+            spacing: 14
+            ClientCustomDropdown {
+                objectName: "clientDropdown-twoLines"
+                model: ListModel { ListElement { text: "High quality"; value: "1080p" } }
+                textRole: "text"
+                valueRole: "value"
+            }
+            ClientCustomDropdown {
+                objectName: "clientDropdown-singleValue"
+                singleValue: true
+                model: ["English"]
+            }
+            ClientCustomDropdown {
+                objectName: "clientDropdown-disabled"
+                singleValue: true
+                enabled: false
+                model: ["English"]
+            }
         }
 
         Flow {

@@ -36,7 +36,7 @@ QtObject {
         States.state = States.joinState
     }
 
-    // row: { status, update, panelDone, view, isAD, teacher, teacherStatus, rc, rcAllow, settings }
+    // row: { status, update, panelDone, askQuality, view, isAD, teacher, teacherStatus, rc, rcAllow, settings }
     function apply(row) {
         reset()
         Client.hasSession = !!row.session
@@ -52,6 +52,8 @@ QtObject {
             States.activeView = row.view
         if (row.panelDone)
             States.updatePanelActive = false
+        if (row.askQuality)
+            Client.settings.askResolution = true
         Client.version.updateAvailable = !!row.update
         // Leave the status first so that setting it is a change the machine sees.
         const status = row.status || 0
