@@ -153,9 +153,7 @@ QStringList NetlinkState::readNetworks() const
         const auto *info = static_cast<const ifinfomsg *>(NLMSG_DATA(message));
         Link link;
         const unsigned flags = info->ifi_flags;
-        // Running (operationally up) as well as carrying: the kernel sets running a little after
-        // the carrier, and the interface lists of the rest of the program go by running.
-        link.usable = !(flags & IFF_LOOPBACK) && (flags & IFF_UP) && (flags & IFF_LOWER_UP) && (flags & IFF_RUNNING);
+        link.usable = !(flags & IFF_LOOPBACK) && (flags & IFF_UP) && (flags & IFF_LOWER_UP);
         int length = static_cast<int>(IFLA_PAYLOAD(message));
         for (auto *attribute = IFLA_RTA(info); RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
             if (attribute->rta_type == IFLA_IFNAME)
