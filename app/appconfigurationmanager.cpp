@@ -279,7 +279,11 @@ QString AppConfigurationManager::defaultSerial() const
 
 bool AppConfigurationManager::voIPSupported() const { return false; }
 int AppConfigurationManager::internetCheckInterval() const { return kInternetCheckInterval; }
-QString AppConfigurationManager::internetCheckUrl() const { return QString::fromLatin1(kInternetCheckUrl); }
+// An installation (or a test) may check its way out against a host of its own.
+QString AppConfigurationManager::internetCheckUrl() const
+{
+    return optionalConfigValue("network/internetCheckUrl", QString::fromLatin1(kInternetCheckUrl));
+}
 
 // --- settings file -----------------------------------------------------------------------------
 

@@ -9,8 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <new>
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -38,6 +42,8 @@ struct State
 };
 State g_state;
 char g_altStack[kAltStackSize];
+// Set while the handlers are installed: new threads then get a signal stack of their own.
+std::atomic<bool> g_threadStacks{false};
 // 0 before any crash, 1 while the first crashing thread writes its report, 2 once it is written.
 std::atomic<int> g_handling{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free flag");
@@ -170,8 +176,65 @@ void onFatalSignal(int signal, siginfo_t *info, void *)
         raise(signal);
 }
 
+// A signal stack for the calling thread, so that the handler can still run when the thread
+// has run out of its own stack. Taken down again when the thread's start routine ends.
+class ThreadSignalStack
+{
+public:
+    ThreadSignalStack()
+    {
+        stack_t current {};
+        if (!g_threadStacks.load() || sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+            return;
+        void *memory = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK,
+                            -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        stack_t stack {};
+        stack.ss_sp = memory;
+        stack.ss_size = kAltStackSize;
+        if (sigaltstack(&stack, nullptr) != 0) {
+            munmap(memory, kAltStackSize);
+            return;
+        }
+        m_memory = memory;
+    }
+    ~ThreadSignalStack()
+    {
+        if (!m_memory)
+            return;
+        stack_t current {};
+        if (sigaltstack(nullptr, &current) != 0 || current.ss_sp != m_memory || (current.ss_flags & SS_ONSTACK))
+            return; // replaced by someone else (or in use): leave it
+        stack_t off {};
+        off.ss_flags = SS_DISABLE;
+        if (sigaltstack(&off, nullptr) == 0)
+            munmap(m_memory, kAltStackSize);
+    }
+    ThreadSignalStack(const ThreadSignalStack &) = delete;
+    ThreadSignalStack &operator=(const ThreadSignalStack &) = delete;
+
+private:
+    void *m_memory = nullptr;
+};
+
+struct ThreadStart
+{
+    void *(*routine)(void *);
+    void *argument;
+};
+
+void *startThread(void *start)
+{
+    const ThreadStart thread = *static_cast<ThreadStart *>(start);
+    delete static_cast<ThreadStart *>(start);
+    const ThreadSignalStack stack;
+    return thread.routine(thread.argument);
+}
+
 int install()
 {
+    g_threadStacks.store(true);
     stack_t stack {};
     stack.ss_sp = g_altStack;
     stack.ss_size = sizeof(g_altStack);
@@ -240,8 +303,33 @@ int crashReporterClose()
     for (size_t i = 0; i < sizeof(kSignals) / sizeof(kSignals[0]); ++i)
         sigaction(kSignals[i], &g_state.previous[i], nullptr);
     g_state.installed = false;
+    g_threadStacks.store(false);
     log("crash handler closed");
     return 0;
 }
 
 } // namespace platform
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Every thread made through pthread_create (std::thread, QThread, the media and network
+// libraries' threads) starts on a signal stack of its own once crash reporting is on, so that a
+// stack overflow in any thread still leaves a report. (The address sanitizer gives its threads a
+// signal stack itself and has its own pthread_create.)
+extern "C" __attribute__((visibility("default"))) int pthread_create(pthread_t *thread, const pthread_attr_t *attributes,
+                                                                     void *(*routine)(void *), void *argument) noexcept
+{
+    using Create = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *);
+    static const Create next = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    if (!next)
+        return EAGAIN;
+    if (!platform::g_threadStacks.load())
+        return next(thread, attributes, routine, argument);
+    auto *start = new (std::nothrow) platform::ThreadStart{routine, argument};
+    if (!start)
+        return next(thread, attributes, routine, argument);
+    const int result = next(thread, attributes, &platform::startThread, start);
+    if (result != 0)
+        delete start;
+    return result;
+}
+#endif

@@ -2,7 +2,8 @@
 // named by its argument: "running" (default), "thread" (a worker thread), "threads" (two
 // threads at once), "shutdown" (after the crash reporter object is gone, as the program's
 // shut-down deletes it before the application object), "shutdown-thread" (a thread, at that
-// stage) or "exit" (a static object's destructor, after main has returned).
+// stage), "exit" (a static object's destructor, after main has returned), "overflow" (the main
+// thread runs out of stack) or "overflow-thread" (a worker thread runs out of stack).
 
 #include <appconfigurationmanager.h>
 #include <globals.h>
@@ -22,6 +23,14 @@ int crash()
 {
     volatile int *nowhere = nullptr;
     return *nowhere;
+}
+
+// Recurses until the stack is used up; the frame is used after the call, so it stays a call.
+int overflow(int depth)
+{
+    volatile char frame[512];
+    frame[depth % 512] = char(depth);
+    return overflow(depth + 1) + frame[depth % 512];
 }
 
 struct CrashAtExit
@@ -66,6 +75,10 @@ int main(int argc, char *argv[])
         crashInThreads(1);
     if (stage == "threads")
         crashInThreads(2);
+    if (stage == "overflow")
+        return overflow(0);
+    if (stage == "overflow-thread")
+        std::thread([] { overflow(0); }).join();
 
     // Shut-down in the program's order.
     delete sentry;

@@ -116,6 +116,11 @@ void TestConfiguration::lookups_data()
                                 << notThere;
     QTest::newRow("malformed json") << QByteArray("{\"app\": ") << "branding" << "Quillon" << notThere;
     QTest::newRow("no file") << QByteArray() << "releaseChannel" << "alpha" << notThere;
+    QTest::newRow("internet check by default") << onlyName << "internetCheckUrl"
+                                               << "https://connect.orbano.example/favicon.ico" << "";
+    QTest::newRow("internet check of the installation")
+        << QByteArray(R"({"network": {"internetCheckUrl": "http://10.1.2.3:8080/favicon.ico"}})")
+        << "internetCheckUrl" << "http://10.1.2.3:8080/favicon.ico" << "";
 }
 
 void TestConfiguration::lookups()
@@ -135,6 +140,7 @@ void TestConfiguration::lookups()
         {"build", [manager] { return QString::number(manager->build()); }},
         {"branding", [manager] { return manager->branding(); }},
         {"releaseChannel", [manager] { return manager->releaseChannel(); }},
+        {"internetCheckUrl", [manager] { return manager->internetCheckUrl(); }},
     };
     QVERIFY(getters.contains(getter));
     g_messages.clear();

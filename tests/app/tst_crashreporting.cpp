@@ -31,6 +31,8 @@ void TestCrashReporting::crashLeavesReport_data()
     QTest::newRow("shut-down, reporter object gone") << QByteArray() << "alpha" << QByteArray("shutdown");
     QTest::newRow("shut-down, worker thread") << QByteArray() << "alpha" << QByteArray("shutdown-thread");
     QTest::newRow("after main returned") << QByteArray() << "alpha" << QByteArray("exit");
+    QTest::newRow("stack overflow, main thread") << QByteArray() << "alpha" << QByteArray("overflow");
+    QTest::newRow("stack overflow, worker thread") << QByteArray() << "alpha" << QByteArray("overflow-thread");
 }
 
 void TestCrashReporting::crashLeavesReport()

@@ -4,6 +4,7 @@
 #include <appconfigurationmanager.h>
 #include <audiomonitor.h>
 #include <localaudio.h>
+#include <monitor.h>
 #include <nativeeventfilter.h>
 #include <settingsmanager.h>
 #include <soundserver.h>
@@ -149,6 +150,12 @@ void TestSystemAudio::savedSpeakerReconciled()
 
 void TestSystemAudio::addresses()
 {
+    // The network monitor, as the program installs it.
+    SystemManager::setNetworkStateMaker([](QObject *parent) -> halcyon::NetworkStateSource * {
+        halcyon::AppConfigurationManager *config = halcyon::AppConfigurationManager::instance();
+        return new networkstate::Monitor(config->internetCheckUrl(), config->internetCheckInterval(),
+                                         config->apCheckUrl(), parent);
+    });
     SystemManager system(nullptr, nullptr);
     QVERIFY(!system.online());
     QSignalSpy ip(&system, &SystemManager::ipChanged);

@@ -1,17 +1,24 @@
 // The system state's view of the network in a network namespace of the test's own: the link
 // comes up with an address and a route, goes down and comes back, and the system state
-// follows it (online, addresses) while the internet check, which reaches nothing from here,
-// keeps internet off. The client hears the same changes.
+// follows it (online, addresses). The internet check goes to an HTTP server on the far end of
+// the link: while it fails the network has no internet, once it answers there is internet, and
+// the internet goes with the link. The client starts and stops receiver discovery with it.
 
 #include "../net/testsupport.h"
 
 #include <appconfigurationmanager.h>
+#include <client.h>
 #include <monitor.h>
 #include <systemmanager.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <sched.h>
 
@@ -20,6 +27,17 @@ using halcyon::SystemManager;
 namespace {
 const QString kLink = QStringLiteral("obsys0");
 const QString kPeer = QStringLiteral("obsys1");
+const QString kPeerAddress = QStringLiteral("10.78.0.2");
+
+// What the client says about receiver discovery.
+QStringList g_discovery;
+QtMessageHandler g_previousHandler = nullptr;
+void captureDiscovery(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QStringLiteral("[Discovery manager]")))
+        g_discovery << message;
+    g_previousHandler(type, context, message);
+}
 
 bool ip(const QString &arguments)
 {
@@ -33,13 +51,13 @@ class TestSystemNetwork : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_folder.isValid());
         // As the program installs it.
         SystemManager::setNetworkStateMaker([](QObject *parent) -> halcyon::NetworkStateSource * {
             halcyon::AppConfigurationManager *config = halcyon::AppConfigurationManager::instance();
             return new networkstate::Monitor(config->internetCheckUrl(), config->internetCheckInterval(),
                                              config->apCheckUrl(), parent);
         });
-        QVERIFY(m_folder.isValid());
         m_peer = std::make_unique<nettest::Service>(QStringLiteral("peer"), m_folder.path());
         QVERIFY(m_peer->start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("sleep"),
                                                           QStringLiteral("600")}));
@@ -49,16 +67,44 @@ private slots:
         QVERIFY(nettest::run(QStringLiteral("nsenter"), {QStringLiteral("-t"), QString::number(m_peer->pid()),
                                                          QStringLiteral("-n"), QStringLiteral("ip"), QStringLiteral("link"),
                                                          QStringLiteral("set"), kPeer, QStringLiteral("up")}));
+        QVERIFY(nettest::run(QStringLiteral("nsenter"),
+                             {QStringLiteral("-t"), QString::number(m_peer->pid()), QStringLiteral("-n"),
+                              QStringLiteral("ip"), QStringLiteral("addr"), QStringLiteral("add"),
+                              kPeerAddress + QStringLiteral("/24"), QStringLiteral("dev"), kPeer}));
+        // The internet check goes to the far end of the link, which answers as told.
+        m_checkServer = std::make_unique<nettest::ReplyServer>(m_folder.path());
+        QVERIFY(m_checkServer->startAt(kPeerAddress, m_peer->pid()));
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        QVERIFY(QDir().mkpath(QStringLiteral("assets")));
+        QFile config(QStringLiteral("assets/config.json"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        QUrl check;
+        check.setScheme(QStringLiteral("http"));
+        check.setHost(kPeerAddress);
+        check.setPort(m_checkServer->port());
+        check.setPath(QStringLiteral("/favicon.ico"));
+        const QJsonObject network{{QStringLiteral("internetCheckUrl"), check.toString()}};
+        config.write(QJsonDocument(QJsonObject{{QStringLiteral("network"), network}}).toJson());
+        config.close();
+        halcyon::AppConfigurationManager::instance()->reload();
     }
 
-    void cleanupTestCase() { m_peer.reset(); }
+    void cleanupTestCase()
+    {
+        if (g_previousHandler)
+            qInstallMessageHandler(g_previousHandler);
+        m_checkServer.reset();
+        m_peer.reset();
+    }
 
-    void followsTheLink()
+    void followsTheLinkAndTheInternet()
     {
         SystemManager *system = SystemManager::instance();
         QVERIFY(!system->online());
         QVERIFY(!system->internet());
-        system->startNetworkMonitor();
+        g_previousHandler = qInstallMessageHandler(captureDiscovery);
+        // The client starts the monitor and follows the internet.
+        halcyon::Client::instance();
         // Our end is down: offline.
         QTest::qWait(200);
         QVERIFY(!system->online());
@@ -66,28 +112,58 @@ private slots:
         QSignalSpy online(system, &SystemManager::onlineChanged);
         QSignalSpy internet(system, &SystemManager::internetChanged);
         QVERIFY(ip(QStringLiteral("addr add 10.78.0.1/24 dev %1").arg(kLink)));
+        // The check host answers: internet, found by the check made as the link comes up.
         QVERIFY(ip(QStringLiteral("link set %1 up").arg(kLink)));
         QTRY_VERIFY_WITH_TIMEOUT(system->online(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QStringLiteral("10.78.0.1"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(system->internet(), 10000);
         QCOMPARE(online.count(), 1);
-        // The check goes nowhere from here: a network without internet.
-        QTest::qWait(500);
-        QVERIFY(!system->internet());
-        QCOMPARE(internet.count(), 0);
+        QCOMPARE(internet.count(), 1);
+        QVERIFY2(!g_discovery.isEmpty() && g_discovery.last().startsWith(QStringLiteral("[Discovery manager] started.")),
+                 qPrintable(g_discovery.join(QLatin1Char('\n'))));
 
+        // The link goes: the internet with it.
+        QVERIFY(m_checkServer->control(R"({"status": 503})"));
         QVERIFY(ip(QStringLiteral("link set %1 down").arg(kLink)));
         QTRY_VERIFY_WITH_TIMEOUT(!system->online(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!system->internet(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QString(), 10000);
         QCOMPARE(online.count(), 2);
+        QCOMPARE(internet.count(), 2);
+        QVERIFY(g_discovery.contains(QStringLiteral("[Discovery manager] Internet required. Stopping manager")));
+        QCOMPARE(g_discovery.last(), QStringLiteral("[Discovery manager] stopped"));
 
+        // The link comes back but the check host answers with an error: a network without internet.
+        const int checksBefore = checkRequests();
         QVERIFY(ip(QStringLiteral("link set %1 up").arg(kLink)));
         QTRY_VERIFY_WITH_TIMEOUT(system->online(), 10000);
-        QCOMPARE(online.count(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(checkRequests() > checksBefore, 10000);
+        QTest::qWait(300);
+        QVERIFY(!system->internet());
+        QCOMPARE(internet.count(), 2);
+
+        // The check host answers again: internet with the next check (the link going down and up).
+        QVERIFY(m_checkServer->control(R"({"status": 200})"));
+        QVERIFY(ip(QStringLiteral("link set %1 down").arg(kLink)));
+        QTRY_VERIFY_WITH_TIMEOUT(!system->online(), 10000);
+        QVERIFY(ip(QStringLiteral("link set %1 up").arg(kLink)));
+        QTRY_VERIFY_WITH_TIMEOUT(system->internet(), 10000);
+        QVERIFY(system->online());
     }
 
 private:
+    // Requests for the check file that the check host has seen.
+    int checkRequests()
+    {
+        int count = 0;
+        for (const QVariantMap &request : m_checkServer->requests())
+            count += request.value(QStringLiteral("path")).toString() == QStringLiteral("/favicon.ico");
+        return count;
+    }
+
     QTemporaryDir m_folder;
     std::unique_ptr<nettest::Service> m_peer;
+    std::unique_ptr<nettest::ReplyServer> m_checkServer;
 };
 
 int main(int argc, char **argv)
