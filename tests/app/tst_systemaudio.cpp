@@ -165,9 +165,8 @@ void TestSystemAudio::addresses()
     QCOMPARE(system.ip(), usable.isEmpty() ? QString() : usable.first().toString());
     for (const QHostAddress &address : usable)
         QVERIFY(address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback());
-    // Online follows the network monitor the program installs (tst_systemnetwork); without one
-    // the machine counts as offline whatever its addresses.
-    QVERIFY(!system.online());
+    // Online follows the network monitor, which sees a link with an address (and a route).
+    QTRY_COMPARE(system.online(), !usable.isEmpty());
 
     QSignalSpy name(&system, &SystemManager::nameChanged);
     system.setName("meeting-pc");
