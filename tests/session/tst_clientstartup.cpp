@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using halcyon::Client;
 
 class TestClientStartup : public QObject
@@ -70,9 +72,13 @@ private slots:
         QCOMPARE(applied.port(), m_proxy.serverPort());
         QCOMPARE(applied.user(), QString("room"));
         QCOMPARE(applied.password(), QString("secret"));
-        // The connectivity check went through it.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_requestLines.isEmpty(), 10000);
-        QVERIFY2(m_requestLines.first().startsWith("CONNECT connect.orbano.example:443"), m_requestLines.first());
+        // The connectivity check went through it (beside the update check, in either order).
+        const auto checked = [this] {
+            return std::any_of(m_requestLines.cbegin(), m_requestLines.cend(), [](const QByteArray &line) {
+                return line.startsWith("CONNECT connect.orbano.example:443");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(checked(), 10000);
 
         // The proxy panel reaches the controller as Client.system.proxy.
         halcyon::registerSessionQmlTypes();
