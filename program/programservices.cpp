@@ -9,6 +9,7 @@
 #include <proxyutils.h>
 #include <systemmanager.h>
 #include <webrtccore.h>
+#include <xmppmessenger.h>
 
 namespace halcyon {
 
@@ -33,6 +34,8 @@ void installProgramServices()
 {
     LocalClientMessenger::setServiceResolverMaker(
         [](const QString &serviceType) -> ReceiverServiceResolver * { return new DnsSdReceiverResolver(serviceType); });
+    LocalClientMessenger::setXmppMessengerMaker(
+        [](QObject *parent) -> XmppRouteMessenger * { return new XMPPClientMessenger(parent); });
     SystemManager::setProxyMaker([](QObject *parent) -> QObject * {
         auto *proxy = new ProxyUtils(parent);
         // A stored proxy that did not work on the last network is tried again on the next one.

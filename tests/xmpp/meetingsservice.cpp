@@ -7,7 +7,13 @@
 // Every line read from stdin is sent as a raw stanza (pushes to clients). Answers that clients
 // send back are printed as "answer <type> <id>"; "ready" is printed on every (re)connection.
 //
-// Usage: meetingsservice <host> <port> <component-jid> <secret> <namespace>
+// With a meetings table (the optional last argument), a meeting id listed there is answered from
+// its line, read again for every request:
+//   <meeting-id> <receiver-jid> <lobby-size> <status> [<host>:<port> | join=full | join=refuse]...
+// Each <host>:<port> is one service of the receiver, in order; "join=full" answers join-lobby with
+// the meetings error 500 "wait", "join=refuse" with the meetings error 403 "auth".
+//
+// Usage: meetingsservice <host> <port> <component-jid> <secret> <namespace> [<meetings-table>]
 
 #include <gloox/component.h>
 #include <gloox/connectionlistener.h>
@@ -18,13 +24,53 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 std::string g_ns;
+std::string g_table;
+
+struct TableEntry
+{
+    std::string receiverJid;
+    std::string lobbySize = "0";
+    std::string status = "ongoing";
+    std::vector<std::pair<std::string, std::string>> services; // host, port
+    std::string join;
+};
+
+bool lookUp(const std::string &meetingId, TableEntry *entry)
+{
+    if (g_table.empty())
+        return false;
+    std::ifstream file(g_table);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string id;
+        if (!(words >> id) || id != meetingId)
+            continue;
+        words >> entry->receiverJid >> entry->lobbySize >> entry->status;
+        std::string word;
+        while (words >> word) {
+            if (word.rfind("join=", 0) == 0) {
+                entry->join = word.substr(5);
+                continue;
+            }
+            const auto colon = word.rfind(':');
+            if (colon != std::string::npos)
+                entry->services.emplace_back(word.substr(0, colon), word.substr(colon + 1));
+        }
+        return true;
+    }
+    return false;
+}
 
 std::string nowMs()
 {
@@ -107,10 +153,42 @@ private:
             send(iq);
             return;
         }
+        const std::string &name = payload->name();
+        TableEntry entry;
+        const bool listed = lookUp(id, &entry);
+        if (listed && name == "join-lobby" && (entry.join == "full" || entry.join == "refuse")) {
+            const bool full = entry.join == "full";
+            gloox::Tag *iq = reply(request, "error");
+            auto *error = new gloox::Tag(iq, "error");
+            error->addAttribute("code", full ? "500" : "403");
+            error->addAttribute("type", full ? "wait" : "auth");
+            auto *w = new gloox::Tag(error, "meetings", full ? "The meeting is full" : "Not allowed in this lobby");
+            w->setXmlns(g_ns);
+            w->addAttribute("ts", nowMs());
+            w->addAttribute("type", full ? "meeting-full" : "not-allowed");
+            send(iq);
+            return;
+        }
         gloox::Tag *iq = reply(request, "result");
         gloox::Tag *w = wrapper(iq);
-        const std::string &name = payload->name();
-        if (name == "request-receiver-jid") {
+        if (listed && name == "request-receiver-jid") {
+            auto *r = new gloox::Tag(w, "receiver-jid");
+            r->addAttribute("meeting-id", id);
+            r->addAttribute("meeting-unique-id", "uuid-" + id);
+            r->addAttribute("receiver-jid", entry.receiverJid);
+            r->addAttribute("status", entry.status);
+            r->addAttribute("branding", "Quillon");
+            auto *services = new gloox::Tag(r, "services");
+            int n = 0;
+            for (const auto &s : entry.services) {
+                auto *service = new gloox::Tag(services, "service");
+                service->addAttribute("name", "service" + std::to_string(n++));
+                service->addAttribute("host", s.first);
+                service->addAttribute("port", s.second);
+            }
+            auto *lobby = new gloox::Tag(r, "lobby");
+            new gloox::Tag(lobby, "size", entry.lobbySize);
+        } else if (name == "request-receiver-jid") {
             auto *r = new gloox::Tag(w, "receiver-jid");
             r->addAttribute("meeting-id", id);
             r->addAttribute("meeting-unique-id", "uuid-" + id);
@@ -157,11 +235,13 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (argc != 6) {
-        std::cerr << "usage: meetingsservice <host> <port> <component-jid> <secret> <namespace>\n";
+    if (argc != 6 && argc != 7) {
+        std::cerr << "usage: meetingsservice <host> <port> <component-jid> <secret> <namespace> [<table>]\n";
         return 2;
     }
     g_ns = argv[5];
+    if (argc == 7)
+        g_table = argv[6];
     Service service(argv[1], std::stoi(argv[2]), argv[3], argv[4]);
     std::string pending;
     for (;;) {

@@ -219,12 +219,27 @@ bool XmppTestServer::startComponent()
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/meetingsservice");
     m_component.start(program, {QStringLiteral("127.0.0.1"), QString::number(m_componentPort), componentJid(),
-                                QLatin1String(kSecret), QLatin1String(kMeetingsNs)});
+                                QLatin1String(kSecret), QLatin1String(kMeetingsNs), meetingsTablePath()});
     if (!m_component.waitForStarted(5000)) {
         m_error = QStringLiteral("the meetings service did not start: ") + m_component.errorString();
         return false;
     }
     return waitComponentReady();
+}
+
+QString XmppTestServer::meetingsTablePath() const
+{
+    return m_dir.filePath(QStringLiteral("meetings.txt"));
+}
+
+bool XmppTestServer::setMeetings(const QStringList &lines)
+{
+    QFile file(meetingsTablePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString &line : lines)
+        file.write(line.toUtf8() + '\n');
+    return true;
 }
 
 void XmppTestServer::readComponent()

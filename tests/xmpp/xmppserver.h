@@ -33,6 +33,11 @@ public:
     // Waits for a line printed by the component that begins with prefix.
     bool waitComponentLine(const QString &prefix, int timeoutMs = 5000);
 
+    // The meetings table the component answers listed meetings from (see meetingsservice.cpp):
+    // one line per meeting, read again for every request.
+    bool setMeetings(const QStringList &lines);
+    QString meetingsTablePath() const;
+
     bool registerAccount(const QString &user, const QString &domain, const QString &password);
 
     int c2sPort() const { return m_c2sPort; }

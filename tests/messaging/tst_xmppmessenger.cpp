@@ -1,0 +1,741 @@
+// The XMPP messenger against a real prosody: every subject carried as an IQ and read back as
+// JSON by the receiver simulator's XMPP side (and the other way round), the answers the client
+// owes, "to":"all", subjects without an IQ, and IQs from senders outside the meeting.
+
+#include "../xmpp/xmppserver.h"
+
+#include <connection.h>
+#include <iq/media/mediaiq.h>
+#include <iq/signaling/calliq.h>
+#include <iq/signaling/presentationiq.h>
+#include <iq/signaling/quillonsignalingiq.h>
+#include <iq/signaling/screenmuteiq.h>
+#include <logcapture.h>
+#include <receiversim.h>
+#include <receiversimxmpp.h>
+#include <testfolders.h>
+#include <xmppmessenger.h>
+
+#include <QDir>
+#include <QDomElement>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using halcyon::XMPPClientMessenger;
+using namespace xmpp::iq;
+
+namespace {
+const char *const kDomain = XmppTestServer::kDomain;
+const QString kMeeting = QStringLiteral("987654");    // the simulator's meeting
+const QString kRawMeeting = QStringLiteral("555000"); // a meeting whose receiver is the test itself
+const QString kUid = QStringLiteral("c1");
+
+QJsonObject json(const char *text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text), &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad JSON in a test row: %s: %s", qPrintable(error.errorString()), text);
+    return document.object();
+}
+QJsonObject json(const QByteArray &text)
+{
+    return json(text.constData());
+}
+
+// Equal, except that an expected value "*" only asks for the key with a non-empty value.
+bool matches(const QJsonObject &actual, const QJsonObject &expected, QString *why)
+{
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        if (!actual.contains(it.key())) {
+            *why = QStringLiteral("missing key ") + it.key();
+            return false;
+        }
+        if (it.value() == QJsonValue(QStringLiteral("*"))) {
+            if (actual.value(it.key()).toString().isEmpty()) {
+                *why = QStringLiteral("empty ") + it.key();
+                return false;
+            }
+            continue;
+        }
+        if (actual.value(it.key()) != it.value()) {
+            *why = it.key() + QStringLiteral(": ")
+                + QString::fromUtf8(QJsonDocument(QJsonArray{actual.value(it.key())}).toJson(QJsonDocument::Compact));
+            return false;
+        }
+    }
+    for (auto it = actual.constBegin(); it != actual.constEnd(); ++it) {
+        if (!expected.contains(it.key())) {
+            *why = QStringLiteral("unexpected key ") + it.key();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Keeps every IQ the test's own receiver account receives.
+class Recorder : public xmpp::ConnectionExtension
+{
+    Q_OBJECT
+public:
+    bool handleStanza(const QDomElement &stanza) override
+    {
+        if (stanza.tagName() != QLatin1String("iq"))
+            return false;
+        received << stanza;
+        emit seen();
+        return true;
+    }
+    QDomElement find(const QString &id, const QString &type) const
+    {
+        for (const QDomElement &e : received) {
+            if (e.attribute(QStringLiteral("id")) == id && e.attribute(QStringLiteral("type")) == type)
+                return e;
+        }
+        return QDomElement();
+    }
+    QDomElement waitFor(const QString &id, const QString &type, int timeoutMs = 5000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (find(id, type).isNull() && !deadline.hasExpired()) {
+            QSignalSpy spy(this, &Recorder::seen);
+            spy.wait(50);
+        }
+        return find(id, type);
+    }
+    QList<QDomElement> received;
+
+signals:
+    void seen();
+};
+} // namespace
+
+class TestXmppMessenger : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void subjectsRoundTrip_data();
+    void subjectsRoundTrip();
+    void answers_data();
+    void answers();
+    void allGoesOnceToTheReceiver();
+    void subjectsWithoutIqAreRefused_data();
+    void subjectsWithoutIqAreRefused();
+    void strangersChangeNothing_data();
+    void strangersChangeNothing();
+
+private:
+    std::unique_ptr<xmpp::Connection> rawAccount(const QString &user, const QString &resource, Recorder *recorder);
+    std::unique_ptr<XMPPClientMessenger> clientFor(const QString &resource, const QString &meeting);
+
+    QTemporaryDir m_dir;
+    XmppTestServer m_server;
+    std::unique_ptr<ReceiverSim> m_sim;
+    std::unique_ptr<ReceiverSimXmpp> m_bridge;
+    std::unique_ptr<XMPPClientMessenger> m_client;    // meets the simulator
+    std::unique_ptr<XMPPClientMessenger> m_rawClient; // meets the test's own receiver account
+    std::unique_ptr<xmpp::Connection> m_raw;
+    Recorder m_recorder;
+    std::unique_ptr<xmpp::Connection> m_stranger;
+    Recorder m_strangerRecorder;
+};
+
+std::unique_ptr<xmpp::Connection> TestXmppMessenger::rawAccount(const QString &user, const QString &resource,
+                                                                Recorder *recorder)
+{
+    auto connection = std::make_unique<xmpp::Connection>();
+    connection->addExtension(recorder);
+    QSignalSpy connected(connection.get(), &xmpp::Connection::connected);
+    xmpp::ConnectionSettings settings;
+    settings.setHost(QStringLiteral("127.0.0.1"));
+    settings.setPort(m_server.c2sPort());
+    settings.setDomain(QLatin1String(kDomain));
+    settings.setUser(user);
+    settings.setResource(resource);
+    settings.setPassword(user + QStringLiteral("-secret"));
+    connection->connectToServer(settings, xmpp::Presence(xmpp::Presence::Available));
+    if (!connected.wait(10000))
+        return nullptr;
+    return connection;
+}
+
+std::unique_ptr<XMPPClientMessenger> TestXmppMessenger::clientFor(const QString &resource, const QString &meeting)
+{
+    auto client = std::make_unique<XMPPClientMessenger>();
+    QSignalSpy connected(client.get(), &halcyon::XmppRouteMessenger::connected);
+    const QJsonObject login{{"xmppServer", "127.0.0.1"},     {"xmppPort", m_server.c2sPort()},
+                            {"xmppNode", "client"},          {"xmppDomain", kDomain},
+                            {"xmppResource", resource},      {"xmppPassword", "client-secret"}};
+    if (!client->initialize(login) || !connected.wait(10000))
+        return nullptr;
+    QSignalSpy reply(client.get(), &halcyon::XmppRouteMessenger::receiverJidReceived);
+    if (!client->requestReceiverJid(meeting) || !reply.wait(5000) || reply.first().at(4).toInt() != 0)
+        return nullptr;
+    return client;
+}
+
+void TestXmppMessenger::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    testsupport::useTestFolders(m_dir.path(), "MessagingTests", "tst_xmppmessenger");
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    for (const char *user : {"client", "receiver", "stranger"})
+        QVERIFY(m_server.registerAccount(QLatin1String(user), QLatin1String(kDomain),
+                                         QLatin1String(user) + QLatin1String("-secret")));
+    QVERIFY(m_server.setMeetings({kMeeting + QStringLiteral(" receiver@meet.test/sim 0 ongoing"),
+                                  kRawMeeting + QStringLiteral(" receiver@meet.test/display 0 ongoing")}));
+    QVERIFY2(m_server.startComponent(), qPrintable(m_server.errorString()));
+    xmpp::ConnectionSettings::defaults().setCaCertificates(m_server.caCertificates());
+    QFile ca(m_dir.filePath(QStringLiteral("ca.pem")));
+    QVERIFY(ca.open(QIODevice::WriteOnly));
+    for (const QSslCertificate &certificate : m_server.caCertificates())
+        ca.write(certificate.toPem());
+    ca.close();
+
+    const QString simAddress = ReceiverSim::loopbackAddress(71);
+    m_sim = std::make_unique<ReceiverSim>(ReceiverSim::Options{simAddress, 8443});
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
+    ReceiverSimXmpp::Options bridge;
+    bridge.xmppPort = m_server.c2sPort();
+    bridge.domain = QLatin1String(kDomain);
+    bridge.node = QStringLiteral("receiver");
+    bridge.resource = QStringLiteral("sim");
+    bridge.password = QStringLiteral("receiver-secret");
+    bridge.caFile = ca.fileName();
+    bridge.wsHost = simAddress;
+    m_bridge = std::make_unique<ReceiverSimXmpp>(bridge);
+    QVERIFY2(m_bridge->start(), qPrintable(m_bridge->error()));
+
+    m_client = clientFor(QStringLiteral("desk"), kMeeting);
+    QVERIFY(m_client);
+    QCOMPARE(m_client->receiverJid(), QStringLiteral("receiver@meet.test/sim"));
+    QCOMPARE(m_client->participants().value(QStringLiteral("admin-receiver")), m_client->receiverJid());
+
+    // The join: the simulator answers "connect" with the participants, whose addresses the
+    // client keeps.
+    QSignalSpy received(m_client.get(), &halcyon::XmppRouteMessenger::received);
+    QVERIFY(m_client->send(json(R"({"subject":"connect","from":"c1","to":"admin-receiver","source":"c1",
+        "meetingId":"987654","branding":"Quillon",
+        "body":{"node":{"uid":"c1","name":"Room PC","deviceType":"desktop","deviceOS":"linux","width":1920,
+        "height":1080,"teacher":0,"teacher-credentials":{"token":"t0k"}}}})")));
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
+    const QJsonObject joined = received.first().first().toJsonValue().toObject();
+    QCOMPARE(joined.value("subject").toString(), QStringLiteral("connected_to_quillon"));
+    QCOMPARE(joined.value("body").toObject().value("nodes").toArray().size(), 2);
+    QCOMPARE(m_client->participants().value(kUid), m_client->jid());
+
+    m_raw = rawAccount(QStringLiteral("receiver"), QStringLiteral("display"), &m_recorder);
+    QVERIFY(m_raw);
+    m_rawClient = clientFor(QStringLiteral("desk2"), kRawMeeting);
+    QVERIFY(m_rawClient);
+    m_stranger = rawAccount(QStringLiteral("stranger"), QStringLiteral("x"), &m_strangerRecorder);
+    QVERIFY(m_stranger);
+}
+
+void TestXmppMessenger::cleanupTestCase()
+{
+    if (m_raw)
+        m_raw->removeExtension(&m_recorder);
+    if (m_stranger)
+        m_stranger->removeExtension(&m_strangerRecorder);
+    m_client.reset();
+    m_rawClient.reset();
+    m_bridge.reset();
+    m_sim.reset();
+}
+
+// One row per subject and direction: "up" is sent by the client and read by the simulator's
+// XMPP side, "down" is pushed by the simulator and read by the client. The expected message is
+// what the other end hands on ("*": any non-empty value, such as a stanza id).
+void TestXmppMessenger::subjectsRoundTrip_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<QJsonObject>("expected");
+    auto row = [](const char *name, const char *direction, const char *message, const char *expected) {
+        QTest::newRow(name) << QString::fromLatin1(direction) << json(message) << json(expected);
+    };
+    // ---- calls and files: envelope with "dest" ----
+    row("up negotiating offer", "up",
+        R"({"subject":"negotiating","from":"c1","to":"admin-receiver","source":"c1","callId":"k1","type":"offer",
+            "sdp":"v=0\r\no=- 1 2 IN IP4 127.0.0.1\r\ns=-\r\n"})",
+        R"({"subject":"negotiating","from":"c1","to":"admin-receiver","source":"c1","dest":"admin-receiver",
+            "callId":"k1","type":"offer","sdp":"v=0\r\no=- 1 2 IN IP4 127.0.0.1\r\ns=-\r\n"})");
+    row("down negotiating candidate", "down",
+        R"({"subject":"negotiating","from":"admin-receiver","to":"c1","source":"admin-receiver","callId":"k1",
+            "type":"candidate","id":"0","label":1,"candidate":"candidate:1 1 UDP 1 127.0.0.1 5000 typ host"})",
+        R"({"subject":"negotiating","from":"admin-receiver","to":"c1","source":"admin-receiver","dest":"c1",
+            "callId":"k1","type":"candidate","id":"0","label":1,
+            "candidate":"candidate:1 1 UDP 1 127.0.0.1 5000 typ host"})");
+    for (const char *subject : {"call-up", "hang-up", "accept-call"}) {
+        const QByteArray up = QByteArray("up ") + subject, down = QByteArray("down ") + subject;
+        QTest::newRow(up.constData())
+            << "up"
+            << json(QByteArray(R"({"subject":")") + subject + R"(","from":"c1","to":"admin-receiver","source":"c1","callId":"k1"})")
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"c1","to":"admin-receiver","source":"c1","dest":"admin-receiver","callId":"k1"})");
+        QTest::newRow(down.constData())
+            << "down"
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"admin-receiver","to":"c1","source":"admin-receiver","callId":"k2"})")
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"admin-receiver","to":"c1","source":"admin-receiver","dest":"c1","callId":"k2"})");
+    }
+    row("up track-uuid", "up",
+        R"({"subject":"track-uuid","from":"c1","to":"admin-receiver","source":"c1","callId":"k1","trackId":"t1",
+            "uuid":"u1","mediaStreamId":"s1"})",
+        R"({"subject":"track-uuid","from":"c1","to":"admin-receiver","source":"c1","dest":"admin-receiver",
+            "callId":"k1","trackId":"t1","uuid":"u1","mediaStreamId":"s1"})");
+    for (const char *subject : {"send-file", "accept-file", "reject-file", "cancel-send-file", "cancel-receive-file"}) {
+        QTest::newRow((QByteArray("up ") + subject).constData())
+            << "up"
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"c1","to":"admin-receiver","source":"c1","callId":"k1","fileId":"f1"})")
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"c1","to":"admin-receiver","source":"c1","dest":"admin-receiver","callId":"k1","fileId":"f1"})");
+    }
+    // ---- meeting subjects ----
+    row("up connect", "up",
+        R"({"subject":"connect","from":"c1","to":"admin-receiver","source":"c1","meetingId":"987654",
+            "branding":"Quillon","body":{"node":{"uid":"c1","name":"Room PC","deviceType":"desktop",
+            "deviceOS":"linux","quillonVersion":"1.2","screenLabel":"screen","cameraLabel":"camera",
+            "audioLabel":"audio","rotate":90,"width":1920.7,"height":1080,"mutedScreen":true,"mutedMic":false,
+            "touchback-control":true,"teacher":1,"connection-status":2,"teacher-credentials":{"token":"t0k"}}}})",
+        R"({"subject":"connect","from":"c1","to":"admin-receiver","source":"c1","meetingId":"987654",
+            "branding":"Quillon","token":"t0k","body":{"node":{"uid":"c1","name":"Room PC","deviceType":"desktop",
+            "deviceOS":"linux","quillonVersion":"1.2","screenLabel":"screen","cameraLabel":"camera",
+            "audioLabel":"audio","rotate":90,"width":1920,"height":1080,"mutedScreen":true,"mutedMic":false,
+            "touchback-control":true,"teacher":1,"connection-status":2,"receiver":false,"activeDisplay":false}}})");
+    row("down connected_to_quillon", "down",
+        R"({"subject":"connected_to_quillon","from":"admin-receiver","to":"c1","maxUsers":8,"moderatorMode":true,
+            "maxUsersGridView":4,"activeCamera":true,"whiteBoardAllow":true,
+            "body":{"nodes":[{"uid":"admin-receiver","name":"Receiver","receiver":true,"deviceType":"desktop",
+            "deviceOS":"linux","connection-status":2},{"uid":"c1","name":"Room PC","width":1280,"height":720}]}})",
+        R"({"subject":"connected_to_quillon","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "activeCamera":true,"activeDisplayAllow":false,"audioAllow":false,"cameraAllow":false,
+            "fileShareAllow":false,"realTimeMediaStatsEnabled":false,"whiteBoardAllow":true,
+            "loginAsTeacherAllow":false,"moderatorMode":true,"maxUsers":8,"pixlaneAllow":false,
+            "broadCastToDisplaysAllow":false,"remoteControlAllow":false,"teacherInModeratorAllow":false,
+            "teacherInLobbyAllow":false,"grid-maximize-allow":false,"reconnect-allow":false,"maxUsersGridView":4,
+            "preview-screen-allow":false,"moderator-preview-screen-allow":false,"meeting-unique-id":"",
+            "body":{"nodes":[
+             {"uid":"admin-receiver","name":"Receiver","deviceType":"desktop","deviceOS":"linux","screenLabel":"",
+              "cameraLabel":"","audioLabel":"","rotate":0,"width":0,"height":0,"mutedScreen":false,
+              "mutedMic":false,"touchback-control":false,"teacher":0,"connection-status":2,"receiver":true,
+              "activeDisplay":false},
+             {"uid":"c1","name":"Room PC","deviceType":"","deviceOS":"","screenLabel":"","cameraLabel":"",
+              "audioLabel":"","rotate":0,"width":1280,"height":720,"mutedScreen":false,"mutedMic":false,
+              "touchback-control":false,"teacher":0,"connection-status":0,"receiver":false,"activeDisplay":false}]}})");
+    row("down screen-size", "down",
+        R"({"subject":"screen-size","from":"admin-receiver","to":"c1","source":"admin-receiver","width":1280.9,
+            "height":-3.5})",
+        R"({"subject":"screen-size","from":"admin-receiver","to":"c1","source":"admin-receiver","width":1280,
+            "height":-3})");
+    row("up screen-size", "up",
+        R"({"subject":"screen-size","from":"c1","to":"all","source":"c1","width":1920,"height":1080})",
+        R"({"subject":"screen-size","from":"c1","to":"all","source":"c1","width":1920,"height":1080})");
+    row("down set-teacher", "down",
+        R"({"subject":"set-teacher","from":"admin-receiver","to":"c1","target":"c1","teacher":1,
+            "users":[{"client-uid":"u3","name":"Guest3"}]})",
+        R"({"subject":"set-teacher","from":"admin-receiver","to":"c1","source":"admin-receiver","target":"c1",
+            "teacher":1,"users":[{"client-uid":"u3","name":"Guest3"}]})");
+    row("down set-teacher without users", "down",
+        R"({"subject":"set-teacher","from":"admin-receiver","to":"c1","target":"c1","teacher":2})",
+        R"({"subject":"set-teacher","from":"admin-receiver","to":"c1","source":"admin-receiver","target":"c1",
+            "teacher":2})");
+    row("down set-connection-status", "down",
+        R"({"subject":"set-connection-status","from":"admin-receiver","to":"c1","target":"c1","connection-status":3})",
+        R"({"subject":"set-connection-status","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "target":"c1","connection-status":3})");
+    row("up active-display-change off", "up",
+        R"({"subject":"active-display-change","from":"c1","to":"admin-receiver","target":"c1","activate":false})",
+        R"({"subject":"active-display","from":"c1","to":"admin-receiver","source":"c1","target":""})");
+    row("up active-display-change on", "up",
+        R"({"subject":"active-display-change","from":"c1","to":"admin-receiver","target":"c1","activate":true})",
+        R"({"subject":"active-display","from":"c1","to":"admin-receiver","source":"c1","target":"c1"})");
+    row("down active-display to all", "down",
+        R"({"subject":"active-display","from":"admin-receiver","to":"all","target":"c1"})",
+        R"({"subject":"active-display","from":"admin-receiver","to":"c1","source":"admin-receiver","target":"c1"})");
+    row("down active-display-update", "down",
+        R"({"subject":"active-display-update","from":"admin-receiver","to":"c1","target":"c9"})",
+        R"({"subject":"active-display","from":"admin-receiver","to":"c1","source":"admin-receiver","target":"c9"})");
+    row("down active-display-response", "down",
+        R"({"subject":"active-display-response","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "target":"c1","body":{"success":true}})",
+        R"({"subject":"active-display-response","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "target":"c1","body":{"success":true}})");
+    row("up view-active-display", "up",
+        R"({"subject":"view-active-display","from":"c1","to":"admin-receiver","source":"c1","view":true})",
+        R"({"subject":"view-active-display","from":"c1","to":"admin-receiver","source":"c1","view":true})");
+    row("up begin-remote-control", "up",
+        R"({"subject":"begin-remote-control","from":"c1","to":"admin-receiver"})",
+        R"({"subject":"begin-remote-control","from":"c1","to":"admin-receiver","source":"c1"})");
+    row("up end-remote-control", "up",
+        R"({"subject":"end-remote-control","from":"c1","to":"admin-receiver"})",
+        R"({"subject":"end-remote-control","from":"c1","to":"admin-receiver","source":"c1"})");
+    row("up drawing_cleared", "up",
+        R"({"subject":"drawing_cleared","from":"c1","to":"all","body":{"target":"c1"}})",
+        R"({"subject":"drawing_cleared","from":"c1","to":"all","source":"c1","body":{"target":"c1"}})");
+    for (const char *subject : {"mute-screen", "mute-mic"}) {
+        QTest::newRow((QByteArray("down ") + subject).constData())
+            << "down"
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"admin-receiver","to":"c1","body":{"mute":true}})")
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"admin-receiver","to":"c1","source":"admin-receiver","body":{"mute":true,"uid":"admin-receiver"}})");
+    }
+    row("up active-camera", "up",
+        R"({"subject":"active-camera","from":"c1","to":"all","source":"c1","body":{"onoff":true}})",
+        R"({"subject":"active-camera","from":"c1","to":"all","source":"c1","body":{"onoff":true}})");
+    row("down status-camera-ad", "down",
+        R"({"subject":"status-camera-ad","from":"admin-receiver","to":"c1","body":{"onoff":true}})",
+        R"({"subject":"status-camera-ad","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "body":{"onoff":true}})");
+    row("down airplay-rotate", "down",
+        R"({"subject":"airplay-rotate","from":"admin-receiver","to":"c1","body":{"angle":270}})",
+        R"({"subject":"airplay-rotate","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "body":{"angle":270}})");
+    for (const char *subject : {"enable-file-sharing", "disable-file-sharing"}) {
+        QTest::newRow((QByteArray("down ") + subject).constData())
+            << "down" << json(QByteArray(R"({"subject":")") + subject + R"(","from":"admin-receiver","to":"c1"})")
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"admin-receiver","to":"c1","source":"admin-receiver"})");
+    }
+    for (const char *subject : {"share_File", "request_File", "file_Refused", "file_downloaded"}) {
+        QTest::newRow((QByteArray("up ") + subject).constData())
+            << "up"
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"c1","to":"admin-receiver","body":{"filename":"notes.pdf"}})")
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","from":"c1","to":"admin-receiver","source":"c1","body":{"filename":"notes.pdf"}})");
+    }
+    row("down share-file-cancel", "down",
+        R"({"subject":"share-file-cancel","from":"admin-receiver","to":"c1","source":"admin-receiver"})",
+        R"({"subject":"share-file-cancel","from":"admin-receiver","to":"c1","source":"admin-receiver"})");
+    row("down mediastream-label", "down",
+        R"({"subject":"mediastream-label","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "stream":"s1","id":"screen"})",
+        R"({"subject":"mediastream-label","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "stream":"s1","label":"screen"})");
+    row("up presentation", "up",
+        R"({"subject":"presentation","from":"c1","to":"admin-receiver","body":{"message":"invite",
+            "presentationId":"p1","quality":"hd","share-audio":false,"users":[{"client-uid":"c1"}]}})",
+        R"({"subject":"presentation","from":"c1","to":"admin-receiver","source":"c1","body":{"message":"invite",
+            "presentationId":"p1","quality":"hd","share-audio":true,"users":[]}})");
+    row("up presentation-mode", "up",
+        R"({"subject":"presentation-mode","from":"c1","to":"admin-receiver","body":{"success":true}})",
+        R"({"subject":"presentation-mode","from":"c1","to":"admin-receiver","source":"c1","body":{"success":true}})");
+    row("down moderator-preview-screen answer", "down",
+        R"({"subject":"moderator-preview-screen","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "type":"result","id":"mps-1","body":{"action":"start","track-uuid":"tu","client-uid":"c2",
+            "success":true,"reason":""}})",
+        R"({"subject":"moderator-preview-screen","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "type":"result","id":"mps-1","body":{"action":"start","track-uuid":"tu","client-uid":"c2",
+            "success":true,"reason":""}})");
+    row("up moderator-preview-screen", "up",
+        R"({"subject":"moderator-preview-screen","from":"c1","to":"admin-receiver","source":"c1",
+            "body":{"action":"stop","track-uuid":"tu","client-uid":"c2"}})",
+        R"({"subject":"moderator-preview-screen","from":"c1","to":"admin-receiver","source":"c1","id":"*",
+            "body":{"action":"stop","track-uuid":"tu","client-uid":"c2","success":false,"reason":""}})");
+    row("up get-capabilities", "up",
+        R"({"subject":"get-capabilities","from":"c1","to":"admin-receiver","quillonVersion":"1.2",
+            "branding":"Quillon","name":"Room PC","deviceType":"desktop","deviceOS":"linux"})",
+        R"({"subject":"get-capabilities","from":"*","to":"admin-receiver","source":"","quillonVersion":"1.2",
+            "branding":"Quillon","name":"Room PC","deviceType":"desktop","deviceOS":"linux"})");
+    row("up teacher-info", "up",
+        R"({"subject":"teacher-info","from":"c1","to":"admin-receiver","source":"c1","body":{"token":"t0k"}})",
+        R"({"subject":"teacher-info","from":"*","to":"admin-receiver","source":"c1","body":{"token":"t0k"}})");
+    row("up drop-from-lobby-request", "up",
+        R"({"subject":"drop-from-lobby-request","from":"c1","to":"admin-receiver","body":{"uid":"u7"}})",
+        R"({"subject":"drop-from-lobby-request","from":"*","to":"admin-receiver","source":"","body":{"uid":"u7"}})");
+    row("up client-info", "up",
+        R"({"subject":"client-info","from":"c1","to":"all","source":"c1","body":{"uid":"c1","name":"Room PC",
+            "deviceType":"desktop"}})",
+        R"({"subject":"client-info","from":"c1","to":"all","source":"c1","body":{"uid":"c1","name":"Room PC",
+            "deviceType":"desktop"}})");
+    row("down lobby-user-add", "down",
+        R"({"subject":"lobby-user-add","from":"admin-receiver","to":"c1","body":{"uid":"u7","name":"Guest"}})",
+        R"({"subject":"lobby-user-add","from":"admin-receiver","to":"c1","source":"admin-receiver",
+            "body":{"uid":"u7","name":"Guest"}})");
+    // ---- shared media: envelope with the stanza id ----
+    row("up mediaList", "up",
+        R"({"subject":"mediaList","from":"c1","to":"admin-receiver","mediaList":[{"id":"m1","name":"a.png",
+            "url":"https://media.test/a.png","type":1}]})",
+        R"({"subject":"mediaList","id":"*","from":"c1","to":"admin-receiver","mediaList":[{"id":"m1",
+            "name":"a.png","url":"https://media.test/a.png","type":1}]})");
+    row("down addMedia", "down",
+        R"({"subject":"addMedia","from":"admin-receiver","to":"c1","media":{"id":"m2","name":"b.mp4","type":2}})",
+        R"({"subject":"addMedia","id":"*","from":"admin-receiver","to":"c1","media":{"id":"m2","name":"b.mp4",
+            "type":2}})");
+    for (const char *subject : {"stepBackMedia", "cancelDownload", "cancelMedia", "downloadMedia",
+                                "stepForwardMedia", "pauseMedia", "playMedia", "removeMedia", "stopMedia"}) {
+        QTest::newRow((QByteArray("up ") + subject).constData())
+            << "up"
+            << json(QByteArray(R"({"subject":")") + subject + R"(","from":"c1","to":"admin-receiver","mediaId":"m1"})")
+            << json(QByteArray(R"({"subject":")") + subject
+                    + R"(","id":"*","from":"c1","to":"admin-receiver","mediaId":"m1"})");
+    }
+    row("down mediaAdded", "down",
+        R"({"subject":"mediaAdded","from":"admin-receiver","to":"c1","id":"add-7","mediaId":"m2"})",
+        R"({"subject":"mediaAdded","id":"add-7","from":"admin-receiver","to":"c1","mediaId":"m2"})");
+    row("down mediaError", "down",
+        R"({"subject":"mediaError","from":"admin-receiver","to":"c1","mediaId":"m2","errorCode":4})",
+        R"({"subject":"mediaError","id":"*","from":"admin-receiver","to":"c1","mediaId":"m2","errorCode":4})");
+    row("up muteMedia", "up",
+        R"({"subject":"muteMedia","from":"c1","to":"admin-receiver","mediaId":"m1","muted":true})",
+        R"({"subject":"muteMedia","id":"*","from":"c1","to":"admin-receiver","mediaId":"m1","muted":true})");
+    // Last: the receiver forgets the client it refuses and the one that leaves.
+    row("down connection-refused", "down",
+        R"({"subject":"connection-refused","from":"admin-receiver","to":"c1","body":{"reason":3}})",
+        R"({"subject":"connection-refused","from":"admin-receiver","to":"c1","source":"c1","body":{"reason":3}})");
+    row("up disconnect", "up", R"({"subject":"disconnect","from":"c1","to":"all","source":"c1"})",
+        R"({"subject":"disconnect","from":"c1","to":"all","source":"c1"})");
+}
+
+void TestXmppMessenger::subjectsRoundTrip()
+{
+    QFETCH(QString, direction);
+    QFETCH(QJsonObject, message);
+    QFETCH(QJsonObject, expected);
+    const QString subject = expected.value("subject").toString();
+    QString why;
+    if (direction == QLatin1String("up")) {
+        const int before = m_bridge->messages(QStringLiteral("IN")).size();
+        QVERIFY(m_client->send(message));
+        QJsonObject got;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QList<QJsonObject> in = m_bridge->messages(QStringLiteral("IN"));
+                for (int i = before; i < in.size(); ++i) {
+                    if (in.at(i).value("subject").toString() == subject) {
+                        got = in.at(i);
+                        return true;
+                    }
+                }
+                m_bridge->waitLine(QStringLiteral("\x01"), 20);
+                return false;
+            }(),
+            5000);
+        QVERIFY2(matches(got, expected, &why),
+                 qPrintable(why + QStringLiteral(" in ") + QJsonDocument(got).toJson(QJsonDocument::Compact)));
+    } else {
+        // A late answer to an earlier row may come first: the pushed message is the one that
+        // matches.
+        QSignalSpy received(m_client.get(), &halcyon::XmppRouteMessenger::received);
+        m_sim->command(QJsonObject{{"cmd", "send"}, {"reply", message}});
+        QJsonObject got;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &args : received) {
+                    const QJsonObject m = args.first().toJsonValue().toObject();
+                    if (m.value("subject").toString() != subject)
+                        continue;
+                    got = m;
+                    if (matches(m, expected, &why))
+                        return true;
+                }
+                return false;
+            },
+            5000);
+        QVERIFY2(found, qPrintable(why + QStringLiteral(" in ") + QJsonDocument(got).toJson(QJsonDocument::Compact)));
+    }
+}
+
+// What the client answers to an IQ from its receiver: a plain result, a result that echoes the
+// presentation, one that repeats the value or the track, or nothing.
+void TestXmppMessenger::answers_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("answer"); // "result" (with the attributes checked), "none"
+    QTest::newRow("call-up: result") << "call-up" << "result";
+    QTest::newRow("presentation set: echo") << "presentation" << "result";
+    QTest::newRow("presentation result: none") << "presentation-result" << "none";
+    QTest::newRow("presentation-mode: value") << "presentation-mode" << "result";
+    QTest::newRow("track-uuid: track") << "track-uuid" << "result";
+    QTest::newRow("begin-remote-control-response: none") << "remote-control-response" << "none";
+    QTest::newRow("media-list: answered by the XMPP client") << "media-list" << "result";
+}
+
+void TestXmppMessenger::answers()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, answer);
+    const QString id = QStringLiteral("a-") + kind;
+    const QString to = m_rawClient->jid();
+    QSignalSpy received(m_rawClient.get(), &halcyon::XmppRouteMessenger::received);
+    std::unique_ptr<xmpp::Iq> iq;
+    auto wrapper = [&](QuillonSignalingIq &s) {
+        s.setFromUuid(QStringLiteral("admin-receiver"));
+        s.setToUuid(kUid);
+        s.setSourceUuid(QStringLiteral("admin-receiver"));
+    };
+    if (kind == QLatin1String("call-up")) {
+        auto *c = new CallUpIq;
+        wrapper(*c);
+        c->setCallId(QStringLiteral("k9"));
+        iq.reset(c);
+    } else if (kind.startsWith(QLatin1String("presentation"))) {
+        if (kind == QLatin1String("presentation-mode")) {
+            auto *p = new PresentationModeIq;
+            wrapper(*p);
+            p->setValue(true);
+            iq.reset(p);
+        } else {
+            auto *p = new PresentationIq(QStringLiteral("kick"), QStringLiteral("p9"), QStringLiteral("hd"), false);
+            wrapper(*p);
+            PresentationUserElement user;
+            user.setClientUid(kUid);
+            user.setPosition(2);
+            user.setMaximized(true);
+            p->setUsers({user});
+            if (kind == QLatin1String("presentation-result"))
+                p->setType(xmpp::Iq::Result);
+            iq.reset(p);
+        }
+    } else if (kind == QLatin1String("track-uuid")) {
+        auto *t = new TrackUuidIq;
+        wrapper(*t);
+        t->setCallId(QStringLiteral("k9"));
+        t->setTrackId(QStringLiteral("track-9"));
+        t->setUuid(QStringLiteral("uu"));
+        iq.reset(t);
+    } else if (kind == QLatin1String("remote-control-response")) {
+        auto *r = new BeginRemoteControlResponseIq;
+        wrapper(*r);
+        r->setType(xmpp::Iq::Result);
+        r->setValue(true);
+        iq.reset(r);
+    } else {
+        auto *l = new MediaListIq;
+        l->setFromUuid(QStringLiteral("admin-receiver"));
+        l->setToUuid(kUid);
+        iq.reset(l);
+    }
+    iq->setId(id);
+    iq->setTo(to);
+    QVERIFY(m_raw->sendStanza(*iq));
+    QVERIFY(received.wait(5000));
+    const QDomElement reply = m_recorder.waitFor(id, QStringLiteral("result"), answer == QLatin1String("none") ? 800 : 5000);
+    if (answer == QLatin1String("none")) {
+        QVERIFY(reply.isNull());
+        return;
+    }
+    QVERIFY2(!reply.isNull(), "no result IQ");
+    QCOMPARE(reply.attribute(QStringLiteral("to")), m_raw->jid());
+    const QDomElement payload = reply.firstChildElement().firstChildElement();
+    if (kind == QLatin1String("presentation")) {
+        QCOMPARE(payload.attribute(QStringLiteral("message")), QStringLiteral("kick"));
+        QCOMPARE(payload.attribute(QStringLiteral("presentationId")), QStringLiteral("p9"));
+        QCOMPARE(payload.attribute(QStringLiteral("quality")), QStringLiteral("hd"));
+        QCOMPARE(payload.attribute(QStringLiteral("share-audio")), QStringLiteral("false"));
+        QCOMPARE(payload.elementsByTagName(QStringLiteral("user")).size(), 1);
+        QCOMPARE(received.first().first().toJsonValue().toObject().value("subject").toString(),
+                 QStringLiteral("presentation"));
+    } else if (kind == QLatin1String("presentation-mode")) {
+        QCOMPARE(payload.attribute(QStringLiteral("value")), QStringLiteral("true"));
+    } else if (kind == QLatin1String("track-uuid")) {
+        QCOMPARE(payload.attribute(QStringLiteral("track-id")), QStringLiteral("track-9"));
+        QCOMPARE(payload.attribute(QStringLiteral("call-id")), QString());
+    }
+}
+
+void TestXmppMessenger::allGoesOnceToTheReceiver()
+{
+    const int before = m_recorder.received.size();
+    QVERIFY(m_rawClient->send(json(R"({"subject":"call-up","from":"c1","to":"all","source":"c1","callId":"k5"})")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder.received.size(), before + 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(m_recorder.received.size(), before + 1);
+    const QDomElement iq = m_recorder.received.last();
+    QCOMPARE(iq.attribute(QStringLiteral("to")), m_raw->jid());
+    QCOMPARE(iq.attribute(QStringLiteral("type")), QStringLiteral("set"));
+    QCOMPARE(iq.firstChildElement().attribute(QStringLiteral("to")), QStringLiteral("all"));
+    // To a uid nobody announced: a warning, nothing sent.
+    LogCapture log;
+    QVERIFY(!m_rawClient->send(json(R"({"subject":"call-up","from":"c1","to":"ghost","callId":"k6"})")));
+    QVERIFY(log.contains(QStringLiteral("XMPP client not known:")));
+}
+
+void TestXmppMessenger::subjectsWithoutIqAreRefused_data()
+{
+    QTest::addColumn<QJsonObject>("message");
+    // Subjects only a receiver sends, WebSocket-only subjects, letter case, no subject at all.
+    for (const char *subject : {"local-subscription", "result-capabilities", "active-display-response",
+                                "begin-remote-control-response", "remote-control-finished", "lobby-user-add",
+                                "receiver-preview-screen", "result-presentation", "share_file", "Connect"})
+        QTest::newRow(subject) << QJsonObject{{"subject", subject}, {"from", "c1"}, {"to", "all"}};
+    QTest::newRow("no subject") << QJsonObject{{"from", "c1"}, {"to", "all"}};
+}
+
+void TestXmppMessenger::subjectsWithoutIqAreRefused()
+{
+    QFETCH(QJsonObject, message);
+    const int before = m_recorder.received.size();
+    LogCapture log;
+    QVERIFY(!m_rawClient->send(message));
+    QVERIFY(log.contains(QStringLiteral("No IQ carries the subject")));
+    QTest::qWait(100);
+    QCOMPARE(m_recorder.received.size(), before);
+}
+
+// IQs from outside the meeting: another account, or the receiver's account from another
+// resource. None reaches the signalling; each request is refused.
+void TestXmppMessenger::strangersChangeNothing_data()
+{
+    QTest::addColumn<bool>("stranger");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("stranger: connected_to_quillon") << true << "connected";
+    QTest::newRow("stranger: call-up") << true << "call-up";
+    QTest::newRow("stranger: mute-screen") << true << "mute";
+    QTest::newRow("receiver's other resource: connected_to_quillon") << false << "connected";
+    QTest::newRow("receiver's other resource: call-up") << false << "call-up";
+}
+
+void TestXmppMessenger::strangersChangeNothing()
+{
+    QFETCH(bool, stranger);
+    QFETCH(QString, kind);
+    xmpp::Connection *from = stranger ? m_stranger.get() : m_raw.get();
+    Recorder *recorder = stranger ? &m_strangerRecorder : &m_recorder;
+    const QHash<QString, QString> participants = m_client->participants();
+    QSignalSpy received(m_client.get(), &halcyon::XmppRouteMessenger::received);
+    std::unique_ptr<QuillonSignalingIq> iq;
+    if (kind == QLatin1String("connected")) {
+        auto *c = new ConnectedToMeetingIq;
+        QuillonClient record;
+        record.setUid(QStringLiteral("admin-receiver"));
+        record.setClientJid(from->jid());
+        record.setReceiver(true);
+        c->addClient(record);
+        iq.reset(c);
+    } else if (kind == QLatin1String("call-up")) {
+        auto *c = new CallUpIq;
+        c->setCallId(QStringLiteral("evil"));
+        iq.reset(c);
+    } else {
+        iq.reset(new MuteScreenIq);
+    }
+    iq->setFromUuid(QStringLiteral("admin-receiver"));
+    iq->setToUuid(kUid);
+    iq->setSourceUuid(QStringLiteral("admin-receiver"));
+    const QString id = QStringLiteral("evil-") + kind + (stranger ? "-s" : "-r");
+    iq->setId(id);
+    iq->setTo(m_client->jid());
+    QVERIFY(from->sendStanza(*iq));
+    const QDomElement refusal = recorder->waitFor(id, QStringLiteral("error"));
+    QVERIFY2(!refusal.isNull(), "no refusal");
+    QCOMPARE(refusal.firstChildElement(QStringLiteral("error")).attribute(QStringLiteral("type")), QStringLiteral("auth"));
+    QCOMPARE(received.count(), 0);
+    QCOMPARE(m_client->participants(), participants);
+}
+
+QTEST_MAIN(TestXmppMessenger)
+#include "tst_xmppmessenger.moc"
