@@ -18,8 +18,13 @@ class WebRTCSignalingRouter : public QObject
 public:
     static WebRTCSignalingRouter *of(ClientMessenger *messenger)
     {
-        auto *router = messenger->findChild<WebRTCSignalingRouter *>(QString(), Qt::FindDirectChildrenOnly);
-        return router ? router : new WebRTCSignalingRouter(messenger);
+        // The class has no meta-object of its own, so findChild would take any child of the
+        // messenger (such as its XMPP messenger) for the router.
+        for (QObject *child : messenger->children()) {
+            if (auto *router = dynamic_cast<WebRTCSignalingRouter *>(child))
+                return router;
+        }
+        return new WebRTCSignalingRouter(messenger);
     }
 
     void add(WebRTCSignaling *signaling, const QList<QString> &subjects)

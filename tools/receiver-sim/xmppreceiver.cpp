@@ -141,7 +141,15 @@ private:
     void toSimulator(const QJsonObject &message)
     {
         print("IN", message);
-        m_socket.sendBinaryMessage(QJsonDocument(message).toJson(QJsonDocument::Compact));
+        QJsonObject forwarded = message;
+        // Over XMPP a client's request to present (or to stop) arrives as "active-display" naming
+        // itself (or no one): the simulator takes it as the change it is.
+        if (message.value("subject").toString() == QLatin1String("active-display")
+            && message.value("from").toString() != QLatin1String(halcyon::XMPPMessenger::kReceiverKey)) {
+            forwarded.insert("subject", QStringLiteral("active-display-change"));
+            forwarded.insert("activate", !message.value("target").toString().isEmpty());
+        }
+        m_socket.sendBinaryMessage(QJsonDocument(forwarded).toJson(QJsonDocument::Compact));
     }
 
     // A participant's address: its uid as the messenger knows it, or a full JID as it stands.
