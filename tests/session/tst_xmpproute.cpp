@@ -13,6 +13,7 @@
 #include <connection.h>
 #include <localclientmessenger.h>
 #include <meeting.h>
+#include <sessionsmodel.h>
 #include <programservices.h>
 #include <receiversim.h>
 #include <receiversimxmpp.h>
@@ -21,6 +22,8 @@
 
 // The XMPP layer's connection settings (session/ has a header of the same name).
 #include "../../xmpp/connection.h"
+#include <iq/signaling/calliq.h>
+#include <iq/signaling/quillonsignalingiq.h>
 #include <testfolders.h>
 #include <webrtccore.h>
 
@@ -100,6 +103,8 @@ private slots:
     void lobbyJoinsThenDropped();
     void lobbyRefusals_data();
     void lobbyRefusals();
+    void hostilePeerChangesNothing();
+    void serverKilledDuringRelay();
 };
 
 void TestXmppRoute::initTestCase()
@@ -108,7 +113,7 @@ void TestXmppRoute::initTestCase()
     testsupport::useTestFolders(m_dir.path(), "SessionTests", "tst_xmpproute");
     QVERIFY(m_credentials.isListening());
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    for (const char *user : {"client", "receiver"})
+    for (const char *user : {"client", "receiver", "stranger"})
         QVERIFY(m_server.registerAccount(QLatin1String(user), QLatin1String(XmppTestServer::kDomain),
                                          QLatin1String(user) + QLatin1String("-secret")));
     const QString simService = kSimAddress + QStringLiteral(":8443");
@@ -296,6 +301,66 @@ void TestXmppRoute::lobbyRefusals()
     QCOMPARE(errors.first().first().toInt(), error);
     QTRY_VERIFY_WITH_TIMEOUT(connection()->status() != Connection::Connected
                                  && connection()->status() != Connection::Connecting, 5000);
+}
+
+// During a relayed meeting another account sends the client a participant list, a departure of
+// the receiver and a hang-up of its call: nothing of the meeting changes.
+void TestXmppRoute::hostilePeerChangesNothing()
+{
+    QVERIFY(join(QStringLiteral("322222")));
+    halcyon::SessionsModel *sessions = halcyon::client::Meeting::instance()->sessions();
+    QTRY_VERIFY_WITH_TIMEOUT(sessions->count() >= 2, 5000);
+    const int count = sessions->count();
+
+    xmpp::Connection stranger;
+    QSignalSpy up(&stranger, &xmpp::Connection::connected);
+    xmpp::ConnectionSettings settings;
+    settings.setHost(QStringLiteral("127.0.0.1"));
+    settings.setPort(m_server.c2sPort());
+    settings.setDomain(QLatin1String(XmppTestServer::kDomain));
+    settings.setUser(QStringLiteral("stranger"));
+    settings.setResource(QStringLiteral("x"));
+    settings.setPassword(QStringLiteral("stranger-secret"));
+    stranger.connectToServer(settings, xmpp::Presence(xmpp::Presence::Available));
+    QVERIFY(up.wait(10000));
+
+    const QString self = connection()->session()->uid();
+    QList<xmpp::iq::QuillonSignalingIq *> iqs;
+    auto *list = new xmpp::iq::ConnectedToMeetingIq;
+    for (int i = 0; i < 3; ++i) {
+        xmpp::iq::QuillonClient record;
+        record.setUid(QStringLiteral("intruder-%1").arg(i));
+        record.setName(QStringLiteral("Intruder"));
+        record.setClientJid(QStringLiteral("stranger@meet.test/x"));
+        list->addClient(record);
+    }
+    iqs << list << new xmpp::iq::DisconnectFromMeetingIq << new xmpp::iq::HangUpIq;
+    int n = 0;
+    for (xmpp::iq::QuillonSignalingIq *iq : iqs) {
+        iq->setFromUuid(QStringLiteral("admin-receiver"));
+        iq->setToUuid(self);
+        iq->setSourceUuid(QStringLiteral("admin-receiver"));
+        iq->setTo(QStringLiteral("client@meet.test/desk"));
+        iq->setId(QStringLiteral("hostile-%1").arg(n++));
+        QVERIFY(stranger.sendStanza(*iq));
+        delete iq;
+    }
+    QTest::qWait(1500);
+    QCOMPARE(connection()->status(), Connection::Connected);
+    QCOMPARE(sessions->count(), count);
+    QVERIFY(connection()->session());
+}
+
+// The XMPP server dies in the first seconds of a relayed meeting: the XMPP client does not
+// reconnect yet, the meeting ends as lost and the client is idle again.
+void TestXmppRoute::serverKilledDuringRelay()
+{
+    QVERIFY(join(QStringLiteral("322222")));
+    QSignalSpy ended(connection(), &Connection::meetingEnded);
+    m_server.kill();
+    QVERIFY(ended.wait(15000));
+    QCOMPARE(ended.first().first().value<Connection::EndReason>(), Connection::ConnectionLost);
+    QTRY_COMPARE_WITH_TIMEOUT(connection()->status(), Connection::Idle, 10000);
 }
 
 QTEST_MAIN(TestXmppRoute)
