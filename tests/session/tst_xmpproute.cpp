@@ -12,6 +12,7 @@
 #include <client.h>
 #include <connection.h>
 #include <localclientmessenger.h>
+#include <logcapture.h>
 #include <meeting.h>
 #include <sessionsmodel.h>
 #include <programservices.h>
@@ -207,7 +208,11 @@ void TestXmppRoute::relayCarriesTheWholeMeeting()
     const int before = m_sim->messages().size();
     const int iqsBefore = m_bridge->messages(QStringLiteral("IN")).size();
     const int framesBefore = m_sim->events(QStringLiteral("video-frame")).size();
+    LogCapture log;
     QVERIFY(join(QStringLiteral("322222")));
+    // The account's password is a setting and stays out of the log.
+    QVERIFY(!log.all().contains(QStringLiteral("client-secret")));
+    QVERIFY(log.contains(QStringLiteral("Connecting using XMPP")) || log.contains(QStringLiteral("Init XMPP")));
     QCOMPARE(connection()->status(), Connection::Connected);
     QCOMPARE(LocalClientMessenger::instance()->getReceiverIP(), QString());
     connection()->startPresent();
