@@ -131,6 +131,7 @@ private slots:
     void subjectsWithoutIqAreRefused();
     void strangersChangeNothing_data();
     void strangersChangeNothing();
+    void secondInitializeKeepsOneConnection();
 
 private:
     std::unique_ptr<xmpp::Connection> rawAccount(const QString &user, const QString &resource, Recorder *recorder);
@@ -735,6 +736,33 @@ void TestXmppMessenger::strangersChangeNothing()
     QCOMPARE(refusal.firstChildElement(QStringLiteral("error")).attribute(QStringLiteral("type")), QStringLiteral("auth"));
     QCOMPARE(received.count(), 0);
     QCOMPARE(m_client->participants(), participants);
+}
+
+// Initialising again while connected reports the connection at once and makes no second set
+// of connections: an IQ still gives one answer and one message.
+void TestXmppMessenger::secondInitializeKeepsOneConnection()
+{
+    QSignalSpy connected(m_rawClient.get(), &halcyon::XmppRouteMessenger::connected);
+    QVERIFY(m_rawClient->initialize(QJsonObject{{"xmppServer", "127.0.0.1"}, {"xmppPort", m_server.c2sPort()},
+                                                {"xmppNode", "client"}, {"xmppDomain", kDomain},
+                                                {"xmppResource", "desk2"}, {"xmppPassword", "client-secret"}}));
+    QCOMPARE(connected.count(), 1);
+    QSignalSpy received(m_rawClient.get(), &halcyon::XmppRouteMessenger::received);
+    HangUpIq iq;
+    iq.setFromUuid(QStringLiteral("admin-receiver"));
+    iq.setToUuid(kUid);
+    iq.setSourceUuid(QStringLiteral("admin-receiver"));
+    iq.setCallId(QStringLiteral("k7"));
+    iq.setId(QStringLiteral("once-1"));
+    iq.setTo(m_rawClient->jid());
+    QVERIFY(m_raw->sendStanza(iq));
+    QVERIFY(!m_recorder.waitFor(QStringLiteral("once-1"), QStringLiteral("result")).isNull());
+    QTest::qWait(300);
+    QCOMPARE(received.count(), 1);
+    int answers = 0;
+    for (const QDomElement &e : m_recorder.received)
+        answers += e.attribute(QStringLiteral("id")) == QLatin1String("once-1") ? 1 : 0;
+    QCOMPARE(answers, 1);
 }
 
 QTEST_MAIN(TestXmppMessenger)
