@@ -1,4 +1,4 @@
-#include "xmppmessenger.h"
+#include <messaging/xmppmessenger.h>
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "messengerroutes.h"
+#include <messaging/messengerroutes.h>
 
-#include <xmppclient.h>
+#include <xmpp/xmppclient.h>
 
 #include <QHash>
 #include <QJsonObject>

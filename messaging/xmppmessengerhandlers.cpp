@@ -1,7 +1,7 @@
 // Received IQs as the JSON messages of the WebSocket route: each handler answers what it owes,
 // records participants' addresses and, in the receiver role, relays messages for "all".
 
-#include "xmppmessenger.h"
+#include <messaging/xmppmessenger.h>
 
 #include <QDebug>
 #include <QJsonArray>

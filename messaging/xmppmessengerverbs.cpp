@@ -1,6 +1,6 @@
 // Outgoing JSON messages as IQs: one verb per subject.
 
-#include "xmppmessenger.h"
+#include <messaging/xmppmessenger.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -4,17 +4,17 @@
 
 #include "../xmpp/xmppserver.h"
 
-#include <connection.h>
-#include <iq/media/mediaiq.h>
-#include <iq/signaling/calliq.h>
-#include <iq/signaling/presentationiq.h>
-#include <iq/signaling/quillonsignalingiq.h>
-#include <iq/signaling/screenmuteiq.h>
+#include <xmpp/connection.h>
+#include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/iq/signaling/calliq.h>
+#include <xmpp/iq/signaling/presentationiq.h>
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
+#include <xmpp/iq/signaling/screenmuteiq.h>
 #include <logcapture.h>
 #include <receiversim.h>
 #include <receiversimxmpp.h>
 #include <testfolders.h>
-#include <xmppmessenger.h>
+#include <messaging/xmppmessenger.h>
 
 #include <QDir>
 #include <QDomElement>

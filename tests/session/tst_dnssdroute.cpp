@@ -7,18 +7,18 @@
 #include "../net/testsupport.h"
 #include "../xmpp/xmppserver.h"
 
-#include <appconfigurationmanager.h>
-#include <connection.h>
-#include <localclientmessenger.h>
+#include <app/appconfigurationmanager.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
 #include <logcapture.h>
-#include <programservices.h>
+#include <program/programservices.h>
 #include <receiversim.h>
-#include <session.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
 
 // The XMPP layer's connection settings (session/ has a header of the same name).
-#include "../../xmpp/connection.h"
+#include <xmpp/connection.h>
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

@@ -8,25 +8,25 @@
 #include "../xmpp/xmppserver.h"
 #include "localcredentials.h"
 
-#include <appconfigurationmanager.h>
-#include <client.h>
-#include <connection.h>
-#include <localclientmessenger.h>
+#include <app/appconfigurationmanager.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
 #include <logcapture.h>
-#include <meeting.h>
-#include <sessionsmodel.h>
-#include <programservices.h>
+#include <session/meeting.h>
+#include <session/sessionsmodel.h>
+#include <program/programservices.h>
 #include <receiversim.h>
 #include <receiversimxmpp.h>
-#include <session.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <app/settingsmanager.h>
 
 // The XMPP layer's connection settings (session/ has a header of the same name).
-#include "../../xmpp/connection.h"
-#include <iq/signaling/calliq.h>
-#include <iq/signaling/quillonsignalingiq.h>
+#include <xmpp/connection.h>
+#include <xmpp/iq/signaling/calliq.h>
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 #include <testfolders.h>
-#include <webrtccore.h>
+#include <obrtc/webrtccore.h>
 
 #include <QGuiApplication>
 #include <QJsonDocument>

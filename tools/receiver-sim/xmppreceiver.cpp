@@ -10,8 +10,8 @@
 // Usage: receiversim_xmpp --xmpp-host H --xmpp-port P --domain D --node N --resource R
 //                         --password-file F --ca FILE --ws-host H --ws-port P
 
-#include <connection.h>
-#include <xmppmessenger.h>
+#include <xmpp/connection.h>
+#include <messaging/xmppmessenger.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
