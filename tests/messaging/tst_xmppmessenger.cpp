@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 #include <memory>
@@ -132,6 +133,8 @@ private slots:
     void strangersChangeNothing_data();
     void strangersChangeNothing();
     void secondInitializeKeepsOneConnection();
+    void deviceAnswers_data();
+    void deviceAnswers();
 
 private:
     std::unique_ptr<xmpp::Connection> rawAccount(const QString &user, const QString &resource, Recorder *recorder);
@@ -763,6 +766,50 @@ void TestXmppMessenger::secondInitializeKeepsOneConnection()
     for (const QDomElement &e : m_recorder.received)
         answers += e.attribute(QStringLiteral("id")) == QLatin1String("once-1") ? 1 : 0;
     QCOMPARE(answers, 1);
+}
+
+// The answers to the receiver's device-management requests: the message names the request's
+// id and addresses, and the answer goes to them as it stands.
+void TestXmppMessenger::deviceAnswers_data()
+{
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("mustContain");
+    QTest::addColumn<QString>("mustNotContain");
+    QTest::newRow("getDeviceInfoResult")
+        << json(R"({"subject":"getDeviceInfoResult","configuration":{"deviceName":"Room PC","airPlay":true,
+                    "proxy":{"type":"HTTP","host":"proxy.test","port":3128,"user":"u","password":"pw-secret"},
+                    "mediaDevices":{"audio":{"input":[{"type":"input","id":"mic1","name":"Mic","selected":true}]}}}})")
+        << "result" << "proxy.test" << "pw-secret";
+    QTest::newRow("setDeviceInfoError")
+        << json(R"({"subject":"setDeviceInfoError","error":{"proxy":{"reason":"unreachable"}}})") << "error"
+        << "unreachable" << "";
+    QTest::newRow("UpdateCommandResult") << json(R"({"subject":"UpdateCommandResult"})") << "result" << "" << "";
+    QTest::newRow("addDeviceRequestResult")
+        << json(R"({"subject":"addDeviceRequestResult","name":"Room PC","platform":"linux"})") << "result"
+        << "linux" << "";
+}
+
+void TestXmppMessenger::deviceAnswers()
+{
+    QFETCH(QJsonObject, message);
+    QFETCH(QString, type);
+    QFETCH(QString, mustContain);
+    QFETCH(QString, mustNotContain);
+    const QString id = QStringLiteral("dev-") + message.value("subject").toString();
+    message.insert("id", id);
+    message.insert("to", m_raw->jid());
+    message.insert("from", m_rawClient->jid());
+    QVERIFY(m_rawClient->send(message));
+    const QDomElement answer = m_recorder.waitFor(id, type);
+    QVERIFY2(!answer.isNull(), "no answer");
+    QString text;
+    QTextStream stream(&text);
+    answer.save(stream, 0);
+    if (!mustContain.isEmpty())
+        QVERIFY2(text.contains(mustContain), qPrintable(text));
+    if (!mustNotContain.isEmpty())
+        QVERIFY2(!text.contains(mustNotContain), qPrintable(text));
 }
 
 QTEST_MAIN(TestXmppMessenger)
