@@ -135,6 +135,7 @@ private slots:
     void secondInitializeKeepsOneConnection();
     void deviceAnswers_data();
     void deviceAnswers();
+    void receiverRelaysToTheOthers();
 
 private:
     std::unique_ptr<xmpp::Connection> rawAccount(const QString &user, const QString &resource, Recorder *recorder);
@@ -810,6 +811,50 @@ void TestXmppMessenger::deviceAnswers()
         QVERIFY2(text.contains(mustContain), qPrintable(text));
     if (!mustNotContain.isEmpty())
         QVERIFY2(!text.contains(mustNotContain), qPrintable(text));
+}
+
+// The receiver's side passes a message for "all" from one participant on to every other one,
+// and not back to the sender.
+void TestXmppMessenger::receiverRelaysToTheOthers()
+{
+    auto connectAs = [this](XMPPClientMessenger *client, const char *uid) {
+        QSignalSpy received(client, &halcyon::XmppRouteMessenger::received);
+        const QJsonObject connect{{"subject", "connect"}, {"from", uid}, {"to", "admin-receiver"}, {"source", uid},
+                                  {"meetingId", kMeeting},
+                                  {"body", QJsonObject{{"node", QJsonObject{{"uid", uid}, {"name", uid}}}}}};
+        return client->send(connect) && QTest::qWaitFor([&] {
+                   for (const QList<QVariant> &args : received)
+                       if (args.first().toJsonValue().toObject().value("subject") == QLatin1String("connected_to_quillon"))
+                           return true;
+                   return false;
+               }, 5000);
+    };
+    QVERIFY(connectAs(m_client.get(), "c1"));
+    std::unique_ptr<XMPPClientMessenger> second = clientFor(QStringLiteral("desk3"), kMeeting);
+    QVERIFY(second);
+    QVERIFY(connectAs(second.get(), "c2"));
+
+    QSignalSpy atFirst(m_client.get(), &halcyon::XmppRouteMessenger::received);
+    QSignalSpy atSecond(second.get(), &halcyon::XmppRouteMessenger::received);
+    QVERIFY(second->send(json(R"({"subject":"mute-screen","from":"c2","to":"all","body":{"mute":true}})")));
+    const auto muteCount = [](const QSignalSpy &spy) {
+        int n = 0;
+        for (const QList<QVariant> &args : spy)
+            n += args.first().toJsonValue().toObject().value("subject") == QLatin1String("mute-screen") ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(muteCount(atFirst), 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(muteCount(atFirst), 1);
+    QCOMPARE(muteCount(atSecond), 0);
+    QJsonObject relayed;
+    for (const QList<QVariant> &args : atFirst)
+        if (args.first().toJsonValue().toObject().value("subject") == QLatin1String("mute-screen"))
+            relayed = args.first().toJsonValue().toObject();
+    QString why;
+    QVERIFY2(matches(relayed, json(R"({"subject":"mute-screen","from":"c2","to":"c1","source":"c2",
+                                         "body":{"mute":true,"uid":"c2"}})"), &why),
+             qPrintable(why));
 }
 
 QTEST_MAIN(TestXmppMessenger)
