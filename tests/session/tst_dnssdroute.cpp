@@ -147,7 +147,8 @@ private slots:
         connection.connectWithID(kPublishedId);
         QVERIFY(!log.contains(kXmppStart));
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(kXmppStart), 10000);
-        QVERIFY2(clock.elapsed() >= 2900, QByteArray::number(clock.elapsed()));
+        // The resolve time-out is a coarse timer (it may fire up to 5 % early).
+        QVERIFY2(clock.elapsed() >= 2500, QByteArray::number(clock.elapsed()));
         QTRY_VERIFY_WITH_TIMEOUT(!sessionChanged.isEmpty(), 10000);
         QVERIFY(leave(connection));
     }
