@@ -5,9 +5,15 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
 #include <QUuid>
+
+#include <functional>
 
 namespace halcyon::oauth {
 
@@ -54,6 +60,46 @@ ProviderConfiguration builtIn(const QString &name)
             {"token_url", kGoogleTokenUrl},
             {"redirect_uri", kGoogleRedirect}};
 }
+// The flow's network access: it reports a failed token request, which the flow itself only
+// logs, so that a refused code ends the sign-in with an error instead of leaving it waiting.
+class TokenRequestWatcher : public QNetworkAccessManager
+{
+public:
+    TokenRequestWatcher(const QUrl &tokenUrl, std::function<void(QString, QString)> failed, QObject *parent)
+        : QNetworkAccessManager(parent)
+        , m_tokenUrl(tokenUrl)
+        , m_failed(std::move(failed))
+    {
+    }
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
+        if (request.url().adjusted(QUrl::RemoveQuery) != m_tokenUrl.adjusted(QUrl::RemoveQuery))
+            return reply;
+        // Connected before the flow's own handler, so the body is still there to peek at.
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (reply->error() == QNetworkReply::NoError && status < 400)
+                return;
+            const QJsonObject body = QJsonDocument::fromJson(reply->peek(64 * 1024)).object();
+            QString error = body.value(QStringLiteral("error")).toString();
+            if (error.isEmpty())
+                error = QStringLiteral("token_request_failed");
+            const QString description = body.value(QStringLiteral("error_description")).toString();
+            // Reported once the flow has handled the reply itself.
+            QMetaObject::invokeMethod(
+                this, [this, error, description] { m_failed(error, description); }, Qt::QueuedConnection);
+        });
+        return reply;
+    }
+
+private:
+    QUrl m_tokenUrl;
+    std::function<void(QString, QString)> m_failed;
+};
+
 } // namespace
 
 OAuthLogin::OAuthLogin(QObject *parent) : QObject(parent) {}
@@ -121,6 +167,14 @@ void OAuthLogin::enable(const QString &provider, const QString &region, const QS
     m_flow->setAuthorizationUrl(QUrl(configuration.value(QStringLiteral("auth_url"))));
     m_flow->setAccessTokenUrl(QUrl(configuration.value(QStringLiteral("token_url"))));
     m_flow->setReplyHandler(m_replyHandler);
+    QOAuth2AuthorizationCodeFlow *flow = m_flow;
+    m_flow->setNetworkAccessManager(new TokenRequestWatcher(
+        m_flow->accessTokenUrl(),
+        [this, flow](const QString &error, const QString &description) {
+            if (m_flow == flow)
+                onAuthDenied(error, description, flow->accessTokenUrl());
+        },
+        m_flow));
 
     const PkceCodes codes = makePkceCodes();
     m_flow->setModifyParametersFunction([codes](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant> *parameters) {

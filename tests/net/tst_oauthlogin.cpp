@@ -45,10 +45,13 @@ private slots:
     void signInWithPkce();
     void busyPortIsReported();
     void newSignInHasItsOwnConfiguration();
+    void refusalsAreReported_data();
+    void refusalsAreReported();
 
 private:
-    // Signs in on the provider's page as the browser would and follows the redirect.
-    void actAsBrowser(const QUrl &page);
+    // Signs in (or refuses) on the provider's page as the browser would and follows the redirect.
+    void actAsBrowser(const QUrl &page, bool deny = false);
+    void useSettings(const QString &clientSecret);
 
     QTemporaryDir m_folder;
     nettest::TestCa m_ca;
@@ -68,9 +71,17 @@ void TestOAuthLogin::initTestCase()
     QVERIFY(m_server->startScript(QStringLiteral("authserver.py"), m_ca,
                                   {"--client-id", "test-client", "--client-secret", "test-secret", "--redirect-uri",
                                    redirect, "--token-key", "AAAA", "--issuer", "test"}));
+    useSettings("test-secret");
+    m_browser.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    m_browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+void TestOAuthLogin::useSettings(const QString &clientSecret)
+{
+    const QString redirect = QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
     const QString base = m_server->baseUrl();
     QMap<QString, QString> settings{{"oauth/google/client_id", "test-client"},
-                                    {"oauth/google/client_secret", "test-secret"},
+                                    {"oauth/google/client_secret", clientSecret},
                                     {"oauth/google/auth_url", base + "/oauth/auth"},
                                     {"oauth/google/token_url", base + "/api/oauth2/token"},
                                     {"oauth/google/redirect_uri", redirect}};
@@ -81,8 +92,6 @@ void TestOAuthLogin::initTestCase()
                         QStringLiteral("http://127.0.0.1:%1/auth/tavlo").arg(m_port));
     }
     halcyon::AppConfigurationManager::instance()->setSettingsAdapter(new FakeSettings(settings));
-    m_browser.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    m_browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 void TestOAuthLogin::configurationChoice_data()
@@ -113,7 +122,7 @@ void TestOAuthLogin::configurationChoice()
     QVERIFY(QUrl(values.value("redirect_uri")).host() == QLatin1String("127.0.0.1"));
 }
 
-void TestOAuthLogin::actAsBrowser(const QUrl &page)
+void TestOAuthLogin::actAsBrowser(const QUrl &page, bool deny)
 {
     const QByteArray html = waitFor(m_browser.get(QNetworkRequest(page)));
     const QRegularExpressionMatch key = QRegularExpression(R"re(name="key" value="([^"]+)")re").match(QString::fromUtf8(html));
@@ -124,6 +133,8 @@ void TestOAuthLogin::actAsBrowser(const QUrl &page)
     form.addQueryItem("key", key.captured(1));
     form.addQueryItem("name", "Grace Hopper");
     form.addQueryItem("email", "grace@school.example");
+    if (deny)
+        form.addQueryItem("deny", "1");
     QNetworkReply *login = m_browser.post(post, form.toString(QUrl::FullyEncoded).toLatin1());
     waitFor(login);
     QCOMPARE(login->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
@@ -214,6 +225,37 @@ void TestOAuthLogin::newSignInHasItsOwnConfiguration()
     QCOMPARE(login.region(), QStringLiteral("US"));
     QCOMPARE(nettest::listenersOn(m_port), QStringList{"0100007F"});
     login.disable();
+}
+
+void TestOAuthLogin::refusalsAreReported_data()
+{
+    QTest::addColumn<bool>("deny");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("consent refused") << true << "test-secret" << "access_denied";
+    QTest::newRow("wrong client secret") << false << "not-the-secret" << "invalid_client";
+}
+
+void TestOAuthLogin::refusalsAreReported()
+{
+    QFETCH(bool, deny);
+    QFETCH(QString, secret);
+    QFETCH(QString, error);
+    useSettings(secret);
+    OAuthLogin login;
+    QSignalSpy pages(&login, &OAuthLogin::openUrl);
+    QSignalSpy tokens(&login, &OAuthLogin::oAuthToken);
+    QSignalSpy denied(&login, &OAuthLogin::oAuthDenied);
+    login.enable("Quillon", "", "beta");
+    QTRY_COMPARE(pages.size(), 1);
+    actAsBrowser(pages.first().first().toUrl(), deny);
+    useSettings("test-secret");
+    QTRY_COMPARE_WITH_TIMEOUT(denied.size(), 1, 10000);
+    QCOMPARE(denied.first().first().toString(), error);
+    QCOMPARE(tokens.size(), 0);
+    // The flow stays until the window closes, which stops it.
+    login.disable();
+    QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
 }
 
 QTEST_MAIN(TestOAuthLogin)

@@ -5,7 +5,8 @@ GET  /oauth/auth    the authorization request: checks response_type "code", the 
                     the redirect URI and a PKCE S256 challenge (else 400), then shows a sign-in
                     page whose form (name, email, "Sign in") posts to /oauth/login.
 POST /oauth/login   makes a one-time code for the form's user and redirects (302) to the
-                    redirect URI with the code and the request's state.
+                    redirect URI with the code and the request's state; "Deny" redirects with
+                    the error "access_denied".
 POST /api/oauth2/token
                     the token request: checks the client id and secret, the code, the redirect
                     URI and that SHA-256 of the code verifier gives the challenge (else 400 with
@@ -64,6 +65,7 @@ width:300px;height:32px}} button{{font-size:18px;width:200px;height:40px}}</styl
 <label for="name">Name</label><input id="name" name="name" autocomplete="off">
 <label for="email">E-mail</label><input id="email" name="email" autocomplete="off">
 <button id="signin" type="submit">Sign in</button>
+<button id="deny" name="deny" value="1" type="submit">Deny</button>
 </form></body></html>
 """
 
@@ -139,6 +141,12 @@ def make_handler(args):
                 form = dict(urllib.parse.parse_qsl(body.decode()))
                 with lock:
                     request = pending.pop(form.get("key", ""), None)
+                if request is not None and form.get("deny"):
+                    target = request["redirect_uri"] + "?" + urllib.parse.urlencode(
+                        {"error": "access_denied", "error_description": "The user refused",
+                         "state": request["state"]})
+                    self.send(302, "", "text/html", location=target, request_body=body)
+                    return
                 if request is None or not form.get("name") or not form.get("email"):
                     self.send(400, "<html><body>Sign-in refused</body></html>", "text/html", request_body=body)
                     return
