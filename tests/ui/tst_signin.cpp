@@ -142,6 +142,7 @@ private slots:
     void regionSelector();
     void signOut();
     void busyPortIsShown();
+    void sessionErrorIsShown();
 
 private:
     QVariant evaluate(const QString &expression, QObject *scope = nullptr)
@@ -160,6 +161,9 @@ private:
     // Runs script in the sign-in page and returns its result.
     QVariant runInPage(const QString &script);
     void clickInPage(const QString &elementId);
+    // Waits for the provider's page in the sign-in window, then fills in its form and sends it
+    // with the mouse and the keyboard.
+    void signInOnPage(const QByteArray &name, const QByteArray &email);
     // Types text with key presses into the sign-in window.
     void typeText(const QByteArray &text)
     {
@@ -234,6 +238,37 @@ void TestSignIn::clickInPage(const QString &elementId)
     QTest::mouseClick(loginWindow(), Qt::LeftButton, {}, point);
 }
 
+void TestSignIn::signInOnPage(const QByteArray &name, const QByteArray &email)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(loginWindow() && loginWindow()->isExposed(), 20000);
+    QCOMPARE(nettest::listenersOn(m_port), QStringList{"0100007F"});
+    loginWindow()->requestActivate();
+    QTRY_VERIFY(webView());
+    // The provider's page has loaded in the window.
+    const auto pageReady = [this] {
+        return runInPage("location.pathname + ' ' + document.readyState").toString()
+            == QLatin1String("/oauth/auth complete");
+    };
+    if (!QTest::qWaitFor(pageReady, 30000)) {
+        int served = 0;
+        for (const QVariantMap &request : m_server->requests())
+            served += request.value("path").toString().startsWith("/oauth/auth") ? 1 : 0;
+        QFAIL(qPrintable(QStringLiteral("page not shown: %1; served %2 times")
+                             .arg(runInPage("location.href + ' ' + document.readyState").toString())
+                             .arg(served)));
+    }
+    // The user fills in the provider's form and sends it.
+    clickInPage("name");
+    QTRY_COMPARE(runInPage("document.activeElement.id").toString(), QStringLiteral("name"));
+    typeText(name);
+    clickInPage("email");
+    QTRY_COMPARE(runInPage("document.activeElement.id").toString(), QStringLiteral("email"));
+    typeText(email);
+    QTRY_COMPARE(runInPage("document.getElementById('name').value").toString(), QString::fromUtf8(name));
+    QCOMPARE(runInPage("document.getElementById('email').value").toString(), QString::fromUtf8(email));
+    clickInPage("signin");
+}
+
 void TestSignIn::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -287,33 +322,9 @@ void TestSignIn::signInThroughThePage()
     QSignalSpy sessions(Client::instance()->credentialsManager(), &CredentialsManager::createSessionFinished);
     QVERIFY(nettest::listenersOn(m_port).isEmpty());
     click("btnOAuthSignIn");
-    QTRY_VERIFY_WITH_TIMEOUT(loginWindow() && loginWindow()->isExposed(), 20000);
-    QCOMPARE(nettest::listenersOn(m_port), QStringList{"0100007F"});
-    loginWindow()->requestActivate();
-    QTRY_VERIFY(webView());
-    // The provider's page has loaded in the window.
-    const auto pageReady = [this] {
-        return runInPage("location.pathname + ' ' + document.readyState").toString()
-            == QLatin1String("/oauth/auth complete");
-    };
-    if (!QTest::qWaitFor(pageReady, 30000)) {
-        int served = 0;
-        for (const QVariantMap &request : m_server->requests())
-            served += request.value("path").toString().startsWith("/oauth/auth") ? 1 : 0;
-        QFAIL(qPrintable(QStringLiteral("page not shown: %1; served %2 times")
-                             .arg(runInPage("location.href + ' ' + document.readyState").toString())
-                             .arg(served)));
-    }
-    // The user fills in the provider's form and sends it.
-    clickInPage("name");
-    QTRY_COMPARE(runInPage("document.activeElement.id").toString(), QStringLiteral("name"));
-    typeText("Grace Hopper");
-    clickInPage("email");
-    QTRY_COMPARE(runInPage("document.activeElement.id").toString(), QStringLiteral("email"));
-    typeText("grace@school.example");
-    QTRY_COMPARE(runInPage("document.getElementById('name').value").toString(), QStringLiteral("Grace Hopper"));
-    QCOMPARE(runInPage("document.getElementById('email').value").toString(), QStringLiteral("grace@school.example"));
-    clickInPage("signin");
+    signInOnPage("Grace Hopper", "grace@school.example");
+    if (QTest::currentTestFailed())
+        return;
 
     QTRY_COMPARE_WITH_TIMEOUT(sessions.size(), 1, 20000);
     const SessionInfo info = sessions.first().first().value<SessionInfo>();
@@ -415,6 +426,28 @@ void TestSignIn::busyPortIsShown()
     QVERIFY(evaluate("mainModalDialog.messageText").toString().contains(QString::number(m_port)));
     QVERIFY(!Client::instance()->oAuthLogin()->isActive());
     evaluate("mainModalDialog.close()");
+}
+
+void TestSignIn::sessionErrorIsShown()
+{
+    // The session service fails after a good sign-in at the provider: the user is told and
+    // stays signed out.
+    const QJsonObject failure{{"status", 502}, {"body", "{\"message\": \"upstream\"}"}};
+    QVERIFY(m_server->control(QJsonDocument(QJsonObject{{"session", failure}}).toJson()));
+    QSignalSpy errors(Client::instance(), &Client::credentialsCreateSessionError);
+    QTRY_VERIFY(visible("btnOAuthSignIn"));
+    click("btnOAuthSignIn");
+    signInOnPage("Alan Turing", "alan@school.example");
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 20000);
+    QCOMPARE(errors.first().first().toInt(), 502);
+    QTRY_VERIFY(evaluate("mainModalDialog.visible").toBool());
+    QCOMPARE(evaluate("mainModalDialog.titleText").toString(), evaluate("Strings.oauthTokenErrorDialogTitle").toString());
+    QVERIFY(!visible("teacherInfoPanel"));
+    QCOMPARE(Client::instance()->oAuthName(), QString());
+    QTRY_VERIFY(!loginWindow()->isVisible());
+    QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
+    evaluate("mainModalDialog.close()");
+    QVERIFY(m_server->control(QJsonDocument(QJsonObject{{"session", QJsonValue()}}).toJson()));
 }
 
 int main(int argc, char **argv)
