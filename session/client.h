@@ -1,15 +1,15 @@
 #pragma once
 
-#include "connection.h"
+#include <session/connection.h>
 
-#include <appconfigurationmanager.h>
-#include <credentialsmanager.h>
-#include <featureflagsmanager.h>
-#include <oauthlogin.h>
-#include <settingsmanager.h>
-#include <stunturnmanager.h>
-#include <systemmanager.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/featureflagsmanager.h>
+#include <net/cloud/credentialsmanager.h>
+#include <net/cloud/oauthlogin.h>
+#include <app/settingsmanager.h>
+#include <net/cloud/stunturnmanager.h>
+#include <app/systemmanager.h>
+#include <net/versionmanager.h>
 
 #include <QObject>
 #include <QPointer>

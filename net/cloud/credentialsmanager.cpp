@@ -1,10 +1,10 @@
-#include "credentialsmanager.h"
+#include <net/cloud/credentialsmanager.h>
 
-#include "networkaccessmanager.h"
-#include "sessiontoken.h"
+#include <net/http/networkaccessmanager.h>
+#include <net/cloud/sessiontoken.h>
 
-#include <appconfigurationmanager.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <net/versionmanager.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "oauthlogin.h"
+#include <net/cloud/oauthlogin.h>
 
-#include <appconfigurationmanager.h>
+#include <app/appconfigurationmanager.h>
 
 #include <QCryptographicHash>
 #include <QDebug>

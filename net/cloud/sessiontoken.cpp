@@ -1,4 +1,4 @@
-#include "sessiontoken.h"
+#include <net/cloud/sessiontoken.h>
 
 #include <QJsonDocument>
 #include <QList>

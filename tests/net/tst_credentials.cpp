@@ -5,8 +5,8 @@
 #include "fakesettings.h"
 #include "testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <credentialsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <net/cloud/credentialsmanager.h>
 #include <logcapture.h>
 
 #include <QCryptographicHash>

@@ -6,8 +6,8 @@
 #include "fakesettings.h"
 #include "testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <oauthlogin.h>
+#include <app/appconfigurationmanager.h>
+#include <net/cloud/oauthlogin.h>
 
 #include <QFile>
 #include <QJsonDocument>

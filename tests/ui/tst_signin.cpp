@@ -10,14 +10,14 @@
 #include "../net/testsupport.h"
 #include "referenceimage.h"
 
-#include <appconfigurationmanager.h>
-#include <cipher.h>
-#include <client.h>
-#include <credentialsmanager.h>
-#include <qmlregistrations.h>
-#include <settingsmanager.h>
-#include <uiregistration.h>
-#include <vellumqml.h>
+#include <app/appconfigurationmanager.h>
+#include <app/cipher.h>
+#include <session/client.h>
+#include <net/cloud/credentialsmanager.h>
+#include <program/qmlregistrations.h>
+#include <app/settingsmanager.h>
+#include <qml/uiregistration.h>
+#include <whiteboard/vellumqml.h>
 
 #include <QCryptographicHash>
 #include <QCursor>
