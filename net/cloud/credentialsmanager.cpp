@@ -137,9 +137,11 @@ void CredentialsManager::onCreateSessionFinished(QNetworkReply *reply)
             Q_EMIT createSessionError(status);
             return;
         }
-        // A token that would not pass the check at the next start is not taken now either.
+        // A token that is not the service's (unreadable, forged, another issuer) or has
+        // already expired is not taken. One that is only a little early (the service's clock
+        // ahead of this one) is: it is checked again at the next start.
         const SessionTokenCheck check = checkSessionToken(info.token, tokenKey(), tokenIssuer());
-        if (!check.isValid()) {
+        if (!check.isValid() && !(check.outcome == SessionTokenCheck::OutOfTime && !check.expired)) {
             qWarning() << Q_FUNC_INFO << "The new session token is refused:" << check.reason;
             Q_EMIT createSessionError(status);
             return;

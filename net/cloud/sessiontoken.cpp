@@ -99,8 +99,11 @@ SessionTokenCheck checkSessionToken(const QString &token, const QString &keyBase
     const qint64 exp = timeClaim("exp", &present, &wellFormed);
     if (present && !wellFormed)
         return refused(SessionTokenCheck::Refused, QStringLiteral("claim exp is not a number"), claims);
-    if (present && seconds >= exp)
-        return refused(SessionTokenCheck::OutOfTime, QStringLiteral("token expired"), claims);
+    if (present && seconds >= exp) {
+        SessionTokenCheck check = refused(SessionTokenCheck::OutOfTime, QStringLiteral("token expired"), claims);
+        check.expired = true;
+        return check;
+    }
     const qint64 nbf = timeClaim("nbf", &present, &wellFormed);
     if (present && !wellFormed)
         return refused(SessionTokenCheck::Refused, QStringLiteral("claim nbf is not a number"), claims);

@@ -23,6 +23,8 @@ struct SessionTokenCheck
     Outcome outcome = Unreadable;
     // Why it was refused, without any part of the token.
     QString reason;
+    // Refused because its expiry has passed (not because it is not valid yet).
+    bool expired = false;
     // The payload of a readable token (also of a refused one, for the log of its dates).
     QJsonObject payload;
 

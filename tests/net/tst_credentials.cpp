@@ -217,6 +217,13 @@ void TestCredentials::sessionReplies_data()
         << 200
         << QString::fromUtf8(json({{"user_details", user()}, {"quillon_token", makeToken("HS512", claims(), kOtherKey)}}))
         << 200 << "signature verification failed";
+    QTest::newRow("200 expired token")
+        << 200
+        << QString::fromUtf8(json({{"user_details", user()}, {"quillon_token", makeToken("HS512", claims(-7200, -3600), kKey)}}))
+        << 200 << "token expired";
+    QTest::newRow("200 token issued a little ahead")
+        << 200 << QString::fromUtf8(json({{"user_details", user()}, {"quillon_token", makeToken("HS512", claims(30, 3600), kKey)}}))
+        << -1 << QString();
     QTest::newRow("201") << 201 << good << 201 << "Error in request with unknown code: 201";
     QTest::newRow("204") << 204 << QString() << 204 << "FATAL: Cannot read the body of reply";
 }
