@@ -204,6 +204,7 @@ ApplicationWindow {
         objectName: "oauthLoginWindow"
         visible: false
         property bool wanted: false
+        property url pageUrl
         onVisibleChanged: if (visible) wanted = true
         Loader {
             active: oauthLoginWindow.wanted
@@ -211,6 +212,9 @@ ApplicationWindow {
             onLoaded: item.visible = Qt.binding(function () { return oauthLoginWindow.visible })
         }
     }
+
+    OAuthSignInFlow { loginWindow: oauthLoginWindow }
+    RegionSelectorDialog { id: regionSelectorDialogId }
 
     FolderDialog {
         id: downloadDialog

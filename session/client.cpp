@@ -66,6 +66,17 @@ Client::Client() : QObject(nullptr)
     connect(m_system, &SystemManager::systemAudioChanged, this, &Client::onSystemAudioChanged);
     connect(m_system, &SystemManager::internetChanged, this, &Client::onInternetChanged);
 
+    restoreSignedInUser();
+    connect(&m_oAuthLogin, &oauth::OAuthLogin::oAuthToken, this, &Client::onOAuthToken);
+    connect(&m_oAuthLogin, &oauth::OAuthLogin::oAuthDenied, this, &Client::oAuthDenied);
+    connect(&m_oAuthLogin, &oauth::OAuthLogin::openUrl, this, &Client::oAuthOpenUrl);
+    connect(&m_oAuthLogin, &oauth::OAuthLogin::listenFailed, this, &Client::oAuthListenFailed);
+    connect(&m_credentials, &credentials::CredentialsManager::createSessionFinished, this,
+            &Client::onCredentialsCreateSessionFinished);
+    connect(&m_credentials, &credentials::CredentialsManager::createSessionError, this,
+            &Client::credentialsCreateSessionError);
+    connect(this, &Client::oAuthUserIdChanged, this, &Client::onOAuthUserIdChanged);
+
     m_connection = new client::Connection(this);
     attachConnection();
 
@@ -93,6 +104,8 @@ Client::~Client()
     disconnect(m_settings, nullptr, this, nullptr);
     disconnect(m_system, nullptr, this, nullptr);
     disconnect(&m_stunTurn, nullptr, this, nullptr);
+    disconnect(&m_credentials, nullptr, this, nullptr);
+    disconnect(&m_oAuthLogin, nullptr, this, nullptr);
     detachConnection();
     if (m_localCameraSource)
         obrtc::CameraManager::instance()->removeSink(static_cast<obrtc::VideoSource *>(m_localCameraSource));
@@ -133,6 +146,53 @@ void Client::setOAuthAvatarUrl(const QString &value)
     m_oAuthAvatarUrl = value;
     Q_EMIT oAuthAvatarUrlChanged();
 }
+
+void Client::restoreSignedInUser()
+{
+    const QString token = m_settings->userToken();
+    if (token.isEmpty())
+        return;
+    const credentials::UserInfo user = m_credentials.parseUserInfo(token);
+    if (!user.email.isEmpty() && !user.name.isEmpty() && !user.userId.isEmpty())
+        setUser(user.email, user.name, user.avatarUrl, user.userId);
+    else
+        removeOAuthUser();
+}
+
+void Client::setUser(const QString &email, const QString &name, const QString &avatarUrl, const QString &userId)
+{
+    setOAuthEmail(email);
+    setOAuthName(name);
+    setOAuthAvatarUrl(avatarUrl);
+    if (m_oAuthUserId != userId) {
+        m_oAuthUserId = userId;
+        Q_EMIT oAuthUserIdChanged();
+    }
+}
+
+void Client::enableOAuthLogin(QString region)
+{
+    m_oAuthLogin.enable(m_config->branding(), region, m_config->releaseChannel());
+}
+
+void Client::enableOAuthLogin() { enableOAuthLogin(QString()); }
+
+void Client::disableOAuthLogin() { m_oAuthLogin.disable(); }
+
+void Client::onOAuthToken(QString token, QString region)
+{
+    Q_EMIT oAuthToken();
+    if (!m_credentials.createSession(token, region))
+        Q_EMIT credentialsCreateSessionError(0);
+}
+
+void Client::onCredentialsCreateSessionFinished(credentials::SessionInfo sessionInfo)
+{
+    m_settings->setUserToken(sessionInfo.token);
+    setUser(sessionInfo.email, sessionInfo.name, sessionInfo.avatarUrl, sessionInfo.userId);
+}
+
+void Client::onOAuthUserIdChanged() { _startDiscovery(); }
 
 void Client::removeOAuthUser()
 {

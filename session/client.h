@@ -4,6 +4,8 @@
 
 #include <app/appconfigurationmanager.h>
 #include <app/featureflagsmanager.h>
+#include <net/cloud/credentialsmanager.h>
+#include <net/cloud/oauthlogin.h>
 #include <app/settingsmanager.h>
 #include <net/cloud/stunturnmanager.h>
 #include <app/systemmanager.h>
@@ -65,6 +67,9 @@ public:
     void setOAuthName(const QString &value);
     QString oAuthAvatarUrl() const { return m_oAuthAvatarUrl; }
     void setOAuthAvatarUrl(const QString &value);
+    QString oAuthUserId() const { return m_oAuthUserId; }
+    credentials::CredentialsManager *credentialsManager() { return &m_credentials; }
+    oauth::OAuthLogin *oAuthLogin() { return &m_oAuthLogin; }
     QObject *discoveryManager() const { return nullptr; }
     FeatureFlagsManager *featureFlagsManager() const { return m_featureFlags; }
     stunturn::StunTurnManager *stunTurnManager() { return &m_stunTurn; }
@@ -84,9 +89,9 @@ public:
     Q_INVOKABLE void setCameraDevice(QString device);
     Q_INVOKABLE void setOutputDevice(QString device);
     Q_INVOKABLE void setInputDevice(QString device);
-    Q_INVOKABLE void enableOAuthLogin(QString region) { Q_UNUSED(region) }
-    Q_INVOKABLE void enableOAuthLogin() {}
-    Q_INVOKABLE void disableOAuthLogin() {}
+    Q_INVOKABLE void enableOAuthLogin(QString region);
+    Q_INVOKABLE void enableOAuthLogin();
+    Q_INVOKABLE void disableOAuthLogin();
     Q_INVOKABLE void removeOAuthUser();
     Q_INVOKABLE bool isLoggedOAuth() const { return !m_oAuthEmail.isEmpty() && !m_oAuthName.isEmpty(); }
 
@@ -113,6 +118,8 @@ Q_SIGNALS:
     void oAuthOpenUrl(QUrl url);
     void oAuthToken();
     void oAuthDenied(QString error);
+    // The sign-in's redirect listener could not open port on 127.0.0.1.
+    void oAuthListenFailed(int port);
     void localNetworkPermissionNotGranted();
 
 private Q_SLOTS:
@@ -127,6 +134,9 @@ private Q_SLOTS:
     void onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled);
     void onSystemAudioChanged(float volume, bool muted);
     void onInternetChanged();
+    void onCredentialsCreateSessionFinished(halcyon::credentials::SessionInfo sessionInfo);
+    void onOAuthToken(QString token, QString region);
+    void onOAuthUserIdChanged();
 
 private:
     Client();
@@ -135,6 +145,8 @@ private:
     void attachConnection();
     void detachConnection();
     void finishClose();
+    void setUser(const QString &email, const QString &name, const QString &avatarUrl, const QString &userId);
+    void restoreSignedInUser();
 
     SettingsManager *m_settings = nullptr;
     VersionManager *m_version = nullptr;
@@ -142,6 +154,8 @@ private:
     FeatureFlagsManager *m_featureFlags = nullptr;
     AppConfigurationManager *m_config = nullptr;
     stunturn::StunTurnManager m_stunTurn;
+    credentials::CredentialsManager m_credentials;
+    oauth::OAuthLogin m_oAuthLogin;
     client::Connection *m_connection = nullptr;
     // The camera's picture for the user's own preview, made on the first startLocalCamera.
     QObject *m_localCameraSource = nullptr;

@@ -159,10 +159,11 @@ bool trustCa(const QString &caCertificatePath)
 namespace nettest {
 
 namespace {
-// The port a server script wrote to its port file, 0 when none came within 10 s.
+// The port a server script wrote to its port file, 0 when none came within 30 s (a loaded
+// machine can take several seconds to start Python).
 quint16 readPortFile(const QString &portFile)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     while (!QFile::exists(portFile) && !deadline.hasExpired())
         QThread::msleep(20);
     QFile file(portFile);
@@ -569,6 +570,31 @@ bool Avahi::publish(const QString &name, const QString &type, int port, const QS
         return false;
     m_published.push_back(std::move(service));
     return true;
+}
+
+} // namespace nettest
+
+namespace nettest {
+
+QStringList listenersOn(quint16 port)
+{
+    QStringList addresses;
+    for (const char *path : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(path));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine();
+        while (!file.atEnd()) {
+            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
+            // Field 3 is the state; 0A is LISTEN.
+            if (fields.size() < 4 || fields[3] != QLatin1String("0A"))
+                continue;
+            const QString local = fields[1];
+            if (local.section(QLatin1Char(':'), 1).toUInt(nullptr, 16) == port)
+                addresses << local.section(QLatin1Char(':'), 0, 0);
+        }
+    }
+    return addresses;
 }
 
 } // namespace nettest

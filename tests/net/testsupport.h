@@ -207,3 +207,11 @@ private:
 };
 
 } // namespace nettest
+
+namespace nettest {
+
+// The local addresses that listen on TCP port, as /proc/net/tcp and tcp6 write them
+// ("0100007F" is 127.0.0.1, "00000000" every IPv4 interface).
+QStringList listenersOn(quint16 port);
+
+} // namespace nettest

@@ -428,9 +428,10 @@ void TestMeetingFlow::participantsPlaces()
     ReceiverSim &sim = *m_sim;
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     // A signed-in moderator.
-    halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
+    // (The client checks a stored token once, when it is made: it exists before this one.)
     halcyon::Client::instance()->setOAuthEmail(QStringLiteral("moderator@example.org"));
     halcyon::Client::instance()->setOAuthName(QStringLiteral("Moderator"));
+    halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
     QVERIFY(openWindow());
     joinAs(QStringLiteral("Jane"));
     if (QTest::currentTestFailed())
@@ -487,9 +488,10 @@ void TestMeetingFlow::participantActions()
     m_sim = std::make_unique<ReceiverSim>(options);
     ReceiverSim &sim = *m_sim;
     QVERIFY2(sim.start(), qPrintable(sim.error()));
-    halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
+    // (The client checks a stored token once, when it is made: it exists before this one.)
     halcyon::Client::instance()->setOAuthEmail(QStringLiteral("moderator@example.org"));
     halcyon::Client::instance()->setOAuthName(QStringLiteral("Moderator"));
+    halcyon::SettingsManager::instance()->setUserToken(QStringLiteral("moderator-token"));
     QVERIFY(openWindow());
     joinAs(QStringLiteral("Jane"));
     if (QTest::currentTestFailed())
