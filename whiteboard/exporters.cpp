@@ -1,5 +1,6 @@
 #include "exporters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -34,6 +35,17 @@ QString backUp(const QString &path)
         return QString();
     }
     return backup.fileName();
+}
+
+// A capture still pending is told of its frame by the render thread: it must live until then,
+// so it is kept until it is ready and let go from the event loop afterwards.
+void keepUntilReady(const QSharedPointer<QQuickItemGrabResult> &grab)
+{
+    if (!grab)
+        return;
+    auto *keeper = new QObject;
+    QSharedPointer<QQuickItemGrabResult> pending = grab;
+    QObject::connect(grab.data(), &QQuickItemGrabResult::ready, keeper, [keeper, pending] { keeper->deleteLater(); });
 }
 
 void restore(const QString &backup, const QString &path)
@@ -166,6 +178,8 @@ void PDFExporter::drawSnapshot(QPdfWriter &writer)
     loop.exec();
     m_loop = nullptr;
     timer.stop();
+    if (!ready)
+        keepUntilReady(grab);
     if (m_state != Running)
         return;
     if (!ready || picture.isNull()) {
@@ -193,6 +207,12 @@ void PDFExporter::drawCapturedPage(QPdfWriter &writer, const QImage &picture)
 
 ImageExporter::ImageExporter(QQuickItem *item, QObject *parent) : QObject(parent), m_item(item)
 {
+}
+
+ImageExporter::~ImageExporter()
+{
+    disconnect(m_connection);
+    keepUntilReady(m_grab);
 }
 
 QString ImageExporter::imagePath(const QUrl &url)
@@ -229,7 +249,9 @@ void ImageExporter::run(bool allBoards, QUrl url)
     m_connection = connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, path] {
         disconnect(m_connection);
         const QImage picture = m_grab ? m_grab->image() : QImage();
-        m_grab.reset();
+        // Let go of the capture once its signal has returned.
+        QSharedPointer<QQuickItemGrabResult> done = std::move(m_grab);
+        QTimer::singleShot(0, QCoreApplication::instance(), [done] {});
         if (m_state == Running) {
             // A picture that could not be written is reported as a failure.
             if (!picture.isNull() && picture.save(path)) {

@@ -57,6 +57,7 @@ public:
     enum State { Idle = 0, Running = 1, Done = 2, Failed = 3, Canceled = 4 };
 
     explicit ImageExporter(QQuickItem *item, QObject *parent = nullptr);
+    ~ImageExporter() override;
 
     Q_INVOKABLE void run(bool allBoards, QUrl url);
     Q_INVOKABLE void cancel();
