@@ -1,7 +1,7 @@
-#include "actionsink.h"
+#include <whiteboard/actionsink.h>
 
-#include "selection.h"
-#include "shapeitems.h"
+#include <whiteboard/selection.h>
+#include <whiteboard/shapeitems.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>

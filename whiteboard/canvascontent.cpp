@@ -1,18 +1,18 @@
 // The canvas's content beyond strokes: pictures, documents, pages, drawing surfaces, snapshots,
 // exports, the dump folder and the action messages.
 
-#include "whiteboardcanvas.h"
+#include <whiteboard/whiteboardcanvas.h>
 
-#include "actionsink.h"
-#include "exporters.h"
-#include "grabworker.h"
-#include "imageitems.h"
-#include "pixelerasableimage.h"
-#include "selection.h"
-#include "settings.h"
-#include "shapefactory.h"
-#include "vellumapi.h"
-#include "whiteboardtool.h"
+#include <whiteboard/actionsink.h>
+#include <whiteboard/exporters.h>
+#include <whiteboard/grabworker.h>
+#include <whiteboard/imageitems.h>
+#include <whiteboard/pixelerasableimage.h>
+#include <whiteboard/selection.h>
+#include <whiteboard/settings.h>
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/vellumapi.h>
+#include <whiteboard/whiteboardtool.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "exporters.h"
+#include <whiteboard/exporters.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "grabworker.h"
+#include <whiteboard/grabworker.h>
 
-#include "settings.h"
+#include <whiteboard/settings.h>
 
 #include <QDir>
 #include <QFile>

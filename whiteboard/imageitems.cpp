@@ -1,4 +1,4 @@
-#include "imageitems.h"
+#include <whiteboard/imageitems.h>
 
 #include <QQuickWindow>
 #include <QSGImageNode>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shapeitems.h"
+#include <whiteboard/shapeitems.h>
 
 // A picture placed on the page, drawn from its model's image as a texture.
 class ImageShapeItem : public Shape<ImageModel>

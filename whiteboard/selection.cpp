@@ -1,7 +1,7 @@
-#include "selection.h"
+#include <whiteboard/selection.h>
 
-#include "shapefactory.h"
-#include "whiteboardcanvas.h"
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 #include <QPainterPathStroker>
 #include <QSGFlatColorMaterial>

@@ -1,9 +1,9 @@
-#include "shapefactory.h"
+#include <whiteboard/shapefactory.h>
 
-#include "imageitems.h"
-#include "penitem.h"
-#include "shapemodel.h"
-#include "textitems.h"
+#include <whiteboard/imageitems.h>
+#include <whiteboard/penitem.h>
+#include <whiteboard/shapemodel.h>
+#include <whiteboard/textitems.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,7 +1,7 @@
-#include "textitems.h"
+#include <whiteboard/textitems.h>
 
-#include "shapefactory.h"
-#include "whiteboardcanvas.h"
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapeitems.h"
-#include "whiteboardtool.h"
+#include <whiteboard/shapeitems.h>
+#include <whiteboard/whiteboardtool.h>
 
 #include <QPointer>
 #include <QTextCursor>

@@ -1,15 +1,15 @@
-#include "whiteboardcanvas.h"
+#include <whiteboard/whiteboardcanvas.h>
 
-#include "actionsink.h"
-#include "exporters.h"
-#include "pixelerasableimage.h"
-#include "resourcesmonitor.h"
-#include "selection.h"
-#include "settings.h"
-#include "shapefactory.h"
-#include "textitems.h"
-#include "vellumapi.h"
-#include "whiteboardtool.h"
+#include <whiteboard/actionsink.h>
+#include <whiteboard/exporters.h>
+#include <whiteboard/pixelerasableimage.h>
+#include <whiteboard/resourcesmonitor.h>
+#include <whiteboard/selection.h>
+#include <whiteboard/settings.h>
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/textitems.h>
+#include <whiteboard/vellumapi.h>
+#include <whiteboard/whiteboardtool.h>
 
 #include <QMutexLocker>
 #include <QNetworkAccessManager>

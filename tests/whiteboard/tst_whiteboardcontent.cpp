@@ -4,16 +4,16 @@
 
 #include "../net/testsupport.h"
 
-#include <actionsink.h>
-#include <grabworker.h>
-#include <imageitems.h>
+#include <whiteboard/actionsink.h>
+#include <whiteboard/grabworker.h>
+#include <whiteboard/imageitems.h>
 #include <logcapture.h>
-#include <pixelerasableimage.h>
-#include <selection.h>
-#include <textitems.h>
-#include <vellumapi.h>
-#include <vellumqml.h>
-#include <whiteboardcanvas.h>
+#include <whiteboard/pixelerasableimage.h>
+#include <whiteboard/selection.h>
+#include <whiteboard/textitems.h>
+#include <whiteboard/vellumapi.h>
+#include <whiteboard/vellumqml.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 #include <QBuffer>
 #include <QGuiApplication>

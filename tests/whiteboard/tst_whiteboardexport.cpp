@@ -1,8 +1,8 @@
 // Snapshots and exports of a canvas in a real window under X, read back with the PDF tools.
 
-#include <exporters.h>
-#include <vellumqml.h>
-#include <whiteboardcanvas.h>
+#include <whiteboard/exporters.h>
+#include <whiteboard/vellumqml.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 #include <QGuiApplication>
 #include <QImageReader>
