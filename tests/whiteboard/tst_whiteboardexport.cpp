@@ -1,6 +1,7 @@
 // Snapshots and exports of a canvas in a real window under X, read back with the PDF tools.
 
 #include <whiteboard/exporters.h>
+#include <whiteboard/settings.h>
 #include <whiteboard/vellumqml.h>
 #include <whiteboard/whiteboardcanvas.h>
 
@@ -310,6 +311,25 @@ private slots:
             QCOMPARE(reader.format(), QByteArray("png"));
             QCOMPARE(reader.read().size(), m_view->size() * m_view->devicePixelRatio());
         }
+    }
+
+    void dumpFolder()
+    {
+        // Made in the documents folder when the canvas is made.
+        const QString expected = QDir(knownFolderLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath("vellum_dumps");
+        QCOMPARE(m_canvas->dumpFolder(), expected);
+        QVERIFY(QDir(expected).exists());
+        QSignalSpy changed(m_canvas, &WhiteboardCanvas::dumpFolderChanged);
+        m_canvas->setDumpFolder(expected);
+        QCOMPARE(changed.size(), 0);
+        m_canvas->setDumpFolder(file("dumps/deeper"));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(QDir(file("dumps/deeper")).exists());
+        QTest::ignoreMessage(QtWarningMsg, "Error creating /proc/no-such-folder/dumps");
+        m_canvas->setDumpFolder("/proc/no-such-folder/dumps");
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(m_canvas->dumpFolder(), file("dumps/deeper"));
+        QCOMPARE(m_canvas->picturesLocation(), QUrl::fromLocalFile(knownFolderLocation(QStandardPaths::PicturesLocation)));
     }
 };
 
