@@ -699,7 +699,7 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
 }
 
 // Presenting the screen with annotations allowed: the toolbar's pen shows the annotation window,
-// a stroke drawn on it with the X server's test input shows in its picture and reaches the
+// red is chosen in the colours under the toolbar, a stroke drawn on it with the X server's test input shows in its picture and reaches the
 // receiver as a pen-stroke record; back to the pointer, the window goes.
 void TestMeetingFlow::annotateSharedScreen()
 {
@@ -749,9 +749,32 @@ void TestMeetingFlow::annotateSharedScreen()
     QTRY_VERIFY(board->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(board));
 
-    // A stroke across the screen through the X server's test input.
     std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
     QVERIFY(input->isAvailable());
+    const auto xClick = [&input](QQuickWindow *window, QQuickItem *item) {
+        const QPoint centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        input->moveTo(centre.x(), centre.y());
+        QTest::qWait(20);
+        input->button(platform::InputInjector::LeftButton, true);
+        QTest::qWait(20);
+        input->button(platform::InputInjector::LeftButton, false);
+    };
+    // The pen again: its colours under the toolbar; red is chosen there.
+    click(toolbar, pen);
+    auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
+    QVERIFY(colours);
+    QTRY_VERIFY(colours->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(colours));
+    QQuickItem *red = named(colours->contentItem(), QStringLiteral("HorizontalColorRed"));
+    QVERIFY(red);
+    xClick(colours, red);
+    auto *canvas = named(board->contentItem(), QStringLiteral("annotationWhiteboard"));
+    QVERIFY(canvas);
+    QTRY_COMPARE(canvas->property("lineColor").value<QColor>(), QColor(0xff, 0x00, 0x1f));
+    QCOMPARE(canvas->property("currentShape").toInt(), 1);
+    QVERIFY(board->isVisible());
+
+    // A stroke across the screen through the X server's test input.
     const QPoint from = board->mapToGlobal(QPoint(200, 400));
     input->moveTo(from.x(), from.y());
     QTest::qWait(20);
@@ -767,7 +790,7 @@ void TestMeetingFlow::annotateSharedScreen()
         int dark = 0;
         for (int x = 250; x < 750; x += 10) {
             const QRgb pixel = picture.pixel(x, 400);
-            if (qAlpha(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60)
+            if (qAlpha(pixel) > 200 && qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 90)
                 ++dark;
         }
         return dark > 40;
