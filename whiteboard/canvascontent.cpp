@@ -164,7 +164,6 @@ void WhiteboardCanvas::addRemoteImage(QUrl target, QPointF position, bool center
         if (received > maxBytes)
             reply->abort();
     });
-    QPointer<WhiteboardCanvas> self(this);
     connect(reply, &QNetworkReply::finished, this, [this, reply, position, centerAtPosition] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
