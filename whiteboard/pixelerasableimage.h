@@ -72,6 +72,8 @@ public:
     void addItems(const QList<IShape *> &items);
     void paint(QPainter *painter) override;
     const QList<IShape *> &items() const { return m_items; }
+    // Hands the items back: the page no longer holds or deletes them.
+    void takeItems() { m_items.clear(); }
 
 private:
     static int s_counter;

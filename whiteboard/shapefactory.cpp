@@ -1,19 +1,26 @@
 #include <whiteboard/shapefactory.h>
 
+#include <whiteboard/imageitems.h>
 #include <whiteboard/penitem.h>
 #include <whiteboard/shapemodel.h>
+#include <whiteboard/textitems.h>
 
 #include <QDateTime>
 #include <QDebug>
 #include <QThread>
 
-QString whiteboardWarningLine(const char *function, const QString &message)
+QString whiteboardLogLine(const char *function, const char *level, const QString &message)
 {
     QString thread;
     QDebug(&thread).nospace() << QThread::currentThread();
-    return QStringLiteral("[%1][%2][WARN]%3 %4")
+    return QStringLiteral("[%1][%2][%3]%4 %5")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")), thread,
-                 QString::fromLatin1(function), message);
+                 QString::fromLatin1(level), QString::fromLatin1(function), message);
+}
+
+QString whiteboardWarningLine(const char *function, const QString &message)
+{
+    return whiteboardLogLine(function, "WARN", message);
 }
 
 ShapeFactory &ShapeFactory::instance()
@@ -94,8 +101,15 @@ IShape *ShapeFactory::makeItem(int type, ShapeModel *model, QQuickItem *parent) 
         return new LineItem(parent, qobject_cast<FixedShapeModel *>(model));
     case VellumTypes::Arrow:
         return new ArrowItem(parent, qobject_cast<FixedShapeModel *>(model));
+    case VellumTypes::Text:
+        return new TextItem(parent, qobject_cast<TextModel *>(model));
+    case VellumTypes::PostIt:
+        return new PostItItem(parent, qobject_cast<TextModel *>(model));
+    case VellumTypes::Image:
+        return new ImageItem(parent, qobject_cast<ImageModel *>(model));
+    case VellumTypes::OfficeDocument:
+        return new OfficeDocumentItem(parent, qobject_cast<OfficeDocumentModel *>(model));
     default:
-        // Text, sticky-note, picture and document items are not part of this engine yet.
         return nullptr;
     }
 }

@@ -31,4 +31,5 @@ private:
 // The whiteboard's own warning line: bracketed local time, thread and level, then the
 // function's signature and the message.
 QString whiteboardWarningLine(const char *function, const QString &message);
+QString whiteboardLogLine(const char *function, const char *level, const QString &message);
 #define VELLUM_WARN(message) qWarning().noquote() << whiteboardWarningLine(Q_FUNC_INFO, message)

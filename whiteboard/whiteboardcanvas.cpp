@@ -1,9 +1,13 @@
 #include <whiteboard/whiteboardcanvas.h>
 
+#include <whiteboard/actionsink.h>
+#include <whiteboard/exporters.h>
 #include <whiteboard/pixelerasableimage.h>
 #include <whiteboard/resourcesmonitor.h>
+#include <whiteboard/selection.h>
 #include <whiteboard/settings.h>
 #include <whiteboard/shapefactory.h>
+#include <whiteboard/textitems.h>
 #include <whiteboard/vellumapi.h>
 #include <whiteboard/whiteboardtool.h>
 
@@ -26,21 +30,6 @@ namespace {
 qint64 touchBeginTime = 0;
 double touchUpdateCount = 0;
 double touchRate = 0;
-
-// Whether two rectangles, each rotated by its angle (degrees) about its centre, meet.
-bool rotatedRectsIntersect(const QRectF &a, double angleA, const QRectF &b, double angleB)
-{
-    if (angleA == 0 && angleB == 0)
-        return a.intersects(b);
-    auto polygon = [](const QRectF &r, double angle) {
-        QTransform t;
-        t.translate(r.center().x(), r.center().y());
-        t.rotate(angle);
-        t.translate(-r.center().x(), -r.center().y());
-        return t.map(QPolygonF(r));
-    };
-    return polygon(a, angleA).intersects(polygon(b, angleB));
-}
 
 } // namespace
 
@@ -89,6 +78,8 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent) : QQuickItem(parent)
     m_deleteTimer->setInterval(0);
     connect(m_deleteTimer, &QTimer::timeout, this, &WhiteboardCanvas::deleteRemovedShapes);
 
+    initDumpFolder();
+
     m_erasable = new PixelErasableImage(this);
     m_erasable->setZ(10);
     m_erasable->setSize(size());
@@ -130,6 +121,10 @@ WhiteboardCanvas::~WhiteboardCanvas()
         m_resourcesMonitor = nullptr;
     }
     m_network->deleteLater();
+    delete m_pdfExporter;
+    m_pdfExporter = nullptr;
+    delete m_imageExporter;
+    m_imageExporter = nullptr;
 }
 
 void WhiteboardCanvas::startResourcesMonitor(bool relayMemoryWarning)
@@ -196,14 +191,30 @@ void WhiteboardCanvas::setCurrentShape(VellumTypes::ShapeType type)
     case VellumTypes::EraseSelection:
         m_currentTool = new DrawingTool(this);
         break;
+    case VellumTypes::Move:
+    case VellumTypes::Selection:
+        m_currentTool = new MoveTool(this);
+        break;
+    case VellumTypes::Text:
+        m_currentTool = new TextTool(this);
+        break;
+    case VellumTypes::PostIt:
+        m_currentTool = new PostitTool(this);
+        break;
     default:
-        // Selection, text and sticky-note tools are not part of this engine yet.
         m_currentTool = new NoneTool(this);
         break;
     }
     emit currentShapeChanged();
     emit flickableChanged(nullptr);
     connectTool(m_currentTool);
+    if (m_actionSink) {
+        WhiteboardActionSink *sink = m_actionSink;
+        connect(m_currentTool, &WhiteboardTool::shapeStart, sink, &WhiteboardActionSink::shapeStarted);
+        connect(m_currentTool, &WhiteboardTool::shapeUpdate, sink, &WhiteboardActionSink::shapeUpdated);
+        connect(m_currentTool, &WhiteboardTool::shapeEnd, sink, &WhiteboardActionSink::shapeEnded);
+        connect(m_currentTool, &WhiteboardTool::shapeReset, sink, &WhiteboardActionSink::shapeReset);
+    }
 }
 
 void WhiteboardCanvas::setSmoothFactor(double value)
@@ -263,12 +274,26 @@ void WhiteboardCanvas::setVisibleAreaSize(const QSizeF &size)
 {
     m_visibleAreaSize = size;
     emit visibleAreaChanged();
+    for (IShape *shape : qAsConst(m_shapes))
+        shape->update();
+    for (IShape *surface : qAsConst(m_surfaces)) {
+        surface->setShapePosition(m_visibleAreaPos);
+        surface->setShapeSize(m_visibleAreaSize);
+        surface->update();
+    }
 }
 
 void WhiteboardCanvas::setVisibleAreaPos(const QPointF &pos)
 {
     m_visibleAreaPos = pos;
     emit visibleAreaChanged();
+    for (IShape *shape : qAsConst(m_shapes))
+        shape->update();
+    for (IShape *surface : qAsConst(m_surfaces)) {
+        surface->setShapePosition(m_visibleAreaPos);
+        surface->setShapeSize(m_visibleAreaSize);
+        surface->update();
+    }
 }
 
 void WhiteboardCanvas::setTextEditorActive(bool value)
@@ -459,23 +484,29 @@ void WhiteboardCanvas::addShape(IShape *shape, bool notify)
         deleteItem(registered, false);
     }
 
-    connect(shape, &IShape::clicked, this, &WhiteboardCanvas::onShapeClicked);
+    connectPlacedShape(shape);
+    registerShape(shape->id(), shape);
+    if (shape->hasContent())
+        m_api->notifyShapeCreated(shape->model(), notify);
+}
+
+void WhiteboardCanvas::connectPlacedShape(IShape *shape)
+{
+    connect(shape, &IShape::clicked, this, &WhiteboardCanvas::onShapeClicked, Qt::UniqueConnection);
     connect(shape, &IShape::trasformed, m_api, [this](const QString &id, const ShapeTransform &t, bool n) {
         m_api->notifyShapeTransformed(QUuid::fromString(id), t, n);
     });
-    connect(shape, &IShape::multipleTrasformed, m_api, &VellumAPIImpl::notifyShapesTransformed);
+    connect(shape, &IShape::multipleTrasformed, m_api, &VellumAPIImpl::notifyShapesTransformed,
+            Qt::UniqueConnection);
     connect(shape, &IShape::resized, m_api, [this](const QString &id, const ShapeResize &r, bool n) {
         m_api->notifyShapeResized(QUuid::fromString(id), r, n);
     });
     connect(shape, &IShape::textChanged, m_api, [this](const QString &id, bool n) {
         m_api->notifyTextShapeChanged(QUuid::fromString(id), n);
     });
-    connect(shape, &IShape::currentStateChanged, this, &WhiteboardCanvas::onShapeStateChanged);
+    connect(shape, &IShape::currentStateChanged, this, &WhiteboardCanvas::onShapeStateChanged,
+            Qt::UniqueConnection);
     connect(shape, &IShape::removed, this, [this, shape] { deleteItem(shape, false); });
-
-    registerShape(shape->id(), shape);
-    if (shape->hasContent())
-        m_api->notifyShapeCreated(shape->model(), notify);
 }
 
 void WhiteboardCanvas::registerShape(const QByteArray &id, IShape *shape)
@@ -512,21 +543,29 @@ void WhiteboardCanvas::deleteItem(IShape *shape, bool notify)
         shape->markRemoved();
         return;
     }
+    if (qobject_cast<GroupedShape *>(shape)) {
+        emit removeSelection();
+        return;
+    }
     if (state == VellumTypes::Persisting) {
         shape->markRemoved();
         shape->setVisible(false);
         return;
     }
-    const bool moveTool = m_currentShape == VellumTypes::Move || m_currentShape == VellumTypes::Selection;
-    if (!moveTool) {
+    const bool selectionTool = m_currentShape == VellumTypes::Move || m_currentShape == VellumTypes::Selection;
+    if (!selectionTool) {
         if (state == VellumTypes::Selected) {
             shape->markRemoved();
             return;
         }
     } else if (m_currentTool) {
+        if (MoveTool *tool = this->moveTool())
+            tool->removeFromSelection(shape);
         m_currentTool->reset();
     }
     const QUuid uuid = QUuid::fromString(QLatin1String(shape->id()));
+    if (notify && m_actionSink)
+        m_actionSink->deleted(shape);
     unregisterShape(shape);
     if (m_pressedShapes.contains(uuid))
         shapeReleased(shape);
@@ -551,6 +590,10 @@ void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify)
         if (state == VellumTypes::Locked || state == VellumTypes::Persisting)
             continue;
         const QUuid uuid = QUuid::fromString(QLatin1String(shape->id()));
+        if (MoveTool *tool = moveTool())
+            tool->removeFromSelection(shape);
+        if (notify && m_actionSink)
+            m_actionSink->deleted(shape);
         m_shapes.remove(uuid);
         if (IShape::isVectorType(shape->type()))
             vectorShapes.append(shape);
@@ -619,9 +662,14 @@ void WhiteboardCanvas::removeShapeById(const QUuid &id, bool notify)
 void WhiteboardCanvas::replaceShape(const QUuid &id, IShape *newShape)
 {
     IShape *old = m_shapes.value(id);
+    const int oldState = old ? old->currentState() : int(VellumTypes::MAX_SHAPE_STATE);
     if (old)
         deleteItem(old, false);
     addShape(newShape, false);
+    if (oldState == VellumTypes::Grouped) {
+        if (MoveTool *tool = moveTool())
+            tool->addToSelection(newShape);
+    }
 }
 
 IShape *WhiteboardCanvas::getShape(ShapeId id) const
@@ -893,6 +941,8 @@ void WhiteboardCanvas::shapeClicked(IShape *shape)
 {
     if (!shape)
         return;
+    if (MoveTool *tool = moveTool())
+        tool->onShapePressed(shape);
     m_pressedShapes.insert(QUuid::fromString(QLatin1String(shape->id())));
     emit selectionChanged(m_pressedShapes.size());
     m_flickable = false;
@@ -901,8 +951,11 @@ void WhiteboardCanvas::shapeClicked(IShape *shape)
 
 void WhiteboardCanvas::shapeReleased(IShape *shape)
 {
-    if (shape)
+    if (shape) {
+        if (MoveTool *tool = moveTool())
+            tool->onShapeReleased(shape);
         m_pressedShapes.remove(QUuid::fromString(QLatin1String(shape->id())));
+    }
     emit closeRubbishBin();
     emit selectionChanged(m_pressedShapes.size());
 }

@@ -23,6 +23,12 @@ class WhiteboardTool;
 class DrawingTool;
 class ShapeCommand;
 class QNetworkAccessManager;
+class GroupedShape;
+class ImageExporter;
+class MoveTool;
+class PDFExporter;
+class WhiteboardActionSink;
+class WhiteboardPage;
 
 using ShapeId = QUuid;
 
@@ -67,6 +73,7 @@ class WhiteboardCanvas : public QQuickItem
     Q_PROPERTY(bool selecting READ selecting NOTIFY selectingChanged)
     Q_PROPERTY(QQuickItem *drawingItem READ drawingItem WRITE setDrawingItem NOTIFY drawingItemChanged)
     Q_PROPERTY(bool stylusSupport READ stylusSupport WRITE setStylusSupport NOTIFY stylusSupportChanged)
+    Q_PROPERTY(QString dumpFolder READ dumpFolder WRITE setDumpFolder NOTIFY dumpFolderChanged)
 public:
     explicit WhiteboardCanvas(QQuickItem *parent = nullptr);
     ~WhiteboardCanvas() override;
@@ -126,7 +133,7 @@ public:
     Q_INVOKABLE IShape *getShape(ShapeId id) const;
     Q_INVOKABLE int getShapesNumber() const { return m_shapes.size(); }
     Q_INVOKABLE bool isToolSelected() const { return m_currentShape != VellumTypes::None; }
-    Q_INVOKABLE bool currentSelectionInProgress() const { return false; }
+    Q_INVOKABLE bool currentSelectionInProgress() const;
     Q_INVOKABLE void clearCurrentDrawing();
     Q_INVOKABLE void clickThrough(bool transparent);
     Q_INVOKABLE void shapeClicked(IShape *shape);
@@ -155,8 +162,49 @@ public:
     QList<IShape *> shapesIn(const QRectF &rect) const;
     void updateSelectionStates(const QRectF &rect);
     QRectF boundingRectOf(const QStringList &ids) const;
-    IShape *takeSurface() { return nullptr; }
-    void returnSurface(IShape *) {}
+    IShape *takeSurface();
+    void returnSurface(IShape *surface);
+
+    // Images, documents, pages and drawing surfaces
+    Q_INVOKABLE void addImage(QUrl target, QPointF position, bool centerAtPosition);
+    Q_INVOKABLE void addLocalImage(QUrl target, QPointF position, bool centerAtPosition);
+    Q_INVOKABLE void addRemoteImage(QUrl target, QPointF position, bool centerAtPosition);
+    Q_INVOKABLE void addOfficeDocument(QUrl target, QPointF position, bool centerAtPosition);
+    Q_INVOKABLE void attachDesktopScreenshot();
+    Q_INVOKABLE void newPage();
+    Q_INVOKABLE void reloadPage() { popPage(); }
+    Q_INVOKABLE void popPage();
+    Q_INVOKABLE void createCanvasSurface(int numSurfaces = 0);
+    QSizeF fitSize(const QSizeF &content) const;
+    const QList<WhiteboardPage *> &savedPages() const { return m_savedPages; }
+    int surfaceCount() const { return m_surfaces.size(); }
+    // Limits of a picture fetched over the network: its size and how long it may take.
+    void setRemoteImageLimits(qint64 maxBytes, int timeoutMs);
+
+    // Snapshots, exports and folders
+    Q_INVOKABLE void saveSnapshot(QUrl target);
+    Q_INVOKABLE void saveAsPDF(QUrl target, QStringList source);
+    Q_INVOKABLE void cancelExportToPDF();
+    Q_INVOKABLE bool isExportingPDF() const;
+    Q_INVOKABLE void saveAsImage(QSize targetSize, QString identifier = QString(), QUrl target = QUrl());
+    Q_INVOKABLE QUrl picturesLocation() const;
+    QString dumpFolder() const;
+    void setDumpFolder(const QString &path);
+    PDFExporter *pdfExporter() const { return m_pdfExporter; }
+
+    // Action messages
+    void setActionSink(WhiteboardActionSink *sink);
+    WhiteboardActionSink *actionSink() const { return m_actionSink; }
+    Q_INVOKABLE void updatePosition(IShape *shape, int x, int y);
+    Q_INVOKABLE void updatePosition(IShape *shape, int x) { updatePosition(shape, x, 0); }
+    Q_INVOKABLE void updatePosition(IShape *shape) { updatePosition(shape, 0, 0); }
+    Q_INVOKABLE void endUpdatePosition(IShape *shape);
+    Q_INVOKABLE void updateTransformation(IShape *shape);
+    Q_INVOKABLE void endTransformation(IShape *shape);
+    Q_INVOKABLE void updateText(IShape *shape, QString text);
+    Q_INVOKABLE void updateSize(IShape *shape);
+    Q_INVOKABLE void lock(IShape *shape);
+    Q_INVOKABLE void unlock(IShape *shape);
 
     VellumAPIImpl *api() const { return m_api; }
     PixelErasableImage *erasableImage() const { return m_erasable; }
@@ -176,6 +224,11 @@ public slots:
     void onActionEnded();
     void onLongPressed();
     void onParentChanged() {}
+    void onCaptureDesktopFinish(bool result, QString filePath);
+    void onPDFExportCompleted(QString filePath);
+    void onPDFExportFailed();
+    void onPDFExportCanceled();
+    void onSelectionChanged(GroupedShape *selection);
 
 signals:
     void resourcesMonitorChanged();
@@ -243,6 +296,11 @@ private:
     void connectTool(WhiteboardTool *tool);
     void disconnectShape(IShape *shape);
     void startResourcesMonitor(bool relayMemoryWarning);
+    MoveTool *moveTool() const;
+    void connectPlacedShape(IShape *item);
+    QPointF placement(const QPointF &position, const QSizeF &size, bool centerAtPosition) const;
+    void finishPDFExport();
+    void initDumpFolder();
 
     QThread *m_workerThread;
     VellumTypes::ShapeType m_currentShape = VellumTypes::Pen;
@@ -291,4 +349,12 @@ private:
     QList<QPointer<IShape>> m_removedShapes;
     QTimer *m_deleteTimer = nullptr;
     void deleteRemovedShapes();
+
+    QList<WhiteboardPage *> m_savedPages;
+    QList<IShape *> m_surfaces;
+    PDFExporter *m_pdfExporter = nullptr;
+    ImageExporter *m_imageExporter = nullptr;
+    WhiteboardActionSink *m_actionSink = nullptr;
+    qint64 m_remoteImageMaxBytes = 64 * 1024 * 1024;
+    int m_remoteImageTimeout = 30000;
 };

@@ -21,6 +21,7 @@
 #include <qml/uiregistration.h>
 #include <whiteboard/vellumqml.h>
 #include <obrtc/webrtccore.h>
+#include <platform/input/inputinjector.h>
 #include <obrtc/capturer/capturedvideosource.h>
 #include <obrtc/obrtc.h>
 
@@ -218,6 +219,7 @@ private slots:
     void participantsPlaces();
     void participantActions();
     void presentWindowWithToolbarAndStatistics();
+    void annotateSharedScreen();
 };
 
 void TestMeetingFlow::initTestCase()
@@ -696,6 +698,123 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QCOMPARE(sent(sim, QStringLiteral("active-display-change")).last().value("activate").toBool(), false);
     QTRY_VERIFY(!menu->isVisible());
     QVERIFY(!halcyon::Client::instance()->connection()->session()->property("stats").toBool());
+}
+
+// Presenting the screen with annotations allowed: the toolbar's pen shows the annotation window,
+// red is chosen in the colours under the toolbar, a stroke drawn on it with the X server's test input shows in its picture and reaches the
+// receiver as a pen-stroke record; back to the pointer, the window goes.
+void TestMeetingFlow::annotateSharedScreen()
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}, {"whiteBoardAllow", true}}}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Annotator"));
+    if (QTest::currentTestFailed())
+        return;
+    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
+    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    auto *board = qobject_cast<QQuickWindow *>(container->property("whiteboardWindow").value<QObject *>());
+    QVERIFY(board);
+    QVERIFY(!board->isVisible());
+
+    QQuickItem *shareButton = nullptr;
+    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
+    click(m_window, shareButton);
+    QObject *dialog = sourceDialog();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QQuickItem *screens = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
+                             5000);
+    click(m_window, named(screens, QStringLiteral("sourceRow0")));
+    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
+    QTRY_VERIFY(share->isEnabled());
+    click(m_window, share);
+    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
+    // Presenting alone shows no annotation window.
+    QVERIFY(!board->isVisible());
+
+    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
+    auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+    QTRY_VERIFY(toolbar->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
+    QVERIFY(pen);
+    click(toolbar, pen);
+    QTRY_VERIFY(board->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+
+    std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
+    QVERIFY(input->isAvailable());
+    const auto xClick = [&input](QQuickWindow *window, QQuickItem *item) {
+        const QPoint centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        input->moveTo(centre.x(), centre.y());
+        QTest::qWait(20);
+        input->button(platform::InputInjector::LeftButton, true);
+        QTest::qWait(20);
+        input->button(platform::InputInjector::LeftButton, false);
+    };
+    // The pen again: its colours under the toolbar; red is chosen there.
+    click(toolbar, pen);
+    auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
+    QVERIFY(colours);
+    QTRY_VERIFY(colours->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(colours));
+    QQuickItem *red = named(colours->contentItem(), QStringLiteral("HorizontalColorRed"));
+    QVERIFY(red);
+    xClick(colours, red);
+    auto *canvas = named(board->contentItem(), QStringLiteral("annotationWhiteboard"));
+    QVERIFY(canvas);
+    QTRY_COMPARE(canvas->property("lineColor").value<QColor>(), QColor(0xff, 0x00, 0x1f));
+    QCOMPARE(canvas->property("currentShape").toInt(), 1);
+    QVERIFY(board->isVisible());
+
+    // A stroke across the screen through the X server's test input.
+    const QPoint from = board->mapToGlobal(QPoint(200, 400));
+    input->moveTo(from.x(), from.y());
+    QTest::qWait(20);
+    input->button(platform::InputInjector::LeftButton, true);
+    for (int step = 1; step <= 30; ++step) {
+        input->moveTo(from.x() + step * 20, from.y());
+        QTest::qWait(5);
+    }
+    input->button(platform::InputInjector::LeftButton, false);
+
+    const auto strokeShown = [board] {
+        const QImage picture = board->grabWindow();
+        int dark = 0;
+        for (int x = 250; x < 750; x += 10) {
+            const QRgb pixel = picture.pixel(x, 400);
+            if (qAlpha(pixel) > 200 && qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 90)
+                ++dark;
+        }
+        return dark > 40;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(strokeShown(), 5000);
+    // The receiver gets the stroke as a data-channel record of kind 3.
+    QVERIFY(sim.waitFor(
+        [](const QList<QJsonObject> &entries) {
+            for (const QJsonObject &entry : entries) {
+                if (entry.value("event").toString() == QLatin1String("dc-raw")
+                    && entry.value("hex").toString().startsWith(QLatin1String("03000000")))
+                    return true;
+            }
+            return false;
+        },
+        10000));
+
+    // Back to the pointer: the annotation window goes.
+    QQuickItem *cursor = named(toolbar->contentItem(), QStringLiteral("TopBarCursor"));
+    QVERIFY(cursor);
+    click(toolbar, cursor);
+    QTRY_VERIFY(!board->isVisible());
 }
 
 QTEST_MAIN(TestMeetingFlow)

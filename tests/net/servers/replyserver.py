@@ -3,7 +3,8 @@
 
 POST /control with a JSON object sets how the next requests are answered:
   {"status": 200, "body": "...", "contentType": "application/json", "stall": false, "size": 0}
-"size" > 0 sends that many bytes of filler instead of "body"; "stall" accepts the request and
+"size" > 0 sends that many bytes of filler instead of "body"; a non-empty "bodyBase64" sends
+those bytes instead of "body"; "stall" accepts the request and
 never answers. "redirects": {"/path": "location"} answers requests for /path (query included)
 with 302 and that Location, before anything else. Requests to /stunturn-api/rest/credentials must carry a valid signature
 (x-stunturn-rnd / x-stunturn-rnd-sig under --key) or are answered 401. GET /requests returns the
@@ -83,7 +84,12 @@ def make_handler(key):
                 if len(token) != 20 or not hmac.compare_digest(signature, expected):
                     self.send(401, json.dumps({"message": "signature check failed"}))
                     return
-            body = b"x" * current["size"] if current["size"] else current["body"]
+            if current["size"]:
+                body = b"x" * current["size"]
+            elif current.get("bodyBase64"):
+                body = base64.b64decode(current["bodyBase64"])
+            else:
+                body = current["body"]
             self.send(current["status"], body, current["contentType"])
 
     return Handler

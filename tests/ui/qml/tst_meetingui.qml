@@ -693,5 +693,89 @@ Item {
             tryCompare(container.toolbarWindow, "visible", false)
             Client.sourceManager.primaryScreenCapture = true
         }
+
+        // The tools area beside someone else's presented screen: pen, colour, eraser, the
+        // moderator's lock and capture.
+        function presentBob() {
+            States.wbTool = 0
+            States.wbColor = States.penBlack
+            root.joinMeeting(false)
+            const bob = root.session("p1", "Bob")
+            bob.screenEnabled = true
+            Client.meeting.status = 1
+            Client.meeting.presenter = bob
+            tryCompare(States, "state", States.meetingState)
+            const pen = root.find("Pen")
+            tryVerify(function () { return !!pen && pen.visible && pen.enabled }, 2000, "no Pen button")
+            return pen
+        }
+
+        function test_toolsAreaPenAndColour() {
+            const pen = presentBob()
+            const panel = root.find("penPanel")
+            click(pen)
+            compare(States.wbTool, 1)
+            compare(panel.opened, false)
+            // Clicking the active pen opens its colours.
+            click(pen)
+            tryCompare(panel, "opened", true)
+            compare(States.wbTool, 1)
+            click(root.findChildIn(panel.contentItem, "VerticalColorRed"))
+            compare(String(States.wbColor), String(States.penRed))
+            verify(String(pen.defaultImage).indexOf("red") >= 0, String(pen.defaultImage))
+            // The presenter view's canvas follows the choice.
+            const canvas = root.find("presenterWhiteboard")
+            compare(canvas.currentShape, 1)
+            compare(String(canvas.lineColor), String(States.penRed))
+            click(root.find("Eraser"))
+            compare(States.wbTool, 9)
+            compare(canvas.currentShape, 9)
+            // The annotation window over the shared screen stays closed: this client is not
+            // the active display.
+            compare(root.find("shareScreenWindowsContainer").whiteboardWindow.visible, false)
+        }
+
+        function test_toolsAreaInModeratorMode() {
+            const pen = presentBob()
+            Client.limitations.moderatorMode = true
+            for (const name of ["Pen", "Eraser", "Clear"]) {
+                click(root.find(name))
+                const dialog = root.find("mainModalDialog")
+                tryCompare(dialog, "opened", true)
+                compare(dialog.titleText, Strings.warningDialogAnnotationsDisabledTitle)
+                compare(dialog.messageText, Strings.warningDialogAnnotationsDisabledMessage)
+                dialog.close()
+                tryCompare(dialog, "visible", false)
+            }
+            compare(States.wbTool, 0)
+            compare(Client.callsOf("clearWhiteboard").length, 0)
+            // Capture still works.
+            const captured = Qt.createQmlObject("import QtTest; SignalSpy { signalName: 'capturePresenterView' }", root)
+            captured.target = States
+            click(root.find("Capture"))
+            compare(captured.count, 1)
+            compare(root.find("Capture").enabled, false)
+        }
+
+        function test_annotationWindowFollowsActiveDisplayAndTool() {
+            presentBob()
+            const board = root.find("shareScreenWindowsContainer").whiteboardWindow
+            verify(board)
+            // The window's canvas is the local session's.
+            verify(Client.session.whiteboards.indexOf(board.whiteboard) >= 0)
+            Client.session.isAD = false
+            States.wbTool = 1
+            compare(board.visible, false)
+            States.wbTool = 0
+            Client.session.isAD = true
+            compare(board.visible, false)
+            States.wbTool = 1
+            tryCompare(board, "visible", true)
+            compare(board.whiteboard.currentShape, 1)
+            States.wbTool = 9
+            compare(board.visible, true)
+            States.wbTool = 0
+            tryCompare(board, "visible", false)
+        }
     }
 }

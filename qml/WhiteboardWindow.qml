@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Window
+import CustomComponents 1.0
+import Halcyon 1.0
+import Screen 1.0
+import "."
+import "SessionValues.js" as Values
+
+// A transparent window over the whole screen on which the presenter annotates what they share.
+// It is one pixel narrower and shorter than the screen: a full-screen transparent window with
+// a GL context shows black on some systems.
+Window {
+    id: window
+
+    readonly property real componentScale: Utils.scaledWidth() / Utils.width()
+    readonly property bool wbActive: States.wbTool === Values.ToolPen || States.wbTool === Values.ToolEraser
+    readonly property alias whiteboard: canvas
+    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var localSession: connection ? connection.session : null
+
+    function clearWindow() {
+        if (Qt.platform.os === "osx" && visible) {
+            close()
+            reshow.start()
+        }
+    }
+
+    function _followTool() {
+        if (!!localSession && localSession.isAD && wbActive) {
+            show()
+            if (Qt.platform.os === "osx")
+                raise()
+        } else {
+            close()
+        }
+    }
+
+    function _attach() {
+        if (localSession)
+            localSession.setWhiteboard(canvas)
+    }
+
+    x: 0
+    y: 0
+    visible: false
+    width: Utils.scaledWidth() - Utils.scaleDimension(1)
+    height: Utils.scaledHeight() - Utils.scaleDimension(1)
+    flags: Qt.FramelessWindowHint
+    color: Colors.transparent
+
+    onLocalSessionChanged: _attach()
+    Component.onCompleted: _attach()
+
+    onActiveChanged: {
+        if (!active && wbActive)
+            States.wbTool = Values.ToolNone
+        const container = typeof shareScreenWindowsContainer !== "undefined" ? shareScreenWindowsContainer : null
+        const penPanel = container ? container.penPanelWindow : null
+        if (penPanel && penPanel.visible)
+            penPanel.close()
+    }
+
+    Connections {
+        target: States
+        function onWbToolChanged() { window._followTool() }
+    }
+
+    Timer {
+        id: reshow
+        interval: 10
+        onTriggered: window.show()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.transparent
+
+        Whiteboard {
+            id: canvas
+            objectName: "annotationWhiteboard"
+            anchors.centerIn: parent
+            transparent: true
+            width: Utils.width()
+            height: Utils.height()
+            scale: window.componentScale
+            clip: true
+            currentShape: States.wbTool
+            lineColor: States.wbColor
+            onCurrentShapeChanged: {
+                if (visible)
+                    window.raise()
+            }
+        }
+    }
+}
