@@ -2,6 +2,7 @@
 
 #include "updatechecker.h"
 
+#include <analyticsmanager.h>
 #include <appconfigurationmanager.h>
 
 #include <QDateTime>
@@ -61,6 +62,7 @@ bool VersionManager::getUpdateInfo()
 
 bool VersionManager::downloadUpdate()
 {
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::UpdateButtonPressed);
     if (m_lastVersion == m_currentVersion) {
         qDebug() << "[Version manager] INFO: No updates available. Last and current version are the same";
         return false;

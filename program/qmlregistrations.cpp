@@ -2,6 +2,7 @@
 
 #include "qmlregistrations.h"
 
+#include <analyticsmanager.h>
 #include <appconfigurationmanager.h>
 #include <client.h>
 #include <featureflagsmanager.h>
@@ -33,6 +34,7 @@ void registerQmlTypes()
                                               QStringLiteral("SystemManager is owned by Client"));
     qmlRegisterUncreatableType<AppConfigurationManager>(kModule, 1, 0, "AppConfigurationManager",
                                                         QStringLiteral("AppConfigurationManager is owned by Client"));
+    qmlRegisterSingletonType<client::AnalyticsManager>(kModule, 1, 0, "Analytics", &client::AnalyticsManager::qmlInstance);
     qmlRegisterUncreatableType<ProxyUtils>(kModule, 1, 0, "ProxyUtils", QString());
     qmlRegisterUncreatableType<FeatureFlagsManager>(kModule, 1, 0, "FeatureFlagsManager",
                                                     QStringLiteral("FeatureFlagsManager is owned by Receiver"));

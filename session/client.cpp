@@ -11,6 +11,7 @@
 #include "sourcemanager.h"
 #include "webrtcsession.h"
 
+#include <analyticsmanager.h>
 #include <appconfigurationmanager.h>
 #include <receivercertificates.h>
 #include <settingsmanager.h>
@@ -145,6 +146,17 @@ void Client::removeOAuthUser()
         Q_EMIT oAuthUserIdChanged();
     }
     m_settings->setName(QString());
+    client::AnalyticsManager::instance()->stopUserTracking();
+}
+
+void Client::sendAnalyticPopupBtnJoinMeeting()
+{
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::PopupBtnJoinMeeting);
+}
+
+void Client::startBroadcast()
+{
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::PopupBtnJoinBcastToPpants);
 }
 
 void Client::startLocalCamera()
@@ -176,6 +188,10 @@ void Client::open()
     attachConnection();
     obrtc::OBRtc::instance()->init();
     m_system->initDevices();
+    if (!m_oAuthUserId.isEmpty()) {
+        client::AnalyticsManager::instance()->startUserTracking(m_oAuthUserId);
+        client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::UserSession);
+    }
     _startDiscovery();
     Q_EMIT clientOpened();
 }
