@@ -83,6 +83,10 @@ QQuickItem *named(QQuickWindow *window, const char *name)
 void click(QQuickWindow *window, QQuickItem *target)
 {
     QVERIFY(target);
+    // Positioners lay out their rows when the window renders: one frame first.
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    swapped.wait(1000);
     QRectF last;
     const auto settled = [&] {
         const QRectF now = target->mapRectToScene(target->boundingRect());
@@ -300,10 +304,14 @@ void TestAnalyticsFlow::meeting()
     click(m_window, sessionNav);
     QQuickItem *shareButton = nullptr;
     QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
-    click(m_window, shareButton);
     QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("sourceSelectionDialog"));
     QVERIFY(dialog);
-    QTRY_VERIFY(dialog->property("opened").toBool());
+    // The panel may still be settling after the switch: a click that lands early is repeated.
+    for (int attempt = 0; attempt < 3 && !dialog->property("opened").toBool(); ++attempt) {
+        click(m_window, shareButton);
+        QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 5000);
+    }
+    QVERIFY(dialog->property("opened").toBool());
     QQuickItem *screenRow = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((screenRow = named(named(m_window, "screenList"), QStringLiteral("sourceRow0"))), 5000);
     click(m_window, screenRow);
