@@ -1,4 +1,4 @@
-#include "analyticsinfo.h"
+#include <app/analyticsinfo.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>

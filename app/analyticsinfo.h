@@ -11,7 +11,7 @@
 #include <functional>
 #include <utility>
 
-#include <contexts_common.h>
+#include <analytics/contexts_common.h>
 
 namespace halcyon::obanalytics {
 

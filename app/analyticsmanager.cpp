@@ -1,7 +1,7 @@
-#include "analyticsmanager.h"
+#include <app/analyticsmanager.h>
 
-#include "appconfigurationmanager.h"
-#include "settingsmanager.h"
+#include <app/appconfigurationmanager.h>
+#include <app/settingsmanager.h>
 
 #include <QDebug>
 #include <QJSEngine>

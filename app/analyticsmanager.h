@@ -1,6 +1,6 @@
 #pragma once
 
-#include "obanalyticscontroller.h"
+#include <app/obanalyticscontroller.h>
 
 #include <QElapsedTimer>
 #include <QObject>

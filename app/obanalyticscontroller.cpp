@@ -1,9 +1,9 @@
-#include "obanalyticscontroller.h"
+#include <app/obanalyticscontroller.h>
 
-#include "analyticsinfo.h"
+#include <app/analyticsinfo.h>
 
-#include <contexts_common.h>
-#include <events_common.h>
+#include <analytics/contexts_common.h>
+#include <analytics/events_common.h>
 
 #include <QDebug>
 #include <QDir>

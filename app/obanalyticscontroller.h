@@ -11,9 +11,9 @@
 #include <cstdarg>
 #include <memory>
 
-#include <analytics.h>
-#include <contexts_quillon.h>
-#include <general_lang.h>
+#include <analytics/analytics.h>
+#include <analytics/contexts_quillon.h>
+#include <analytics/general_lang.h>
 
 namespace halcyon {
 

@@ -1,9 +1,9 @@
-#include "versionmanager.h"
+#include <net/versionmanager.h>
 
-#include "updatechecker.h"
+#include <net/update/updatechecker.h>
 
-#include <analyticsmanager.h>
-#include <appconfigurationmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/analyticsmanager.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,11 +1,11 @@
-#include "connectionanalytics.h"
+#include <session/connectionanalytics.h>
 
-#include "connection.h"
-#include "limitations.h"
-#include "session.h"
+#include <session/connection.h>
+#include <session/limitations.h>
+#include <session/session.h>
 
-#include <analyticsmanager.h>
-#include <settingsmanager.h>
+#include <app/analyticsmanager.h>
+#include <app/settingsmanager.h>
 
 namespace halcyon::client::analyticsreport {
 

@@ -1,8 +1,8 @@
-#include "translationsmanager.h"
+#include <qml/translationsmanager.h>
 
-#include <analyticsmanager.h>
-#include <appconfigurationmanager.h>
-#include <settingsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/settingsmanager.h>
+#include <app/analyticsmanager.h>
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -5,9 +5,9 @@
 
 #include "../net/fakesettings.h"
 
-#include <analyticsmanager.h>
-#include <appconfigurationmanager.h>
-#include <obanalyticscontroller.h>
+#include <app/analyticsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/obanalyticscontroller.h>
 #include <testfolders.h>
 
 #include <QGuiApplication>

@@ -5,11 +5,11 @@
 
 #include "../analytics/collector_process.h"
 
-#include <analyticsinfo.h>
-#include <analyticsmanager.h>
-#include <appconfigurationmanager.h>
-#include <obanalyticscontroller.h>
-#include <settingsmanager.h>
+#include <app/analyticsinfo.h>
+#include <app/analyticsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/obanalyticscontroller.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
 
 #include <QDBusConnection>
