@@ -41,6 +41,7 @@ const char *const kDefaultRestHost = "https://api-devel.orbano.example";
 const char *const kDefaultRestStunTurnHost = "https://stunturn.orbano.example";
 const char *const kDefaultRestUpdateHost = "https://update.orbano.example";
 const char *const kDefaultRestVersion = "1.0";
+const char *const kDefaultAnalyticsCollector = "https://analytics.orbano.example";
 const char *const kDefaultRegisterType = "_quillon._tcp";
 const char *const kDefaultClientCategory = "quillon";
 const char *const kDefaultSharedKey = "8D3F6A1C-2B7E-4F90-A5C8-1E6D3B9F0A72";
@@ -304,6 +305,10 @@ QString AppConfigurationManager::restStunTurnHost() const
 QString AppConfigurationManager::restUpdateHost() const
 {
     return settingsValue("rest/updatehost", kDefaultRestUpdateHost);
+}
+QString AppConfigurationManager::analyticsCollectorUrl() const
+{
+    return settingsValue("analytics/collector", kDefaultAnalyticsCollector);
 }
 QString AppConfigurationManager::restVersion() const { return settingsValue("rest/version", kDefaultRestVersion); }
 QString AppConfigurationManager::resolveRegisterType() const

@@ -75,6 +75,8 @@ public:
     QString restHost() const;
     QString restStunTurnHost() const;
     QString restUpdateHost() const;
+    // The analytics collector: a host name, optionally after "http://" or "https://".
+    QString analyticsCollectorUrl() const;
     QString restVersion() const;
     QString resolveRegisterType() const;
     QString stunTurnClientCategory() const;

@@ -3,6 +3,7 @@
 #include <net/update/updatechecker.h>
 
 #include <app/appconfigurationmanager.h>
+#include <app/analyticsmanager.h>
 
 #include <QDateTime>
 #include <QDebug>
@@ -61,6 +62,7 @@ bool VersionManager::getUpdateInfo()
 
 bool VersionManager::downloadUpdate()
 {
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::UpdateButtonPressed);
     if (m_lastVersion == m_currentVersion) {
         qDebug() << "[Version manager] INFO: No updates available. Last and current version are the same";
         return false;

@@ -9,6 +9,7 @@
 #include <app/settingsmanager.h>
 #include <app/systemmanager.h>
 #include <net/versionmanager.h>
+#include <app/analyticsmanager.h>
 
 #include <QAbstractSocket>
 #include <QMetaType>
@@ -33,6 +34,7 @@ void registerQmlTypes()
                                               QStringLiteral("SystemManager is owned by Client"));
     qmlRegisterUncreatableType<AppConfigurationManager>(kModule, 1, 0, "AppConfigurationManager",
                                                         QStringLiteral("AppConfigurationManager is owned by Client"));
+    qmlRegisterSingletonType<client::AnalyticsManager>(kModule, 1, 0, "Analytics", &client::AnalyticsManager::qmlInstance);
     qmlRegisterUncreatableType<ProxyUtils>(kModule, 1, 0, "ProxyUtils", QString());
     qmlRegisterUncreatableType<FeatureFlagsManager>(kModule, 1, 0, "FeatureFlagsManager",
                                                     QStringLiteral("FeatureFlagsManager is owned by Receiver"));

@@ -15,6 +15,7 @@
 #include <messaging/receivercertificates.h>
 #include <app/settingsmanager.h>
 #include <net/versionmanager.h>
+#include <app/analyticsmanager.h>
 
 #include <QDebug>
 #include <obrtc/cameramanager.h>
@@ -205,6 +206,17 @@ void Client::removeOAuthUser()
         Q_EMIT oAuthUserIdChanged();
     }
     m_settings->setName(QString());
+    client::AnalyticsManager::instance()->stopUserTracking();
+}
+
+void Client::sendAnalyticPopupBtnJoinMeeting()
+{
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::PopupBtnJoinMeeting);
+}
+
+void Client::startBroadcast()
+{
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::PopupBtnJoinBcastToPpants);
 }
 
 void Client::startLocalCamera()
@@ -236,6 +248,10 @@ void Client::open()
     attachConnection();
     obrtc::OBRtc::instance()->init();
     m_system->initDevices();
+    if (!m_oAuthUserId.isEmpty()) {
+        client::AnalyticsManager::instance()->startUserTracking(m_oAuthUserId);
+        client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::UserSession);
+    }
     _startDiscovery();
     Q_EMIT clientOpened();
 }

@@ -79,11 +79,11 @@ public:
     Q_INVOKABLE void reviewPermissions() {}
     Q_INVOKABLE void startConnectionProcess(QString name, QString meetingId);
     Q_INVOKABLE void connectWithID();
-    Q_INVOKABLE void sendAnalyticPopupBtnJoinMeeting() {}
+    Q_INVOKABLE void sendAnalyticPopupBtnJoinMeeting();
     Q_INVOKABLE void disconnectFromMeeting();
     // Stops a join under way (the user's cancel); nothing happens in or out of a meeting.
     Q_INVOKABLE void cancelJoin();
-    Q_INVOKABLE void startBroadcast() {}
+    Q_INVOKABLE void startBroadcast();
     Q_INVOKABLE void startLocalCamera();
     Q_INVOKABLE void stopLocalCamera();
     Q_INVOKABLE void setCameraDevice(QString device);

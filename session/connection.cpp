@@ -1,4 +1,5 @@
 #include <session/connection.h>
+#include <session/connectionanalytics.h>
 
 #include <session/limitations.h>
 #include <session/lobbysession.h>
@@ -14,6 +15,7 @@
 #include <app/appconfigurationmanager.h>
 #include <app/settingsmanager.h>
 #include <net/versionmanager.h>
+#include <app/analyticsmanager.h>
 
 #include <obrtc/obrtc.h>
 
@@ -820,6 +822,7 @@ void Connection::startPresent()
 void Connection::stopPresent()
 {
     qDebug() << Q_FUNC_INFO;
+    AnalyticsManager::instance()->stopStreamTracking();
     if (!m_session || !m_meeting)
         return;
     Session *presenter = m_meeting->presenter();
@@ -855,6 +858,8 @@ void Connection::onScreenEnabledChanged()
         case SourceManager::WINDOW: m_session->enableWindowTrack(enabled, m_sourceManager->selectedSourceId()); break;
         default: qWarning() << Q_FUNC_INFO << "Unknown source type selected to share!!!"; break;
         }
+        if (!streamId.isEmpty() && !enabled)
+            AnalyticsManager::instance()->stopStreamTracking();
     }
 }
 
@@ -863,6 +868,7 @@ void Connection::onLocalTrackAdded(QString id)
     if (id != QLatin1String("screen") || !streamId.isEmpty())
         return;
     streamId = QUuid::createUuid().toString(QUuid::Id128);
+    analyticsreport::streamStarted(streamId, acceptedInvitation, m_session);
     acceptedInvitation = false;
 }
 
@@ -899,6 +905,7 @@ void Connection::onMeRemovedFromPresenter()
 {
     qDebug() << Q_FUNC_INFO;
     streamId.clear();
+    AnalyticsManager::instance()->stopStreamTracking();
     if (m_session)
         sessionSignaling.sendViewActiveDisplay(m_session);
 }
@@ -1305,6 +1312,7 @@ void Connection::inviteToPresent(QString uid)
     Session *target = moderationTarget(uid);
     if (!target)
         return;
+    AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::TeacherInviteAttendee);
     if (previewCondition())
         m_meeting->setPreviewSession(target);
     sessionSignaling.sendActiveDisplayChange(target, m_session, true);
@@ -1456,6 +1464,8 @@ void Connection::onShapeReceived(ShapeModel *shape)
 
 void Connection::onWhiteboardShapeAdded(const ShapeModel *shape)
 {
+    if (m_meeting)
+        analyticsreport::shapeDrawn(m_meeting->presenter());
     // Without a local session there is nobody to send the shape to.
     if (m_session)
         m_session->notifyShapeAdded(shape, 1.0, 1.0);
@@ -1463,8 +1473,8 @@ void Connection::onWhiteboardShapeAdded(const ShapeModel *shape)
 
 // ---- analytics hooks and platform events ----
 
-void Connection::onJoinedMeeting() {}
-void Connection::onExitedMeeting() {}
+void Connection::onJoinedMeeting() { analyticsreport::joined(*this); }
+void Connection::onExitedMeeting() { AnalyticsManager::instance()->stopMeetingTracking(); }
 
 void Connection::onApplicationStateChanged(Qt::ApplicationState state)
 {

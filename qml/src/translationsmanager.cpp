@@ -2,6 +2,7 @@
 
 #include <app/appconfigurationmanager.h>
 #include <app/settingsmanager.h>
+#include <app/analyticsmanager.h>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -134,6 +135,7 @@ void TranslationsManager::applyLanguage(const QString &name)
     emit languageChanged();
     if (m_engine)
         m_engine->retranslate();
+    client::AnalyticsManager::instance()->updateLanguage(codeForName(name));
 }
 
 void TranslationsManager::setLanguage(const QString &language)
@@ -145,6 +147,7 @@ void TranslationsManager::setLanguage(const QString &language)
         return;
     saveLanguageCode(code);
     applyLanguage(language);
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::LanguageChanged);
 }
 
 QObject *createTranslationsManagerSingleton(QQmlEngine *engine, QJSEngine *)

@@ -21,8 +21,8 @@ class CollectorProcess {
 public:
     ~CollectorProcess() { stop(); }
 
-    // Starts the collector; false when it did not report its port.
-    bool start(const std::string& script)
+    // Starts the collector (on port, or a free one for 0); false when it did not report its port.
+    bool start(const std::string& script, int port = 0)
     {
         int out[2];
         if (pipe(out) != 0)
@@ -31,7 +31,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        const char* argv[] = {"python3", script.c_str(), nullptr};
+        const std::string portText = std::to_string(port);
+        const char* argv[] = {"python3", script.c_str(), "--port", portText.c_str(), nullptr};
         const int rc = posix_spawnp(&m_pid, "python3", &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);

@@ -1,0 +1,88 @@
+// Starting analytics in a client process (analytics_client_probe): with a writable data folder
+// and a collector, the QML singleton starts reporting and a meeting left after the QML engine
+// has gone is still reported; with a data folder that cannot be made or a bad collector address
+// the process goes on with reporting off, sends nothing and ends cleanly.
+
+#include "../analytics/collector_process.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using nlohmann::json;
+
+class TestAnalyticsStart : public QObject
+{
+    Q_OBJECT
+    CollectorProcess m_collector;
+
+private slots:
+    void initTestCase() { QVERIFY(m_collector.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py")); }
+    void start_data();
+    void start();
+};
+
+void TestAnalyticsStart::start_data()
+{
+    QTest::addColumn<bool>("dataFolderBlocked");
+    QTest::addColumn<bool>("badAddress");
+    QTest::addColumn<bool>("reporting");
+    QTest::newRow("reporting") << false << false << true;
+    QTest::newRow("data folder cannot be made") << true << false << false;
+    QTest::newRow("bad collector address") << false << true << false;
+}
+
+void TestAnalyticsStart::start()
+{
+    QFETCH(bool, dataFolderBlocked);
+    QFETCH(bool, badAddress);
+    QFETCH(bool, reporting);
+    QVERIFY(m_collector.control(json{{"clear", true}}));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString dataHome = dir.filePath(QStringLiteral("data"));
+    if (dataFolderBlocked) {
+        // A file where the data folder should be: no folder can be made under it, even by root.
+        dataHome = dir.filePath(QStringLiteral("blocked"));
+        QFile blocker(dataHome);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    const QString address = badAddress ? QStringLiteral("http://")
+                                       : QStringLiteral("http://") + QString::fromStdString(m_collector.hostPort());
+    probe.start(QStringLiteral(OB_BINARY_DIR "/tests/bin/analytics_client_probe"), {dir.path(), address});
+    QVERIFY(probe.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(probe.canReadLine() || probe.state() == QProcess::NotRunning, 30000);
+    const QByteArray line = probe.readLine().trimmed();
+    QCOMPARE(line, reporting ? QByteArray("reporting 1") : QByteArray("reporting 0"));
+
+    if (reporting) {
+        // Every report arrives, the duration of the meeting left after the engine had gone too.
+        json events;
+        QTRY_VERIFY_WITH_TIMEOUT((events = m_collector.deliveredEvents()).size() >= 3, 20000);
+        QCOMPARE(events.size(), size_t(3));
+        QCOMPARE(events[0]["ue"]["data"]["id"].get<std::string>(), std::string("home-config-button-pressed"));
+        QCOMPARE(events[1]["ue"]["data"]["id"].get<std::string>(), std::string("join-meeting"));
+        QCOMPARE(events[2]["ue"]["data"]["id"].get<std::string>(), std::string("client-meeting-duration"));
+        QVERIFY(QFile::exists(dataHome + QStringLiteral("/AnalyticsTests/analytics_client_probe/events.db")));
+    }
+    probe.write("\n");
+    probe.closeWriteChannel();
+    QVERIFY(probe.waitForFinished(30000));
+    const QByteArray errors = probe.readAllStandardError();
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(probe.exitCode() == 0, errors.constData());
+    if (!reporting) {
+        QVERIFY2(errors.contains("[Analytics] Cannot start analytics, nothing is reported in this run:"),
+                 errors.constData());
+        QCOMPARE(m_collector.requests().size(), size_t(0));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestAnalyticsStart)
+#include "tst_analyticsstart.moc"
