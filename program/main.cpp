@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDebug>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -59,6 +60,8 @@ int main(int argc, char *argv[])
         const QString name = QApplication::applicationName();
         qDebug().noquote() << name + QStringLiteral(" is running. You can not have two instances of ") + name
                 + QStringLiteral(" running");
+        // The running window comes to the front while this start says why it ends.
+        applicationSingleInstanceGuard->requestActivation();
         platform::showWarningBox(name, name + QStringLiteral(" is already running."));
         delete app;
         return -1;
@@ -93,6 +96,16 @@ int main(int argc, char *argv[])
     int result = -1;
     if (!engine->rootObjects().isEmpty()) {
         sentry->reinstallBackend();
+        QPointer<QQuickWindow> window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+        applicationSingleInstanceGuard->listenForActivation([window] {
+            if (!window)
+                return;
+            qInfo() << "Another start asked for this instance: bringing its window to the front";
+            if (window->visibility() == QWindow::Minimized || !window->isVisible())
+                window->showNormal();
+            window->raise();
+            window->requestActivate();
+        });
         result = app->exec();
     }
 

@@ -23,6 +23,15 @@ Row {
 
     height: Utils.scaleDimension(Style.shareScreenToolbarButtonHeight)
 
+    // Stops presenting and the statistics; nothing while the connection is coming back.
+    function stopPresenting() {
+        if (toolbar.reconnecting || !toolbar.connection)
+            return
+        toolbar.connection.stopPresent()
+        if (toolbar.localSession)
+            toolbar.localSession.stats = false
+    }
+
     onUploadingFileChanged: if (uploadingFile === "") captureButton.enabled = true
 
     ShareScreenToolbarButton {
@@ -31,13 +40,7 @@ Row {
         color: Colors.buttonDestructivePrimaryBgDefault
         defaultImage: Assets.icStop
         text: Strings.meetingPanelStopPresentingBtnText
-        onClicked: {
-            if (toolbar.reconnecting)
-                return
-            toolbar.connection.stopPresent()
-            if (toolbar.localSession)
-                toolbar.localSession.stats = false
-        }
+        onClicked: toolbar.stopPresenting()
     }
     ShareScreenToolbarButton {
         objectName: "TopBarPause"

@@ -49,14 +49,16 @@ Window {
         onActivated: window.close()
     }
 
+    // Dark enough that the light text reads over any desktop behind the window.
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.6)
+        color: Qt.rgba(0, 0, 0, 0.85)
     }
 
     Column {
         anchors.fill: parent
         anchors.margins: 12
+        clip: true
         spacing: 6
         Repeater {
             model: [
@@ -71,7 +73,7 @@ Window {
                     textFormat: Text.StyledText
                     text: modelData.title
                     color: "yellow"
-                    font.pixelSize: 14
+                    font.pixelSize: 16
                 }
                 Text {
                     objectName: "statsReport"
@@ -79,7 +81,8 @@ Window {
                     visible: modelData.report !== ""
                     text: modelData.report
                     color: "white"
-                    font.pixelSize: 12
+                    font.pixelSize: 14
+                    lineHeight: 1.15
                     wrapMode: Text.Wrap
                 }
             }

@@ -16,6 +16,10 @@ Window {
     readonly property real penBtnWidth: toolbar.penBtnWidth
     readonly property int border: Utils.scaleDimension(Style.shareScreenToolbarWindowBorderWidth)
 
+    function stopPresenting() {
+        toolbar.stopPresenting()
+    }
+
     function showStatistics() {
         const session = Values.read(Client, ["connection", "session"])
         if (session)

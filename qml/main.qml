@@ -196,6 +196,7 @@ ApplicationWindow {
     StreamingQualityPopup { id: streamingQualityDialog; objectName: "streamingQualityDialog" }
     FileBrowser { id: fileBrowser }
     Toast { id: toast; objectName: "popMain" }
+    KeyboardFocusFrame {}
 
     // The sign-in window comes with the sign-in service; its visibility follows this item's.
     // It shows a web page: it is loaded (and the web engine with it) the first time it is shown.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputDevice>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QUrl>
 
@@ -42,6 +43,43 @@ Utils::Utils(QObject *parent)
     m_touchScreen = std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
         return device->type() == QInputDevice::DeviceType::TouchScreen;
     });
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool Utils::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            setKeyboardNavigation(true);
+            break;
+        default:
+            break;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        setKeyboardNavigation(false);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Utils::setKeyboardNavigation(bool on)
+{
+    if (m_keyboardNavigation == on)
+        return;
+    m_keyboardNavigation = on;
+    emit keyboardNavigationChanged();
 }
 
 double Utils::scaleFor(const QSize &size, double dpi)

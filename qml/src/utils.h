@@ -17,6 +17,9 @@ namespace halcyon {
 class Utils : public QObject
 {
     Q_OBJECT
+    // True while the user moves through the controls with the keyboard (since the last Tab,
+    // Backtab or arrow key), false again after a mouse or touch press.
+    Q_PROPERTY(bool keyboardNavigation READ keyboardNavigation NOTIFY keyboardNavigationChanged)
 public:
     explicit Utils(QObject *parent = nullptr);
 
@@ -36,11 +39,21 @@ public:
     Q_INVOKABLE QUrl existingComponent(const QUrl &url) const;
 
     double scale() const { return m_scale; }
+    bool keyboardNavigation() const { return m_keyboardNavigation; }
 
     // scale = (96 / dpi) x min(longer side / 1920, shorter side / 1080)
     static double scaleFor(const QSize &devicePixels, double dpi);
 
+signals:
+    void keyboardNavigationChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void setKeyboardNavigation(bool on);
+
+    bool m_keyboardNavigation = false;
     double m_scale = 1.0;
     double m_fontScale = 1.0;
     bool m_touchScreen = false;

@@ -28,6 +28,8 @@ private:
     bool waitForBanner(int count, int timeoutMs = 30000) const;
     QString logPath(const QString &app = QStringLiteral("OrbanoApp")) const;
     QByteArray log(const QString &app = QStringLiteral("OrbanoApp")) const;
+    static QPair<QByteArray, int> xdotool(const QStringList &arguments);
+    static qint64 focusedWindowPid();
 
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QTemporaryDir> m_runtime;
@@ -79,6 +81,21 @@ QByteArray TestStartup::log(const QString &app) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QPair<QByteArray, int> TestStartup::xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(10000))
+        return {QByteArray(), -1};
+    return {process.readAllStandardOutput().trimmed(), process.exitCode()};
+}
+
+// The process that owns the window with the keyboard focus; 0 when it names none.
+qint64 TestStartup::focusedWindowPid()
+{
+    return xdotool({"getwindowfocus", "getwindowpid"}).first.toLongLong();
+}
+
 bool TestStartup::waitForBanner(int count, int timeoutMs) const
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -113,6 +130,19 @@ void TestStartup::secondInstanceRefused()
     }
     const QByteArray before = log();
 
+    // Another program's window has the keyboard when the second start comes (taken once the
+    // client's own window is up, as its first showing takes the keyboard).
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--pid", QString::number(first->processId())}).second == 0,
+                             90000);
+    QTest::qWait(500);
+    QProcess other;
+    other.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("obstartupother"),
+                                             QStringLiteral("-title"), QStringLiteral("obstartupother"),
+                                             QStringLiteral("other")});
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"search", "--name", "obstartupother", "windowfocus"}).second == 0, 10000);
+    QTRY_VERIFY(focusedWindowPid() != first->processId());
+
     // The refused start gets a data folder of its own: it must not create anything there.
     QTemporaryDir secondData;
     QProcess *second = start("client", kBin, secondData.path());
@@ -123,6 +153,11 @@ void TestStartup::secondInstanceRefused()
     QVERIFY(QDir(secondData.path()).isEmpty());
     QCOMPARE(log().count("    App start... "), 1);
     QCOMPARE(first->state(), QProcess::Running);
+    // ... and brings the running window to the front with the keyboard.
+    QTRY_VERIFY(log().contains("Another start asked for this instance: bringing its window to the front"));
+    QTRY_COMPARE_WITH_TIMEOUT(focusedWindowPid(), first->processId(), 10000);
+    other.kill();
+    other.waitForFinished();
 
     // A crashed first instance does not block the next start.
     ::kill(pid_t(first->processId()), SIGKILL);

@@ -2,6 +2,8 @@
 // contrast of each field's rendered text against its own background measured in that picture.
 // OB_UPDATE_REFERENCE=1 writes a new reference instead of comparing.
 
+#include "contrast.h"
+
 #include <qml/uiregistration.h>
 
 #include <QColor>
@@ -19,22 +21,6 @@
 #include <memory>
 
 namespace {
-
-double relativeLuminance(QRgb c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double contrastRatio(QRgb a, QRgb b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 // Repeater rows are children of their row as items only, not as objects.
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -138,8 +124,8 @@ void TestGallery::textContrast_data()
     QTest::newRow("dropdown, disabled") << QStringLiteral("clientDropdown-disabled") << 40;
 }
 
-// The background is the most common colour inside the box (inside its border); the text is
-// the pixel furthest from it in contrast (glyph stems are fully covered at these sizes).
+// Within the box (inside its border): its most common colour against the pixel furthest
+// from it (glyph stems are fully covered at these sizes).
 void TestGallery::textContrast()
 {
     QFETCH(QString, control);
@@ -162,21 +148,8 @@ void TestGallery::textContrast()
                            .intersected(m_picture.rect());
     QVERIFY(!area.isEmpty());
 
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[m_picture.pixel(x, y) | 0xff000000];
     QRgb background = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
-    double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = qMax(best, contrastRatio(it.key(), background));
+    const double best = contrast::textContrast(m_picture, area, &background);
     QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: text contrast %2:1 against %3")
                                          .arg(control)
                                          .arg(best, 0, 'f', 2)

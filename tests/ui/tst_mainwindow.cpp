@@ -76,9 +76,11 @@ private slots:
     void keyboard_data();
     void keyboard();
     void shortcutsToggleHelpersAndRates();
+    void focusFrameOnlyForKeyboard();
 
 private:
     bool tabTo(const QString &name);
+    bool focusFrameAround(QQuickItem *item) const;
     QObject *dialog(const char *name) const
     {
         return m_window->findChild<QObject *>(QString::fromLatin1(name));
@@ -303,6 +305,22 @@ bool TestMainWindow::tabTo(const QString &name)
     return false;
 }
 
+// The keyboard focus frame is shown and encloses the item's rectangle in the window.
+bool TestMainWindow::focusFrameAround(QQuickItem *item) const
+{
+    auto *frame = m_window->findChild<QQuickItem *>(QStringLiteral("keyboardFocusFrame"));
+    if (!frame || !item)
+        return false;
+    QTest::qWait(50); // placed on the next frame
+    const QRectF framed = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF target = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!frame->isVisible() || !framed.contains(target) || framed.width() > target.width() + 10) {
+        qWarning() << "focus frame" << frame->isVisible() << framed << "around" << item << target;
+        return false;
+    }
+    return true;
+}
+
 void TestMainWindow::keyboard()
 {
     QFETCH(QVariantMap, screen);
@@ -329,6 +347,8 @@ void TestMainWindow::keyboard()
         languages->setProperty("currentIndex", (languages->property("currentIndex").toInt() + 1) % count);
     }
     QVERIFY(tabTo(target));
+    // The frame shows where the keyboard is.
+    QVERIFY(focusFrameAround(m_window->activeFocusItem()));
     QTest::keyClick(m_window, Qt::Key(key));
 
     const QString kind = expect.section(QLatin1Char(':'), 0, 0);
@@ -372,6 +392,26 @@ void TestMainWindow::shortcutsToggleHelpersAndRates()
         QTRY_VERIFY(!call(m_driver, "helpers").toBool());
         QVERIFY(call(m_driver, "fpsIndicators").toBool());
     }
+}
+
+void TestMainWindow::focusFrameOnlyForKeyboard()
+{
+    call(m_driver, "apply", QVariantMap{{"status", 0}});
+    auto *frame = m_window->findChild<QQuickItem *>(QStringLiteral("keyboardFocusFrame"));
+    QVERIFY(frame);
+    QQuickItem *name = visibleItem(m_window->contentItem(), QStringLiteral("nameField"));
+    QVERIFY(name);
+    // Focus given with the mouse or by the program shows no frame.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint());
+    QTRY_VERIFY(within(m_window->activeFocusItem(), name));
+    QVERIFY(!frame->isVisible());
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    QTRY_VERIFY(focusFrameAround(m_window->activeFocusItem()));
+    QTest::keyClick(m_window, Qt::Key_Backtab);
+    QTRY_VERIFY(within(m_window->activeFocusItem(), name));
+    QVERIFY(focusFrameAround(m_window->activeFocusItem()));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint());
+    QTRY_VERIFY(!frame->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -5,6 +5,7 @@
 // the simulator's transcript.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
+#include "contrast.h"
 #include "referenceimage.h"
 
 #include <app/appconfigurationmanager.h>
@@ -668,7 +669,9 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QVERIFY(menu && toolbar);
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+    QQuickItem *menuButton = named(menu->contentItem(), QStringLiteral("btnShareScreenMenu"));
+    QVERIFY(menuButton);
+    click(menu, menuButton);
     QTRY_VERIFY(toolbar->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
     toolbar->requestActivate();
@@ -689,6 +692,27 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
                                                   QLatin1String("bitrate(kbps): "));
                                       }),
                              10000);
+    // The reports read well over any desktop: laid over white, the worst case for light text,
+    // they keep at least the 7:1 of small text.
+    {
+        QTest::qWait(200);
+        const QImage shot = stats->grabWindow();
+        QImage overWhite(shot.size(), QImage::Format_RGB32);
+        overWhite.fill(Qt::white);
+        QPainter(&overWhite).drawImage(0, 0, shot);
+        QQuickItem *report = findItem(stats->contentItem(), [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("statsReport") && item->isVisible();
+        });
+        QVERIFY(report);
+        const qreal dpr = stats->effectiveDevicePixelRatio();
+        const QRectF area = report->mapRectToScene(QRectF(0, 0, report->width(), report->height()));
+        const QRect pixels(QPointF(area.topLeft() * dpr).toPoint(), QPointF(area.bottomRight() * dpr).toPoint());
+        QRgb background = 0;
+        const double ratio = contrast::textContrast(overWhite, pixels, &background);
+        QVERIFY2(ratio >= 7.0, qPrintable(QStringLiteral("statistics text contrast %1:1 on %2")
+                                              .arg(ratio, 0, 'f', 2)
+                                              .arg(QColor(background).name())));
+    }
 
     // Stop presenting from the toolbar.
     QQuickItem *stop = named(toolbar->contentItem(), QStringLiteral("TopBarStop"));

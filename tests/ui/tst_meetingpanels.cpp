@@ -26,6 +26,7 @@ private slots:
     void matchesReference_data();
     void matchesReference();
     void toolbarStopsAndShowsStatistics();
+    void presentingTabStopsInOneClick();
 
 private:
     struct Scene {
@@ -146,9 +147,13 @@ void TestMeetingPanels::toolbarStopsAndShowsStatistics()
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
 
-    // The menu button opens the toolbar.
-    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+    // The menu button opens the toolbar; while it is open, its own Stop is the only one.
+    QQuickItem *menuButton = menu->findChild<QQuickItem *>(QStringLiteral("btnShareScreenMenu"));
+    QVERIFY(menuButton);
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menuButton->mapToScene(QPointF(menuButton->width() / 2, menuButton->height() / 2)).toPoint());
     QTRY_VERIFY(toolbar->isVisible());
+    QTRY_VERIFY(!menu->findChild<QQuickItem *>(QStringLiteral("btnMenuStopPresenting"))->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
     toolbar->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(toolbar));
@@ -178,6 +183,36 @@ void TestMeetingPanels::toolbarStopsAndShowsStatistics()
     for (const QVariant &call : calls)
         stopped = stopped || call.toList().value(0).toString() == QLatin1String("stopPresent");
     QVERIFY(stopped);
+}
+
+// While presenting with the toolbar closed, the tab at the top says so and stops in one click.
+void TestMeetingPanels::presentingTabStopsInOneClick()
+{
+    Scene s;
+    QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
+    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    auto *menu = qobject_cast<QQuickWindow *>(child(container, "menuButtonWindow"));
+    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+    QVERIFY(menu && toolbar);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(!toolbar->isVisible());
+    QQuickItem *indicator = menu->findChild<QQuickItem *>(QStringLiteral("presentingIndicator"));
+    QVERIFY(indicator && indicator->isVisible());
+    QVERIFY(findShownText(menu->contentItem(), QStringLiteral("Screen being presented...")));
+    QQuickItem *stop = menu->findChild<QQuickItem *>(QStringLiteral("btnMenuStopPresenting"));
+    QVERIFY(stop && stop->isVisible());
+    QVERIFY(findShownText(menu->contentItem(), QStringLiteral("Stop presenting")));
+    QTest::qWait(300);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, stop->mapToScene(QPointF(stop->width() / 2, stop->height() / 2)).toPoint());
+    QTRY_VERIFY([&] {
+        for (const QVariant &call : s.client->property("calls").toList())
+            if (call.toList().value(0).toString() == QLatin1String("stopPresent"))
+                return true;
+        return false;
+    }());
+    QVERIFY(!toolbar->isVisible());
 }
 
 QTEST_MAIN(TestMeetingPanels)
