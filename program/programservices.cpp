@@ -5,6 +5,7 @@
 #include <capturer/capturedvideosource.h>
 #include <desktopsystemcursor.h>
 #include <localclientmessenger.h>
+#include <meetingmedia.h>
 #include <monitor.h>
 #include <proxyutils.h>
 #include <systemmanager.h>
@@ -50,6 +51,8 @@ void installProgramServices()
     // Video tracks take their pictures from the shared capturers of the RTC layer.
     obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
     systemcursor::SystemCursor::setFactory([] { return new systemcursor::DesktopSystemCursor; });
+    // Every meeting keeps its shared-media list.
+    media::installMeetingMedia();
 }
 
 } // namespace halcyon

@@ -5,6 +5,7 @@
 #include <appconfigurationmanager.h>
 #include <client.h>
 #include <featureflagsmanager.h>
+#include <meetingmedia.h>
 #include <proxyutils.h>
 #include <settingsmanager.h>
 #include <systemmanager.h>
@@ -38,6 +39,8 @@ void registerQmlTypes()
                                                     QStringLiteral("FeatureFlagsManager is owned by Receiver"));
     // The meeting: the "Client" singleton and the types it owns.
     registerSessionQmlTypes();
+    // Shared media: the meeting's media list and its items.
+    media::registerMediaQmlTypes();
 }
 
 } // namespace halcyon
