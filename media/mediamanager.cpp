@@ -135,6 +135,11 @@ void MediaManager::release(MediaPtr media)
 void MediaManager::addMedia(QUrl urlPath, bool copyToMediaDir)
 {
     Q_UNUSED(copyToMediaDir)
+    if (urlPath.isEmpty() || (urlPath.isLocalFile() && urlPath.toLocalFile().isEmpty())) {
+        qWarning() << Q_FUNC_INFO << "Nothing to share: the address is empty";
+        Q_EMIT errorMedia(Media::WrongMedia, 0);
+        return;
+    }
     if (!urlPath.isLocalFile()) {
         const QString text = urlPath.toString();
         auto *link = new WebMedia(text, text, m_sourceName, m_source, Media::StatusUploading, this);
