@@ -200,6 +200,7 @@ private slots:
         QTest::newRow("missing") << "" << QByteArray() << int(Media::MediaDoNotExist);
         QTest::newRow("empty") << "empty.txt" << QByteArray() << int(Media::InvalidSize);
         QTest::newRow("unknown kind") << "tool.exe" << QByteArray("MZ") << int(Media::WrongMedia);
+        QTest::newRow("empty address") << "(none)" << QByteArray() << int(Media::WrongMedia);
     }
 
     void refusedFiles()
@@ -210,7 +211,7 @@ private slots:
         const QString path = name.isEmpty() ? QDir(m_dir.path()).filePath("share/gone.txt") : writeFile(name, content);
         const int before = int(sent("addMedia").size());
         QSignalSpy errors(manager(), &MediaManager::errorMedia);
-        manager()->addMedia(QUrl::fromLocalFile(path));
+        manager()->addMedia(name == "(none)" ? QUrl() : QUrl::fromLocalFile(path));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().at(0).toInt(), error);
         QVERIFY(listRoundTrip());

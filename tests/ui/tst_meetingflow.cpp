@@ -800,6 +800,23 @@ void TestMeetingFlow::sharedItems()
     // Presenting brings the meeting view back; the card, reopened, offers to stop.
     QTRY_COMPARE_WITH_TIMEOUT(int(meeting->status()), int(halcyon::client::Meeting::MeetingVideoPlaying), 5000);
     QTRY_VERIFY(!named(m_window, "pnlSharedItems"));
+    // The meeting view offers the player's controls: pause, play, step forward and back.
+    QQuickItem *pause = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pause = named(m_window, "PresentingVideoPause")), 5000);
+    QCOMPARE(named(m_window, "txtPresentingVideoName")->property("text").toString(), QString("lecture.mp4"));
+    click(m_window, pause);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "pauseMedia").size(), 1, 5000);
+    QQuickItem *play = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((play = named(m_window, "PresentingVideoPlay")), 5000);
+    click(m_window, play);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "playMedia").size(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "PresentingVideoPause"), 5000);
+    click(m_window, named(m_window, "PresentingVideoForward"));
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "stepForwardMedia").size(), 1, 5000);
+    click(m_window, named(m_window, "PresentingVideoRewind"));
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "stepBackMedia").size(), 1, 5000);
+    for (const char *subject : {"pauseMedia", "stepForwardMedia", "stepBackMedia"})
+        QCOMPARE(sent(sim, subject).first().value("mediaId").toString(), videoId);
     click(m_window, named(m_window, "LeftPanelSharedItems"));
     QQuickItem *stop = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((stop = named(m_window, "SharedItemsVideosStopPresenting1")), 5000);
