@@ -1,4 +1,4 @@
-#include "medialistmodel.h"
+#include <media/medialistmodel.h>
 
 namespace halcyon {
 namespace media {

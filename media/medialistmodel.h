@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media.h"
+#include <media/media.h>
 
 #include <QAbstractListModel>
 #include <QMutex>

@@ -1,9 +1,9 @@
-#include "medialistsignaling.h"
+#include <media/medialistsignaling.h>
 
-#include "medialistmodel.h"
+#include <media/medialistmodel.h>
 
-#include <clientmessenger.h>
-#include <localclientmessenger.h>
+#include <messaging/clientmessenger.h>
+#include <messaging/localclientmessenger.h>
 
 #include <QJsonArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "media.h"
+#include <media/media.h>
 
-#include <signalinginterface.h>
+#include <session/signalinginterface.h>
 
 #include <QPointer>
 

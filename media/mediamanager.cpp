@@ -1,9 +1,9 @@
-#include "mediamanager.h"
+#include <media/mediamanager.h>
 
-#include "safefilename.h"
+#include <media/safefilename.h>
 
-#include <sessionsmodel.h>
-#include <webrtcsession.h>
+#include <session/sessionsmodel.h>
+#include <session/webrtcsession.h>
 
 #include <QDebug>
 #include <QDir>

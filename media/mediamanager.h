@@ -1,8 +1,8 @@
 #pragma once
 
-#include "media.h"
-#include "medialistmodel.h"
-#include "medialistsignaling.h"
+#include <media/media.h>
+#include <media/medialistmodel.h>
+#include <media/medialistsignaling.h>
 
 #include <QIODevice>
 #include <QMap>

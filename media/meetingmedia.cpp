@@ -1,9 +1,9 @@
-#include "meetingmedia.h"
+#include <media/meetingmedia.h>
 
-#include "mediamanager.h"
+#include <media/mediamanager.h>
 
-#include <globals.h>
-#include <meeting.h>
+#include <app/globals.h>
+#include <session/meeting.h>
 
 #include <QQmlEngine>
 

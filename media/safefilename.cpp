@@ -1,4 +1,4 @@
-#include "safefilename.h"
+#include <media/safefilename.h>
 
 namespace halcyon {
 namespace media {

@@ -1,8 +1,8 @@
 // The shared items and their two forms: every item class written as JSON and as a "media"
 // element and read back through the factories, the type rule by file name, and the list models.
-#include <media.h>
-#include <medialistmodel.h>
-#include <safefilename.h>
+#include <media/media.h>
+#include <media/medialistmodel.h>
+#include <media/safefilename.h>
 
 #include <QDomDocument>
 #include <QJsonArray>

@@ -4,19 +4,19 @@
 // and only the receiver is obeyed.
 #include <logcapture.h>
 
-#include <connection.h>
-#include <globals.h>
-#include <localclientmessenger.h>
-#include <mediamanager.h>
-#include <meeting.h>
-#include <meetingmedia.h>
-#include <obrtc.h>
+#include <session/connection.h>
+#include <app/globals.h>
+#include <messaging/localclientmessenger.h>
+#include <media/mediamanager.h>
+#include <session/meeting.h>
+#include <media/meetingmedia.h>
+#include <obrtc/obrtc.h>
 #include <receiversim.h>
-#include <settingsmanager.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
-#include <capturer/capturedvideosource.h>
-#include <webrtccore.h>
-#include <webrtcsession.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/webrtccore.h>
+#include <session/webrtcsession.h>
 
 #include <QCryptographicHash>
 #include <QDirIterator>
