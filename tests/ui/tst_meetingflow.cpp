@@ -888,6 +888,50 @@ void TestMeetingFlow::sharedItems()
     QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "cancelMedia").size(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "txtSharedItemsOtherUploadingErrorTitle1"), 5000);
 
+    // Download a file another participant shared, with a hostile name, into a chosen folder: one
+    // plain file lands inside it.
+    const QString offeredId = QStringLiteral("20000000-0000-4000-8000-000000000001");
+    const QByteArray minutes("minutes of the meeting\n");
+    sim.command(QJsonObject{{"cmd", "media-offer"},
+                            {"media", QJsonObject{{"id", offeredId}, {"type", 6}, {"status", 3},
+                                                  {"name", "../../minutes.pdf"}, {"owner", "Bob"},
+                                                  {"ownerId", "u-bob"}, {"fileSize", minutes.size()}}},
+                            {"hex", QString::fromLatin1(minutes.toHex())}});
+    QQuickItem *download = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((download = named(m_window, "SharedItemsOthersDownload2")), 5000);
+    QSignalSpy downloaded(media, &halcyon::media::MediaManager::fileDownloaded);
+    const QString target = QDir(m_dir.path()).filePath(QStringLiteral("received"));
+    QVERIFY(QDir().mkpath(target));
+    QObject *folderDialog = nullptr;
+    for (QObject *child : m_window->findChildren<QObject *>())
+        if (child->inherits("QQuickFolderDialog"))
+            folderDialog = child;
+    QVERIFY(folderDialog);
+    // The chooser opens on the folder above; the folder is picked in its list.
+    folderDialog->setProperty("currentFolder", QUrl::fromLocalFile(m_dir.path()));
+    click(m_window, download);
+    QTRY_VERIFY(folderDialog->property("visible").toBool());
+    QCOMPARE(folderDialog->property("fileId").toString(), offeredId);
+    QQuickItem *folderEntry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((folderEntry = findItem(m_window->contentItem(), [](QQuickItem *item) {
+                                  return item->property("text").toString() == QLatin1String("received");
+                              })),
+                             5000);
+    click(m_window, folderEntry);
+    QTRY_COMPARE(folderDialog->property("selectedFolder").toUrl(), QUrl::fromLocalFile(target));
+    QQuickItem *choose = nullptr;
+    QTRY_VERIFY((choose = findItem(m_window->contentItem(), [](QQuickItem *item) {
+                     return item->property("text").toString() == QLatin1String("Open")
+                         && item->inherits("QQuickAbstractButton");
+                 })));
+    click(m_window, choose);
+    QVERIFY(downloaded.wait(15000));
+    QCOMPARE(QDir(target).entryList(QDir::Files), QStringList{QStringLiteral("minutes.pdf")});
+    QCOMPARE(QUrl(downloaded.first().at(1).toString()).toLocalFile(), QDir(target).filePath("minutes.pdf"));
+    QFile received(QDir(target).filePath("minutes.pdf"));
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll(), minutes);
+
     // The receiver's list with cards of every kind and state, one picture per tab.
     const auto item = [](const QString &id, int type, int status, const QString &name, qint64 size,
                          int error = 9) {
