@@ -10,6 +10,7 @@
 #include <app/systemmanager.h>
 #include <obrtc/webrtccore.h>
 #include <messaging/xmppmessenger.h>
+#include <media/meetingmedia.h>
 
 namespace halcyon {
 
@@ -53,6 +54,8 @@ void installProgramServices()
     // Video tracks take their pictures from the shared capturers of the RTC layer.
     obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
     systemcursor::SystemCursor::setFactory([] { return new systemcursor::DesktopSystemCursor; });
+    // Every meeting keeps its shared-media list.
+    media::installMeetingMedia();
 }
 
 } // namespace halcyon

@@ -10,6 +10,7 @@
 #include <app/systemmanager.h>
 #include <net/versionmanager.h>
 #include <app/analyticsmanager.h>
+#include <media/meetingmedia.h>
 
 #include <QAbstractSocket>
 #include <QMetaType>
@@ -40,6 +41,8 @@ void registerQmlTypes()
                                                     QStringLiteral("FeatureFlagsManager is owned by Receiver"));
     // The meeting: the "Client" singleton and the types it owns.
     registerSessionQmlTypes();
+    // Shared media: the meeting's media list and its items.
+    media::registerMediaQmlTypes();
 }
 
 } // namespace halcyon

@@ -5,6 +5,7 @@ import QtCore
 // The application's file chooser.
 FileDialog {
     id: browser
+    objectName: "fileBrowser"
     property var acceptCallback: null
 
     function show(title, folder, filters, selectedFilter, callback) {

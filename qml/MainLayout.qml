@@ -27,6 +27,7 @@ Item {
         }
     }
     Loader {
+        id: shareLinkDialogLoader
         objectName: "shareLinkDialog"
         source: Utils.existingComponent(Qt.resolvedUrl("ShareLinkDialog.qml"))
     }

@@ -19,7 +19,10 @@ Row {
     readonly property bool reconnecting: !!connection && connection.reconnecting
     readonly property bool primaryScreenCapture: !!sourceManager && !!sourceManager.primaryScreenCapture
     readonly property bool whiteboardTools: !!limitations && !!limitations.whiteBoardAllow && primaryScreenCapture
-    readonly property string uploadingFile: Values.read(connection, ["meeting", "mediaList", "uploadingFile"]) || ""
+    readonly property string uploadingFile: {
+        const file = Values.read(connection, ["meeting", "mediaList", "uploadingFile"])
+        return file ? file.id : ""
+    }
 
     height: Utils.scaleDimension(Style.shareScreenToolbarButtonHeight)
 

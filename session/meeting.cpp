@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QMetaEnum>
+#include <QUrl>
 
 namespace halcyon::client {
 
@@ -21,6 +22,17 @@ namespace {
 const char *const kNoLocal = "Local session is null.";
 const char *const kNoPresenter = "Cannot find current presenter session object with uid ";
 const QString kReceiverUid = QStringLiteral("admin-receiver");
+}
+
+static Meeting::MediaListFactory &mediaListFactory()
+{
+    static Meeting::MediaListFactory factory;
+    return factory;
+}
+
+void Meeting::setMediaListFactory(MediaListFactory factory)
+{
+    mediaListFactory() = std::move(factory);
 }
 
 Meeting *Meeting::instance()
@@ -95,10 +107,14 @@ Meeting::Meeting(ClientMessenger *messenger, QObject *parent)
     m_activeTeachers.setSourceModel(&m_sessions);
     m_activeTeachers.setFilterRole(SessionsModel::TeacherStatusRole);
     m_activeTeachers.setFilterValue(Session::TeacherStatusActive);
+    if (mediaListFactory())
+        m_mediaList = mediaListFactory()(this, messenger);
 }
 
 Meeting::~Meeting()
 {
+    // The media list uses the sessions: it goes first.
+    delete m_mediaList.data();
     disconnect(&m_signaling, nullptr, this, nullptr);
 }
 
@@ -142,6 +158,7 @@ void Meeting::setLocalOutputEnabled(bool enabled)
 
 void Meeting::clear()
 {
+    Q_EMIT clearing();
     while (m_sessions.rowCount() > 0)
         m_sessions.removeSessionAt(0);
     m_id.clear();
@@ -174,8 +191,18 @@ void Meeting::setClientUID(const QString &uid)
 
 void Meeting::setSourceName(const QString &name)
 {
-    if (name != m_sourceName)
-        m_sourceName = name;
+    if (name == m_sourceName)
+        return;
+    m_sourceName = name;
+    Q_EMIT sourceNameChanged();
+}
+
+void Meeting::setActiveMedia(QObject *media)
+{
+    if (media == m_activeMedia)
+        return;
+    m_activeMedia = media;
+    Q_EMIT activeMediaChanged();
 }
 
 void Meeting::setStatus(MeetingStatus status)
@@ -395,11 +422,21 @@ void Meeting::resetPresentationPositions()
 
 void Meeting::takeScreenShot() { m_screenshots->captureScreen(); }
 void Meeting::takeWindowShot(QWindow *window) { m_screenshots->captureWindow(window); }
-void Meeting::grabItem(QQuickItem *item) { m_screenshots->captureItem(item); }
+void Meeting::grabItem(QQuickItem *item)
+{
+    // One upload at a time: while a file is being uploaded the media list refuses the capture.
+    if (m_mediaList && m_mediaList->property("uploadingFile").value<QObject *>()) {
+        QMetaObject::invokeMethod(m_mediaList, "refuseWhileUploading");
+        return;
+    }
+    m_screenshots->captureItem(item);
+}
 
 void Meeting::onScreenShotFinished(bool result, QString filePath)
 {
     qDebug() << result << filePath;
+    if (result)
+        Q_EMIT screenshotSaved(QUrl::fromLocalFile(filePath).toString());
 }
 
 void Meeting::onScreenShotError(QString err)

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QVariantList>
 
+#include <functional>
+
 class ShapeModel;
 class QQuickItem;
 class QWindow;
@@ -60,13 +62,19 @@ public:
     };
     Q_ENUM(MeetingStatus)
 
+    // Makes the meeting's shared-media list (owned by the meeting); installed by the program.
+    using MediaListFactory = std::function<QObject *(Meeting *meeting, ClientMessenger *messenger)>;
+    static void setMediaListFactory(MediaListFactory factory);
+
     static Meeting *instance();
     // Tests build their own meeting over a messenger of their choice.
     explicit Meeting(ClientMessenger *messenger, QObject *parent = nullptr);
     ~Meeting() override;
 
-    QObject *activeMedia() const { return nullptr; }
-    QObject *mediaList() const { return nullptr; }
+    QObject *activeMedia() const { return m_activeMedia; }
+    QObject *mediaList() const { return m_mediaList; }
+    void setActiveMedia(QObject *media);
+    QString sourceName() const { return m_sourceName; }
     MeetingStatus status() const { return m_status; }
     Session *presenter() const { return m_presenter; }
     Session *receiver() const { return m_receiver; }
@@ -152,6 +160,11 @@ Q_SIGNALS:
     void adChangeStatusChanged();
     void previewNotApproved();
     void previewSessionChanged();
+    void sourceNameChanged();
+    // A screenshot was saved at fileUrl, to be shared with the meeting.
+    void screenshotSaved(QString fileUrl);
+    // The meeting is being left: sent before its sessions are cleared.
+    void clearing();
 
 private Q_SLOTS:
     void onUserConnected(QJsonObject message);
@@ -205,6 +218,8 @@ private:
     GridAttendeesFilterProxyModel m_outsideGridAttendees;
     teacher::TeacherFilterProxyModel m_activeTeachers;
     ScreenshotWorker *m_screenshots = nullptr;
+    QPointer<QObject> m_mediaList;
+    QPointer<QObject> m_activeMedia;
     bool m_localOutputWasEnabled = false;
     FeatureFlagCheck m_featureFlags;
     MeetingADController m_adController;

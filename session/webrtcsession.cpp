@@ -174,6 +174,7 @@ void WebRTCSession::_makeCallConnections()
     connect(c, &obrtc::Call::sendFileRejected, this, &WebRTCSession::sendFileRejected);
     connect(c, &obrtc::Call::receiveFileCompleted, this, &WebRTCSession::receiveFileCompleted);
     connect(c, &obrtc::Call::receiveFileCanceled, this, &WebRTCSession::receiveFileCanceled);
+    connect(c, &obrtc::Call::fileReceived, this, &WebRTCSession::receiveFileStarted);
     connect(c, &obrtc::Call::receiveFileProgress, this,
             [this](QUuid fileId, uint sent, uint total, QString) { Q_EMIT receiveFileProgress(fileId, sent, total); });
 }

@@ -109,6 +109,8 @@ Q_SIGNALS:
     void receiveFileCompleted(QUuid fileId);
     void receiveFileProgress(QUuid fileId, uint sentBytes, uint totalBytes);
     void receiveFileCanceled(QUuid fileId);
+    // A received file was opened for writing at fileUrl (the file actually written).
+    void receiveFileStarted(QUuid fileId, QUrl fileUrl);
     void localReportCompleted(QString descriptor, QString report);
     void statsChanged();
     void hasScreenPreviewReadyChanged();

@@ -13,7 +13,7 @@ and, with --source, when a file of the tree
     tools/projectheaders.py; tools/include-by-prefix.py rewrites such lines);
   - includes a header of a higher layer. The layers, lowest first:
         platform, analytics -> obrtc -> app -> net, xmpp -> messaging -> remotecontrol,
-        whiteboard -> session -> qml -> program
+        whiteboard -> session -> media -> qml -> program
     A folder includes headers of its own layer's folder and of lower layers only.
 Each fault is printed as one line; the exit code is 1 when there is any.
 """
@@ -36,8 +36,9 @@ LAYERS = {
     "messaging": 4,
     "remotecontrol": 5, "whiteboard": 5,
     "session": 6,
-    "qml": 7,
-    "program": 8,
+    "media": 7,
+    "qml": 8,
+    "program": 9,
 }
 EXEMPT = {"tests", "bench", "tools"}
 

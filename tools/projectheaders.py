@@ -14,7 +14,7 @@ import re
 
 # The library folders, lowest layer first (tools/check-layers.py holds their order).
 LIBRARY_FOLDERS = ("platform", "analytics", "obrtc", "app", "net", "xmpp", "messaging",
-                   "remotecontrol", "whiteboard", "session", "qml", "program")
+                   "remotecontrol", "whiteboard", "session", "media", "qml", "program")
 # Folders inside a library's folder that are left out of its headers' names.
 HIDDEN_FOLDERS = ("src", "include")
 SKIPPED = {"build", "node_modules"}

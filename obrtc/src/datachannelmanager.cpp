@@ -776,9 +776,9 @@ void DataChannelManager::onFileEvent(const QByteArray &frame)
             return;
         }
         auto *file = new QFile(path);
-        // A received file is the user's alone.
+        // A received file is the user's alone, and never takes the place of an existing one.
         const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !file->setPermissions(ownerOnly)) {
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) || !file->setPermissions(ownerOnly)) {
             qWarning() << "We can not open the file" << localName;
             delete file;
             abortIncoming(id, WriteFileError);
@@ -856,7 +856,7 @@ QString DataChannelManager::uniqueFileName(const QString &sentName) const
     if (base.isEmpty())
         return {};
     const QDir folder(downloadPath());
-    QString candidate = base + QLatin1Char('.') + suffix;
+    QString candidate = suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
     if (!folder.exists(candidate)) {
         qDebug() << "First time this file is uploaded on this session";
         return candidate;

@@ -15,6 +15,9 @@
 #include <messaging/localclientmessenger.h>
 #include <platform/pixlane/obqtsurfaceitem.h>
 #include <program/qmlregistrations.h>
+#include <media/mediamanager.h>
+#include <session/meeting.h>
+#include <media/meetingmedia.h>
 #include <receiversim.h>
 #include <app/settingsmanager.h>
 #include <session/sourcemanager.h>
@@ -26,7 +29,9 @@
 #include <obrtc/capturer/capturedvideosource.h>
 #include <obrtc/obrtc.h>
 
+#include <QCryptographicHash>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -221,6 +226,7 @@ private slots:
     void participantActions();
     void presentWindowWithToolbarAndStatistics();
     void annotateSharedScreen();
+    void sharedItems();
 };
 
 void TestMeetingFlow::initTestCase()
@@ -244,6 +250,8 @@ void TestMeetingFlow::initTestCase()
     registerVellumQmlTypes();
     pixlane::OBQTSurfaceItem::registerQmlType();
     halcyon::registerQmlTypes();
+    // Every meeting keeps its shared-media list, as the program installs it.
+    halcyon::media::installMeetingMedia();
     // Thumbnails and calls need the RTC layer, as the client program starts it.
     // The call stays on loopback, where the simulator's peer is.
     obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
@@ -766,7 +774,7 @@ void TestMeetingFlow::annotateSharedScreen()
     auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+    click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
     QTRY_VERIFY(toolbar->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
     QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
@@ -843,3 +851,264 @@ void TestMeetingFlow::annotateSharedScreen()
 
 QTEST_MAIN(TestMeetingFlow)
 #include "tst_meetingflow.moc"
+
+// The shared-items panel driven as a user: a 20 MiB video shared from the panel uploads with its
+// progress shown and reaches the receiver byte for byte; a link is shared from the link dialog
+// (a text that is no address is refused first); presenting, stopping, removing and cancelling
+// from the cards reach the receiver; a receiver error shows on its card. Then the three tabs with
+// ready, uploading and error cards are compared with their reference pictures.
+void TestMeetingFlow::sharedItems()
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}, {"mediaList", true}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Sharer"));
+    if (QTest::currentTestFailed())
+        return;
+    auto *meeting = halcyon::Client::instance()->connection()->meeting();
+    auto *media = qobject_cast<halcyon::media::MediaManager *>(meeting->mediaList());
+    QVERIFY(media);
+    QVERIFY(sim.waitForEvents("dc-open", 1, 15000));
+
+    click(m_window, named(m_window, "LeftPanelSharedItems"));
+    QTRY_VERIFY(named(m_window, "pnlSharedItems"));
+    QTRY_VERIFY(named(m_window, "sharedItemsNothingShared"));
+
+    // Share a file: "+ Add", "Share a file", the file chosen in the file dialog.
+    QByteArray data(20 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator(38).fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("lecture.mp4"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(data), qint64(data.size()));
+    }
+    const auto shareFile = [&](const QString &file) {
+        click(m_window, named(m_window, "SharedItemsAdd"));
+        QQuickItem *choice = nullptr;
+        QTRY_VERIFY((choice = named(m_window, "sharedItemsShareFile")));
+        click(m_window, choice);
+        QObject *browser = m_window->findChild<QObject *>(QStringLiteral("fileBrowser"));
+        QVERIFY(browser);
+        QTRY_VERIFY(browser->property("visible").toBool());
+        // The dialog opens on the documents folder; the file is chosen in its list and opened.
+        browser->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((entry = findItem(m_window->contentItem(), [&](QQuickItem *item) {
+                                      return item->property("text").toString() == QFileInfo(file).fileName();
+                                  })),
+                                 5000);
+        click(m_window, entry);
+        QQuickItem *open = nullptr;
+        QTRY_VERIFY((open = findItem(m_window->contentItem(), [](QQuickItem *item) {
+                         return item->property("text").toString() == QLatin1String("Open")
+                             && item->inherits("QQuickAbstractButton");
+                     })));
+        click(m_window, open);
+        QTRY_VERIFY(!browser->property("visible").toBool());
+    };
+    QList<double> shownProgress;
+    shareFile(path);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *bar = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((bar = named(m_window, "sharedItemsProgress1")), 10000);
+    QVERIFY(named(m_window, "txtSharedItemsFileUploading"));
+    QCOMPARE(named(m_window, "txtSharedItemsVideosUploadingName1")->property("text").toString(), QString("lecture.mp4"));
+    const QMetaObject::Connection watching = connect(media->uploadingFile(), &halcyon::media::FileMedia::uploadingSizeChanged,
+                                                     this, [&] { shownProgress << bar->property("value").toDouble(); });
+    QVERIFY(sim.waitFor([](const QList<QJsonObject> &entries) {
+        for (const QJsonObject &entry : entries)
+            if (entry.value("event").toString() == "media-stored")
+                return true;
+        return false;
+    }, 60000));
+    disconnect(watching);
+    QCOMPARE(sim.events("media-stored").last().value("sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex()));
+    const QJsonObject announced = sent(sim, "addMedia").first().value("media").toObject();
+    const QString videoId = announced.value("id").toString();
+    QCOMPARE(announced.value("type").toInt(), 1);
+    // The bar moved through the upload, as the card showed it.
+    QVERIFY(std::any_of(shownProgress.begin(), shownProgress.end(), [](double v) { return v > 0 && v < 1; }));
+    QTRY_COMPARE_WITH_TIMEOUT(named(m_window, "txtSharedItemsVideosName1") ? named(m_window, "txtSharedItemsVideosName1")->property("text").toString() : QString(),
+                              QString("lecture.mp4"), 10000);
+    QVERIFY(!named(m_window, "txtSharedItemsFileUploading"));
+
+    // Present and stop from the card.
+    click(m_window, named(m_window, "SharedItemsVideosPresent1"));
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "playMedia").size(), 1, 5000);
+    QCOMPARE(sent(sim, "playMedia").first().value("mediaId").toString(), videoId);
+    // Presenting brings the meeting view back; the card, reopened, offers to stop.
+    QTRY_COMPARE_WITH_TIMEOUT(int(meeting->status()), int(halcyon::client::Meeting::MeetingVideoPlaying), 5000);
+    QTRY_VERIFY(!named(m_window, "pnlSharedItems"));
+    // The meeting view offers the player's controls: pause, play, step forward and back.
+    QQuickItem *pause = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pause = named(m_window, "PresentingVideoPause")), 5000);
+    QCOMPARE(named(m_window, "txtPresentingVideoName")->property("text").toString(), QString("lecture.mp4"));
+    click(m_window, pause);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "pauseMedia").size(), 1, 5000);
+    QQuickItem *play = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((play = named(m_window, "PresentingVideoPlay")), 5000);
+    click(m_window, play);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "playMedia").size(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "PresentingVideoPause"), 5000);
+    click(m_window, named(m_window, "PresentingVideoForward"));
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "stepForwardMedia").size(), 1, 5000);
+    click(m_window, named(m_window, "PresentingVideoRewind"));
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "stepBackMedia").size(), 1, 5000);
+    for (const char *subject : {"pauseMedia", "stepForwardMedia", "stepBackMedia"})
+        QCOMPARE(sent(sim, subject).first().value("mediaId").toString(), videoId);
+    click(m_window, named(m_window, "LeftPanelSharedItems"));
+    QQuickItem *stop = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((stop = named(m_window, "SharedItemsVideosStopPresenting1")), 5000);
+    click(m_window, stop);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "stopMedia").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(meeting->status()), int(halcyon::client::Meeting::MeetingIdle), 5000);
+    QTRY_VERIFY(!named(m_window, "pnlSharedItems"));
+    click(m_window, named(m_window, "LeftPanelSharedItems"));
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "SharedItemsVideosPresent1"), 5000);
+
+    // A receiver error shows on the card.
+    sim.command(QJsonObject{{"cmd", "send"},
+                            {"json", QJsonObject{{"subject", "mediaError"}, {"from", kReceiver},
+                                                 {"to", meeting->clientUID()}, {"mediaId", videoId},
+                                                 {"errorCode", 3}}}});
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "txtSharedItemsVideosUploadingErrorTitle1"), 5000);
+    QCOMPARE(named(m_window, "txtSharedItemsVideosUploadingErrorName1")->property("text").toString(),
+             QString("lecture.mp4"));
+
+    // A link from the link dialog: an address is required.
+    click(m_window, named(m_window, "SharedItemsAdd"));
+    QQuickItem *linkChoice = nullptr;
+    QTRY_VERIFY((linkChoice = named(m_window, "sharedItemsShareLink")));
+    click(m_window, linkChoice);
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY((field = named(m_window, "shareLinkField")));
+    QTRY_VERIFY(field->hasActiveFocus() || findItem(field, [](QQuickItem *i) { return i->hasActiveFocus(); }));
+    type(m_window, QStringLiteral("no address"));
+    click(m_window, named(m_window, "shareLinkAdd"));
+    QTRY_VERIFY(field->property("errorMode").toBool());
+    QVERIFY(named(m_window, "shareLinkField"));
+    QCOMPARE(sent(sim, "addMedia").size(), 1);
+    field->setProperty("text", QString());
+    QMetaObject::invokeMethod(field, "forceActiveFocus");
+    const QString address = QStringLiteral("https://www.example.com/page");
+    type(m_window, address);
+    click(m_window, named(m_window, "shareLinkAdd"));
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "addMedia").size(), 2, 5000);
+    const QJsonObject link = sent(sim, "addMedia").last().value("media").toObject();
+    QCOMPARE(link.value("type").toInt(), 3);
+    QCOMPARE(link.value("url").toString(), address);
+    QTRY_VERIFY(!named(m_window, "shareLinkField"));
+    // The new link shows on the Links tab, by its domain.
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "txtSharedItemsLinksUrl1"), 5000);
+    QCOMPARE(named(m_window, "txtSharedItemsLinksUrl1")->property("text").toString(), QString("example.com"));
+
+    // Remove the link from its card, through the question.
+    click(m_window, named(m_window, "SharedItemsLinksRemove1"));
+    QQuickItem *yes = nullptr;
+    QTRY_VERIFY((yes = named(m_window, "btnDialogPrimary")));
+    click(m_window, yes);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "removeMedia").size(), 1, 5000);
+    QCOMPARE(sent(sim, "removeMedia").first().value("mediaId").toString(), link.value("id").toString());
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "sharedItemsTabEmpty"), 5000);
+
+    // Cancel an upload from its card.
+    const QString slides = QDir(m_dir.path()).filePath(QStringLiteral("slides.pdf"));
+    {
+        QFile file(slides);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    shareFile(slides);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *cancel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((cancel = named(m_window, "SharedItemsOtherUploadCancel1")), 10000);
+    click(m_window, cancel);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "cancelMedia").size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "txtSharedItemsOtherUploadingErrorTitle1"), 5000);
+
+    // Download a file another participant shared, with a hostile name, into a chosen folder: one
+    // plain file lands inside it.
+    const QString offeredId = QStringLiteral("20000000-0000-4000-8000-000000000001");
+    const QByteArray minutes("minutes of the meeting\n");
+    sim.command(QJsonObject{{"cmd", "media-offer"},
+                            {"media", QJsonObject{{"id", offeredId}, {"type", 6}, {"status", 3},
+                                                  {"name", "../../minutes.pdf"}, {"owner", "Bob"},
+                                                  {"ownerId", "u-bob"}, {"fileSize", minutes.size()}}},
+                            {"hex", QString::fromLatin1(minutes.toHex())}});
+    QQuickItem *download = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((download = named(m_window, "SharedItemsOthersDownload2")), 5000);
+    QSignalSpy downloaded(media, &halcyon::media::MediaManager::fileDownloaded);
+    const QString target = QDir(m_dir.path()).filePath(QStringLiteral("received"));
+    QVERIFY(QDir().mkpath(target));
+    QObject *folderDialog = nullptr;
+    for (QObject *child : m_window->findChildren<QObject *>())
+        if (child->inherits("QQuickFolderDialog"))
+            folderDialog = child;
+    QVERIFY(folderDialog);
+    // The chooser opens on the folder above; the folder is picked in its list.
+    folderDialog->setProperty("currentFolder", QUrl::fromLocalFile(m_dir.path()));
+    click(m_window, download);
+    QTRY_VERIFY(folderDialog->property("visible").toBool());
+    QCOMPARE(folderDialog->property("fileId").toString(), offeredId);
+    QQuickItem *folderEntry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((folderEntry = findItem(m_window->contentItem(), [](QQuickItem *item) {
+                                  return item->property("text").toString() == QLatin1String("received");
+                              })),
+                             5000);
+    click(m_window, folderEntry);
+    QTRY_COMPARE(folderDialog->property("selectedFolder").toUrl(), QUrl::fromLocalFile(target));
+    QQuickItem *choose = nullptr;
+    QTRY_VERIFY((choose = findItem(m_window->contentItem(), [](QQuickItem *item) {
+                     return item->property("text").toString() == QLatin1String("Open")
+                         && item->inherits("QQuickAbstractButton");
+                 })));
+    click(m_window, choose);
+    QVERIFY(downloaded.wait(15000));
+    QCOMPARE(QDir(target).entryList(QDir::Files), QStringList{QStringLiteral("minutes.pdf")});
+    QCOMPARE(QUrl(downloaded.first().at(1).toString()).toLocalFile(), QDir(target).filePath("minutes.pdf"));
+    QFile received(QDir(target).filePath("minutes.pdf"));
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll(), minutes);
+
+    // The receiver's list with cards of every kind and state, one picture per tab.
+    const auto item = [](const QString &id, int type, int status, const QString &name, qint64 size,
+                         int error = 9) {
+        QJsonObject object{{"id", id}, {"type", type}, {"status", status}, {"name", name},
+                           {"owner", "Bob"}, {"ownerId", "u-bob"}, {"sequence", ""}};
+        if (size >= 0)
+            object.insert("fileSize", size);
+        if (type == 3)
+            object.insert("url", name);
+        if (status == 1)
+            object.insert("errorCode", error);
+        return object;
+    };
+    const QJsonArray list{
+        item("10000000-0000-4000-8000-000000000001", 1, 3, "holiday.mp4", 10485760),
+        item("10000000-0000-4000-8000-000000000002", 1, 2, "keynote.mov", 52428800),
+        item("10000000-0000-4000-8000-000000000003", 1, 1, "broken.mkv", 2097152, 3),
+        item("10000000-0000-4000-8000-000000000004", 3, 3, "https://news.example.co.uk/today?x=1", -1),
+        item("10000000-0000-4000-8000-000000000005", 3, 1, "https://www.example.org/", -1, 3),
+        item("10000000-0000-4000-8000-000000000006", 6, 3, "report.pdf", 1536000),
+        item("10000000-0000-4000-8000-000000000007", 7, 2, "photos.zip", 7340032),
+        item("10000000-0000-4000-8000-000000000008", 5, 1, "notes.txt", 2048, 2),
+    };
+    media->clean();
+    sim.command(QJsonObject{{"cmd", "send"},
+                            {"json", QJsonObject{{"subject", "mediaList"}, {"from", kReceiver}, {"to", "all"},
+                                                 {"mediaList", list}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(media->files()->count(), 8, 5000);
+    const QList<QPair<const char *, const char *>> tabs = {
+        {"txtVideosTab", "shared-items-videos"}, {"txtLinksTab", "shared-items-links"}, {"txtOtherTab", "shared-items-other"}};
+    for (const auto &tab : tabs) {
+        click(m_window, named(m_window, tab.first));
+        matchesReference(m_window, QString::fromLatin1(tab.second));
+    }
+}

@@ -45,6 +45,7 @@ With "webrtc": true the simulator is also a WebRTC peer (webrtc_peer.py, aiortc)
 accepts offered files, grants "active-display-change" ("active-display-response" then
 "active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame", "video-frames",
 "file-received" and "file-sent" entries. "webrtcAutoAccept": false leaves "call-up" unanswered.
+With "mediaList": true it keeps the meeting's shared-media list (media_list.py).
 
 Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts>},
 {"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"},
@@ -109,6 +110,10 @@ class Simulator:
         self.grid = []  # the receiver's grid: {"client-uid", "position", "maximized"}
         self.silent = False  # set once the join was taken with "silentAfterJoin"
         self.reset_done = False
+        self.media = None
+        if self.scenario.get("mediaList"):
+            import media_list
+            self.media = media_list.MediaList(self)
         if self.webrtc:
             global webrtc_peer
             import webrtc_peer as module
@@ -368,6 +373,8 @@ class Simulator:
                 self.record("message", data=message, raw=frame.decode("utf-8"))
                 if isinstance(message, dict) and self.webrtc and not self.silent:
                     asyncio.ensure_future(self.handle_webrtc(ws, message))
+                if isinstance(message, dict) and self.media is not None:
+                    asyncio.ensure_future(self.media.on_message(ws, message))
                 if isinstance(message, dict):
                     for action in self.actions_for(message):
                         asyncio.ensure_future(self.run_action(ws, action, message))
@@ -393,6 +400,10 @@ class Simulator:
             cmd = command.get("cmd")
             if cmd == "quit":
                 return
+            if self.media is not None and cmd in ("media-offer", "media-list"):
+                await self.media.command(command)
+                self.record("command", cmd=cmd)
+                continue
             for ws in list(self.clients):
                 if cmd == "send":
                     frame = self.frame_of(command, {})

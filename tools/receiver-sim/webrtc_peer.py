@@ -176,6 +176,8 @@ class CallPeer:
         buf += data[at:at + chunk]
         if last or cancelled:
             self.sim.record("file-received", fileId=file_id, name=name, size=len(buf), cancelled=bool(cancelled))
+            if getattr(self.sim, "media", None) is not None:
+                self.sim.media.on_file_received(file_id, self.incoming.pop(file_id), bool(cancelled))
 
     def on_track(self, track):
         self.sim.record("track", kind=track.kind, id=track.id)
@@ -217,8 +219,8 @@ class CallPeer:
     def send_raw(self, payload):
         self.send_frame(struct.pack("<ii", FRAME_RAW, len(payload)) + payload)
 
-    async def offer_file(self, name, data, stall_after=None):
-        file_id = str(uuid.uuid4())
+    async def offer_file(self, name, data, stall_after=None, file_id=None):
+        file_id = file_id or str(uuid.uuid4())
         self.files[file_id] = (name, data)
         if stall_after is not None:
             self.stalls[file_id] = stall_after

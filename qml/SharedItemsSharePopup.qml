@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import CustomComponents 1.0
+import Screen 1.0
+import "."
+
+// Offers sharing a file from this computer or a web link.
+Popup {
+    id: popup
+    objectName: "sharedItemsSharePopup"
+    property var mediaList: null
+
+    width: Utils.scaleDimension(360)
+    height: Utils.scaleDimension(206)
+    padding: Utils.scaleDimension(20)
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    background: Image { source: Assets.sharedItemsPanelSharePopupBackground }
+
+    Connections {
+        target: States
+        function onStateChanged() { popup.close() }
+    }
+
+    component Choice: Item {
+        id: choice
+        property url image
+        property string title
+        property string caption
+        signal chosen()
+        width: (popup.availableWidth - 1) / 2
+        height: popup.availableHeight
+        Column {
+            anchors.centerIn: parent
+            spacing: Utils.scaleDimension(8)
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: choice.image
+            }
+            CustomText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: choice.title
+                style: CustomText.Styles.TextsMediumBoldUnderline
+                color: Colors.colorTextPrimary
+            }
+            CustomText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: choice.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: choice.caption
+                style: CustomText.Styles.CaptionsSmallRegular
+                color: Colors.colorTextTertiary
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: choice.chosen()
+        }
+    }
+
+    contentItem: Row {
+        Choice {
+            objectName: "sharedItemsShareFile"
+            image: Assets.sharedItemsPanelSelectShareFileImage
+            title: Strings.sharedItemsShareFileBtnTitle
+            caption: Strings.sharedItemsShareFileBtnSubtitle
+            onChosen: {
+                const list = popup.mediaList
+                fileBrowser.show(Strings.sharedItemsAddFileBrowserTitle, 1, ["All files (*.*)"], "All files (*.*)",
+                                 function () { if (list) list.addMedia(fileBrowser.selectedFile) })
+                popup.close()
+            }
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: Utils.scaleDimension(150)
+            color: Colors.colorStrokeSecondary
+        }
+        Choice {
+            objectName: "sharedItemsShareLink"
+            image: Assets.sharedItemsPanelSelectShareLinkImage
+            title: Strings.sharedItemsShareLinkBtnTitle
+            caption: Strings.sharedItemsShareLinkBtnSubtitle
+            onChosen: {
+                if (shareLinkDialogLoader.item)
+                    shareLinkDialogLoader.item.showDialog()
+                popup.close()
+            }
+        }
+    }
+}
