@@ -1,4 +1,4 @@
-#include "remotecontrolpacket.h"
+#include <remotecontrol/remotecontrolpacket.h>
 
 #include <QtEndian>
 #include <QtCore/qnamespace.h>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "connection.h"
+#include <session/connection.h>
 
-#include <appconfigurationmanager.h>
-#include <featureflagsmanager.h>
-#include <settingsmanager.h>
-#include <stunturnmanager.h>
-#include <systemmanager.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/featureflagsmanager.h>
+#include <app/settingsmanager.h>
+#include <net/cloud/stunturnmanager.h>
+#include <app/systemmanager.h>
+#include <net/versionmanager.h>
 
 #include <QObject>
 #include <QPointer>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "limitations.h"
-#include "meeting.h"
-#include "remotecontrolcontroller.h"
-#include "session.h"
-#include "sessionsignaling.h"
-#include "sourcemanager.h"
+#include <session/limitations.h>
+#include <session/meeting.h>
+#include <session/remotecontrolcontroller.h>
+#include <session/session.h>
+#include <session/sessionsignaling.h>
+#include <session/sourcemanager.h>
 
-#include <featureflagcheck.h>
+#include <app/featureflagcheck.h>
 
 #include <QJsonObject>
 #include <QObject>

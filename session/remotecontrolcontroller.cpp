@@ -1,4 +1,4 @@
-#include "remotecontrolcontroller.h"
+#include <session/remotecontrolcontroller.h>
 
 namespace halcyon::remotecontrol {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remotecontrolmanager.h"
+#include <session/remotecontrolmanager.h>
 
 #include <QObject>
 #include <QPointF>

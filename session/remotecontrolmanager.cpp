@@ -1,7 +1,7 @@
-#include "remotecontrolmanager.h"
+#include <session/remotecontrolmanager.h>
 
-#include "session.h"
-#include "sessionsignaling.h"
+#include <session/session.h>
+#include <session/sessionsignaling.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <remotecontrolpacket.h>
+#include <remotecontrol/remotecontrolpacket.h>
 
 #include <QJsonObject>
 #include <QList>

@@ -4,17 +4,17 @@
 // simulator also logs each packet decoded). The receiver's screen track is announced to the
 // local session as its call announces a remote track: the simulator's peer cannot add it to the
 // running call (the client's RTC layer ends the call's DTLS session on that renegotiation).
-#include <capturer/capturedvideosource.h>
-#include <connection.h>
-#include <globals.h>
-#include <localclientmessenger.h>
-#include <obrtc.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <session/connection.h>
+#include <app/globals.h>
+#include <messaging/localclientmessenger.h>
+#include <obrtc/obrtc.h>
 #include <receiversim.h>
-#include <remotecontrolcontroller.h>
-#include <settingsmanager.h>
+#include <session/remotecontrolcontroller.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
-#include <webrtccore.h>
-#include <webrtcsession.h>
+#include <obrtc/webrtccore.h>
+#include <session/webrtcsession.h>
 
 #include <QJsonDocument>
 #include <QtEndian>

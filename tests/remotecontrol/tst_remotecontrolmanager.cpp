@@ -5,11 +5,11 @@
 #include "stubmessenger.h"
 
 #include <logcapture.h>
-#include <remotecontrolcontroller.h>
-#include <remotecontrolmanager.h>
-#include <session.h>
-#include <sessionsignaling.h>
-#include <settingsmanager.h>
+#include <session/remotecontrolcontroller.h>
+#include <session/remotecontrolmanager.h>
+#include <session/session.h>
+#include <session/sessionsignaling.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
 
 #include <QMetaEnum>

@@ -1,7 +1,7 @@
 // The remote-control packet as it leaves on the data channel, byte for byte, and the table of
 // keys the receiver knows by code.
-#include <datachannelmessage.h>
-#include <remotecontrolpacket.h>
+#include <session/datachannelmessage.h>
+#include <remotecontrol/remotecontrolpacket.h>
 
 #include <QtTest>
 
