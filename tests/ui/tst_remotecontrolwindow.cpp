@@ -295,6 +295,28 @@ private slots:
                  qPrintable(QJsonDocument(click).toJson(QJsonDocument::Compact)));
         QCOMPARE(packets().last().value("softKey").toInt(), 1);
 
+        // Keys typed over the view: a letter goes as its text, Space as the display's key code,
+        // each once, when released.
+        QQuickItem *keys = findItem(view, [](QQuickItem *item) { return item->objectName() == "remoteControlKeyInput"; });
+        if (!keys) // the hidden input has no size, which findItem passes over
+            keys = view->findChild<QQuickItem *>(QStringLiteral("remoteControlKeyInput"));
+        QVERIFY(keys);
+        QMetaObject::invokeMethod(keys, "forceActiveFocus");
+        QTRY_VERIFY(keys->hasActiveFocus());
+        const int typed = int(packets().size());
+        for (const uint32_t keysym : {uint32_t(0x61), uint32_t(0x20)}) { // a, space
+            QVERIFY(m_input->key(keysym, true));
+            QVERIFY(m_input->key(keysym, false));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(packets().size() >= typed + 2, 10000);
+        QCOMPARE(packets().size(), typed + 2);
+        QCOMPARE(packets().at(typed).value("event").toString(), QString("Keyboard"));
+        QCOMPARE(packets().at(typed).value("text").toString(), QString("a"));
+        QCOMPARE(packets().at(typed).value("keyCode").toInt(), 0);
+        QCOMPARE(packets().at(typed + 1).value("keyCode").toInt(), 62);
+        QCOMPARE(packets().at(typed + 1).value("length").toInt(), 0);
+        QCOMPARE(packets().at(typed + 1).value("released").toInt(), 1);
+
         // The display ends control.
         fromReceiver("remote-control-finished", {{"reason", 3}});
         dialogShownThenDismissed(QStringLiteral("Remote Control Ended"), "remotecontrol-ended");
