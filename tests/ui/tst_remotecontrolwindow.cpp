@@ -322,6 +322,18 @@ private slots:
         dialogShownThenDismissed(QStringLiteral("Remote Control Ended"), "remotecontrol-ended");
     }
 
+    // Cancel in the waiting view withdraws the request; the meeting panel returns.
+    void cancelled()
+    {
+        askForControl();
+        const qsizetype ended = sentCount("end-remote-control");
+        click(m_window, named(m_window, "remoteControlCancel"));
+        QTRY_COMPARE(sentCount("end-remote-control"), ended + 1);
+        QCOMPARE(status(), int(RemoteControlManager::Idle));
+        QTRY_VERIFY(named(m_window, "meetingPanel"));
+        QVERIFY(!named(m_window, "remoteControlLoadingPanel"));
+    }
+
     void refused()
     {
         askForControl();
