@@ -8,8 +8,7 @@
 
 namespace halcyon::remotecontrol {
 
-namespace {
-quint64 coordinate(qreal value)
+quint64 wholePixels(qreal value)
 {
     if (!(value > 0))
         return 0;
@@ -17,7 +16,6 @@ quint64 coordinate(qreal value)
         return std::numeric_limits<quint64>::max();
     return quint64(value);
 }
-} // namespace
 
 RemoteControlPacket::RemoteControlPacket(quint8 eventType, const QSizeF &videoResolution, qint32 keyCode,
                                          bool released, const QByteArray &payload)
@@ -52,7 +50,7 @@ void RemoteControlPacket::setPoints(const QList<QPointF> &points)
     QList<quint64> values;
     values.reserve(2 * points.size());
     for (const QPointF &point : points)
-        values << coordinate(point.x()) << coordinate(point.y());
+        values << wholePixels(point.x()) << wholePixels(point.y());
     setPoints(values);
 }
 

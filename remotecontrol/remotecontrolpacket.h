@@ -64,6 +64,10 @@ private:
     QByteArray m_payload;
 };
 
+// A coordinate or size in whole pixels, truncated toward zero; below zero or undefined gives 0,
+// beyond the range the largest value.
+quint64 wholePixels(qreal value);
+
 // Qt key code -> the receiver's key code (the receiver takes Android key-event codes).
 using RemoteKeyCodeMap = QMap<int, int>;
 
