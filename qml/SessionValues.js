@@ -105,3 +105,17 @@ function requestShareScreen(client, strings, dialog, chooser, acceptBlocked) {
     }
     chooser.showDialog()
 }
+
+// Remote control of the display: status and soft keys
+var RemoteControlIdle = 1
+var RemoteControlRequestBegin = 2
+var RemoteControlRequestEnd = 3
+var RemoteControlRequestDenied = 4
+var RemoteControlConnected = 5
+var RemoteControlEnded = 6
+var RemoteControlStopped = 7
+var RemoteControlIssue = 8
+var RemoteControlDisconnected = 10
+var ButtonActionBack = 0
+var ButtonActionHome = 1
+var ButtonActionOpenApps = 2

@@ -33,8 +33,8 @@ StateGroup {
     readonly property int _failed: 7
     readonly property int _teacherActive: 3
     // Remote-control controller status values that mean "controlling".
-    readonly property int _requestBegin: 1
-    readonly property int _controlConnected: 2
+    readonly property int _requestBegin: 2
+    readonly property int _controlConnected: 5
 
     function _get(path) {
         return Values.read(Client, path)

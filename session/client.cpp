@@ -451,6 +451,10 @@ void registerSessionQmlTypes()
                                                        ReceiverCertificates::instance());
     qmlRegisterUncreatableType<client::Connection>(module, 1, 0, "Connection",
                                                    QStringLiteral("Connection is owned by Client"));
+    qmlRegisterUncreatableType<remotecontrol::RemoteControlManager>(
+        module, 1, 0, "RemoteControlManager", QStringLiteral("RemoteControlManager is owned by Connection"));
+    qmlRegisterUncreatableType<remotecontrol::RemoteControlController>(
+        module, 1, 0, "RemoteControlController", QStringLiteral("RemoteControlController is owned by Connection"));
     qmlRegisterUncreatableType<client::Meeting>(module, 1, 0, "Meeting", QStringLiteral("Meeting is owned by Client"));
     qmlRegisterUncreatableType<client::Limitations>(module, 1, 0, "Limitations",
                                                     QStringLiteral("Limitations is owned by Connection"));

@@ -95,6 +95,10 @@ Connection::Connection(QObject *parent) : QObject(parent)
     connect(s, &SessionSignaling::receiverPreviewScreenAction, this, &Connection::onReceiverPreviewScreenAction);
     connect(s, &SessionSignaling::moderatorPreviewScreen, this, &Connection::onModeratorPreviewScreen);
     connect(localCamera, &LocalCamera::cameraDeviceChanged, this, &Connection::onCameraDeviceChanged);
+    m_remoteControlManager.reset(new remotecontrol::RemoteControlManager());
+    m_remoteControlManager->setSignaling(&sessionSignaling);
+    m_remoteControlController.reset(new remotecontrol::RemoteControlController());
+    m_remoteControlController->setRemoteControlManager(m_remoteControlManager);
 
     m_sourceManager = new SourceManager();
     connect(m_sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
@@ -119,6 +123,7 @@ Connection::Connection(QObject *parent) : QObject(parent)
 Connection::~Connection()
 {
     disconnect(this, nullptr, nullptr, nullptr);
+    m_remoteControlManager->setSession(nullptr);
     disconnect(m_meeting, nullptr, this, nullptr);
     m_meeting->clear();
     if (m_session) {
@@ -318,6 +323,7 @@ void Connection::createLocalSession(bool webSocket)
     connectLocalSession({"statusChanged", "screenEnabledChanged", "camEnabledChanged", "outputEnabledChanged",
                          "shapeReceived", "whiteboardShapeAdded", "sizeChanged", "viewADChanged", "splitViewChanged",
                          "localTrackAdded", "trackError"});
+    m_remoteControlManager->setSession(session);
     session->setSourceManager(m_sourceManager);
     session->setCallInitiator(true);
     session->setIsScreenApproved(!m_limitations->previewScreenAllow());
@@ -750,6 +756,7 @@ void Connection::resetSession()
     }
     if (m_session) {
         Session *old = m_session;
+        m_remoteControlManager->setSession(nullptr);
         disconnect(old, nullptr, this, nullptr);
         // A session still open (a join that failed or was cancelled) ends its call first, so
         // that the RTC layer lets the call go.
@@ -800,7 +807,11 @@ void Connection::onModeratorPreviewScreenAllowChanged()
     m_session->setPreviewScreenSupport(m_limitations->moderatorPreviewScreenAllow());
 }
 
-void Connection::onRemoteControlAllowChanged() {}
+void Connection::onRemoteControlAllowChanged()
+{
+    if (m_limitations)
+        m_remoteControlManager->setRemoteControlAllowed(m_limitations->remoteControlAllow());
+}
 
 // ---- presenting ----
 
@@ -1427,9 +1438,15 @@ void Connection::onModeratorPreviewScreen(QJsonObject message)
 
 // ---- remote control and whiteboard ----
 
-void Connection::onBeginRemoteControlResponse(QJsonObject) {}
+void Connection::onBeginRemoteControlResponse(QJsonObject message)
+{
+    m_remoteControlManager->onBeginResponseMessage(message);
+}
 void Connection::onEndRemoteControlResponse(QJsonObject) {}
-void Connection::onRemoteControlFinished(QJsonObject) {}
+void Connection::onRemoteControlFinished(QJsonObject message)
+{
+    m_remoteControlManager->onRemoteControlFinishedMessage(message);
+}
 
 void Connection::clearWhiteboard()
 {

@@ -2,6 +2,7 @@
 
 #include <session/limitations.h>
 #include <session/meeting.h>
+#include <session/remotecontrolcontroller.h>
 #include <session/session.h>
 #include <session/sessionsignaling.h>
 #include <session/sourcemanager.h>
@@ -46,7 +47,8 @@ class Connection : public QObject
                    NOTIFY localOutputEnabledChanged)
     Q_PROPERTY(bool invited READ invited WRITE setInvited NOTIFY invitedChanged)
     Q_PROPERTY(halcyon::client::Limitations *limitations READ limitations NOTIFY limitationsChanged)
-    Q_PROPERTY(QObject *remoteControlController READ remoteControlController NOTIFY remoteControlControllerChanged)
+    Q_PROPERTY(halcyon::remotecontrol::RemoteControlController *remoteControlController READ remoteControlController
+                   NOTIFY remoteControlControllerChanged)
 
 public:
     enum Status {
@@ -109,7 +111,8 @@ public:
     bool invited() const { return m_invited; }
     void setInvited(bool invited);
     Limitations *limitations() const { return m_limitations; }
-    QObject *remoteControlController() const { return nullptr; }
+    remotecontrol::RemoteControlController *remoteControlController() const { return m_remoteControlController.data(); }
+    remotecontrol::RemoteControlManager *remoteControlManager() const { return m_remoteControlManager.data(); }
     QString clientUid() const { return m_clientUid; }
     QString meetingUniqueId() const { return m_meetingUniqueId; }
     int connectionType() const { return m_connectionType; }
@@ -249,6 +252,8 @@ private:
     bool previewCondition() const;
 
     SessionSignaling sessionSignaling;
+    QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;
+    QSharedPointer<remotecontrol::RemoteControlController> m_remoteControlController;
     Meeting *m_meeting = nullptr;
     Limitations *m_limitations = nullptr;
     LocalCamera *localCamera = nullptr;

@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 #include <cstring>
-#include <limits>
 
 namespace halcyon {
 
@@ -34,15 +33,6 @@ double f64(const QByteArray &data, int offset)
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
-}
-
-quint64 dimension(qreal value)
-{
-    if (!(value > 0))
-        return 0;
-    if (value >= qreal(std::numeric_limits<quint64>::max()))
-        return std::numeric_limits<quint64>::max();
-    return quint64(value);
 }
 
 } // namespace
@@ -120,8 +110,8 @@ QByteArray DataChannelMessage::remoteControl(const remotecontrol::RemoteControlP
     Writer w(kRemoteControlHeaderSize + int(payload.size()));
     w.i32(0, RemoteControl);
     w.u8(4, packet.eventType());
-    w.u64(5, dimension(packet.videoResolution().width()));
-    w.u64(13, dimension(packet.videoResolution().height()));
+    w.u64(5, remotecontrol::wholePixels(packet.videoResolution().width()));
+    w.u64(13, remotecontrol::wholePixels(packet.videoResolution().height()));
     w.i32(21, packet.keyCode());
     w.u8(25, packet.released());
     w.i32(26, qint32(payload.size()));

@@ -197,10 +197,10 @@ void TestMainWindow::states_data()
                 {"view", "AttendeesView"}})
         << "Attendees" << true << "";
     QTest::newRow("remote control")
-        << row({{"status", 3}, {"session", true}, {"teacher", true}, {"teacherStatus", 3}, {"rc", 2}, {"rcAllow", true}})
+        << row({{"status", 3}, {"session", true}, {"teacher", true}, {"teacherStatus", 3}, {"rc", 5}, {"rcAllow", true}})
         << "RemoteControl" << true << "window-remotecontrol";
     QTest::newRow("remote control wins over presenting")
-        << row({{"status", 3}, {"session", true}, {"isAD", true}, {"rc", 1}}) << "RemoteControl" << true << "";
+        << row({{"status", 3}, {"session", true}, {"isAD", true}, {"rc", 2}}) << "RemoteControl" << true << "";
     QTest::newRow("disconnecting") << row({{"status", 4}, {"session", true}}) << "Disconnecting" << false
                                    << "window-disconnecting";
     // No condition holds: the base state, an empty central panel, the column back.

@@ -7,6 +7,7 @@
 #include "../net/testsupport.h"
 #include "contrast.h"
 #include "referenceimage.h"
+#include "windowitems.h"
 
 #include <app/appconfigurationmanager.h>
 #include <obrtc/capturer/capturesourcesmodel.h>
@@ -77,104 +78,6 @@ bool near(QRgb a, const QColor &b, int tolerance = 40)
 {
     return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
         && qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
-
-// The first item under root (visual tree, popups included) that matches and is shown.
-QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (match(root) && root->width() > 0)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, match))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *named(QQuickItem *root, const QString &name)
-{
-    return findItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
-}
-
-QQuickItem *named(QQuickWindow *window, const char *name)
-{
-    return named(window->contentItem(), QString::fromLatin1(name));
-}
-
-// The participant row of that uid in a list of the participants panel.
-QQuickItem *rowOf(QQuickWindow *window, const char *list, const QString &uid)
-{
-    QQuickItem *panel = named(window, "attendeesPanel");
-    QQuickItem *view = panel ? named(panel, QString::fromLatin1(list)) : nullptr;
-    return findItem(view, [&](QQuickItem *item) {
-        return item->property("uid").toString() == uid && item->property("isInGrid").isValid();
-    });
-}
-
-int countItems(QQuickItem *root, const QString &name)
-{
-    if (!root || !root->isVisible())
-        return 0;
-    int count = root->objectName() == name ? 1 : 0;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        count += countItems(child, name);
-    return count;
-}
-
-bool shownText(QQuickItem *root, const QString &text)
-{
-    return findItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; }) != nullptr;
-}
-
-// Clicks the centre of target once it stands still: dialogs and panels settle their layout
-// over a few frames after they show.
-void click(QQuickWindow *window, QQuickItem *target)
-{
-    QVERIFY(target);
-    // Positioners lay out their rows when the window renders: one frame first.
-    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-    window->update();
-    swapped.wait(1000);
-    QRectF last;
-    const auto settled = [&] {
-        const QRectF now = target->mapRectToScene(target->boundingRect());
-        const bool same = now == last;
-        last = now;
-        return same;
-    };
-    QTRY_VERIFY(settled());
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
-
-// The window's picture, once two grabs in a row agree, compared with its reference; the
-// pointer is taken off the window first so that nothing shows its hover look.
-void matchesReference(QQuickWindow *window, const QString &name)
-{
-    QTest::mouseMove(window, QPoint(-10, -10));
-    QImage last;
-    QImage shot;
-    const auto steady = [&] {
-        shot = window->grabWindow();
-        return std::exchange(last, shot) == shot;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(steady(), 5000);
-    QString message;
-    const reference::Outcome outcome = reference::compare(shot, name, &message);
-    if (outcome == reference::Outcome::Written)
-        qInfo().noquote() << message;
-    else
-        QVERIFY2(outcome == reference::Outcome::Matches, qPrintable(message));
-}
-
-void type(QQuickWindow *window, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
 }
 
 // The messages of one subject that the client sent, oldest first.

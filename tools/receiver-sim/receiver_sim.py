@@ -58,6 +58,8 @@ quiet once that many bytes are sent, recording "file-stalled"), {"cmd": "rtc-kil
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
 side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "hang-up"},
 {"cmd": "call-up", "to": uid} (the receiver calls the client).
+Remote-control packets arriving on the data channel are also recorded decoded, as "rc-packet"
+entries, under "packet" (remote_control.py).
 """
 
 import argparse

@@ -17,6 +17,8 @@ import aioice.ice
 from aiortc import RTCConfiguration, RTCPeerConnection, RTCSessionDescription
 from aiortc.sdp import candidate_from_sdp
 
+import remote_control
+
 RECEIVER_UID = "admin-receiver"
 FRAME_FILE, FRAME_TEXT, FRAME_RAW = 1, 2, 3
 
@@ -159,7 +161,10 @@ class CallPeer:
         if len(data) >= 8:
             kind, length = struct.unpack_from("<ii", data, 0)
             if kind == FRAME_RAW:
-                self.sim.record("dc-raw", hex=data[8:8 + length].hex())
+                payload = data[8:8 + length]
+                self.sim.record("dc-raw", hex=payload.hex())
+                if remote_control.is_packet(payload):
+                    self.sim.record("rc-packet", packet=remote_control.decode(payload))
                 return
             if kind == FRAME_FILE and len(data) >= 30:
                 self.on_file_chunk(data)

@@ -39,9 +39,9 @@ Item {
                 { tag: "shared items view", status: 3, session: true, view: "SharedItemsView", state: "SharedItems", hideMenu: false },
                 { tag: "presenting attendee", status: 3, session: true, isAD: true, state: "Presenter", hideMenu: true },
                 { tag: "presenting teacher", status: 3, session: true, isAD: true, teacher: true, state: "Presenter", hideMenu: false },
-                { tag: "remote control", status: 3, session: true, rc: 2, teacher: true, teacherStatus: 3, rcAllow: true,
+                { tag: "remote control", status: 3, session: true, rc: 5, teacher: true, teacherStatus: 3, rcAllow: true,
                   state: "RemoteControl", hideMenu: false },
-                { tag: "remote control wins over presenting", status: 3, session: true, isAD: true, rc: 1, state: "RemoteControl", hideMenu: false },
+                { tag: "remote control wins over presenting", status: 3, session: true, isAD: true, rc: 2, state: "RemoteControl", hideMenu: false },
                 { tag: "disconnecting", status: 4, session: true, state: "Disconnecting", hideMenu: true },
                 { tag: "disconnected falls back", status: 1, state: "", hideMenu: false }
             ]
