@@ -191,6 +191,8 @@ void Client::onCredentialsCreateSessionFinished(credentials::SessionInfo session
 {
     m_settings->setUserToken(sessionInfo.token);
     setUser(sessionInfo.email, sessionInfo.name, sessionInfo.avatarUrl, sessionInfo.userId);
+    client::AnalyticsManager::instance()->startUserTracking(m_oAuthUserId);
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::UserSession);
 }
 
 void Client::onOAuthUserIdChanged() { _startDiscovery(); }

@@ -1,5 +1,7 @@
 #include <session/remotecontrolcontroller.h>
 
+#include <app/analyticsmanager.h>
+
 namespace halcyon::remotecontrol {
 
 RemoteControlController::RemoteControlController(QObject *parent) : QObject(parent) {}
@@ -51,7 +53,8 @@ void RemoteControlController::onStatusChanged()
     const RemoteControlManager::RemoteControlStatus status = m_manager->status();
     if (status != m_status) {
         m_status = status;
-        // The analytics action for control starting belongs here once analytics reporting exists.
+        if (m_status == RemoteControlManager::ControlConnected)
+            client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::JoinRemoteControl);
         Q_EMIT remoteControlStatusChanged();
     }
     if (m_status != RemoteControlManager::Idle && m_status != RemoteControlManager::RequestBegin
