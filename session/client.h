@@ -3,6 +3,8 @@
 #include "connection.h"
 
 #include <appconfigurationmanager.h>
+#include <broadcastmanager.h>
+#include <discoverymanager.h>
 #include <featureflagsmanager.h>
 #include <settingsmanager.h>
 #include <stunturnmanager.h>
@@ -43,7 +45,7 @@ class Client : public QObject
     Q_PROPERTY(QString oAuthEmail READ oAuthEmail WRITE setOAuthEmail NOTIFY oAuthEmailChanged)
     Q_PROPERTY(QString oAuthName READ oAuthName WRITE setOAuthName NOTIFY oAuthNameChanged)
     Q_PROPERTY(QString oAuthAvatarUrl READ oAuthAvatarUrl WRITE setOAuthAvatarUrl NOTIFY oAuthAvatarUrlChanged)
-    Q_PROPERTY(QObject *discoveryManager READ discoveryManager CONSTANT)
+    Q_PROPERTY(halcyon::client::discovery::DiscoveryManager *discoveryManager READ discoveryManager CONSTANT)
     Q_PROPERTY(halcyon::FeatureFlagsManager *featureFlagsManager READ featureFlagsManager CONSTANT)
 
 public:
@@ -65,7 +67,8 @@ public:
     void setOAuthName(const QString &value);
     QString oAuthAvatarUrl() const { return m_oAuthAvatarUrl; }
     void setOAuthAvatarUrl(const QString &value);
-    QObject *discoveryManager() const { return nullptr; }
+    client::discovery::DiscoveryManager *discoveryManager() const { return m_discovery; }
+    BroadcastManager *broadcastManager() { return &m_broadcast; }
     FeatureFlagsManager *featureFlagsManager() const { return m_featureFlags; }
     stunturn::StunTurnManager *stunTurnManager() { return &m_stunTurn; }
 
@@ -78,7 +81,7 @@ public:
     Q_INVOKABLE void disconnectFromMeeting();
     // Stops a join under way (the user's cancel); nothing happens in or out of a meeting.
     Q_INVOKABLE void cancelJoin();
-    Q_INVOKABLE void startBroadcast() {}
+    Q_INVOKABLE void startBroadcast();
     Q_INVOKABLE void startLocalCamera();
     Q_INVOKABLE void stopLocalCamera();
     Q_INVOKABLE void setCameraDevice(QString device);
@@ -142,6 +145,9 @@ private:
     FeatureFlagsManager *m_featureFlags = nullptr;
     AppConfigurationManager *m_config = nullptr;
     stunturn::StunTurnManager m_stunTurn;
+    BroadcastManager m_broadcast;
+    // A join waits for the broadcast check; a cancelled join no longer does.
+    bool m_awaitingBroadcast = false;
     client::Connection *m_connection = nullptr;
     // The camera's picture for the user's own preview, made on the first startLocalCamera.
     QObject *m_localCameraSource = nullptr;
@@ -155,6 +161,7 @@ private:
     QString m_oAuthName;
     QString m_oAuthAvatarUrl;
     QString m_oAuthUserId;
+    client::discovery::DiscoveryManager *m_discovery = nullptr;
 };
 
 // Registers the meeting types and the "Client" singleton with QML (module "Halcyon" 1.0).
