@@ -11,7 +11,7 @@ namespace discovery {
 const char *const DiscoveryManager::kPollIntervalSetting = "discovery/pollInterval";
 
 namespace {
-const char *const kTag = "[Discovery manager]";
+const char *const kTag = "[Receiver discovery]";
 }
 
 DiscoveryManager::DiscoveryManager(const QString &branding, QObject *parent, halcyon::discovery::Service *service)
