@@ -1,8 +1,8 @@
-#include "appconfigurationmanager.h"
+#include <app/appconfigurationmanager.h>
 
-#include "appdatainterface.h"
-#include "appdatawin.h"
-#include "globals.h"
+#include <app/appdatainterface.h>
+#include <app/appdatawin.h>
+#include <app/globals.h>
 
 #include <QDebug>
 #include <QFile>

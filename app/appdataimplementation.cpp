@@ -1,4 +1,4 @@
-#include "appdataimplementation.h"
+#include <app/appdataimplementation.h>
 
 #include <QDebug>
 #include <QDir>

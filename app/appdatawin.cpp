@@ -1,10 +1,10 @@
-#include "appdatawin.h"
+#include <app/appdatawin.h>
 
-#include "appconfigurationmanager.h"
-#include "cipher.h"
-#include "globals.h"
-#include "hardwareidentifier.h"
-#include "settingsdocument.h"
+#include <app/appconfigurationmanager.h>
+#include <app/cipher.h>
+#include <app/globals.h>
+#include <app/hardwareidentifier.h>
+#include <app/settingsdocument.h>
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appdataimplementation.h"
+#include <app/appdataimplementation.h>
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "apsettings.h"
+#include <app/apsettings.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "audiomonitor.h"
+#include <app/audiomonitor.h>
 
-#include <audioendpoints.h>
+#include <platform/audioendpoints.h>
 
 namespace halcyon {
 

@@ -1,4 +1,4 @@
-#include "cipher.h"
+#include <app/cipher.h>
 
 #include <QCryptographicHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "featureflagcheck.h"
+#include <app/featureflagcheck.h>
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "featureflagsmanager.h"
+#include <app/featureflagsmanager.h>
 
 #include <QDebug>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "globals.h"
+#include <app/globals.h>
 
-#include "appconfigurationmanager.h"
-#include "logging.h"
+#include <app/appconfigurationmanager.h>
+#include <app/logging.h>
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "hardwareidentifier.h"
+#include <app/hardwareidentifier.h>
 
-#include <hardwareinfo.h>
+#include <platform/hardwareinfo.h>
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "localaudio.h"
+#include <app/localaudio.h>
 
-#include <audioendpoints.h>
+#include <platform/audioendpoints.h>
 
 namespace halcyon {
 

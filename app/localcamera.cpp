@@ -1,6 +1,6 @@
-#include "localcamera.h"
+#include <app/localcamera.h>
 
-#include <deviceevents.h>
+#include <platform/deviceevents.h>
 
 #include <QDebug>
 

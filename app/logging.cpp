@@ -1,4 +1,4 @@
-#include "logging.h"
+#include <app/logging.h>
 
 #include <QByteArray>
 #include <QFile>

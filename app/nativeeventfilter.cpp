@@ -1,8 +1,8 @@
-#include "nativeeventfilter.h"
+#include <app/nativeeventfilter.h>
 
-#include "workerexecutor.h"
+#include <app/workerexecutor.h>
 
-#include <deviceevents.h>
+#include <platform/deviceevents.h>
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deviceevents.h>
+#include <platform/deviceevents.h>
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "screens.h"
+#include <app/screens.h>
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "sentrycontroller.h"
+#include <app/sentrycontroller.h>
 
-#include "appconfigurationmanager.h"
-#include "globals.h"
+#include <app/appconfigurationmanager.h>
+#include <app/globals.h>
 
-#include <crashhandler.h>
+#include <platform/crashhandler.h>
 
 #include <QDebug>
 #include <QDir>

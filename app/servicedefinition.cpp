@@ -1,4 +1,4 @@
-#include "servicedefinition.h"
+#include <app/servicedefinition.h>
 
 namespace halcyon {
 

@@ -1,6 +1,6 @@
-#include "settingsdocument.h"
+#include <app/settingsdocument.h>
 
-#include "xmlnode.h"
+#include <app/xmlnode.h>
 
 #include <QDebug>
 #include <QStack>

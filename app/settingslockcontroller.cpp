@@ -1,7 +1,7 @@
-#include "settingslockcontroller.h"
+#include <app/settingslockcontroller.h>
 
-#include "appconfigurationmanager.h"
-#include "cipher.h"
+#include <app/appconfigurationmanager.h>
+#include <app/cipher.h>
 
 #include <QDebug>
 #include <QFile>

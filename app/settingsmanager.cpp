@@ -1,7 +1,7 @@
-#include "settingsmanager.h"
+#include <app/settingsmanager.h>
 
-#include "appconfigurationmanager.h"
-#include "cipher.h"
+#include <app/appconfigurationmanager.h>
+#include <app/cipher.h>
 
 #include <QCoreApplication>
 #include <QDir>

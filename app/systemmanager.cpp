@@ -1,13 +1,13 @@
-#include "systemmanager.h"
+#include <app/systemmanager.h>
 
-#include "appconfigurationmanager.h"
-#include "audiomonitor.h"
-#include "nativeeventfilter.h"
-#include "networkstatesource.h"
-#include "settingsmanager.h"
+#include <app/appconfigurationmanager.h>
+#include <app/audiomonitor.h>
+#include <app/nativeeventfilter.h>
+#include <app/networkstatesource.h>
+#include <app/settingsmanager.h>
 
-#include <localaudio.h>
-#include <localcamera.h>
+#include <app/localaudio.h>
+#include <app/localcamera.h>
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "xmlnode.h"
+#include <app/xmlnode.h>
 
 namespace halcyon {
 

@@ -53,6 +53,30 @@ function(ob_add_layer_check)
   add_test(NAME check_layers_finds_cycle
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-layers.py
                    --graph ${CMAKE_BINARY_DIR}/layer-graph-cycle.txt)
-  set_tests_properties(check_layers check_layers_finds_cycle PROPERTIES LABELS layers TIMEOUT 60)
+  # ... and flat includes of library headers: a small tree with a header of each colliding name
+  # included flat, by its own folder, by the wrong quotes and by its prefixed name.
+  set(tree ${CMAKE_BINARY_DIR}/layer-check-tree)
+  file(REMOVE_RECURSE ${tree})
+  file(WRITE ${tree}/obrtc/src/signalinginterface.h "#pragma once\n")
+  file(WRITE ${tree}/obrtc/src/peer.cpp "#include \"signalinginterface.h\"\n")
+  file(WRITE ${tree}/session/signalinginterface.h "#pragma once\n")
+  file(WRITE ${tree}/session/connection.cpp
+       "#include <obrtc/signalinginterface.h>\n#include \"session/signalinginterface.h\"\n")
+  file(WRITE ${tree}/tests/session/tst_connection.cpp
+       "#include <signalinginterface.h>\n#include <session/signalinginterface.h>\n")
+  file(WRITE ${tree}/tests/ui/tst_window.cpp "#include \"signalinginterface.h\"\n")
+  file(WRITE ${tree}/graph.txt "a\n")
+  set(flat "obrtc/src/peer.cpp:1: signalinginterface.h: flat include of a library header; write <obrtc/signalinginterface.h>\n")
+  string(APPEND flat "session/connection.cpp:2: session/signalinginterface.h: flat include of a library header; write <session/signalinginterface.h>\n")
+  string(APPEND flat "tests/session/tst_connection.cpp:1: signalinginterface.h: flat include of a library header; write <session/signalinginterface.h>\n")
+  string(APPEND flat "tests/ui/tst_window.cpp:1: signalinginterface.h: flat include of a library header; write one of <obrtc/signalinginterface.h>, <session/signalinginterface.h>\n")
+  string(APPEND flat "1 targets, 0 link edges; 4 faults\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/layer-check-tree.expected "${flat}")
+  add_test(NAME check_layers_finds_flat_include
+           COMMAND sh -c "\"$0\" \"$1\" --graph \"$2/graph.txt\" --source \"$2\" | diff -u \"$3\" -"
+                   ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-layers.py ${tree}
+                   ${CMAKE_BINARY_DIR}/layer-check-tree.expected)
+  set_tests_properties(check_layers check_layers_finds_cycle check_layers_finds_flat_include
+                       PROPERTIES LABELS layers TIMEOUT 60)
   set_tests_properties(check_layers_finds_cycle PROPERTIES PASS_REGULAR_EXPRESSION "link cycle: a <-> b <-> c\n")
 endfunction()

@@ -1,4 +1,4 @@
-#include "clientmessenger.h"
+#include <messaging/clientmessenger.h>
 
 #include <QDebug>
 

@@ -1,11 +1,11 @@
-#include "localclientmessenger.h"
+#include <messaging/localclientmessenger.h>
 
-#include "messageframe.h"
-#include "receivercertificatepins.h"
-#include "receivercertificates.h"
+#include <messaging/messageframe.h>
+#include <messaging/receivercertificatepins.h>
+#include <messaging/receivercertificates.h>
 
-#include <appconfigurationmanager.h>
-#include <meetingidfactory.h>
+#include <app/appconfigurationmanager.h>
+#include <messaging/meetingidfactory.h>
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clientmessenger.h"
-#include "featureflagcheck.h"
-#include "messengerroutes.h"
-#include "servicedefinition.h"
+#include <messaging/clientmessenger.h>
+#include <app/featureflagcheck.h>
+#include <messaging/messengerroutes.h>
+#include <app/servicedefinition.h>
 
 #include <QAbstractSocket>
 #include <QList>

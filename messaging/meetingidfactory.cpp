@@ -1,4 +1,4 @@
-#include "meetingidfactory.h"
+#include <messaging/meetingidfactory.h>
 
 #include <QDebug>
 #include <QNetworkInterface>

@@ -1,4 +1,4 @@
-#include "messageframe.h"
+#include <messaging/messageframe.h>
 
 #include <QJsonDocument>
 #include <QJsonParseError>

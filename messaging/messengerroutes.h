@@ -1,6 +1,6 @@
 #pragma once
 
-#include "servicedefinition.h"
+#include <app/servicedefinition.h>
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "receivercertificatepins.h"
+#include <messaging/receivercertificatepins.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

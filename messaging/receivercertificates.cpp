@@ -1,6 +1,6 @@
-#include "receivercertificates.h"
+#include <messaging/receivercertificates.h>
 
-#include "receivercertificatepins.h"
+#include <messaging/receivercertificatepins.h>
 
 #include <QDebug>
 #include <QVariantMap>

@@ -1,8 +1,8 @@
-#include "versionmanager.h"
+#include <net/versionmanager.h>
 
-#include "updatechecker.h"
+#include <net/update/updatechecker.h>
 
-#include <appconfigurationmanager.h>
+#include <app/appconfigurationmanager.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "audioendpoints.h"
+#include <platform/audioendpoints.h>
 
 #include <QMutex>
 #include <QSet>

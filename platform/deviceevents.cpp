@@ -1,6 +1,6 @@
-#include "deviceevents.h"
+#include <platform/deviceevents.h>
 
-#include "audioendpoints.h"
+#include <platform/audioendpoints.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "dnssd.h"
+#include <platform/dnssd.h>
 
 #include <QCoreApplication>
 #include <QMetaObject>

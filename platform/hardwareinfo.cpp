@@ -1,4 +1,4 @@
-#include "hardwareinfo.h"
+#include <platform/hardwareinfo.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "netlinkstate.h"
+#include <platform/netlinkstate.h>
 
 #include <QDebug>
 #include <QMap>

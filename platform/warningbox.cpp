@@ -1,4 +1,4 @@
-#include "warningbox.h"
+#include <platform/warningbox.h>
 
 #include <QMessageBox>
 

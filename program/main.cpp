@@ -1,17 +1,17 @@
 // Start-up and shut-down of the client.
 
-#include <appconfigurationmanager.h>
-#include <globals.h>
-#include <obrtc.h>
-#include <obqtsurfaceitem.h>
-#include <programservices.h>
-#include <qmlregistrations.h>
-#include <sentrycontroller.h>
-#include <singleinstance.h>
-#include <uiregistration.h>
-#include <vellumqml.h>
-#include <versionmanager.h>
-#include <warningbox.h>
+#include <app/appconfigurationmanager.h>
+#include <app/globals.h>
+#include <obrtc/obrtc.h>
+#include <platform/pixlane/obqtsurfaceitem.h>
+#include <program/programservices.h>
+#include <program/qmlregistrations.h>
+#include <app/sentrycontroller.h>
+#include <platform/singleinstance.h>
+#include <qml/uiregistration.h>
+#include <whiteboard/vellumqml.h>
+#include <net/versionmanager.h>
+#include <platform/warningbox.h>
 
 #include <QApplication>
 #include <QDir>

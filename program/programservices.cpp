@@ -1,14 +1,14 @@
-#include "programservices.h"
+#include <program/programservices.h>
 
-#include <appconfigurationmanager.h>
-#include <bonjourservicemanager.h>
-#include <capturer/capturedvideosource.h>
-#include <desktopsystemcursor.h>
-#include <localclientmessenger.h>
-#include <monitor.h>
-#include <proxyutils.h>
-#include <systemmanager.h>
-#include <webrtccore.h>
+#include <app/appconfigurationmanager.h>
+#include <net/discovery/bonjourservicemanager.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <remotecontrol/desktopsystemcursor.h>
+#include <messaging/localclientmessenger.h>
+#include <net/networkstate/monitor.h>
+#include <net/proxy/proxyutils.h>
+#include <app/systemmanager.h>
+#include <obrtc/webrtccore.h>
 
 namespace halcyon {
 

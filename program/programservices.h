@@ -1,6 +1,6 @@
 #pragma once
 
-#include <messengerroutes.h>
+#include <messaging/messengerroutes.h>
 
 class BonjourServiceManager;
 

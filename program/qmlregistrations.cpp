@@ -1,14 +1,14 @@
 // Compiled into the client program itself: it reaches the types of every subsystem.
 
-#include "qmlregistrations.h"
+#include <program/qmlregistrations.h>
 
-#include <appconfigurationmanager.h>
-#include <client.h>
-#include <featureflagsmanager.h>
-#include <proxyutils.h>
-#include <settingsmanager.h>
-#include <systemmanager.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <session/client.h>
+#include <app/featureflagsmanager.h>
+#include <net/proxy/proxyutils.h>
+#include <app/settingsmanager.h>
+#include <app/systemmanager.h>
+#include <net/versionmanager.h>
 
 #include <QAbstractSocket>
 #include <QMetaType>

@@ -1,4 +1,4 @@
-#include "desktopsystemcursor.h"
+#include <remotecontrol/desktopsystemcursor.h>
 
 #include <QDebug>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "systemcursor.h"
-#include "touchcontacts.h"
+#include <remotecontrol/systemcursor.h>
+#include <remotecontrol/touchcontacts.h>
 
-#include <desktopcapturer.h>
-#include <inputinjector.h>
+#include <platform/capture/desktopcapturer.h>
+#include <platform/input/inputinjector.h>
 
 #include <QObject>
 #include <QRect>

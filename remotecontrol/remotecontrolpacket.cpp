@@ -1,4 +1,4 @@
-#include "remotecontrolpacket.h"
+#include <remotecontrol/remotecontrolpacket.h>
 
 namespace halcyon::remotecontrol {
 

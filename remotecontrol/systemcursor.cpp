@@ -1,4 +1,4 @@
-#include "systemcursor.h"
+#include <remotecontrol/systemcursor.h>
 
 namespace halcyon::systemcursor {
 

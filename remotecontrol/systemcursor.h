@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datachannelevents.h"
+#include <remotecontrol/datachannelevents.h>
 
 #include <QSize>
 

@@ -1,4 +1,4 @@
-#include "touchcontacts.h"
+#include <remotecontrol/touchcontacts.h>
 
 #include <QDebug>
 

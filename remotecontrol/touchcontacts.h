@@ -1,6 +1,6 @@
 #pragma once
 
-#include <inputinjector.h>
+#include <platform/input/inputinjector.h>
 
 #include <QMap>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "attendeesfilterproxymodel.h"
+#include <session/attendeesfilterproxymodel.h>
 
-#include "session.h"
-#include "sessionsmodel.h"
+#include <session/session.h>
+#include <session/sessionsmodel.h>
 
 namespace halcyon {
 

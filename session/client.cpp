@@ -1,25 +1,25 @@
-#include "client.h"
+#include <session/client.h>
 
-#include "attendeesfilterproxymodel.h"
-#include "connection.h"
-#include "limitations.h"
-#include "localaudio.h"
-#include "localcamera.h"
-#include "meeting.h"
-#include "session.h"
-#include "sessionsmodel.h"
-#include "sourcemanager.h"
-#include "webrtcsession.h"
+#include <session/attendeesfilterproxymodel.h>
+#include <session/connection.h>
+#include <session/limitations.h>
+#include <app/localaudio.h>
+#include <app/localcamera.h>
+#include <session/meeting.h>
+#include <session/session.h>
+#include <session/sessionsmodel.h>
+#include <session/sourcemanager.h>
+#include <session/webrtcsession.h>
 
-#include <appconfigurationmanager.h>
-#include <receivercertificates.h>
-#include <settingsmanager.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <messaging/receivercertificates.h>
+#include <app/settingsmanager.h>
+#include <net/versionmanager.h>
 
 #include <QDebug>
-#include <cameramanager.h>
-#include <obrtc.h>
-#include <videosource.h>
+#include <obrtc/cameramanager.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/videosource.h>
 #include <QQmlEngine>
 
 namespace halcyon {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "connection.h"
+#include <session/connection.h>
 
-#include <appconfigurationmanager.h>
-#include <broadcastmanager.h>
-#include <discoverymanager.h>
-#include <featureflagsmanager.h>
-#include <settingsmanager.h>
-#include <stunturnmanager.h>
-#include <systemmanager.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/featureflagsmanager.h>
+#include <app/settingsmanager.h>
+#include <net/cloud/broadcastmanager.h>
+#include <net/cloud/stunturnmanager.h>
+#include <net/discovery/discoverymanager.h>
+#include <app/systemmanager.h>
+#include <net/versionmanager.h>
 
 #include <QObject>
 #include <QPointer>

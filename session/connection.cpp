@@ -1,21 +1,21 @@
-#include "connection.h"
+#include <session/connection.h>
 
-#include "limitations.h"
-#include "lobbysession.h"
-#include "localaudio.h"
-#include "localcamera.h"
-#include "meeting.h"
-#include "session.h"
-#include "sessionfactory.h"
-#include "sourcemanager.h"
-#include "webrtcreconnectionmanager.h"
-#include "webrtcsession.h"
+#include <session/limitations.h>
+#include <session/lobbysession.h>
+#include <app/localaudio.h>
+#include <app/localcamera.h>
+#include <session/meeting.h>
+#include <session/session.h>
+#include <session/sessionfactory.h>
+#include <session/sourcemanager.h>
+#include <session/webrtcreconnectionmanager.h>
+#include <session/webrtcsession.h>
 
-#include <appconfigurationmanager.h>
-#include <settingsmanager.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/settingsmanager.h>
+#include <net/versionmanager.h>
 
-#include <obrtc.h>
+#include <obrtc/obrtc.h>
 
 #include <QDebug>
 #include <QGuiApplication>

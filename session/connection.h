@@ -1,12 +1,12 @@
 #pragma once
 
-#include "limitations.h"
-#include "meeting.h"
-#include "session.h"
-#include "sessionsignaling.h"
-#include "sourcemanager.h"
+#include <session/limitations.h>
+#include <session/meeting.h>
+#include <session/session.h>
+#include <session/sessionsignaling.h>
+#include <session/sourcemanager.h>
 
-#include <featureflagcheck.h>
+#include <app/featureflagcheck.h>
 
 #include <QJsonObject>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "datachannelmessage.h"
+#include <session/datachannelmessage.h>
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <datachannelevents.h>
-#include <remotecontrolpacket.h>
+#include <remotecontrol/datachannelevents.h>
+#include <remotecontrol/remotecontrolpacket.h>
 
 #include <QByteArray>
 #include <QList>

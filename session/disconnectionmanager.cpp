@@ -1,4 +1,4 @@
-#include "disconnectionmanager.h"
+#include <session/disconnectionmanager.h>
 
 #include <QDebug>
 #include <QTimer>

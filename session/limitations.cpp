@@ -1,6 +1,6 @@
-#include "limitations.h"
+#include <session/limitations.h>
 
-#include <appconfigurationmanager.h>
+#include <app/appconfigurationmanager.h>
 
 namespace halcyon::client {
 

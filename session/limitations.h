@@ -1,6 +1,6 @@
 #pragma once
 
-#include <featureflagcheck.h>
+#include <app/featureflagcheck.h>
 
 #include <QJsonObject>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "lobbysession.h"
+#include <session/lobbysession.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "webrtcsession.h"
+#include <session/webrtcsession.h>
 
 namespace halcyon {
 

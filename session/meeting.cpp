@@ -1,15 +1,15 @@
-#include "meeting.h"
+#include <session/meeting.h>
 
-#include "lobbysession.h"
-#include "localaudio.h"
-#include "localcamera.h"
-#include "limitations.h"
-#include "session.h"
-#include "sessionfactory.h"
+#include <session/lobbysession.h>
+#include <app/localaudio.h>
+#include <app/localcamera.h>
+#include <session/limitations.h>
+#include <session/session.h>
+#include <session/sessionfactory.h>
 
-#include <appconfigurationmanager.h>
-#include <localclientmessenger.h>
-#include <screenshotworker.h>
+#include <app/appconfigurationmanager.h>
+#include <messaging/localclientmessenger.h>
+#include <session/screenshotworker.h>
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "attendeesfilterproxymodel.h"
-#include "meetingadcontroller.h"
-#include "meetingsignaling.h"
-#include "session.h"
-#include "sessionsmodel.h"
+#include <session/attendeesfilterproxymodel.h>
+#include <session/meetingadcontroller.h>
+#include <session/meetingsignaling.h>
+#include <session/session.h>
+#include <session/sessionsmodel.h>
 
-#include <featureflagcheck.h>
+#include <app/featureflagcheck.h>
 
 #include <QJsonObject>
 #include <QObject>

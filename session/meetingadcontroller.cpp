@@ -1,4 +1,4 @@
-#include "meetingadcontroller.h"
+#include <session/meetingadcontroller.h>
 
 #include <QDebug>
 #include <QMetaEnum>

@@ -1,4 +1,4 @@
-#include "meetingsignaling.h"
+#include <session/meetingsignaling.h>
 
 namespace halcyon::client {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signaling.h"
+#include <session/signaling.h>
 
 namespace halcyon::client {
 

@@ -1,6 +1,6 @@
-#include "screenshotworker.h"
+#include <session/screenshotworker.h>
 
-#include <globals.h>
+#include <app/globals.h>
 
 #include <QCoreApplication>
 #include <QDateTime>

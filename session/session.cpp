@@ -1,7 +1,7 @@
-#include "session.h"
+#include <session/session.h>
 
-#include <appconfigurationmanager.h>
-#include <whiteboardmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <whiteboard/whiteboardmanager.h>
 
 #include <QDebug>
 #include <QUrl>

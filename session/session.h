@@ -7,10 +7,10 @@
 #include <QSize>
 #include <QString>
 
-#include <featureflagcheck.h>
-#include <remotecontrolpacket.h>
-#include <shapemodel.h>
-#include <whiteboardcanvas.h>
+#include <app/featureflagcheck.h>
+#include <remotecontrol/remotecontrolpacket.h>
+#include <whiteboard/shapemodel.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 class QQuickWindow;
 

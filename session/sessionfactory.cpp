@@ -1,9 +1,9 @@
-#include "sessionfactory.h"
+#include <session/sessionfactory.h>
 
-#include "lobbysession.h"
-#include "session.h"
-#include "webrtcsession.h"
-#include "whiteboardsession.h"
+#include <session/lobbysession.h>
+#include <session/session.h>
+#include <session/webrtcsession.h>
+#include <session/whiteboardsession.h>
 
 #include <QDebug>
 

@@ -1,11 +1,11 @@
-#include "sessionsignaling.h"
+#include <session/sessionsignaling.h>
 
-#include "limitations.h"
-#include "session.h"
+#include <session/limitations.h>
+#include <session/session.h>
 
-#include <appconfigurationmanager.h>
-#include <clientmessenger.h>
-#include <settingsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <messaging/clientmessenger.h>
+#include <app/settingsmanager.h>
 
 #include <QDebug>
 #include <QJsonArray>

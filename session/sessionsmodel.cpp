@@ -1,6 +1,6 @@
-#include "sessionsmodel.h"
+#include <session/sessionsmodel.h>
 
-#include "session.h"
+#include <session/session.h>
 
 namespace halcyon {
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "session.h"
+#include <session/session.h>
 
 namespace halcyon {
 

@@ -1,7 +1,7 @@
-#include "signaling.h"
+#include <session/signaling.h>
 
-#include <clientmessenger.h>
-#include <localclientmessenger.h>
+#include <messaging/clientmessenger.h>
+#include <messaging/localclientmessenger.h>
 
 namespace halcyon::client {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "signalinginterface.h"
+#include <session/signalinginterface.h>
 
 #include <QPointer>
 
-#include <clientmessenger.h>
+#include <messaging/clientmessenger.h>
 
 namespace halcyon {
 class ClientMessenger;

@@ -1,4 +1,4 @@
-#include "signalinginterface.h"
+#include <session/signalinginterface.h>
 
 namespace halcyon {
 

@@ -1,6 +1,6 @@
-#include "sourcemanager.h"
+#include <session/sourcemanager.h>
 
-#include <screens.h>
+#include <app/screens.h>
 
 #include <QDebug>
 #include <QMetaType>

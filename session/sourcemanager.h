@@ -1,7 +1,7 @@
 #pragma once
 
-#include <capturer/capturesourcesmanager.h>
-#include <capturer/capturesourcesmodel.h>
+#include <obrtc/capturer/capturesourcesmanager.h>
+#include <obrtc/capturer/capturesourcesmodel.h>
 
 #include <QObject>
 #include <QSharedPointer>

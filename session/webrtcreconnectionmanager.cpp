@@ -1,4 +1,4 @@
-#include "webrtcreconnectionmanager.h"
+#include <session/webrtcreconnectionmanager.h>
 
 #include <QDebug>
 #include <QTimer>

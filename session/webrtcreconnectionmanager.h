@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disconnectionmanager.h"
+#include <session/disconnectionmanager.h>
 
 #include <QHash>
 #include <QList>

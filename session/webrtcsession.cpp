@@ -1,17 +1,17 @@
-#include "webrtcsession.h"
+#include <session/webrtcsession.h>
 
-#include "datachannelmessage.h"
-#include "sourcemanager.h"
-#include "webrtcsignaling.h"
+#include <session/datachannelmessage.h>
+#include <session/sourcemanager.h>
+#include <session/webrtcsignaling.h>
 
-#include <globals.h>
-#include <settingsmanager.h>
-#include <shapemodel.h>
-#include <systemcursor.h>
-#include <trackconfig.h>
+#include <app/globals.h>
+#include <app/settingsmanager.h>
+#include <whiteboard/shapemodel.h>
+#include <remotecontrol/systemcursor.h>
+#include <obrtc/trackconfig.h>
 
-#include <obrtc.h>
-#include <videosource.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/videosource.h>
 
 #include <QColor>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session.h"
-#include "sourcemanager.h"
+#include <session/session.h>
+#include <session/sourcemanager.h>
 
 #include <QPoint>
 #include <QPointer>
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QUuid>
 
-#include <call.h>
+#include <obrtc/call.h>
 
 namespace obrtc {
 class Call;

@@ -1,7 +1,7 @@
-#include "webrtcsignaling.h"
+#include <session/webrtcsignaling.h>
 
-#include <clientmessenger.h>
-#include <localclientmessenger.h>
+#include <messaging/clientmessenger.h>
+#include <messaging/localclientmessenger.h>
 
 #include <QDebug>
 #include <QPointer>

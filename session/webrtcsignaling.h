@@ -1,8 +1,8 @@
 #pragma once
 
-#include "signalinginterface.h"
+#include <session/signalinginterface.h>
 // The RTC layer's signalling contract has the same file name as ours.
-#include "../obrtc/src/signalinginterface.h"
+#include <obrtc/signalinginterface.h>
 
 #include <QPointer>
 #include <QSharedPointer>

@@ -1,4 +1,4 @@
-#include "whiteboardsession.h"
+#include <session/whiteboardsession.h>
 
 #include <QGuiApplication>
 #include <QScreen>

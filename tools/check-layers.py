@@ -9,6 +9,8 @@ writes (one "target dependency" pair a line). The check fails when
 and, with --source, when a file of the tree
   - includes a GStreamer, gloox, X11/xcb, PulseAudio, udev or netlink header outside the one
     folder that wraps that library (tests/, bench/ and tools/ may include them);
+  - includes a library header by anything but its prefixed name (<obrtc/call.h>, see
+    tools/projectheaders.py; tools/include-by-prefix.py rewrites such lines);
   - includes a header of a higher layer. The layers, lowest first:
         platform, analytics -> obrtc -> app -> net, xmpp -> messaging -> remotecontrol,
         whiteboard -> session -> qml -> program
@@ -21,6 +23,9 @@ import os
 import re
 import sys
 from collections import defaultdict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import projectheaders  # noqa: E402
 
 # Folder -> layer. Folders of one layer do not include each other.
 LAYERS = {
@@ -46,8 +51,6 @@ FOREIGN = [
     (re.compile(r"^linux/(rt)?netlink\.h$"), {"platform"}, "netlink"),
 ]
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
 
 
 def read_graph(path):
@@ -113,48 +116,34 @@ def cycles(nodes, edges):
     return found
 
 
-def source_files(root):
-    for top in sorted(os.listdir(root)):
-        if top.startswith(".") or top in EXEMPT or top == "build" or not os.path.isdir(os.path.join(root, top)):
-            continue
-        for folder, dirs, files in os.walk(os.path.join(root, top)):
-            dirs[:] = [d for d in dirs if not d.startswith(".")]
-            for name in files:
-                if name.endswith(SOURCE_SUFFIXES):
-                    yield top, os.path.join(folder, name)
-
-
 def check_sources(root):
     faults = []
-    files = list(source_files(root))
-    # Every header of the tree under each of its path suffixes ("a/b/c.h", "b/c.h", "c.h").
-    headers = defaultdict(set)
-    for top, path in files:
-        parts = os.path.relpath(path, root).split(os.sep)
-        for i in range(1, len(parts)):
-            headers["/".join(parts[i:])].add(top)
-    for top, path in files:
-        rel = os.path.relpath(path, root)
-        with open(path, encoding="utf-8", errors="replace") as f:
+    headers = projectheaders.Headers(root)
+    for rel in projectheaders.walk(root):
+        top = rel.split("/", 1)[0]
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
-                match = INCLUDE.match(line)
+                match = projectheaders.INCLUDE.match(line)
                 if not match:
                     continue
-                quote, name = match.groups()
+                _, quote, name, _ = match.groups()
                 where = f"{rel}:{number}: {name}"
-                for pattern, allowed, library in FOREIGN:
-                    if pattern.search(name) and top not in allowed:
-                        faults.append(f"{where}: {library} header outside {', '.join(sorted(allowed))}/")
-                if quote == '"' and os.path.exists(os.path.join(os.path.dirname(path), name)):
+                if top not in EXEMPT:
+                    for pattern, allowed, library in FOREIGN:
+                        if pattern.search(name) and top not in allowed:
+                            faults.append(f"{where}: {library} header outside {', '.join(sorted(allowed))}/")
+                path, prefixed = headers.resolve(rel, quote, name)
+                if path is None:
                     continue
-                owners = headers.get(name.lstrip("./"), set())
-                if not owners or top in owners or top not in LAYERS:
+                if path == "?":
+                    faults.append(f"{where}: flat include of a library header; write one of "
+                                  + ", ".join(f"<{headers.by_path[p]}>" for p in prefixed))
                     continue
-                if any(owner not in LAYERS for owner in owners):
-                    continue
-                lowest = min(owners, key=lambda o: LAYERS[o])
-                if LAYERS[lowest] >= LAYERS[top]:
-                    faults.append(f"{where}: {top}/ includes a header of {lowest}/, which is not below it")
+                if not prefixed or quote != "<":
+                    faults.append(f"{where}: flat include of a library header; write <{headers.by_path[path]}>")
+                owner = headers.library_of(headers.by_path[path])
+                if top in LAYERS and owner in LAYERS and owner != top and LAYERS[owner] >= LAYERS[top]:
+                    faults.append(f"{where}: {top}/ includes a header of {owner}/, which is not below it")
     return faults
 
 

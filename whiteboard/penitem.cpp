@@ -1,7 +1,7 @@
-#include "penitem.h"
+#include <whiteboard/penitem.h>
 
-#include "strokesmoother.h"
-#include "workerpool.h"
+#include <whiteboard/strokesmoother.h>
+#include <whiteboard/workerpool.h>
 
 #include <QLineF>
 #include <QMutexLocker>

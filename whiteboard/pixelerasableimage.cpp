@@ -1,8 +1,8 @@
-#include "pixelerasableimage.h"
+#include <whiteboard/pixelerasableimage.h>
 
-#include "penitem.h"
-#include "shapefactory.h"
-#include "shapeitems.h"
+#include <whiteboard/penitem.h>
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/shapeitems.h>
 
 #include <QPainter>
 #include <QUrl>

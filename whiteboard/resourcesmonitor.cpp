@@ -1,4 +1,4 @@
-#include "resourcesmonitor.h"
+#include <whiteboard/resourcesmonitor.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include <whiteboard/settings.h>
 
 #include <QDebug>
 

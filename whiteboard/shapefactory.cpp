@@ -1,7 +1,7 @@
-#include "shapefactory.h"
+#include <whiteboard/shapefactory.h>
 
-#include "penitem.h"
-#include "shapemodel.h"
+#include <whiteboard/penitem.h>
+#include <whiteboard/shapemodel.h>
 
 #include <QDateTime>
 #include <QDebug>

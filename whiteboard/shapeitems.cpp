@@ -1,4 +1,4 @@
-#include "shapeitems.h"
+#include <whiteboard/shapeitems.h>
 
 #include <QPainterPathStroker>
 #include <QSGFlatColorMaterial>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapemodel.h"
-#include "vellumtypes.h"
+#include <whiteboard/shapemodel.h>
+#include <whiteboard/vellumtypes.h>
 
 #include <QList>
 #include <QMutex>

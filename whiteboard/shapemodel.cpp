@@ -1,7 +1,7 @@
-#include "shapemodel.h"
+#include <whiteboard/shapemodel.h>
 
-#include "strokesmoother.h"
-#include "workerpool.h"
+#include <whiteboard/strokesmoother.h>
+#include <whiteboard/workerpool.h>
 
 #include <QDateTime>
 #include <QJsonArray>

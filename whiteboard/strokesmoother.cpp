@@ -1,6 +1,6 @@
-#include "strokesmoother.h"
+#include <whiteboard/strokesmoother.h>
 
-#include "shapeitems.h"
+#include <whiteboard/shapeitems.h>
 
 #include <QSGNode>
 

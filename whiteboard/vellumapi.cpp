@@ -1,7 +1,7 @@
-#include "vellumapi.h"
+#include <whiteboard/vellumapi.h>
 
-#include "shapefactory.h"
-#include "whiteboardcanvas.h"
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 void registerVellumMetaTypes()
 {

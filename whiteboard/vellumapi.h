@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shapeitems.h"
+#include <whiteboard/shapeitems.h>
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "vellumqml.h"
+#include <whiteboard/vellumqml.h>
 
-#include "shapeitems.h"
-#include "vellumapi.h"
-#include "whiteboardcanvas.h"
-#include "whiteboardmanager.h"
+#include <whiteboard/shapeitems.h>
+#include <whiteboard/vellumapi.h>
+#include <whiteboard/whiteboardcanvas.h>
+#include <whiteboard/whiteboardmanager.h>
 
 #include <QQmlEngine>
 

@@ -1,11 +1,11 @@
-#include "whiteboardcanvas.h"
+#include <whiteboard/whiteboardcanvas.h>
 
-#include "pixelerasableimage.h"
-#include "resourcesmonitor.h"
-#include "settings.h"
-#include "shapefactory.h"
-#include "vellumapi.h"
-#include "whiteboardtool.h"
+#include <whiteboard/pixelerasableimage.h>
+#include <whiteboard/resourcesmonitor.h>
+#include <whiteboard/settings.h>
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/vellumapi.h>
+#include <whiteboard/whiteboardtool.h>
 
 #include <QMutexLocker>
 #include <QNetworkAccessManager>

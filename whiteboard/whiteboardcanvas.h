@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapeitems.h"
-#include "vellumtypes.h"
+#include <whiteboard/shapeitems.h>
+#include <whiteboard/vellumtypes.h>
 
 #include <QColor>
 #include <QMap>

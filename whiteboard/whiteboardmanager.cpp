@@ -1,7 +1,7 @@
-#include "whiteboardmanager.h"
+#include <whiteboard/whiteboardmanager.h>
 
-#include "shapefactory.h"
-#include "whiteboardcanvas.h"
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 #include <QDebug>
 

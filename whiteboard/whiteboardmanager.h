@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vellumapi.h"
+#include <whiteboard/vellumapi.h>
 
 #include <QJsonObject>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "whiteboardtool.h"
+#include <whiteboard/whiteboardtool.h>
 
-#include "shapefactory.h"
-#include "shapeitems.h"
-#include "whiteboardcanvas.h"
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/shapeitems.h>
+#include <whiteboard/whiteboardcanvas.h>
 
 #include <QDebug>
 

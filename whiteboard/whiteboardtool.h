@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vellumtypes.h"
+#include <whiteboard/vellumtypes.h>
 
 #include <QMap>
 #include <QObject>

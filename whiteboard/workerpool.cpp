@@ -1,4 +1,4 @@
-#include "workerpool.h"
+#include <whiteboard/workerpool.h>
 
 #include <algorithm>
 

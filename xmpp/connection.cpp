@@ -1,4 +1,4 @@
-#include "connection.h"
+#include <xmpp/connection.h>
 
 #include <gloox/client.h>
 #include <gloox/connectionbase.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stanza.h"
+#include <xmpp/stanza.h>
 
 #include <QList>
 #include <QNetworkProxy>

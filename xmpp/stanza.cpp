@@ -1,4 +1,4 @@
-#include "stanza.h"
+#include <xmpp/stanza.h>
 
 #include <QDomDocument>
 #include <QUuid>

@@ -1,13 +1,13 @@
-#include "xmppclient.h"
+#include <xmpp/xmppclient.h>
 
-#include "iq/device/xmpplumoramanager.h"
-#include "iq/media/xmppmediamanager.h"
-#include "iq/meetings/xmppmeetingsmanager.h"
-#include "iq/signaling/xmppquillonsignalingmanager.h"
+#include <xmpp/iq/device/xmpplumoramanager.h>
+#include <xmpp/iq/media/xmppmediamanager.h>
+#include <xmpp/iq/meetings/xmppmeetingsmanager.h>
+#include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
 
-#include <appconfigurationmanager.h>
+#include <app/appconfigurationmanager.h>
 
-#include <settingsmanager.h>
+#include <app/settingsmanager.h>
 
 #include <QMetaEnum>
 #include <QNetworkProxyFactory>

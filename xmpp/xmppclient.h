@@ -1,13 +1,13 @@
 #pragma once
 
-#include "connection.h"
-#include "iq/device/deviceinfoiq.h"
-#include "iq/device/lumoraiq.h"
-#include "iq/media/mediaiq.h"
-#include "iq/meetings/meetingsiq.h"
-#include "iq/signaling/xmppquillonsignalingmanager.h"
-#include <featureflagcheck.h>
-#include <servicedefinition.h>
+#include <xmpp/connection.h>
+#include <xmpp/iq/device/deviceinfoiq.h>
+#include <xmpp/iq/device/lumoraiq.h>
+#include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
+#include <app/featureflagcheck.h>
+#include <app/servicedefinition.h>
 
 #include <QHash>
 #include <QMutex>

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include <analytics_config.h>
-#include <base_context.h>
-#include <base_event.h>
-#include <logger.h>
-#include <ob_deferred_event_store.h>
-#include <ob_sqlite_storage.h>
-#include <snowplow/self_describing_json.h>
+#include <analytics/analytics_config.h>
+#include <analytics/base_context.h>
+#include <analytics/base_event.h>
+#include <analytics/logger.h>
+#include <analytics/ob_deferred_event_store.h>
+#include <analytics/ob_sqlite_storage.h>
+#include <analytics/snowplow/self_describing_json.h>
 
 namespace analytics {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <logger.h>
+#include <analytics/logger.h>
 
 namespace analytics {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <base_schema.h>
+#include <analytics/base_schema.h>
 
 namespace contexts {
 

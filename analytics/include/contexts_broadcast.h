@@ -2,7 +2,7 @@
 
 // Contexts of the "com.orbano.broadcast" vendor: broadcast stream and user.
 
-#include <base_context.h>
+#include <analytics/base_context.h>
 
 namespace contexts::broadcast {
 

@@ -2,8 +2,8 @@
 
 // Contexts of the "com.orbano.common" vendor: operating system, application, display, device.
 
-#include <base_context.h>
-#include <general_lang.h>
+#include <analytics/base_context.h>
+#include <analytics/general_lang.h>
 
 namespace contexts::common {
 

@@ -3,7 +3,7 @@
 // Contexts of the "com.orbano.quillon" vendor: the meeting application, meeting, stream, user,
 // settings and broadcast stream.
 
-#include <base_context.h>
+#include <analytics/base_context.h>
 
 namespace contexts::quillon {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include <base_event.h>
+#include <analytics/base_event.h>
 
 namespace events::common {
 

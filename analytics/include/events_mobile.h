@@ -2,7 +2,7 @@
 
 // Events of the "com.orbano.mobile" vendor.
 
-#include <base_event.h>
+#include <analytics/base_event.h>
 
 namespace events::mobile {
 

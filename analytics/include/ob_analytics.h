@@ -2,10 +2,10 @@
 
 // Everything a host of the analytics library uses.
 
-#include <analytics.h>
-#include <contexts_broadcast.h>
-#include <contexts_common.h>
-#include <contexts_quillon.h>
-#include <events_common.h>
-#include <events_mobile.h>
-#include <general_lang.h>
+#include <analytics/analytics.h>
+#include <analytics/contexts_broadcast.h>
+#include <analytics/contexts_common.h>
+#include <analytics/contexts_quillon.h>
+#include <analytics/events_common.h>
+#include <analytics/events_mobile.h>
+#include <analytics/general_lang.h>

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include <ob_sqlite_storage.h>
+#include <analytics/ob_sqlite_storage.h>
 
 namespace analytics {
 

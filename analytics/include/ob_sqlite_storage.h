@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <snowplow/stores.h>
+#include <analytics/snowplow/stores.h>
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,6 +1,6 @@
-#include <analytics.h>
+#include <analytics/analytics.h>
 
-#include <snowplow/tracker.h>
+#include <analytics/snowplow/tracker.h>
 
 namespace analytics {
 

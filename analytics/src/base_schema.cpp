@@ -1,7 +1,7 @@
-#include <base_context.h>
-#include <base_event.h>
-#include <base_schema.h>
-#include <general_lang.h>
+#include <analytics/base_context.h>
+#include <analytics/base_event.h>
+#include <analytics/base_schema.h>
+#include <analytics/general_lang.h>
 
 #include <typeinfo>
 

@@ -1,6 +1,6 @@
-#include <contexts_broadcast.h>
-#include <contexts_common.h>
-#include <contexts_quillon.h>
+#include <analytics/contexts_broadcast.h>
+#include <analytics/contexts_common.h>
+#include <analytics/contexts_quillon.h>
 
 // A family base carries no data of its own: its to_json() is null.
 

@@ -1,5 +1,5 @@
-#include <events_common.h>
-#include <events_mobile.h>
+#include <analytics/events_common.h>
+#include <analytics/events_mobile.h>
 
 // Every event family base gives {"id": id}, like BaseEvent.
 

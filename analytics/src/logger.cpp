@@ -1,4 +1,4 @@
-#include <logger.h>
+#include <analytics/logger.h>
 
 namespace analytics {
 

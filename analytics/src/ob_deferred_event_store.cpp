@@ -1,4 +1,4 @@
-#include <ob_deferred_event_store.h>
+#include <analytics/ob_deferred_event_store.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include <ob_sqlite_storage.h>
-#include <ob_stored_row.h>
+#include <analytics/ob_sqlite_storage.h>
+#include <analytics/ob_stored_row.h>
 
 #include <cstdlib>
 #include <iostream>

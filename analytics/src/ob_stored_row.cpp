@@ -1,4 +1,4 @@
-#include <ob_stored_row.h>
+#include <analytics/ob_stored_row.h>
 
 #include <nlohmann/json.hpp>
 

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <thread>
 
-#include <ob_analytics.h>
-#include <snowplow/tracker.h>
+#include <analytics/ob_analytics.h>
+#include <analytics/snowplow/tracker.h>
 
 #include "collector_process.h"
 

@@ -1,8 +1,8 @@
 // Screen capture cost: grab + pointer + scale + I420 conversion per 1080p frame, and the CPU
 // the capture thread takes at 15 and 30 frames per second.
-#include <capturer/capturertracksource.h>
-#include <videodevice.h>
-#include <webrtccore.h>
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/videodevice.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

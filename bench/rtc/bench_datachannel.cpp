@@ -9,8 +9,8 @@
 #include "remotepeer.h"
 #include "testfiles.h"
 
-#include <obrtc.h>
-#include <webrtccore.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

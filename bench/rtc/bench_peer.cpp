@@ -9,13 +9,13 @@
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_peer
 #include "remotepeer.h"
 
-#include <call.h>
-#include <capturer/capturedvideosource.h>
-#include <capturer/capturesourcesmanager.h>
-#include <gstincludes.h>
-#include <obrtc.h>
-#include <peer.h>
-#include <webrtccore.h>
+#include <obrtc/call.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/capturer/capturesourcesmanager.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/peer.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
 #include <QDateTime>

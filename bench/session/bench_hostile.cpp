@@ -5,12 +5,12 @@
 // of the receiver), and the ratio of the two is printed: a list that costs more the longer it
 // gets shows as a ratio far above 1. Run inside tools/test-env.sh:
 //   bench_hostile [messages per flood, default 20000]
-#include <connection.h>
-#include <localclientmessenger.h>
-#include <meeting.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meeting.h>
 #include <receiversim.h>
-#include <sessionsmodel.h>
-#include <settingsmanager.h>
+#include <session/sessionsmodel.h>
+#include <app/settingsmanager.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

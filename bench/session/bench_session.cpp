@@ -4,20 +4,20 @@
 #include <fakesettings.h>
 #include <localcredentials.h>
 
-#include <appconfigurationmanager.h>
-#include <globals.h>
-#include <client.h>
-#include <connection.h>
-#include <localclientmessenger.h>
-#include <meeting.h>
+#include <app/appconfigurationmanager.h>
+#include <app/globals.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meeting.h>
 #include <receiversim.h>
-#include <session.h>
+#include <session/session.h>
 
-#include <call.h>
-#include <obrtc.h>
-#include <capturer/capturedvideosource.h>
+#include <obrtc/call.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/capturer/capturedvideosource.h>
 #include <testfolders.h>
-#include <webrtccore.h>
+#include <obrtc/webrtccore.h>
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Rendering cost of received video: 1080p I420 frames pushed from a streaming thread into a
 // video source shown by the surface item in a window under X. Reports the GUI thread's CPU per
 // frame shown, the render thread's when there is one, and what a slow GUI thread loses.
-#include <obqtsurfaceitem.h>
-#include <videosource.h>
+#include <platform/pixlane/obqtsurfaceitem.h>
+#include <obrtc/videosource.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -11,10 +11,10 @@
 // 1,000 to 10,000 strokes (10 is linear) and the 10,000-stroke figures against one frame at 60 Hz.
 //   bench_whiteboard [software]
 
-#include <shapemodel.h>
-#include <vellumqml.h>
-#include <whiteboardcanvas.h>
-#include <whiteboardmanager.h>
+#include <whiteboard/shapemodel.h>
+#include <whiteboard/vellumqml.h>
+#include <whiteboard/whiteboardcanvas.h>
+#include <whiteboard/whiteboardmanager.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "broadcastmanager.h"
+#include <net/cloud/broadcastmanager.h>
 
-#include <appconfigurationmanager.h>
+#include <app/appconfigurationmanager.h>
 
 #include <QDebug>
 #include <QDesktopServices>

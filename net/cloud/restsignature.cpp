@@ -1,6 +1,6 @@
-#include "restsignature.h"
+#include <net/cloud/restsignature.h>
 
-#include <cipher.h>
+#include <app/cipher.h>
 
 #include <QRandomGenerator>
 

@@ -1,10 +1,10 @@
-#include "stunturnmanager.h"
+#include <net/cloud/stunturnmanager.h>
 
-#include "restsignature.h"
+#include <net/cloud/restsignature.h>
 
-#include <appconfigurationmanager.h>
-#include <networkaccessmanager.h>
-#include <obrtc.h>
+#include <app/appconfigurationmanager.h>
+#include <net/http/networkaccessmanager.h>
+#include <obrtc/obrtc.h>
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "stunturnmodel.h"
+#include <net/cloud/stunturnmodel.h>
 
-#include <iceservers.h>
+#include <obrtc/iceservers.h>
 
 #include <QObject>
 #include <QSharedPointer>

@@ -1,7 +1,7 @@
-#include "bonjourservicemanager.h"
+#include <net/discovery/bonjourservicemanager.h>
 
-#include <bonjourservicebrowser.h>
-#include <bonjourserviceresolver.h>
+#include <net/discovery/qtbonjour/bonjourservicebrowser.h>
+#include <net/discovery/qtbonjour/bonjourserviceresolver.h>
 
 #include <QDebug>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bonjourrecord.h>
-#include <dnssd.h>
+#include <net/discovery/qtbonjour/bonjourrecord.h>
+#include <platform/dnssd.h>
 
 #include <QMap>
 #include <QMutex>

@@ -1,6 +1,6 @@
-#include "discoverymanager.h"
+#include <net/discovery/discoverymanager.h>
 
-#include <appconfigurationmanager.h>
+#include <app/appconfigurationmanager.h>
 
 #include <QDebug>
 

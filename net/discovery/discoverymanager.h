@@ -1,7 +1,7 @@
 #pragma once
 
-#include "discoveryservice.h"
-#include "receivermodel.h"
+#include <net/discovery/discoveryservice.h>
+#include <net/discovery/receivermodel.h>
 
 #include <QObject>
 #include <QSortFilterProxyModel>

@@ -1,10 +1,10 @@
-#include "discoveryservice.h"
+#include <net/discovery/discoveryservice.h>
 
-#include "restsignature.h"
+#include <net/cloud/restsignature.h>
 
-#include <appconfigurationmanager.h>
-#include <networkaccessmanager.h>
-#include <settingsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <net/http/networkaccessmanager.h>
+#include <app/settingsmanager.h>
 
 #include <QDebug>
 #include <QJsonArray>

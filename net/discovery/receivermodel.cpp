@@ -1,6 +1,6 @@
-#include "receivermodel.h"
+#include <net/discovery/receivermodel.h>
 
-#include "discoveryservice.h"
+#include <net/discovery/discoveryservice.h>
 
 namespace halcyon {
 namespace client {

@@ -1,6 +1,6 @@
-#include "networkaccessmanager.h"
+#include <net/http/networkaccessmanager.h>
 
-#include <proxystore.h>
+#include <net/proxy/proxystore.h>
 
 #include <QAuthenticator>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "monitor.h"
+#include <net/networkstate/monitor.h>
 
-#include "observer.h"
+#include <net/networkstate/observer.h>
 
 namespace networkstate {
 

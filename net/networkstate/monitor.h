@@ -1,6 +1,6 @@
 #pragma once
 
-#include <networkstatesource.h>
+#include <app/networkstatesource.h>
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "observer.h"
+#include <net/networkstate/observer.h>
 
-#include <netlinkstate.h>
+#include <platform/netlinkstate.h>
 
 #include <QDebug>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "observerinterface.h"
+#include <net/networkstate/observerinterface.h>
 
 #include <QTimer>
 

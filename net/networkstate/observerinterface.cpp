@@ -1,4 +1,4 @@
-#include "observerinterface.h"
+#include <net/networkstate/observerinterface.h>
 
 #include <QNetworkAccessManager>
 

@@ -1,6 +1,6 @@
-#include "proxystore.h"
+#include <net/proxy/proxystore.h>
 
-#include <settingsmanager.h>
+#include <app/settingsmanager.h>
 
 namespace halcyon {
 namespace proxystore {

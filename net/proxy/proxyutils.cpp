@@ -1,9 +1,9 @@
-#include "proxyutils.h"
+#include <net/proxy/proxyutils.h>
 
-#include "proxystore.h"
+#include <net/proxy/proxystore.h>
 
-#include <appconfigurationmanager.h>
-#include <proxy/proxyconfig.h>
+#include <app/appconfigurationmanager.h>
+#include <obrtc/proxy/proxyconfig.h>
 
 #include <QDebug>
 #include <QMetaEnum>

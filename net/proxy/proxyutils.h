@@ -1,7 +1,7 @@
 #pragma once
 
-#include <configuration.h>
-#include <proxy.h>
+#include <net/proxy/oboxy/configuration.h>
+#include <net/proxy/oboxy/proxy.h>
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "osutils.h"
+#include <net/update/osutils.h>
 
 #include <QDebug>
 #include <QSysInfo>

@@ -1,4 +1,4 @@
-#include "tea.h"
+#include <net/update/tea.h>
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "updatechecker.h"
+#include <net/update/updatechecker.h>
 
-#include "osutils.h"
-#include "tea.h"
+#include <net/update/osutils.h>
+#include <net/update/tea.h>
 
-#include <appconfigurationmanager.h>
-#include <networkaccessmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <net/http/networkaccessmanager.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "actionworker.h"
+#include <obrtc/actionworker.h>
 
 #include <QDebug>
 

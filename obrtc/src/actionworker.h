@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trackconfig.h"
+#include <obrtc/trackconfig.h>
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taskthread.h"
+#include <obrtc/taskthread.h>
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "audiodevice.h"
+#include <obrtc/audiodevice.h>
 
 namespace obrtc {
 

@@ -1,9 +1,9 @@
-#include "audiomanager.h"
+#include <obrtc/audiomanager.h>
 
-#include "asyncwithtimeout.h"
-#include "webrtccore.h"
+#include <obrtc/asyncwithtimeout.h>
+#include <obrtc/webrtccore.h>
 
-#include <deviceevents.h>
+#include <platform/deviceevents.h>
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audiodevice.h"
+#include <obrtc/audiodevice.h>
 
 #include <QList>
 #include <QObject>

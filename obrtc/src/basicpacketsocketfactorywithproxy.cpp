@@ -1,8 +1,8 @@
-#include "basicpacketsocketfactorywithproxy.h"
+#include <obrtc/basicpacketsocketfactorywithproxy.h>
 
-#include <gstincludes.h>
-#include <proxy/qttransport.h>
-#include <proxy/socketadapters.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/proxy/qttransport.h>
+#include <obrtc/proxy/socketadapters.h>
 
 #include <QDebug>
 #include <QMetaObject>

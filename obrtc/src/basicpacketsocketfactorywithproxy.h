@@ -1,6 +1,6 @@
 #pragma once
 
-#include <proxy/proxyendpoint.h>
+#include <obrtc/proxy/proxyendpoint.h>
 
 #include <QMutex>
 #include <QObject>

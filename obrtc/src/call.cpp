@@ -1,14 +1,14 @@
-#include "call.h"
+#include <obrtc/call.h>
 
-#include "actionworker.h"
-#include "datachannelmanager.h"
-#include "gstincludes.h"
-#include "peer.h"
-#include "peerconfig.h"
+#include <obrtc/actionworker.h>
+#include <obrtc/datachannelmanager.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/peer.h>
+#include <obrtc/peerconfig.h>
 
 #include <QDebug>
 
-#include "capturer/capturesourcesmanager.h"
+#include <obrtc/capturer/capturesourcesmanager.h>
 
 namespace obrtc {
 

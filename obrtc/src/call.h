@@ -1,9 +1,9 @@
 #pragma once
 
-#include "iceservers.h"
-#include "signalinginterface.h"
-#include "trackconfig.h"
-#include "videoframe.h"
+#include <obrtc/iceservers.h>
+#include <obrtc/signalinginterface.h>
+#include <obrtc/trackconfig.h>
+#include <obrtc/videoframe.h>
 
 #include <QByteArray>
 #include <QList>

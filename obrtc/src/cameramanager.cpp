@@ -1,8 +1,8 @@
-#include "cameramanager.h"
+#include <obrtc/cameramanager.h>
 
-#include "asyncwithtimeout.h"
-#include "capturer/cameracapturemodule.h"
-#include "webrtccore.h"
+#include <obrtc/asyncwithtimeout.h>
+#include <obrtc/capturer/cameracapturemodule.h>
+#include <obrtc/webrtccore.h>
 
 #include <QDebug>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "capability.h"
-#include "videodevice.h"
-#include "videoframe.h"
-#include "videotracksource.h"
+#include <obrtc/capability.h>
+#include <obrtc/videodevice.h>
+#include <obrtc/videoframe.h>
+#include <obrtc/videotracksource.h>
 
 #include <QList>
 #include <QObject>

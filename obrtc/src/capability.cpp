@@ -1,4 +1,4 @@
-#include "capability.h"
+#include <obrtc/capability.h>
 
 namespace obrtc {
 

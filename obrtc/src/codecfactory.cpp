@@ -1,8 +1,8 @@
-#include "codecfactory.h"
+#include <obrtc/codecfactory.h>
 
-#include "decoder/fallbackvideodecoder.h"
-#include "decoder/h264ffmpegdecoderimpl.h"
-#include "gstincludes.h"
+#include <obrtc/decoder/fallbackvideodecoder.h>
+#include <obrtc/decoder/h264ffmpegdecoderimpl.h>
+#include <obrtc/gstincludes.h>
 
 #include <QDebug>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "datachannelframes.h"
+#include <obrtc/datachannelframes.h>
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "datachannelmanager.h"
+#include <obrtc/datachannelmanager.h>
 
-#include "datachannelframes.h"
-#include "gstincludes.h"
-#include "observers.h"
-#include "workerexecutor.h"
+#include <obrtc/datachannelframes.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/observers.h>
+#include <obrtc/workerexecutor.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "iceservers.h"
+#include <obrtc/iceservers.h>
 
 namespace obrtc {
 

@@ -1,6 +1,6 @@
-#include "localtrack.h"
+#include <obrtc/localtrack.h>
 
-#include "gstincludes.h"
+#include <obrtc/gstincludes.h>
 
 namespace obrtc {
 

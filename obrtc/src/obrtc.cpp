@@ -1,10 +1,10 @@
-#include "obrtc.h"
+#include <obrtc/obrtc.h>
 
-#include "audiomanager.h"
-#include "cameramanager.h"
-#include "gstincludes.h"
-#include "obrtcprivate.h"
-#include "webrtccore.h"
+#include <obrtc/audiomanager.h>
+#include <obrtc/cameramanager.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/obrtcprivate.h>
+#include <obrtc/webrtccore.h>
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "call.h"
-#include "iceservers.h"
-#include "videodevice.h"
+#include <obrtc/call.h>
+#include <obrtc/iceservers.h>
+#include <obrtc/videodevice.h>
 
 #include <QList>
 #include <QObject>

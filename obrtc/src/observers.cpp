@@ -1,6 +1,6 @@
-#include "observers.h"
+#include <obrtc/observers.h>
 
-#include "gstincludes.h"
+#include <obrtc/gstincludes.h>
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
-#include "peer.h"
+#include <obrtc/peer.h>
 
-#include "basicpacketsocketfactorywithproxy.h"
-#include "capturer/videocapturerlistenerimpl.h"
-#include "codecfactory.h"
-#include "gstincludes.h"
-#include "proxy/proxyconfig.h"
-#include "sdpedits.h"
+#include <obrtc/basicpacketsocketfactorywithproxy.h>
+#include <obrtc/capturer/videocapturerlistenerimpl.h>
+#include <obrtc/codecfactory.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/proxy/proxyconfig.h>
+#include <obrtc/sdpedits.h>
 
 #include <algorithm>
 #include <QDebug>

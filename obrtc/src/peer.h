@@ -1,10 +1,10 @@
 #pragma once
 
-#include "actionworker.h"
-#include "observers.h"
-#include "peerconfig.h"
-#include "videoframe.h"
-#include "webrtccore.h"
+#include <obrtc/actionworker.h>
+#include <obrtc/observers.h>
+#include <obrtc/peerconfig.h>
+#include <obrtc/videoframe.h>
+#include <obrtc/webrtccore.h>
 
 #include <QMap>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "peerconfig.h"
+#include <obrtc/peerconfig.h>
 
 #include <QDebug>
 

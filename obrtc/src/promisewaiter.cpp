@@ -1,6 +1,6 @@
-#include "promisewaiter.h"
+#include <obrtc/promisewaiter.h>
 
-#include "gstincludes.h"
+#include <obrtc/gstincludes.h>
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "sdpedits.h"
+#include <obrtc/sdpedits.h>
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "signalinginterface.h"
+#include <obrtc/signalinginterface.h>
 
 #include <QDebug>
 #include <QJsonDocument>

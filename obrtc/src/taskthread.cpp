@@ -1,4 +1,4 @@
-#include "taskthread.h"
+#include <obrtc/taskthread.h>
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "trackconfig.h"
+#include <obrtc/trackconfig.h>
 
 namespace obrtc {
 

@@ -1,4 +1,4 @@
-#include "videodevice.h"
+#include <obrtc/videodevice.h>
 
 #include <QDebug>
 

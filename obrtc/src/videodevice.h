@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capability.h"
+#include <obrtc/capability.h>
 
 #include <QMap>
 #include <QMetaType>

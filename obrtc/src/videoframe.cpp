@@ -1,4 +1,4 @@
-#include "videoframe.h"
+#include <obrtc/videoframe.h>
 
 #include <libyuv/convert.h>
 #include <libyuv/planar_functions.h>

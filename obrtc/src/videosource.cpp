@@ -1,4 +1,4 @@
-#include "videosource.h"
+#include <obrtc/videosource.h>
 
 #include <QDateTime>
 #include <QDebug>

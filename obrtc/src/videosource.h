@@ -1,9 +1,9 @@
 #pragma once
 
-#include "videoframe.h"
+#include <obrtc/videoframe.h>
 
-#include <pixlaneframe.h>
-#include <qtvideosource.h>
+#include <platform/pixlane/pixlaneframe.h>
+#include <platform/pixlane/qtvideosource.h>
 
 #include <QList>
 #include <QMutex>

@@ -1,10 +1,10 @@
 // The core's registry of local video sources: one source per device id, shared by every call
 // that sends the same picture.
-#include "webrtccore.h"
+#include <obrtc/webrtccore.h>
 
-#include "asyncwithtimeout.h"
-#include "capturer/capturertracksource.h"
-#include "videodevice.h"
+#include <obrtc/asyncwithtimeout.h>
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/videodevice.h>
 
 #include <QDebug>
 #include <QMutexLocker>

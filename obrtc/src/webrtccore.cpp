@@ -1,11 +1,11 @@
-#include "webrtccore.h"
+#include <obrtc/webrtccore.h>
 
-#include "asyncwithtimeout.h"
-#include "audio/customaudiodevicemoduleimpl.h"
-#include "audiomanager.h"
-#include "basicpacketsocketfactorywithproxy.h"
-#include "codecfactory.h"
-#include "gstincludes.h"
+#include <obrtc/asyncwithtimeout.h>
+#include <obrtc/audio/customaudiodevicemoduleimpl.h>
+#include <obrtc/audiomanager.h>
+#include <obrtc/basicpacketsocketfactorywithproxy.h>
+#include <obrtc/codecfactory.h>
+#include <obrtc/gstincludes.h>
 
 #include <QDebug>
 #include <QUrl>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "audiodevicemodule.h"
-#include "iceservers.h"
-#include "localtrack.h"
-#include "taskthread.h"
+#include <obrtc/audiodevicemodule.h>
+#include <obrtc/iceservers.h>
+#include <obrtc/localtrack.h>
+#include <obrtc/taskthread.h>
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "workerexecutor.h"
+#include <obrtc/workerexecutor.h>
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "pulseaudiocontrol.h"
+#include <platform/audio/pulseaudiocontrol.h>
 
 #include <pulse/pulseaudio.h>
 

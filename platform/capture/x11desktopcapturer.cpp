@@ -1,6 +1,6 @@
 // X11 desktop capture: MIT-SHM grabs of the root window per RandR monitor, XComposite
 // pixmaps of single windows, EWMH client list for the window list, XFixes pointer image.
-#include "desktopcapturer.h"
+#include <platform/capture/desktopcapturer.h>
 
 #include <xcb/composite.h>
 #include <xcb/randr.h>

@@ -1,6 +1,6 @@
 // Several touch contacts through a virtual multi-touch screen made with /dev/uinput (the kernel's
 // type B protocol: one slot per contact, a tracking id while it touches).
-#include "inputinjector.h"
+#include <platform/input/inputinjector.h>
 
 #include <linux/input.h>
 #include <linux/uinput.h>

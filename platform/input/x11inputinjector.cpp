@@ -1,7 +1,7 @@
 // Pointer, button and key injection through the X server's XTest extension. Characters that no
 // key gives without modifiers are typed through spare keycodes (keycodes without symbols) bound
 // to them for the moment with a core keyboard mapping change.
-#include "inputinjector.h"
+#include <platform/input/inputinjector.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>

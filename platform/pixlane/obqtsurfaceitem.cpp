@@ -1,6 +1,6 @@
-#include "obqtsurfaceitem.h"
+#include <platform/pixlane/obqtsurfaceitem.h>
 
-#include "qtvideosource.h"
+#include <platform/pixlane/qtvideosource.h>
 
 #include <QQmlEngine>
 #include <QQuickWindow>

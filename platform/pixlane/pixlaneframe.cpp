@@ -1,4 +1,4 @@
-#include "pixlaneframe.h"
+#include <platform/pixlane/pixlaneframe.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "qtvideosource.h"
+#include <platform/pixlane/qtvideosource.h>
 
-#include "obqtsurfaceitem.h"
+#include <platform/pixlane/obqtsurfaceitem.h>
 
 #include <QMutexLocker>
 

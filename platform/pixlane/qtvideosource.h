@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixlaneframe.h"
+#include <platform/pixlane/pixlaneframe.h>
 
 #include <QMutex>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "videodecoder.h"
+#include <platform/pixlane/videodecoder.h>
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "thememanager.h"
+#include <qml/thememanager.h>
 
 #include <QDebug>
 #include <QFile>

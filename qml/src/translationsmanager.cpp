@@ -1,7 +1,7 @@
-#include "translationsmanager.h"
+#include <qml/translationsmanager.h>
 
-#include <appconfigurationmanager.h>
-#include <settingsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/settingsmanager.h>
 
 #include <QCoreApplication>
 #include <QDebug>

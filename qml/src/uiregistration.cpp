@@ -1,8 +1,8 @@
-#include "uiregistration.h"
+#include <qml/uiregistration.h>
 
-#include "thememanager.h"
-#include "translationsmanager.h"
-#include "utils.h"
+#include <qml/thememanager.h>
+#include <qml/translationsmanager.h>
+#include <qml/utils.h>
 
 #include <QQmlEngine>
 

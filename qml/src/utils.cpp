@@ -1,6 +1,6 @@
-#include "utils.h"
+#include <qml/utils.h>
 
-#include <screens.h>
+#include <app/screens.h>
 
 #include <QClipboard>
 #include <QDebug>

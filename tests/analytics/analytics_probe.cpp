@@ -13,7 +13,7 @@
 #include <iostream>
 #include <thread>
 
-#include <ob_analytics.h>
+#include <analytics/ob_analytics.h>
 
 int main(int argc, char** argv)
 {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include <ob_deferred_event_store.h>
-#include <ob_sqlite_storage.h>
-#include <snowplow/tracker.h>
+#include <analytics/ob_deferred_event_store.h>
+#include <analytics/ob_sqlite_storage.h>
+#include <analytics/snowplow/tracker.h>
 
 inline int storedEvents(analytics::OBSqliteStorage& view)
 {

@@ -6,7 +6,7 @@
 #include <cstdarg>
 #include <set>
 
-#include <ob_analytics.h>
+#include <analytics/ob_analytics.h>
 
 #include "collector_process.h"
 #include "stored_events.h"

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include <ob_sqlite_storage.h>
+#include <analytics/ob_sqlite_storage.h>
 
 #include "collector_process.h"
 

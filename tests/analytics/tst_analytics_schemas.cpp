@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include <ob_analytics.h>
+#include <analytics/ob_analytics.h>
 
 using nlohmann::json;
 

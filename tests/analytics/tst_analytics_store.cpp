@@ -7,7 +7,7 @@
 
 #include <sqlite3.h>
 
-#include <ob_sqlite_storage.h>
+#include <analytics/ob_sqlite_storage.h>
 
 #include "stderr_capture.h"
 

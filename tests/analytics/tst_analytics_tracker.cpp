@@ -10,8 +10,8 @@
 #include <set>
 #include <thread>
 
-#include <ob_analytics.h>
-#include <snowplow/tracker.h>
+#include <analytics/ob_analytics.h>
+#include <analytics/snowplow/tracker.h>
 
 #include "collector_process.h"
 #include "stderr_capture.h"

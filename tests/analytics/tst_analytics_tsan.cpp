@@ -8,7 +8,7 @@
 #include <iostream>
 #include <thread>
 
-#include <ob_analytics.h>
+#include <analytics/ob_analytics.h>
 
 #include "collector_process.h"
 

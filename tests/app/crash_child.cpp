@@ -5,9 +5,9 @@
 // stage), "exit" (a static object's destructor, after main has returned), "overflow" (the main
 // thread runs out of stack) or "overflow-thread" (a worker thread runs out of stack).
 
-#include <appconfigurationmanager.h>
-#include <globals.h>
-#include <sentrycontroller.h>
+#include <app/appconfigurationmanager.h>
+#include <app/globals.h>
+#include <app/sentrycontroller.h>
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // The string cipher and keyed digests, checked against the openssl command-line tool.
 
-#include <cipher.h>
+#include <app/cipher.h>
 
 #include <QCryptographicHash>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include <appconfigurationmanager.h>
-#include <appdatainterface.h>
+#include <app/appconfigurationmanager.h>
+#include <app/appdatainterface.h>
 
 #include <QDir>
 #include <QJsonDocument>

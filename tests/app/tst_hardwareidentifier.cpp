@@ -1,8 +1,8 @@
 // The machine identifier over a described machine: a sysfs tree in a temporary folder and an
 // interface list of the test's own.
 
-#include <hardwareidentifier.h>
-#include <hardwareinfo.h>
+#include <app/hardwareidentifier.h>
+#include <platform/hardwareinfo.h>
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include <globals.h>
-#include <logging.h>
+#include <app/globals.h>
+#include <app/logging.h>
 
 #include <QCoreApplication>
 #include <QDir>

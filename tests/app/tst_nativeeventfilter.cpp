@@ -2,7 +2,7 @@
 // moves, kernel events raised through sysfs, and a screen change made with xrandr on the X
 // server of the test environment.
 
-#include <nativeeventfilter.h>
+#include <app/nativeeventfilter.h>
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // The per-machine settings file: a real enciphered file in a temporary data folder, opened
 // through the configuration manager as the program does.
 
-#include <appconfigurationmanager.h>
-#include <appdatawin.h>
-#include <cipher.h>
-#include <globals.h>
-#include <hardwareidentifier.h>
+#include <app/appconfigurationmanager.h>
+#include <app/appdatawin.h>
+#include <app/cipher.h>
+#include <app/globals.h>
+#include <app/hardwareidentifier.h>
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 // The audio endpoint monitor and the system state's device lists against the test
 // environment's PulseAudio (sinks "speakers" (default) and "headphones").
 
-#include <appconfigurationmanager.h>
-#include <audiomonitor.h>
-#include <localaudio.h>
-#include <monitor.h>
-#include <nativeeventfilter.h>
-#include <settingsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/audiomonitor.h>
+#include <app/localaudio.h>
+#include <net/networkstate/monitor.h>
+#include <app/nativeeventfilter.h>
+#include <app/settingsmanager.h>
 #include <soundserver.h>
-#include <systemmanager.h>
+#include <app/systemmanager.h>
 
 #include <QCoreApplication>
 #include <QProcess>

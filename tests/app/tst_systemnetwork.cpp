@@ -6,10 +6,10 @@
 
 #include "../net/testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <client.h>
-#include <monitor.h>
-#include <systemmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <session/client.h>
+#include <net/networkstate/monitor.h>
+#include <app/systemmanager.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Per-user settings over the real INI store in a temporary XDG_CONFIG_HOME, and the settings
 // lock over a real PIN file.
 
-#include <appconfigurationmanager.h>
-#include <appdatainterface.h>
-#include <cipher.h>
-#include <settingslockcontroller.h>
-#include <settingsmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <app/appdatainterface.h>
+#include <app/cipher.h>
+#include <app/settingslockcontroller.h>
+#include <app/settingsmanager.h>
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include <workerexecutor.h>
+#include <app/workerexecutor.h>
 
 #include <QtTest>
 

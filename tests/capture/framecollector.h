@@ -1,6 +1,6 @@
 #pragma once
 
-#include <videoframe.h>
+#include <obrtc/videoframe.h>
 
 #include <QElapsedTimer>
 #include <QColor>

@@ -2,10 +2,10 @@
 // none); the system's V4L2 cameras where there are some.
 #include "framecollector.h"
 
-#include <cameramanager.h>
-#include <capturer/cameracapturemodule.h>
-#include <capturer/capturertracksource.h>
-#include <webrtccore.h>
+#include <obrtc/cameramanager.h>
+#include <obrtc/capturer/cameracapturemodule.h>
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/webrtccore.h>
 
 #include <QtTest>
 

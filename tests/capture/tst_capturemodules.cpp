@@ -2,10 +2,10 @@
 // failure reports, sink fan-out.
 #include "framecollector.h"
 
-#include <capturer/basevideocaptureimpl.h>
-#include <capturer/desktopdeviceinfo.h>
-#include <capturer/vcmcapturer.h>
-#include <capturer/windowvideocaptureimpl.h>
+#include <obrtc/capturer/basevideocaptureimpl.h>
+#include <obrtc/capturer/desktopdeviceinfo.h>
+#include <obrtc/capturer/vcmcapturer.h>
+#include <obrtc/capturer/windowvideocaptureimpl.h>
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // its frame sources.
 #include "framecollector.h"
 
-#include <capturer/activedisplaydeviceinfo.h>
-#include <capturer/capturertracksource.h>
+#include <obrtc/capturer/activedisplaydeviceinfo.h>
+#include <obrtc/capturer/capturertracksource.h>
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // Volume and mute of the test sound server's sinks, as the server itself reports them.
-#include <pulseaudiocontrol.h>
+#include <platform/audio/pulseaudiocontrol.h>
 #include <soundserver.h>
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 // Video sources shown in the QML surface item under Xvfb: colour, letterboxing, rotation,
 // frame statistics and frame conversion.
-#include <obqtsurfaceitem.h>
-#include <videosource.h>
+#include <platform/pixlane/obqtsurfaceitem.h>
+#include <obrtc/videosource.h>
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -2,10 +2,10 @@
 // holders, stopped when the last one lets go.
 #include "framecollector.h"
 
-#include <capturer/capturertracksource.h>
-#include <videodevice.h>
-#include <videotracksource.h>
-#include <webrtccore.h>
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/videodevice.h>
+#include <obrtc/videotracksource.h>
+#include <obrtc/webrtccore.h>
 
 #include <QDir>
 #include <QFile>

@@ -2,13 +2,13 @@
 // deliver, at which rate and size, with the pointer; the window list and its thumbnails.
 #include "framecollector.h"
 
-#include <capturer/capturertracksource.h>
-#include <capturer/capturesourcesmanager.h>
-#include <capturer/capturesourcesmodel.h>
-#include <capturer/videocapturerlistenerimpl.h>
-#include <videodevice.h>
-#include <videosource.h>
-#include <webrtccore.h>
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/capturer/capturesourcesmanager.h>
+#include <obrtc/capturer/capturesourcesmodel.h>
+#include <obrtc/capturer/videocapturerlistenerimpl.h>
+#include <obrtc/videodevice.h>
+#include <obrtc/videosource.h>
+#include <obrtc/webrtccore.h>
 #include <xserver.h>
 
 #include <QBackingStore>

@@ -1,6 +1,6 @@
 // Feeds arbitrary data columns of stored analytics event rows to the reader that turns them
 // back into payload pairs.
-#include <ob_stored_row.h>
+#include <analytics/ob_stored_row.h>
 
 #include <cstddef>
 #include <cstdint>

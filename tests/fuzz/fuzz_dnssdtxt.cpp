@@ -1,6 +1,6 @@
 // Feeds arbitrary TXT records of resolved DNS-SD services to the reader that turns them into
 // the record's entries.
-#include <txtrecord.h>
+#include <net/discovery/qtbonjour/txtrecord.h>
 
 #include <cstddef>
 #include <cstdint>

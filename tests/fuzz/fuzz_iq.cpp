@@ -1,7 +1,7 @@
 // Feeds arbitrary stanzas to the recognisers and readers of the meetings and peer-signalling IQ
 // families, as the XMPP connection hands them over, and writes back what was read.
-#include <iq/meetings/meetingsiq.h>
-#include <iq/signaling/quillonsignalingiq.h>
+#include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QByteArray>
 #include <QDomDocument>

@@ -1,6 +1,6 @@
 // Feeds arbitrary session descriptions to the edits made before they are applied and to the
 // reading of a remote offer's bandwidth. The first two bytes choose the capture size and rate.
-#include <sdpedits.h>
+#include <obrtc/sdpedits.h>
 
 #include <QByteArray>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the reader of the settings file's (deciphered) document. Whatever it
 // accepts must write back as a document it accepts again, with no more keys.
-#include <settingsdocument.h>
+#include <app/settingsdocument.h>
 
 #include <QByteArray>
 #include <QLoggingCategory>

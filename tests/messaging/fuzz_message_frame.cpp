@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the reader of received signalling frames. Fuzzed under the sanitizers
 // by the test fuzz_signalling (tests/fuzz), and replayed over the seed corpus by
 // tst_messageframe_corpus.
-#include <messageframe.h>
+#include <messaging/messageframe.h>
 
 #include <QByteArray>
 #include <QJsonArray>

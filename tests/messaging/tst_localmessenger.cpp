@@ -1,6 +1,6 @@
-#include <localclientmessenger.h>
-#include <receivercertificatepins.h>
-#include <receivercertificates.h>
+#include <messaging/localclientmessenger.h>
+#include <messaging/receivercertificatepins.h>
+#include <messaging/receivercertificates.h>
 #include <receiversim.h>
 
 #include <QDir>

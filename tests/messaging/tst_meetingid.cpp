@@ -1,5 +1,5 @@
-#include <meetingidfactory.h>
-#include <servicedefinition.h>
+#include <messaging/meetingidfactory.h>
+#include <app/servicedefinition.h>
 
 #include <QHostAddress>
 #include <QNetworkInterface>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <appdatainterface.h>
+#include <app/appdatainterface.h>
 
 #include <QMap>
 

@@ -3,8 +3,8 @@
 
 #include "testsupport.h"
 
-#include <bonjourservicemanager.h>
-#include <dnssd.h>
+#include <net/discovery/bonjourservicemanager.h>
+#include <platform/dnssd.h>
 #include <logcapture.h>
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Receiver resolving on a machine without the DNS-SD library.
 
-#include <bonjourservicemanager.h>
-#include <dnssd.h>
+#include <net/discovery/bonjourservicemanager.h>
+#include <platform/dnssd.h>
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "fakesettings.h"
 #include "testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <broadcastmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <net/cloud/broadcastmanager.h>
 #include <logcapture.h>
 
 #include <QDesktopServices>

@@ -4,9 +4,9 @@
 #include "fakesettings.h"
 #include "testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <discoverymanager.h>
-#include <discoveryservice.h>
+#include <app/appconfigurationmanager.h>
+#include <net/discovery/discoverymanager.h>
+#include <net/discovery/discoveryservice.h>
 #include <logcapture.h>
 
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 #include "testsupport.h"
 
 #include <logcapture.h>
-#include <networkaccessmanager.h>
-#include <proxystore.h>
+#include <net/http/networkaccessmanager.h>
+#include <net/proxy/proxystore.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "testsupport.h"
 
-#include <monitor.h>
+#include <net/networkstate/monitor.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -4,9 +4,9 @@
 
 #include "testsupport.h"
 
-#include <configuration.h>
+#include <net/proxy/oboxy/configuration.h>
 #include <logcapture.h>
-#include <proxy.h>
+#include <net/proxy/oboxy/proxy.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // PAC evaluation over pacparser and the proxies the PAC factory makes of the script's answers.
 
 #include <logcapture.h>
-#include <pacevaluator.h>
-#include <pacproxyfactory.h>
+#include <net/proxy/oboxy/pacevaluator.h>
+#include <net/proxy/oboxy/pacproxyfactory.h>
 
 #include <QNetworkProxy>
 

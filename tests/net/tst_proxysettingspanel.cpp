@@ -3,9 +3,9 @@
 
 #include "testsupport.h"
 
-#include <proxystore.h>
-#include <proxyutils.h>
-#include <uiregistration.h>
+#include <net/proxy/proxystore.h>
+#include <net/proxy/proxyutils.h>
+#include <qml/uiregistration.h>
 
 #include <QDir>
 #include <QGuiApplication>

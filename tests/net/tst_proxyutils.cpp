@@ -3,9 +3,9 @@
 
 #include "testsupport.h"
 
-#include <proxystore.h>
-#include <proxyutils.h>
-#include <proxy/proxyconfig.h>
+#include <net/proxy/proxystore.h>
+#include <net/proxy/proxyutils.h>
+#include <obrtc/proxy/proxyconfig.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "fakesettings.h"
 #include "testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <obrtc.h>
-#include <stunturnmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <obrtc/obrtc.h>
+#include <net/cloud/stunturnmanager.h>
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

@@ -4,9 +4,9 @@
 #include "fakesettings.h"
 #include "testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <tea.h>
-#include <updatechecker.h>
+#include <app/appconfigurationmanager.h>
+#include <net/update/tea.h>
+#include <net/update/updatechecker.h>
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "callpair.h"
 
-#include <gstincludes.h>
-#include <obrtc.h>
-#include <peer.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/peer.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -3,8 +3,8 @@
 // Two calls of our own stack on 127.0.0.1, made by the facade and joined by a
 // signalling relay that carries every message in its JSON form, one event-loop
 // turn later, as a messenger would.
-#include <call.h>
-#include <signalinginterface.h>
+#include <obrtc/call.h>
+#include <obrtc/signalinginterface.h>
 
 #include <QJsonObject>
 #include <QPointer>

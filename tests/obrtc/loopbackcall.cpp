@@ -1,6 +1,6 @@
 #include "loopbackcall.h"
 
-#include <observers.h>
+#include <obrtc/observers.h>
 
 #include <QElapsedTimer>
 #include <QThread>

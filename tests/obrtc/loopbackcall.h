@@ -2,8 +2,8 @@
 
 // Two webrtcbin peers in this process, on 127.0.0.1 only: the sender offers
 // one VP8 video stream, the receiver answers and decodes it.
-#include <gstincludes.h>
-#include <promisewaiter.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/promisewaiter.h>
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 // signalling relay that carries the call messages as JSON: stdin/stdout lines
 // for aiortc, a WebSocket on 127.0.0.1 for Chromium. Both run in the network
 // namespace the test made for itself (see enterTestNetwork).
-#include <signalinginterface.h>
+#include <obrtc/signalinginterface.h>
 
 #include <QJsonObject>
 #include <QList>

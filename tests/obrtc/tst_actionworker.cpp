@@ -1,6 +1,6 @@
 // The action worker's batching and the peer configuration's track courses.
-#include <actionworker.h>
-#include <peerconfig.h>
+#include <obrtc/actionworker.h>
+#include <obrtc/peerconfig.h>
 
 #include <QElapsedTimer>
 #include <QTimer>

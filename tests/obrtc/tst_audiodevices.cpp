@@ -1,14 +1,14 @@
 // Audio devices against the test sound server (sinks "speakers" (default) and "headphones",
 // source "microphone" with a 440 Hz tone): the lists, selection, volume and mute, the loopback
 // device, and what a call's audio track carries, measured on the receiving side.
-#include <actionworker.h>
-#include <asyncwithtimeout.h>
-#include <audio/customaudiodevicemoduleimpl.h>
-#include <audio/linux/customaudiodevicepulsecore.h>
-#include <audiomanager.h>
-#include <gstincludes.h>
-#include <peer.h>
-#include <webrtccore.h>
+#include <obrtc/actionworker.h>
+#include <obrtc/asyncwithtimeout.h>
+#include <obrtc/audio/customaudiodevicemoduleimpl.h>
+#include <obrtc/audio/linux/customaudiodevicepulsecore.h>
+#include <obrtc/audiomanager.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/peer.h>
+#include <obrtc/webrtccore.h>
 
 #include <pulse/pulseaudio.h>
 #include <soundserver.h>

@@ -4,13 +4,13 @@
 #include "callpair.h"
 #include "testfiles.h"
 
-#include <capturer/capturedvideosource.h>
-#include <capturer/capturesourcesmanager.h>
-#include <datachannelframes.h>
-#include <gstincludes.h>
-#include <obrtc.h>
-#include <peer.h>
-#include <webrtccore.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/capturer/capturesourcesmanager.h>
+#include <obrtc/datachannelframes.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/peer.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCryptographicHash>
 #include <QDir>

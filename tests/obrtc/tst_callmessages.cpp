@@ -1,7 +1,7 @@
 // The JSON call messages: every send operation's message decodes back into the
 // matching signal; malformed messages are dropped with a log line.
-#include <signalinginterface.h>
-#include <trackconfig.h>
+#include <obrtc/signalinginterface.h>
+#include <obrtc/trackconfig.h>
 
 #include <QJsonDocument>
 #include <QSignalSpy>

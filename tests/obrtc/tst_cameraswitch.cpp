@@ -4,11 +4,11 @@
 
 #include "../capture/framecollector.h"
 
-#include <cameramanager.h>
-#include <capturer/capturedvideosource.h>
-#include <capturer/cameracapturemodule.h>
-#include <obrtc.h>
-#include <webrtccore.h>
+#include <obrtc/cameramanager.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/capturer/cameracapturemodule.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/webrtccore.h>
 
 #include <QtTest>
 

@@ -6,12 +6,12 @@
 #include "remotepeer.h"
 #include "testfiles.h"
 
-#include <call.h>
-#include <datachannelframes.h>
-#include <gstincludes.h>
-#include <obrtc.h>
-#include <peer.h>
-#include <webrtccore.h>
+#include <obrtc/call.h>
+#include <obrtc/datachannelframes.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/peer.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

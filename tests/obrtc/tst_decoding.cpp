@@ -1,9 +1,9 @@
 // Decoding through the codec table: H.264 from a real encoder through the
 // software path, the switch to the fallback when the hardware element fails,
 // and VP8.
-#include <codecfactory.h>
-#include <decoder/fallbackvideodecoder.h>
-#include <gstincludes.h>
+#include <obrtc/codecfactory.h>
+#include <obrtc/decoder/fallbackvideodecoder.h>
+#include <obrtc/gstincludes.h>
 
 #include <QtTest>
 

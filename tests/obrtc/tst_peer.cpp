@@ -1,9 +1,9 @@
 // The peer connection: the edits of local descriptions, and a call between two
 // peers of our own on 127.0.0.1 (offer, answer, ICE, the data channel, a
 // track announced by "track-uuid" whichever arrives first).
-#include <gstincludes.h>
-#include <peer.h>
-#include <sdpedits.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/peer.h>
+#include <obrtc/sdpedits.h>
 
 #include <QSignalSpy>
 #include <QtTest>

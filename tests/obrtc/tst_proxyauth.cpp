@@ -1,9 +1,9 @@
 // Proxy authentication: challenge parsing, Basic and Digest answers, the Negotiate and NTLM
 // exchange, and the NTLMv2 messages against the published test vectors.
 
-#include <proxy/cryptstring.h>
-#include <proxy/httpcommon.h>
-#include <proxy/ntlm.h>
+#include <obrtc/proxy/cryptstring.h>
+#include <obrtc/proxy/httpcommon.h>
+#include <obrtc/proxy/ntlm.h>
 
 #include <QCryptographicHash>
 #include <QTest>

@@ -4,12 +4,12 @@
 
 #include "../net/testsupport.h"
 
-#include <basicpacketsocketfactorywithproxy.h>
-#include <gstincludes.h>
-#include <peer.h>
-#include <promisewaiter.h>
-#include <proxy/proxyconfig.h>
-#include <webrtccore.h>
+#include <obrtc/basicpacketsocketfactorywithproxy.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/peer.h>
+#include <obrtc/promisewaiter.h>
+#include <obrtc/proxy/proxyconfig.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,10 +4,10 @@
 
 #include "../net/testsupport.h"
 
-#include <basicpacketsocketfactorywithproxy.h>
+#include <obrtc/basicpacketsocketfactorywithproxy.h>
 #include <logcapture.h>
-#include <proxy/qttransport.h>
-#include <proxy/socketadapters.h>
+#include <obrtc/proxy/qttransport.h>
+#include <obrtc/proxy/socketadapters.h>
 
 #include <QCoreApplication>
 #include <QDir>

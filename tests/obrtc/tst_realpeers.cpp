@@ -10,14 +10,14 @@
 #include "remotepeer.h"
 #include "../net/testsupport.h"
 
-#include <audiodevicemodule.h>
-#include <call.h>
-#include <capturer/capturedvideosource.h>
-#include <capturer/capturesourcesmanager.h>
-#include <gstincludes.h>
-#include <obrtc.h>
-#include <peer.h>
-#include <webrtccore.h>
+#include <obrtc/audiodevicemodule.h>
+#include <obrtc/call.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/capturer/capturesourcesmanager.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/peer.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
 #include <QJsonArray>

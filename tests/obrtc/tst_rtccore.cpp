@@ -1,8 +1,8 @@
 // The RTC core: its status machine and named threads, asyncWithTimeout and
 // the worker executor.
-#include <asyncwithtimeout.h>
-#include <webrtccore.h>
-#include <workerexecutor.h>
+#include <obrtc/asyncwithtimeout.h>
+#include <obrtc/webrtccore.h>
+#include <obrtc/workerexecutor.h>
 
 #include <QDir>
 #include <QElapsedTimer>

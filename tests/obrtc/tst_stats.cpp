@@ -2,7 +2,7 @@
 // recorded webrtcbin report, and on a live call between two local peers.
 #include "loopbackcall.h"
 
-#include <observers.h>
+#include <obrtc/observers.h>
 
 #include <QFile>
 #include <QJsonObject>

@@ -5,13 +5,13 @@
 
 #include "../capture/framecollector.h"
 
-#include <capturer/activedisplaydeviceinfo.h>
-#include <capturer/capturedvideosource.h>
-#include <gstincludes.h>
-#include <obqtsurfaceitem.h>
-#include <obrtc.h>
-#include <videosource.h>
-#include <webrtccore.h>
+#include <obrtc/capturer/activedisplaydeviceinfo.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/gstincludes.h>
+#include <platform/pixlane/obqtsurfaceitem.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/videosource.h>
+#include <obrtc/webrtccore.h>
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 // The QML registrations as the client makes them: a QML file that creates an uncreatable
 // type gets the reason text.
 
-#include <qmlregistrations.h>
+#include <program/qmlregistrations.h>
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -2,19 +2,19 @@
 // its screen; the simulator sends the receiver's mouse, wheel, key and touch records over the
 // call's data channel; a probe window on the shared screen records what arrives, and the real
 // pointer is read back from the X server.
-#include <connection.h>
-#include <datachannelmessage.h>
-#include <desktopcapturer.h>
-#include <desktopsystemcursor.h>
-#include <globals.h>
-#include <inputinjector.h>
-#include <localclientmessenger.h>
-#include <obrtc.h>
-#include <programservices.h>
+#include <session/connection.h>
+#include <session/datachannelmessage.h>
+#include <platform/capture/desktopcapturer.h>
+#include <remotecontrol/desktopsystemcursor.h>
+#include <app/globals.h>
+#include <platform/input/inputinjector.h>
+#include <messaging/localclientmessenger.h>
+#include <obrtc/obrtc.h>
+#include <program/programservices.h>
 #include <receiversim.h>
-#include <settingsmanager.h>
-#include <webrtccore.h>
-#include <webrtcsession.h>
+#include <app/settingsmanager.h>
+#include <obrtc/webrtccore.h>
+#include <session/webrtcsession.h>
 
 #include <QKeySequence>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // Touch contacts of the receiver's fingers: which frames reach the touch device as fingers go
 // down, move and lift, where they land on the shared screen, and the event stream of the
 // virtual touch screen.
-#include <desktopsystemcursor.h>
-#include <inputinjector.h>
-#include <touchcontacts.h>
+#include <remotecontrol/desktopsystemcursor.h>
+#include <platform/input/inputinjector.h>
+#include <remotecontrol/touchcontacts.h>
 
 #include <QtTest>
 

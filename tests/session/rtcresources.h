@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <obrtc.h>
+#include <obrtc/obrtc.h>
 
 // What the RTC layer holds while media flows: the screen and window capture threads of this
 // process, and the calls its registry keeps.

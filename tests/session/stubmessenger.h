@@ -1,6 +1,6 @@
 #pragma once
 
-#include <clientmessenger.h>
+#include <messaging/clientmessenger.h>
 
 #include <QJsonValue>
 #include <QList>

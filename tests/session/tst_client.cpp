@@ -4,15 +4,15 @@
 #include "../net/testsupport.h"
 #include "rtcresources.h"
 
-#include <appconfigurationmanager.h>
-#include <client.h>
-#include <connection.h>
-#include <localclientmessenger.h>
+#include <app/appconfigurationmanager.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
 #include <receiversim.h>
-#include <settingsmanager.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
 
-#include <webrtccore.h>
+#include <obrtc/webrtccore.h>
 
 #include <QElapsedTimer>
 #include <QQmlComponent>

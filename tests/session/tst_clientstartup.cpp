@@ -1,10 +1,10 @@
 // What the client does with the program's services when it starts: the proxy settings the
 // user stored are applied while the client root is built, so the first requests (here the
 // connectivity check) already go through the stored proxy; QML reaches the controller.
-#include <client.h>
-#include <programservices.h>
-#include <proxystore.h>
-#include <systemmanager.h>
+#include <session/client.h>
+#include <program/programservices.h>
+#include <net/proxy/proxystore.h>
+#include <app/systemmanager.h>
 #include <testfolders.h>
 
 #include <QNetworkProxy>

@@ -2,15 +2,15 @@
 // subscription, capability checks, the connected message turned into sessions, refusals, leaving.
 #include <logcapture.h>
 
-#include <connection.h>
-#include <limitations.h>
-#include <localclientmessenger.h>
-#include <meeting.h>
+#include <session/connection.h>
+#include <session/limitations.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meeting.h>
 #include <receiversim.h>
-#include <session.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
-#include <webrtcsession.h>
+#include <session/webrtcsession.h>
 
 #include <QSettings>
 #include <QSignalSpy>

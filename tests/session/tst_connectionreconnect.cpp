@@ -6,19 +6,19 @@
 
 #include <logcapture.h>
 
-#include <connection.h>
-#include <disconnectionmanager.h>
-#include <localclientmessenger.h>
+#include <session/connection.h>
+#include <session/disconnectionmanager.h>
+#include <messaging/localclientmessenger.h>
 #include <receiversim.h>
-#include <session.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
-#include <webrtcreconnectionmanager.h>
-#include <webrtcsession.h>
+#include <session/webrtcreconnectionmanager.h>
+#include <session/webrtcsession.h>
 
-#include <obrtc.h>
-#include <capturer/capturedvideosource.h>
-#include <webrtccore.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/webrtccore.h>
 
 #include <QElapsedTimer>
 #if defined(QT_WIDGETS_LIB)

@@ -2,13 +2,13 @@
 // in a session (injected through the touch-back injector, turned into a pen shape, or dropped).
 #include <logcapture.h>
 
-#include <datachannelmessage.h>
-#include <settingsmanager.h>
-#include <shapemodel.h>
-#include <systemcursor.h>
+#include <session/datachannelmessage.h>
+#include <app/settingsmanager.h>
+#include <whiteboard/shapemodel.h>
+#include <remotecontrol/systemcursor.h>
 #include <testfolders.h>
-#include <vellumtypes.h>
-#include <webrtcsession.h>
+#include <whiteboard/vellumtypes.h>
+#include <session/webrtcsession.h>
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -3,13 +3,13 @@
 // and the receiver simulator on loopback at the published address and port.
 #include "../net/testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <connection.h>
-#include <localclientmessenger.h>
-#include <programservices.h>
+#include <app/appconfigurationmanager.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
+#include <program/programservices.h>
 #include <receiversim.h>
-#include <session.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
 
 #include <QElapsedTimer>

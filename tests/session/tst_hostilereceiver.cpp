@@ -4,14 +4,14 @@
 // user is left with, and that the client stays responsive (the longest the event loop went
 // without turning) and its memory bounded (the peak resident size while the row ran), both with
 // generous margins: the exact figures are the benchmark's business.
-#include <connection.h>
-#include <localclientmessenger.h>
-#include <meeting.h>
-#include <receivercertificates.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meeting.h>
+#include <messaging/receivercertificates.h>
 #include <receiversim.h>
-#include <session.h>
-#include <sessionsmodel.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <session/sessionsmodel.h>
+#include <app/settingsmanager.h>
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,9 +2,9 @@
 // receiver's meeting messages applied to the sessions (delivered through a stub messenger).
 #include "stubmessenger.h"
 
-#include <meeting.h>
-#include <meetingadcontroller.h>
-#include <session.h>
+#include <session/meeting.h>
+#include <session/meetingadcontroller.h>
+#include <session/session.h>
 
 #include <QSettings>
 #include <QSignalSpy>

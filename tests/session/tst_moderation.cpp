@@ -3,19 +3,19 @@
 // messages the client sent and the state it reached. Rows that need media run once calls exist.
 #include <logcapture.h>
 
-#include <connection.h>
-#include <globals.h>
-#include <limitations.h>
-#include <localclientmessenger.h>
-#include <meeting.h>
+#include <session/connection.h>
+#include <app/globals.h>
+#include <session/limitations.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meeting.h>
 #include <receiversim.h>
-#include <session.h>
-#include <sessionsmodel.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <session/sessionsmodel.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
-#include <obrtc.h>
-#include <capturer/capturedvideosource.h>
-#include <webrtccore.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/webrtccore.h>
 
 #include <QFile>
 #include <QJsonArray>

@@ -6,24 +6,24 @@
 #include "localcredentials.h"
 #include "rtcresources.h"
 
-#include <appconfigurationmanager.h>
-#include <client.h>
-#include <connection.h>
-#include <localclientmessenger.h>
-#include <meeting.h>
+#include <app/appconfigurationmanager.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meeting.h>
 #include <receiversim.h>
-#include <session.h>
-#include <settingsmanager.h>
-#include <sourcemanager.h>
+#include <session/session.h>
+#include <app/settingsmanager.h>
+#include <session/sourcemanager.h>
 
-#include <call.h>
-#include <capturer/capturedvideosource.h>
-#include <capturer/cameracapturemodule.h>
-#include <capturer/capturesourcesmodel.h>
-#include <obrtc.h>
+#include <obrtc/call.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/capturer/cameracapturemodule.h>
+#include <obrtc/capturer/capturesourcesmodel.h>
+#include <obrtc/obrtc.h>
 #include <testfolders.h>
-#include <videosource.h>
-#include <webrtccore.h>
+#include <obrtc/videosource.h>
+#include <obrtc/webrtccore.h>
 #include <xserver.h>
 
 #include <QDateTime>

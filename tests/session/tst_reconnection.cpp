@@ -1,7 +1,7 @@
 // The WebRTC reconnection schedule: restarts after the table's delays (shortened here through the
 // test-only setting), the wait after each restart, the limit, and pausing while signalling is down.
-#include <disconnectionmanager.h>
-#include <webrtcreconnectionmanager.h>
+#include <session/disconnectionmanager.h>
+#include <session/webrtcreconnectionmanager.h>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

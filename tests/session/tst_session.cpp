@@ -1,5 +1,5 @@
-#include <limitations.h>
-#include <session.h>
+#include <session/limitations.h>
+#include <session/session.h>
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -2,11 +2,11 @@
 // status and split-view rules without a call, and the whiteboard session's JSON form.
 #include <logcapture.h>
 
-#include <lobbysession.h>
-#include <sessionfactory.h>
+#include <session/lobbysession.h>
+#include <session/sessionfactory.h>
 #include <testfolders.h>
-#include <webrtcsession.h>
-#include <whiteboardsession.h>
+#include <session/webrtcsession.h>
+#include <session/whiteboardsession.h>
 
 #include <QSettings>
 #include <QSignalSpy>

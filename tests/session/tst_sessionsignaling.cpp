@@ -1,11 +1,11 @@
 #include "stubmessenger.h"
 
-#include <localclientmessenger.h>
-#include <meetingsignaling.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meetingsignaling.h>
 #include <receiversim.h>
-#include <session.h>
-#include <sessionsignaling.h>
-#include <settingsmanager.h>
+#include <session/session.h>
+#include <session/sessionsignaling.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
 
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The sessions model and the attendee views over it: rows follow the sessions' states, the views
 // filter and sort as the panels need.
-#include <attendeesfilterproxymodel.h>
-#include <meeting.h>
-#include <session.h>
-#include <sessionsmodel.h>
+#include <session/attendeesfilterproxymodel.h>
+#include <session/meeting.h>
+#include <session/session.h>
+#include <session/sessionsmodel.h>
 
 #include "stubmessenger.h"
 

@@ -1,6 +1,6 @@
 #include "stubmessenger.h"
 
-#include <signaling.h>
+#include <session/signaling.h>
 
 #include <QJsonArray>
 #include <QtTest>

@@ -1,10 +1,10 @@
 // The source chooser's manager on the test X server: the screen and a test window appear in
 // the models while polling runs, choosing one records it, and the models empty when it stops.
-#include <sourcemanager.h>
-#include <screens.h>
+#include <session/sourcemanager.h>
+#include <app/screens.h>
 
-#include <capturer/capturesourcesmodel.h>
-#include <webrtccore.h>
+#include <obrtc/capturer/capturesourcesmodel.h>
+#include <obrtc/webrtccore.h>
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -4,20 +4,20 @@
 // injector, accepts offered files and reports statistics.
 #include <logcapture.h>
 
-#include <connection.h>
-#include <datachannelmessage.h>
-#include <globals.h>
-#include <localclientmessenger.h>
-#include <meeting.h>
+#include <session/connection.h>
+#include <session/datachannelmessage.h>
+#include <app/globals.h>
+#include <messaging/localclientmessenger.h>
+#include <session/meeting.h>
 #include <receiversim.h>
-#include <settingsmanager.h>
-#include <systemcursor.h>
-#include <datachannelmanager.h>
-#include <obrtc.h>
-#include <capturer/capturedvideosource.h>
+#include <app/settingsmanager.h>
+#include <remotecontrol/systemcursor.h>
+#include <obrtc/datachannelmanager.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/capturer/capturedvideosource.h>
 #include <testfolders.h>
-#include <webrtccore.h>
-#include <webrtcsession.h>
+#include <obrtc/webrtccore.h>
+#include <session/webrtcsession.h>
 
 #include <QCryptographicHash>
 #include <QScopeGuard>

@@ -2,11 +2,11 @@
 // call's senders put on the wire, and which received call messages reach the call.
 #include <logcapture.h>
 
-#include <localclientmessenger.h>
+#include <messaging/localclientmessenger.h>
 #include <receiversim.h>
-#include <sessionsignaling.h>
+#include <session/sessionsignaling.h>
 #include <testfolders.h>
-#include <webrtcsignaling.h>
+#include <session/webrtcsignaling.h>
 
 #include <QJsonArray>
 #include <QSettings>

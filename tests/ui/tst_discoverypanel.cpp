@@ -9,22 +9,22 @@
 #include "../net/testsupport.h"
 #include "referenceimage.h"
 
-#include <appconfigurationmanager.h>
-#include <broadcastmanager.h>
-#include <client.h>
-#include <connection.h>
-#include <discoverymanager.h>
-#include <discoveryservice.h>
-#include <localclientmessenger.h>
-#include <networkstatesource.h>
-#include <qmlregistrations.h>
+#include <app/appconfigurationmanager.h>
+#include <net/cloud/broadcastmanager.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <net/discovery/discoverymanager.h>
+#include <net/discovery/discoveryservice.h>
+#include <messaging/localclientmessenger.h>
+#include <app/networkstatesource.h>
+#include <program/qmlregistrations.h>
 #include <receiversim.h>
-#include <settingsmanager.h>
-#include <systemmanager.h>
+#include <app/settingsmanager.h>
+#include <app/systemmanager.h>
 #include <testfolders.h>
-#include <uiregistration.h>
-#include <vellumqml.h>
-#include <webrtccore.h>
+#include <qml/uiregistration.h>
+#include <whiteboard/vellumqml.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCursor>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 // contrast of each field's rendered text against its own background measured in that picture.
 // OB_UPDATE_REFERENCE=1 writes a new reference instead of comparing.
 
-#include <uiregistration.h>
+#include <qml/uiregistration.h>
 
 #include <QColor>
 #include <QCursor>

@@ -6,8 +6,8 @@
 
 #include "referenceimage.h"
 
-#include <uiregistration.h>
-#include <vellumqml.h>
+#include <qml/uiregistration.h>
+#include <whiteboard/vellumqml.h>
 
 #include <QCursor>
 #include <QFontDatabase>

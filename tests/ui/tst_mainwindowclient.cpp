@@ -2,11 +2,11 @@
 // It opens the client, shows the start screen, reacts to the connection's invitation, and
 // closes at once on the start screen but asks first in a meeting.
 
-#include <client.h>
-#include <connection.h>
-#include <qmlregistrations.h>
-#include <uiregistration.h>
-#include <vellumqml.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <program/qmlregistrations.h>
+#include <qml/uiregistration.h>
+#include <whiteboard/vellumqml.h>
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

@@ -7,22 +7,22 @@
 #include "../net/testsupport.h"
 #include "referenceimage.h"
 
-#include <appconfigurationmanager.h>
-#include <capturer/capturesourcesmodel.h>
-#include <client.h>
-#include <connection.h>
-#include <localclientmessenger.h>
-#include <obqtsurfaceitem.h>
-#include <qmlregistrations.h>
+#include <app/appconfigurationmanager.h>
+#include <obrtc/capturer/capturesourcesmodel.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
+#include <platform/pixlane/obqtsurfaceitem.h>
+#include <program/qmlregistrations.h>
 #include <receiversim.h>
-#include <settingsmanager.h>
-#include <sourcemanager.h>
+#include <app/settingsmanager.h>
+#include <session/sourcemanager.h>
 #include <testfolders.h>
-#include <uiregistration.h>
-#include <vellumqml.h>
-#include <webrtccore.h>
-#include <capturer/capturedvideosource.h>
-#include <obrtc.h>
+#include <qml/uiregistration.h>
+#include <whiteboard/vellumqml.h>
+#include <obrtc/webrtccore.h>
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/obrtc.h>
 
 #include <QPainter>
 #include <QQmlApplicationEngine>

@@ -3,17 +3,17 @@
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
 
-#include <appconfigurationmanager.h>
-#include <client.h>
-#include <connection.h>
-#include <localclientmessenger.h>
-#include <qmlregistrations.h>
+#include <app/appconfigurationmanager.h>
+#include <session/client.h>
+#include <session/connection.h>
+#include <messaging/localclientmessenger.h>
+#include <program/qmlregistrations.h>
 #include <receiversim.h>
-#include <settingsmanager.h>
+#include <app/settingsmanager.h>
 #include <testfolders.h>
-#include <uiregistration.h>
-#include <vellumqml.h>
-#include <webrtccore.h>
+#include <qml/uiregistration.h>
+#include <whiteboard/vellumqml.h>
+#include <obrtc/webrtccore.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,9 +4,9 @@
 #include "referenceimage.h"
 
 
-#include <uiregistration.h>
-#include <obqtsurfaceitem.h>
-#include <vellumqml.h>
+#include <qml/uiregistration.h>
+#include <platform/pixlane/obqtsurfaceitem.h>
+#include <whiteboard/vellumqml.h>
 
 #include <QCursor>
 #include <QDir>

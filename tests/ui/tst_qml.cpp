@@ -1,10 +1,10 @@
 // Runs the QML test cases of qml/ with the interface's singletons registered and the
 // component library importable, as in the client.
 
-#include <settingsmanager.h>
-#include <uiregistration.h>
-#include <obqtsurfaceitem.h>
-#include <vellumqml.h>
+#include <app/settingsmanager.h>
+#include <qml/uiregistration.h>
+#include <platform/pixlane/obqtsurfaceitem.h>
+#include <whiteboard/vellumqml.h>
 
 #include <QCoreApplication>
 #include <QDir>

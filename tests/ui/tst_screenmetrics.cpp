@@ -1,8 +1,8 @@
 // Screen metrics on X servers of several sizes and pixel ratios, and the small file and
 // scaling helpers.
 
-#include <screens.h>
-#include <utils.h>
+#include <app/screens.h>
+#include <qml/utils.h>
 #include <xserver.h>
 
 #include <QFile>

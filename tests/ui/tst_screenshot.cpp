@@ -1,5 +1,5 @@
-#include <globals.h>
-#include <screenshotworker.h>
+#include <app/globals.h>
+#include <session/screenshotworker.h>
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // Language selection at start, run-time switching and retranslation of the interface texts.
 // Each case runs in a child process with its own locale, settings folder and working folder.
 
-#include <translationsmanager.h>
-#include <uiregistration.h>
+#include <qml/translationsmanager.h>
+#include <qml/uiregistration.h>
 
 #include <QDir>
 #include <QFile>

@@ -8,13 +8,13 @@
 #include "../net/testsupport.h"
 #include "referenceimage.h"
 
-#include <appconfigurationmanager.h>
-#include <client.h>
-#include <qmlregistrations.h>
-#include <uiregistration.h>
-#include <updatechecker.h>
-#include <vellumqml.h>
-#include <versionmanager.h>
+#include <app/appconfigurationmanager.h>
+#include <session/client.h>
+#include <program/qmlregistrations.h>
+#include <qml/uiregistration.h>
+#include <net/update/updatechecker.h>
+#include <whiteboard/vellumqml.h>
+#include <net/versionmanager.h>
 
 #include <QCryptographicHash>
 #include <QCursor>

@@ -1,6 +1,6 @@
 // The resource monitor's processor and memory readings.
 
-#include <resourcesmonitor.h>
+#include <whiteboard/resourcesmonitor.h>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

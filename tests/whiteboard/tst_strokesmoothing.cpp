@@ -1,8 +1,8 @@
 // Stroke smoothing: the scene-graph pieces of a long stroke, the dot of a tap, the pen frame.
 
-#include <penitem.h>
-#include <shapefactory.h>
-#include <strokesmoother.h>
+#include <whiteboard/penitem.h>
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/strokesmoother.h>
 
 #include <QGuiApplication>
 #include <QSGGeometryNode>

@@ -1,11 +1,11 @@
 // Shape models and their JSON form, the shape factory, the worker pool with picture loading,
 // and the whiteboard settings.
 
-#include <penitem.h>
-#include <settings.h>
-#include <shapefactory.h>
-#include <shapemodel.h>
-#include <workerpool.h>
+#include <whiteboard/penitem.h>
+#include <whiteboard/settings.h>
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/shapemodel.h>
+#include <whiteboard/workerpool.h>
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 // The canvas in a real window under X with OpenGL: drawing, erasing, the session's whiteboard
 // manager, touch input and the shape registry.
 
-#include <penitem.h>
-#include <pixelerasableimage.h>
-#include <shapefactory.h>
-#include <vellumapi.h>
-#include <vellumqml.h>
-#include <whiteboardcanvas.h>
-#include <whiteboardmanager.h>
+#include <whiteboard/penitem.h>
+#include <whiteboard/pixelerasableimage.h>
+#include <whiteboard/shapefactory.h>
+#include <whiteboard/vellumapi.h>
+#include <whiteboard/vellumqml.h>
+#include <whiteboard/whiteboardcanvas.h>
+#include <whiteboard/whiteboardmanager.h>
 
 #include <QGuiApplication>
 #include <QPointingDevice>

@@ -1,10 +1,10 @@
 #include "iqcases.h"
 
-#include <iq/device/deviceinfoiq.h>
-#include <iq/device/lumoraiq.h>
-#include <iq/media/mediaiq.h>
-#include <iq/media/xmppmediamanager.h>
-#include <iq/signaling/xmppquillonsignalingmanager.h>
+#include <xmpp/iq/device/deviceinfoiq.h>
+#include <xmpp/iq/device/lumoraiq.h>
+#include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/iq/media/xmppmediamanager.h>
+#include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
 
 #include <QHash>
 

@@ -6,7 +6,7 @@
 
 #include "iqcases.h"
 
-#include <iq/media/mediaiq.h>
+#include <xmpp/iq/media/mediaiq.h>
 
 #include <QJsonDocument>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The meetings family over XML text: recognition, parsing and writing.
 
-#include <iq/meetings/meetingsiq.h>
-#include <iq/meetings/xmppmeetingsmanager.h>
+#include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/meetings/xmppmeetingsmanager.h>
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The participant record, the user elements and the join/leave IQs of the peer-signalling family.
 
-#include <iq/signaling/quillonclient.h>
-#include <iq/signaling/quillonsignalingiq.h>
-#include <iq/signaling/xmppquillonsignalingmanager.h>
+#include <xmpp/iq/signaling/quillonclient.h>
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
+#include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,10 +2,10 @@
 
 #include "xmppserver.h"
 
-#include <connection.h>
-#include <iq/meetings/meetingsiq.h>
-#include <iq/signaling/quillonsignalingiq.h>
-#include <xmppclient.h>
+#include <xmpp/connection.h>
+#include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
+#include <xmpp/xmppclient.h>
 
 #include <QDir>
 #include <QElapsedTimer>

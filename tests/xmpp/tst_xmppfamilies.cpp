@@ -5,15 +5,15 @@
 
 #include "xmppserver.h"
 
-#include <connection.h>
-#include <iq/device/deviceinfoiq.h>
-#include <iq/device/lumoraiq.h>
-#include <iq/media/mediaiq.h>
-#include <xmppclient.h>
+#include <xmpp/connection.h>
+#include <xmpp/iq/device/deviceinfoiq.h>
+#include <xmpp/iq/device/lumoraiq.h>
+#include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/xmppclient.h>
 
-#include <obrtc.h>
-#include <signalinginterface.h>
-#include <webrtccore.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/signalinginterface.h>
+#include <obrtc/webrtccore.h>
 
 #include <QDir>
 #include <QMetaMethod>

@@ -1,4 +1,4 @@
-#include "iqhelpers.h"
+#include <xmpp/iq/iqhelpers.h>
 
 #include <QXmlStreamWriter>
 

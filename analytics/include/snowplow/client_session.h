@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include <snowplow/self_describing_json.h>
-#include <snowplow/stores.h>
+#include <analytics/snowplow/self_describing_json.h>
+#include <analytics/snowplow/stores.h>
 
 namespace snowplow {
 

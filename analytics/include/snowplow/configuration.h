@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <snowplow/stores.h>
+#include <analytics/snowplow/stores.h>
 
 namespace snowplow {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include <snowplow/configuration.h>
-#include <snowplow/http_client.h>
+#include <analytics/snowplow/configuration.h>
+#include <analytics/snowplow/http_client.h>
 
 namespace snowplow {
 

@@ -3,7 +3,7 @@
 #include <list>
 #include <memory>
 
-#include <snowplow/payload.h>
+#include <analytics/snowplow/payload.h>
 
 namespace snowplow {
 

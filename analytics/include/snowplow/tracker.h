@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include <snowplow/client_session.h>
-#include <snowplow/configuration.h>
-#include <snowplow/emitter.h>
-#include <snowplow/self_describing_json.h>
+#include <analytics/snowplow/client_session.h>
+#include <analytics/snowplow/configuration.h>
+#include <analytics/snowplow/emitter.h>
+#include <analytics/snowplow/self_describing_json.h>
 
 namespace snowplow {
 

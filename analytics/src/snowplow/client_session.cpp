@@ -1,5 +1,5 @@
-#include <snowplow/client_session.h>
-#include <snowplow/tracker.h>
+#include <analytics/snowplow/client_session.h>
+#include <analytics/snowplow/tracker.h>
 
 namespace snowplow {
 

@@ -1,4 +1,4 @@
-#include <snowplow/configuration.h>
+#include <analytics/snowplow/configuration.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include <snowplow/emitter.h>
+#include <analytics/snowplow/emitter.h>
 
 #include <algorithm>
 #include <cctype>

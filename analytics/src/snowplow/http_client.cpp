@@ -1,4 +1,4 @@
-#include <snowplow/http_client.h>
+#include <analytics/snowplow/http_client.h>
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
-#include <snowplow/payload.h>
-#include <snowplow/self_describing_json.h>
-#include <snowplow/tracker.h>
+#include <analytics/snowplow/payload.h>
+#include <analytics/snowplow/self_describing_json.h>
+#include <analytics/snowplow/tracker.h>
 
 #include <uuid/uuid.h>
 

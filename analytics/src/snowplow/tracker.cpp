@@ -1,6 +1,6 @@
-#include <snowplow/tracker.h>
+#include <analytics/snowplow/tracker.h>
 
-#include <ob_sqlite_storage.h>
+#include <analytics/ob_sqlite_storage.h>
 
 #include <chrono>
 #include <cstdlib>

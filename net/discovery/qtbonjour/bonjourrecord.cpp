@@ -1,4 +1,4 @@
-#include "bonjourrecord.h"
+#include <net/discovery/qtbonjour/bonjourrecord.h>
 
 namespace qtbonjour {
 

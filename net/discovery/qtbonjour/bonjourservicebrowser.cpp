@@ -1,4 +1,4 @@
-#include "bonjourservicebrowser.h"
+#include <net/discovery/qtbonjour/bonjourservicebrowser.h>
 
 #include <QSocketNotifier>
 

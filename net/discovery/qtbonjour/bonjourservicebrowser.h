@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bonjourrecord.h"
+#include <net/discovery/qtbonjour/bonjourrecord.h>
 
-#include <dnssd.h>
+#include <platform/dnssd.h>
 
 #include <QList>
 #include <QObject>

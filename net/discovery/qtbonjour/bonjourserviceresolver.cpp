@@ -1,6 +1,6 @@
-#include "bonjourserviceresolver.h"
+#include <net/discovery/qtbonjour/bonjourserviceresolver.h>
 
-#include "txtrecord.h"
+#include <net/discovery/qtbonjour/txtrecord.h>
 
 #include <QSocketNotifier>
 #include <QtEndian>

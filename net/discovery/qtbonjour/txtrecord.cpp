@@ -1,6 +1,6 @@
-#include "txtrecord.h"
+#include <net/discovery/qtbonjour/txtrecord.h>
 
-#include <dnssd.h>
+#include <platform/dnssd.h>
 
 namespace qtbonjour {
 

@@ -1,4 +1,4 @@
-#include "configuration.h"
+#include <net/proxy/oboxy/configuration.h>
 
 #include <QNetworkProxy>
 

@@ -1,4 +1,4 @@
-#include "pacevaluator.h"
+#include <net/proxy/oboxy/pacevaluator.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pacparserinterface.h"
+#include <net/proxy/oboxy/pacparserinterface.h>
 
 namespace oboxy {
 

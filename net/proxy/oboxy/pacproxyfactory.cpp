@@ -1,6 +1,6 @@
-#include "pacproxyfactory.h"
+#include <net/proxy/oboxy/pacproxyfactory.h>
 
-#include "pacparserinterface.h"
+#include <net/proxy/oboxy/pacparserinterface.h>
 
 #include <QDebug>
 #include <QRegularExpression>

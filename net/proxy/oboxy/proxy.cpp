@@ -1,7 +1,7 @@
-#include "proxy.h"
+#include <net/proxy/oboxy/proxy.h>
 
-#include "pacevaluator.h"
-#include "pacproxyfactory.h"
+#include <net/proxy/oboxy/pacevaluator.h>
+#include <net/proxy/oboxy/pacproxyfactory.h>
 
 #include <QAuthenticator>
 #include <QDebug>

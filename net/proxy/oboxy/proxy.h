@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration.h"
+#include <net/proxy/oboxy/configuration.h>
 
 #include <QMap>
 #include <QNetworkProxy>

@@ -1,6 +1,6 @@
-#include "customaudiodevicemoduleimpl.h"
+#include <obrtc/audio/customaudiodevicemoduleimpl.h>
 
-#include "linux/customaudiodevicepulsecore.h"
+#include <obrtc/audio/linux/customaudiodevicepulsecore.h>
 
 #include <QDebug>
 

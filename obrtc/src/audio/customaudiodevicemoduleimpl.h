@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audiodevicemodule.h"
+#include <obrtc/audiodevicemodule.h>
 
 #include <memory>
 

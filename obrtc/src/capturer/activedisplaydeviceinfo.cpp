@@ -1,8 +1,8 @@
-#include "activedisplaydeviceinfo.h"
+#include <obrtc/capturer/activedisplaydeviceinfo.h>
 
-#include "capturertracksource.h"
-#include "desktopdeviceinfo.h"
-#include "videosource.h"
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/capturer/desktopdeviceinfo.h>
+#include <obrtc/videosource.h>
 
 #include <QDebug>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "basevideocaptureimpl.h"
-#include "deviceinfoimpl.h"
-#include "event.h"
-#include "vcmcapturer.h"
+#include <obrtc/capturer/basevideocaptureimpl.h>
+#include <obrtc/capturer/deviceinfoimpl.h>
+#include <obrtc/capturer/event.h>
+#include <obrtc/capturer/vcmcapturer.h>
 
-#include <framecapturer.h>
-#include <pixlaneframe.h>
+#include <platform/pixlane/framecapturer.h>
+#include <platform/pixlane/pixlaneframe.h>
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "basevideocaptureimpl.h"
+#include <obrtc/capturer/basevideocaptureimpl.h>
 
-#include "desktopcaptureoptions.h"
+#include <obrtc/capturer/desktopcaptureoptions.h>
 
 #include <QDebug>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "videocapturemodule.h"
-#include "event.h"
-#include "videocapturerlistener.h"
+#include <obrtc/capturer/videocapturemodule.h>
+#include <obrtc/capturer/event.h>
+#include <obrtc/capturer/videocapturerlistener.h>
 
-#include <desktopcapturer.h>
+#include <platform/capture/desktopcapturer.h>
 
 #include <QSize>
 

@@ -1,8 +1,8 @@
-#include "cameracapturemodule.h"
+#include <obrtc/capturer/cameracapturemodule.h>
 
-#include "capturertracksource.h"
-#include "desktopdeviceinfo.h"
-#include "gstincludes.h"
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/capturer/desktopdeviceinfo.h>
+#include <obrtc/gstincludes.h>
 
 #include <QDebug>
 

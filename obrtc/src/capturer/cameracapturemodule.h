@@ -1,7 +1,7 @@
 #pragma once
 
-#include "deviceinfoimpl.h"
-#include "videocapturemodule.h"
+#include <obrtc/capturer/deviceinfoimpl.h>
+#include <obrtc/capturer/videocapturemodule.h>
 
 #include <QList>
 #include <QString>

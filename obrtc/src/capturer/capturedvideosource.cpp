@@ -1,10 +1,10 @@
-#include "capturedvideosource.h"
+#include <obrtc/capturer/capturedvideosource.h>
 
-#include "cameramanager.h"
-#include "gstincludes.h"
-#include "videodevice.h"
-#include "videotracksource.h"
-#include "webrtccore.h"
+#include <obrtc/cameramanager.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/videodevice.h>
+#include <obrtc/videotracksource.h>
+#include <obrtc/webrtccore.h>
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
-#include "capturertracksource.h"
+#include <obrtc/capturer/capturertracksource.h>
 
-#include "basevideocaptureimpl.h"
-#include "desktopdeviceinfo.h"
-#include "webrtccore.h"
+#include <obrtc/capturer/basevideocaptureimpl.h>
+#include <obrtc/capturer/desktopdeviceinfo.h>
+#include <obrtc/webrtccore.h>
 
 namespace obrtc {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "vcmcapturer.h"
-#include "videocapturerlistener.h"
-#include "videotracksource.h"
+#include <obrtc/capturer/vcmcapturer.h>
+#include <obrtc/capturer/videocapturerlistener.h>
+#include <obrtc/videotracksource.h>
 
 #include <memory>
 

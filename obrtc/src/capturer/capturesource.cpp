@@ -1,6 +1,6 @@
-#include "capturesource.h"
+#include <obrtc/capturer/capturesource.h>
 
-#include "videosource.h"
+#include <obrtc/videosource.h>
 
 #include <QMutexLocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "videosource.h"
+#include <obrtc/videosource.h>
 
 #include <QMutex>
 #include <QObject>

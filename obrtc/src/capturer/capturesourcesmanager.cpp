@@ -1,12 +1,12 @@
-#include "capturesourcesmanager.h"
+#include <obrtc/capturer/capturesourcesmanager.h>
 
-#include "basevideocaptureimpl.h"
-#include "capturertracksource.h"
-#include "videodevice.h"
-#include "videosource.h"
-#include "webrtccore.h"
+#include <obrtc/capturer/basevideocaptureimpl.h>
+#include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/videodevice.h>
+#include <obrtc/videosource.h>
+#include <obrtc/webrtccore.h>
 
-#include <desktopcapturer.h>
+#include <platform/capture/desktopcapturer.h>
 
 #include <QDebug>
 #include <QMetaType>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capturesource.h"
-#include "event.h"
+#include <obrtc/capturer/capturesource.h>
+#include <obrtc/capturer/event.h>
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "capturesourcesmodel.h"
+#include <obrtc/capturer/capturesourcesmodel.h>
 
-#include "videosource.h"
+#include <obrtc/videosource.h>
 
 namespace obrtc {
 

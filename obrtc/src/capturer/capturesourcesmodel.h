@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capturesource.h"
+#include <obrtc/capturer/capturesource.h>
 
 #include <QAbstractListModel>
 #include <QList>

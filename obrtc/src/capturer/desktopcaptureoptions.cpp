@@ -1,6 +1,6 @@
-#include "desktopcaptureoptions.h"
+#include <obrtc/capturer/desktopcaptureoptions.h>
 
-#include "basevideocaptureimpl.h"
+#include <obrtc/capturer/basevideocaptureimpl.h>
 
 #include <QDebug>
 

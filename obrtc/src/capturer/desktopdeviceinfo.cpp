@@ -1,4 +1,4 @@
-#include "desktopdeviceinfo.h"
+#include <obrtc/capturer/desktopdeviceinfo.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deviceinfoimpl.h"
+#include <obrtc/capturer/deviceinfoimpl.h>
 
 namespace obrtc {
 

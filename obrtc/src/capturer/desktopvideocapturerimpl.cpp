@@ -1,7 +1,7 @@
-#include "desktopvideocapturerimpl.h"
+#include <obrtc/capturer/desktopvideocapturerimpl.h>
 
-#include "asyncwithtimeout.h"
-#include "webrtccore.h"
+#include <obrtc/asyncwithtimeout.h>
+#include <obrtc/webrtccore.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basevideocaptureimpl.h"
+#include <obrtc/capturer/basevideocaptureimpl.h>
 
 namespace obrtc {
 

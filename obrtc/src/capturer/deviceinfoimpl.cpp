@@ -1,4 +1,4 @@
-#include "deviceinfoimpl.h"
+#include <obrtc/capturer/deviceinfoimpl.h>
 
 namespace obrtc {
 

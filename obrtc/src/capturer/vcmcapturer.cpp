@@ -1,8 +1,8 @@
-#include "vcmcapturer.h"
+#include <obrtc/capturer/vcmcapturer.h>
 
-#include "desktopdeviceinfo.h"
-#include "desktopvideocapturerimpl.h"
-#include "windowvideocaptureimpl.h"
+#include <obrtc/capturer/desktopdeviceinfo.h>
+#include <obrtc/capturer/desktopvideocapturerimpl.h>
+#include <obrtc/capturer/windowvideocaptureimpl.h>
 
 #include <QDebug>
 

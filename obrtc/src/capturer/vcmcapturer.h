@@ -1,7 +1,7 @@
 #pragma once
 
-#include "videocapturemodule.h"
-#include "videodevice.h"
+#include <obrtc/capturer/videocapturemodule.h>
+#include <obrtc/videodevice.h>
 
 #include <QList>
 

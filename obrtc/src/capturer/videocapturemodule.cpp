@@ -1,4 +1,4 @@
-#include "videocapturemodule.h"
+#include <obrtc/capturer/videocapturemodule.h>
 
 #include <libyuv/convert.h>
 #include <libyuv/video_common.h>

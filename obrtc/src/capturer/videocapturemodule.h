@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capability.h"
-#include "videoframe.h"
+#include <obrtc/capability.h>
+#include <obrtc/videoframe.h>
 
 #include <cstdint>
 #include <atomic>

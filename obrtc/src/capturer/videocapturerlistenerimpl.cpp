@@ -1,4 +1,4 @@
-#include "videocapturerlistenerimpl.h"
+#include <obrtc/capturer/videocapturerlistenerimpl.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "videocapturerlistener.h"
+#include <obrtc/capturer/videocapturerlistener.h>
 
 #include <QObject>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "windowvideocaptureimpl.h"
+#include <obrtc/capturer/windowvideocaptureimpl.h>
 
 #include <QDebug>
 

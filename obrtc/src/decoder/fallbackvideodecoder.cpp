@@ -1,7 +1,7 @@
-#include "fallbackvideodecoder.h"
+#include <obrtc/decoder/fallbackvideodecoder.h>
 
-#include "decoder/h264ffmpegdecoderimpl.h"
-#include "gstincludes.h"
+#include <obrtc/decoder/h264ffmpegdecoderimpl.h>
+#include <obrtc/gstincludes.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "h264ffmpegdecoderimpl.h"
+#include <obrtc/decoder/h264ffmpegdecoderimpl.h>
 
-#include "gstincludes.h"
+#include <obrtc/gstincludes.h>
 
 #include <QDebug>
 

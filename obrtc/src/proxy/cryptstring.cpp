@@ -1,4 +1,4 @@
-#include "cryptstring.h"
+#include <obrtc/proxy/cryptstring.h>
 
 #include <cstring>
 

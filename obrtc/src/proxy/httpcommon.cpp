@@ -1,6 +1,6 @@
-#include "httpcommon.h"
+#include <obrtc/proxy/httpcommon.h>
 
-#include "securitypackage.h"
+#include <obrtc/proxy/securitypackage.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cryptstring.h"
-#include "proxyendpoint.h"
+#include <obrtc/proxy/cryptstring.h>
+#include <obrtc/proxy/proxyendpoint.h>
 
 #include <cstddef>
 #include <string>

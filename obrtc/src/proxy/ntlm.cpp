@@ -1,4 +1,4 @@
-#include "ntlm.h"
+#include <obrtc/proxy/ntlm.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "proxyconfig.h"
+#include <obrtc/proxy/proxyconfig.h>
 
 namespace obrtc {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cryptstring.h"
+#include <obrtc/proxy/cryptstring.h>
 
 #include <QHostAddress>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "qttransport.h"
+#include <obrtc/proxy/qttransport.h>
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "socketadapters.h"
+#include <obrtc/proxy/socketadapters.h>
 
 #include <QObject>
 #include <QTcpSocket>

@@ -1,7 +1,7 @@
-#include "securitypackage.h"
+#include <obrtc/proxy/securitypackage.h>
 
-#include "cryptstring.h"
-#include "ntlm.h"
+#include <obrtc/proxy/cryptstring.h>
+#include <obrtc/proxy/ntlm.h>
 
 #include <QRandomGenerator>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "socketadapters.h"
+#include <obrtc/proxy/socketadapters.h>
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cryptstring.h"
-#include "httpcommon.h"
-#include "proxyendpoint.h"
+#include <obrtc/proxy/cryptstring.h>
+#include <obrtc/proxy/httpcommon.h>
+#include <obrtc/proxy/proxyendpoint.h>
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // frame of each kind; what parses must lie inside the input and serialise
 // back to the same bytes, and no extension that passes the filter can leave
 // the download folder.
-#include <datachannelframes.h>
+#include <obrtc/datachannelframes.h>
 
 #include <cstdlib>
 #include <cstring>

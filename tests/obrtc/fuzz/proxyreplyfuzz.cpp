@@ -1,8 +1,8 @@
 // Feeds arbitrary proxy answers to the HTTP CONNECT and SOCKS5 handshakes.
 // The first byte chooses the handshake, the credentials and how the answer is cut into reads.
 
-#include <proxy/cryptstring.h>
-#include <proxy/socketadapters.h>
+#include <obrtc/proxy/cryptstring.h>
+#include <obrtc/proxy/socketadapters.h>
 
 #include <QLoggingCategory>
 

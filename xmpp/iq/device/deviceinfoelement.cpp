@@ -1,7 +1,7 @@
-#include "deviceinfoelement.h"
+#include <xmpp/iq/device/deviceinfoelement.h>
 
-#include "iq/iqhelpers.h"
-#include "stanza.h"
+#include <xmpp/iq/iqhelpers.h>
+#include <xmpp/stanza.h>
 
 #include <QXmlStreamWriter>
 

@@ -1,4 +1,4 @@
-#include "deviceinfoiq.h"
+#include <xmpp/iq/device/deviceinfoiq.h>
 
 #include <QXmlStreamWriter>
 

@@ -3,8 +3,8 @@
 // Reading and changing a device's settings: the get and set device-information IQs and the
 // error that refuses a set request section by section.
 
-#include "iq/device/deviceinfoelement.h"
-#include "iq/device/lumoraiq.h"
+#include <xmpp/iq/device/deviceinfoelement.h>
+#include <xmpp/iq/device/lumoraiq.h>
 
 namespace xmpp::iq {
 

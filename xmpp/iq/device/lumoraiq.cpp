@@ -1,4 +1,4 @@
-#include "lumoraiq.h"
+#include <xmpp/iq/device/lumoraiq.h>
 
 #include <QXmlStreamWriter>
 

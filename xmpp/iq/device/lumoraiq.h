@@ -3,8 +3,8 @@
 // The device-management IQ family: commands that the management side addresses to the device,
 // each one child element inside the "commands" wrapper, and the answers the device sends.
 
-#include "iq/iqhelpers.h"
-#include "stanza.h"
+#include <xmpp/iq/iqhelpers.h>
+#include <xmpp/stanza.h>
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "xmpplumoramanager.h"
+#include <xmpp/iq/device/xmpplumoramanager.h>
 
 namespace xmpp::iq {
 

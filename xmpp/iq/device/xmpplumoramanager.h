@@ -2,9 +2,9 @@
 
 // The device-management family's extensions, one per received class.
 
-#include "connection.h"
-#include "iq/device/deviceinfoiq.h"
-#include "iq/device/lumoraiq.h"
+#include <xmpp/connection.h>
+#include <xmpp/iq/device/deviceinfoiq.h>
+#include <xmpp/iq/device/lumoraiq.h>
 
 namespace xmpp::iq {
 

@@ -1,4 +1,4 @@
-#include "mediaiq.h"
+#include <xmpp/iq/media/mediaiq.h>
 
 #include <QJsonValue>
 #include <QXmlStreamWriter>

@@ -3,9 +3,9 @@
 // The media IQ family: the shared-media list of a meeting and the commands on its items, each
 // one child element inside the "media" wrapper.
 
-#include "iq/iqhelpers.h"
-#include "iq/media/mediaitem.h"
-#include "stanza.h"
+#include <xmpp/iq/iqhelpers.h>
+#include <xmpp/iq/media/mediaitem.h>
+#include <xmpp/stanza.h>
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "mediaitem.h"
+#include <xmpp/iq/media/mediaitem.h>
 
 #include <QJsonValue>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
-#include "xmppmediamanager.h"
+#include <xmpp/iq/media/xmppmediamanager.h>
 
-#include "iq/iqdispatchtable.h"
+#include <xmpp/iq/iqdispatchtable.h>
 
 namespace xmpp::iq {
 

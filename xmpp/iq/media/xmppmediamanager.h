@@ -1,7 +1,7 @@
 #pragma once
 
-#include "connection.h"
-#include "iq/media/mediaiq.h"
+#include <xmpp/connection.h>
+#include <xmpp/iq/media/mediaiq.h>
 
 namespace xmpp::iq {
 

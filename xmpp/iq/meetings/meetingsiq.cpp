@@ -1,4 +1,4 @@
-#include "meetingsiq.h"
+#include <xmpp/iq/meetings/meetingsiq.h>
 
 #include <QXmlStreamWriter>
 

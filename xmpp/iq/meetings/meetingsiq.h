@@ -1,8 +1,8 @@
 #pragma once
 
-#include "iq/iqhelpers.h"
-#include <servicedefinition.h>
-#include "stanza.h"
+#include <xmpp/iq/iqhelpers.h>
+#include <app/servicedefinition.h>
+#include <xmpp/stanza.h>
 
 #include <QDateTime>
 #include <QDebug>

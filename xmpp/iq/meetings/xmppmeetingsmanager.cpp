@@ -1,6 +1,6 @@
-#include "xmppmeetingsmanager.h"
+#include <xmpp/iq/meetings/xmppmeetingsmanager.h>
 
-#include "iq/iqdispatchtable.h"
+#include <xmpp/iq/iqdispatchtable.h>
 
 namespace xmpp::iq {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "connection.h"
-#include "iq/meetings/meetingsiq.h"
+#include <xmpp/connection.h>
+#include <xmpp/iq/meetings/meetingsiq.h>
 
 namespace xmpp::iq {
 

@@ -1,6 +1,6 @@
-#include "activedisplayiq.h"
+#include <xmpp/iq/signaling/activedisplayiq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

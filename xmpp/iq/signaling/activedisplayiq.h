@@ -3,7 +3,7 @@
 // The active display of a meeting and the moderator's preview of a participant's screen.
 // Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "broadcastiq.h"
+#include <xmpp/iq/signaling/broadcastiq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

@@ -3,7 +3,7 @@
 // Broadcasting a meeting's content to further displays: requests and their acknowledgements.
 // Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "calliq.h"
+#include <xmpp/iq/signaling/calliq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

@@ -3,7 +3,7 @@
 // Call set-up and tear-down, track announcements and the file-transfer handshake of a call.
 // Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

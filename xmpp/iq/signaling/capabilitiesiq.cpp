@@ -1,6 +1,6 @@
-#include "capabilitiesiq.h"
+#include <xmpp/iq/signaling/capabilitiesiq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

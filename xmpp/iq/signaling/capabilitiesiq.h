@@ -3,7 +3,7 @@
 // The question for a meeting's capabilities and the receiver's answer. Peer-signalling IQs: each one
 // child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

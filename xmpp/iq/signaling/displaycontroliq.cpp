@@ -1,6 +1,6 @@
-#include "displaycontroliq.h"
+#include <xmpp/iq/signaling/displaycontroliq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

@@ -3,7 +3,7 @@
 // Rotation, cleared drawings, a cancelled file share and the receiver's preview screen.
 // Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "filesharingiq.h"
+#include <xmpp/iq/signaling/filesharingiq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

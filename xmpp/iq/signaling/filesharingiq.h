@@ -3,7 +3,7 @@
 // Sharing files by name between participants. Peer-signalling IQs: each one child element inside the
 // "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "lobbyteacheriq.h"
+#include <xmpp/iq/signaling/lobbyteacheriq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

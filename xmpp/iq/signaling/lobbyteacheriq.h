@@ -3,7 +3,7 @@
 // Lobby users, teacher roles, connection status and client information. Peer-signalling IQs: each one
 // child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "presentationiq.h"
+#include <xmpp/iq/signaling/presentationiq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

@@ -3,7 +3,7 @@
 // The presentation layout of a meeting and the presentation mode. Peer-signalling IQs: each one child
 // element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

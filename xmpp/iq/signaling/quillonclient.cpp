@@ -1,6 +1,6 @@
-#include "quillonclient.h"
+#include <xmpp/iq/signaling/quillonclient.h>
 
-#include "stanza.h"
+#include <xmpp/stanza.h>
 
 #include <QXmlStreamWriter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iq/iqhelpers.h"
+#include <xmpp/iq/iqhelpers.h>
 
 #include <QDebug>
 #include <QList>

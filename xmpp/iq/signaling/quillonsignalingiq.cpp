@@ -1,4 +1,4 @@
-#include "quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QXmlStreamWriter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "iq/iqhelpers.h"
-#include "iq/signaling/quillonclient.h"
-#include "stanza.h"
+#include <xmpp/iq/iqhelpers.h>
+#include <xmpp/iq/signaling/quillonclient.h>
+#include <xmpp/stanza.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "remotecontroliq.h"
+#include <xmpp/iq/signaling/remotecontroliq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

@@ -3,7 +3,7 @@
 // The remote-control handshake and the answer to an active-display request. Peer-signalling IQs: each
 // one child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "screenmuteiq.h"
+#include <xmpp/iq/signaling/screenmuteiq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

@@ -3,7 +3,7 @@
 // Screen size and the mute and camera states of a participant. Peer-signalling IQs: each one child
 // element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

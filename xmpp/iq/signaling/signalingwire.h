@@ -2,9 +2,9 @@
 
 // Attribute reading and writing shared by the peer-signalling IQ classes.
 
-#include "iq/iqhelpers.h"
-#include "iq/signaling/quillonsignalingiq.h"
-#include "stanza.h"
+#include <xmpp/iq/iqhelpers.h>
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
+#include <xmpp/stanza.h>
 
 #include <QDebug>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
-#include "webrtcnegotiationiq.h"
+#include <xmpp/iq/signaling/webrtcnegotiationiq.h>
 
-#include "iq/signaling/signalingwire.h"
+#include <xmpp/iq/signaling/signalingwire.h>
 
 #include <QXmlStreamWriter>
 

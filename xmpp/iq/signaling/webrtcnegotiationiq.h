@@ -3,7 +3,7 @@
 // The WebRTC negotiation of a call (offer, answer or candidate) and the labels of its media streams.
 // Peer-signalling IQs: each one child element inside the "quillon-signaling" wrapper.
 
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "xmppquillonsignalingmanager.h"
+#include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
 
-#include "iq/iqdispatchtable.h"
+#include <xmpp/iq/iqdispatchtable.h>
 
 namespace xmpp::iq {
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "connection.h"
-#include "iq/signaling/calliq.h"
-#include "iq/signaling/remotecontroliq.h"
-#include "iq/signaling/lobbyteacheriq.h"
-#include "iq/signaling/activedisplayiq.h"
-#include "iq/signaling/screenmuteiq.h"
-#include "iq/signaling/filesharingiq.h"
-#include "iq/signaling/webrtcnegotiationiq.h"
-#include "iq/signaling/presentationiq.h"
-#include "iq/signaling/capabilitiesiq.h"
-#include "iq/signaling/broadcastiq.h"
-#include "iq/signaling/displaycontroliq.h"
-#include "iq/signaling/quillonsignalingiq.h"
+#include <xmpp/connection.h>
+#include <xmpp/iq/signaling/calliq.h>
+#include <xmpp/iq/signaling/remotecontroliq.h>
+#include <xmpp/iq/signaling/lobbyteacheriq.h>
+#include <xmpp/iq/signaling/activedisplayiq.h>
+#include <xmpp/iq/signaling/screenmuteiq.h>
+#include <xmpp/iq/signaling/filesharingiq.h>
+#include <xmpp/iq/signaling/webrtcnegotiationiq.h>
+#include <xmpp/iq/signaling/presentationiq.h>
+#include <xmpp/iq/signaling/capabilitiesiq.h>
+#include <xmpp/iq/signaling/broadcastiq.h>
+#include <xmpp/iq/signaling/displaycontroliq.h>
+#include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 namespace xmpp::iq {
 

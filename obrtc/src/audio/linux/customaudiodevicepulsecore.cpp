@@ -1,9 +1,9 @@
-#include "customaudiodevicepulsecore.h"
+#include <obrtc/audio/linux/customaudiodevicepulsecore.h>
 
-#include "taskthread.h"
+#include <obrtc/taskthread.h>
 
-#include <audioendpoints.h>
-#include <pulseaudiocontrol.h>
+#include <platform/audioendpoints.h>
+#include <platform/audio/pulseaudiocontrol.h>
 
 #include <QDebug>
 

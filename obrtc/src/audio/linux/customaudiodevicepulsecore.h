@@ -1,11 +1,11 @@
 #pragma once
 
-#include "audiodevicemodule.h"
+#include <obrtc/audiodevicemodule.h>
 
 #include <QList>
 #include <QString>
 
-#include "gstincludes.h"
+#include <obrtc/gstincludes.h>
 
 #include <list>
 #include <memory>
