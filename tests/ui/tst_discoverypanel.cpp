@@ -87,6 +87,7 @@ private slots:
     void joinFromRow_data();
     void joinFromRow();
     void broadcastViewerOffered();
+    void stalledBroadcastCheckJoins_data();
     void stalledBroadcastCheckJoins();
 
 private:
@@ -389,17 +390,37 @@ void TestDiscoveryPanel::broadcastViewerOffered()
     QVERIFY(visibleItem(QStringLiteral("meetingIdField"))->isEnabled());
 }
 
+void TestDiscoveryPanel::stalledBroadcastCheckJoins_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("waits for the time-out") << false;
+    // The user cancels while the check is out: its late end must not start the join.
+    QTest::newRow("cancelled meanwhile") << true;
+}
+
 // A broadcast API that never answers holds the join only until the check's time-out.
 void TestDiscoveryPanel::stalledBroadcastCheckJoins()
 {
+    QFETCH(bool, cancel);
     ReceiverSim::Options options{kAddressA};
     options.scenario = QJsonObject{{"meetingId", kIdA}, {"webrtc", true}};
     ReceiverSim sim(options);
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     QVERIFY(control({{"broadcasts", QJsonArray{kIdA}}, {"broadcastStall", true}}));
     typeAndConnect(kIdA);
-    QVERIFY(sim.waitForEvents("open", 1, 20000));
     QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+    if (cancel) {
+        QTest::qWait(300);
+        click(visibleItem(QStringLiteral("btnCancelJoin")));
+        QTRY_VERIFY(visibleItem(QStringLiteral("meetingIdField"))->isEnabled());
+        // Past the check's time-out: nothing was joined.
+        QTest::qWait(halcyon::BroadcastManager::kCheckTimeoutMs + 1500);
+        QVERIFY(sim.events("open").isEmpty());
+        QCOMPARE(int(halcyon::Client::instance()->connection()->status()), int(halcyon::client::Connection::Idle));
+        QVERIFY(!dialog->property("visible").toBool());
+        return;
+    }
+    QVERIFY(sim.waitForEvents("open", 1, 20000));
     QVERIFY(!dialog->property("visible").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(int(halcyon::Client::instance()->connection()->status()),
                               int(halcyon::client::Connection::Connected), 20000);
