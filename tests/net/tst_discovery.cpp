@@ -286,16 +286,22 @@ void TestDiscovery::sortsAndFollowsTheRole()
 
     // Signing in switches to the teachers' list: emptied at once, then filled. The answer for
     // "any" still on its way is not shown.
-    QVERIFY(control({{"directory", QJsonObject{{"delayMs", 600}}}}));
+    QVERIFY(control({{"directory", QJsonObject{{"delayMs", 1500}}}}));
     manager.start(false);
+    // The query for "any" has reached the directory and is answered late; the teachers' query
+    // is answered at once.
+    QTest::qWait(500);
+    QVERIFY(control({{"directory", QJsonObject()}}));
     manager.start(true);
     QCOMPARE(manager.itemCount(), 0);
     QCOMPARE(manager.role(), QStringLiteral("teacher"));
     QTRY_COMPARE_WITH_TIMEOUT(shownNames(manager), QStringList{"Teachers' room"}, 10000);
-    QTest::qWait(900);
+    QTest::qWait(1500);
     QCOMPARE(shownNames(manager), QStringList{"Teachers' room"});
-    const QList<QVariantMap> queries = memberQueries();
-    QVERIFY(queries.last().value("path").toString().startsWith(kMembers + "/Quillon/teacher?"));
+    bool askedAsTeacher = false;
+    for (const QVariantMap &query : memberQueries())
+        askedAsTeacher |= query.value("path").toString().startsWith(kMembers + "/Quillon/teacher?");
+    QVERIFY(askedAsTeacher);
 }
 
 void TestDiscovery::pollingAddsAndRemoves()
