@@ -378,7 +378,7 @@ QtObject {
     property string broadcastDialogText: qsTr("Your screen will be broadcast to the main display.")
     property string broadcastDialogAccept: qsTr("View broadcast")
     property string broadcastDialogReject: qsTr("Join session")
-    property string discoveryListHeaderTitle: qsTr("Displays nearby")
+    property string discoveryListHeaderTitle: qsTr("Available displays")
     property string discoveryListHeaderSubtitleSingle: qsTr("We have found <b>1</b> display nearby")
     property string discoveryListHeaderSubtitle: qsTr("We have found <b>%1</b> displays nearby")
     property string discoveryListJoinButton: qsTr("Join")

@@ -77,9 +77,12 @@ Client::Client() : QObject(nullptr)
     connect(&m_credentials, &credentials::CredentialsManager::createSessionError, this,
             &Client::credentialsCreateSessionError);
     connect(this, &Client::oAuthUserIdChanged, this, &Client::onOAuthUserIdChanged);
+    connect(&m_broadcast, &BroadcastManager::broadcastChecked, this, &Client::onBroadcastChecked);
 
     m_connection = new client::Connection(this);
     attachConnection();
+
+    m_discovery = new client::discovery::DiscoveryManager(m_config->branding(), this, new discovery::Service());
 
     m_closeTimer.setSingleShot(true);
     m_closeTimer.setInterval(CloseTimeoutMs);
@@ -216,11 +219,6 @@ void Client::sendAnalyticPopupBtnJoinMeeting()
     client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::PopupBtnJoinMeeting);
 }
 
-void Client::startBroadcast()
-{
-    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::PopupBtnJoinBcastToPpants);
-}
-
 void Client::startLocalCamera()
 {
     qDebug() << Q_FUNC_INFO;
@@ -291,6 +289,7 @@ void Client::finishClose()
 
 void Client::cancelJoin()
 {
+    m_awaitingBroadcast = false;
     // Credentials still on their way no longer start the join.
     disconnect(&m_stunTurn, nullptr, this, nullptr);
     m_connection->cancelJoin();
@@ -304,16 +303,26 @@ void Client::startConnectionProcess(QString name, QString meetingId)
         connectWithID();
         return;
     }
-    // No broadcast service on this build: the check ends as "no broadcast".
-    onBroadcastChecked(false);
+    m_awaitingBroadcast = true;
+    m_broadcast.checkBroadcastAvailability(meetingId);
 }
 
 void Client::onBroadcastChecked(bool isBroadcastAvailable)
 {
+    if (!m_awaitingBroadcast)
+        return;
+    m_awaitingBroadcast = false;
     if (isBroadcastAvailable)
         Q_EMIT broadcastAvailable();
     else
         connectWithID();
+}
+
+void Client::startBroadcast()
+{
+    client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::PopupBtnJoinBcastToPpants);
+    m_broadcast.openBroadcastPage();
+    m_discovery->resume();
 }
 
 void Client::connectWithID()
@@ -366,8 +375,12 @@ void Client::onConnectionStatusChanged()
 void Client::_startDiscovery()
 {
     qDebug() << "[Discovery manager] started. As teacher: " << isLoggedOAuth();
-    if (!m_system->internet())
-        qWarning() << "[Discovery manager] Internet required";
+    if (m_system->internet()) {
+        m_discovery->start(isLoggedOAuth());
+        return;
+    }
+    qWarning() << "[Discovery manager] Internet required";
+    m_discovery->stop();
 }
 
 void Client::onInternetChanged()
@@ -388,6 +401,7 @@ void Client::onInternetChanged()
 void Client::_stopDiscovery()
 {
     qDebug() << "[Discovery manager] stopped";
+    m_discovery->stop();
 }
 
 void Client::setCameraDevice(QString device)
@@ -473,6 +487,10 @@ void registerSessionQmlTypes()
         module, 1, 0, "GridAttendeesFilterProxyModel", QStringLiteral("GridAttendeesFilterProxyModel is owned by Meeting"));
     qmlRegisterUncreatableType<teacher::TeacherFilterProxyModel>(
         module, 1, 0, "TeacherFilterProxyModel", QStringLiteral("TeacherFilterProxyModel is owned by Meeting"));
+    qmlRegisterUncreatableType<client::discovery::DiscoveryManager>(
+        module, 1, 0, "DiscoveryManager", QStringLiteral("DiscoveryManager is owned by Client"));
+    qmlRegisterUncreatableType<client::discovery::ReceiverModel>(
+        module, 1, 0, "ReceiverModel", QStringLiteral("ReceiverModel is owned by DiscoveryManager"));
     qmlRegisterUncreatableType<SourceManager>(module, 1, 0, "SourceManager",
                                               QStringLiteral("SourceManager is owned by Connection"));
     qmlRegisterUncreatableType<obrtc::CaptureSource>(module, 1, 0, "CaptureSource",

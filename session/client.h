@@ -7,7 +7,9 @@
 #include <net/cloud/credentialsmanager.h>
 #include <net/cloud/oauthlogin.h>
 #include <app/settingsmanager.h>
+#include <net/cloud/broadcastmanager.h>
 #include <net/cloud/stunturnmanager.h>
+#include <net/discovery/discoverymanager.h>
 #include <app/systemmanager.h>
 #include <net/versionmanager.h>
 
@@ -45,7 +47,7 @@ class Client : public QObject
     Q_PROPERTY(QString oAuthEmail READ oAuthEmail WRITE setOAuthEmail NOTIFY oAuthEmailChanged)
     Q_PROPERTY(QString oAuthName READ oAuthName WRITE setOAuthName NOTIFY oAuthNameChanged)
     Q_PROPERTY(QString oAuthAvatarUrl READ oAuthAvatarUrl WRITE setOAuthAvatarUrl NOTIFY oAuthAvatarUrlChanged)
-    Q_PROPERTY(QObject *discoveryManager READ discoveryManager CONSTANT)
+    Q_PROPERTY(halcyon::client::discovery::DiscoveryManager *discoveryManager READ discoveryManager CONSTANT)
     Q_PROPERTY(halcyon::FeatureFlagsManager *featureFlagsManager READ featureFlagsManager CONSTANT)
 
 public:
@@ -70,7 +72,8 @@ public:
     QString oAuthUserId() const { return m_oAuthUserId; }
     credentials::CredentialsManager *credentialsManager() { return &m_credentials; }
     oauth::OAuthLogin *oAuthLogin() { return &m_oAuthLogin; }
-    QObject *discoveryManager() const { return nullptr; }
+    client::discovery::DiscoveryManager *discoveryManager() const { return m_discovery; }
+    BroadcastManager *broadcastManager() { return &m_broadcast; }
     FeatureFlagsManager *featureFlagsManager() const { return m_featureFlags; }
     stunturn::StunTurnManager *stunTurnManager() { return &m_stunTurn; }
 
@@ -156,6 +159,9 @@ private:
     stunturn::StunTurnManager m_stunTurn;
     credentials::CredentialsManager m_credentials;
     oauth::OAuthLogin m_oAuthLogin;
+    BroadcastManager m_broadcast;
+    // A join waits for the broadcast check; a cancelled join no longer does.
+    bool m_awaitingBroadcast = false;
     client::Connection *m_connection = nullptr;
     // The camera's picture for the user's own preview, made on the first startLocalCamera.
     QObject *m_localCameraSource = nullptr;
@@ -169,6 +175,7 @@ private:
     QString m_oAuthName;
     QString m_oAuthAvatarUrl;
     QString m_oAuthUserId;
+    client::discovery::DiscoveryManager *m_discovery = nullptr;
 };
 
 // Registers the meeting types and the "Client" singleton with QML (module "Halcyon" 1.0).

@@ -1398,7 +1398,7 @@
     </message>
     <message>
         <location filename="../qml/Strings.qml" line="363" />
-        <source>Displays nearby</source>
+        <source>Available displays</source>
         <translation type="unfinished" />
     </message>
     <message>

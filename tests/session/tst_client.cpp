@@ -104,7 +104,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         client->startConnectionProcess("Room PC", kMeetingId);
-        QCOMPARE(halcyon::SettingsManager::instance()->name(), QString("Room PC"));
+        // The join goes on once the broadcast check has answered (here: no broadcast service).
+        QTRY_COMPARE_WITH_TIMEOUT(halcyon::SettingsManager::instance()->name(), QString("Room PC"), 10000);
         QVERIFY(sim.waitForEvents("open", 1, 10000));
         QVERIFY(joined.wait(20000));
         qInfo() << "meeting ID to Connected:" << clock.elapsed() << "ms";
