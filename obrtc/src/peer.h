@@ -1,19 +1,23 @@
 #pragma once
 
 #include <obrtc/actionworker.h>
+#include <obrtc/inboundwatch.h>
 #include <obrtc/observers.h>
 #include <obrtc/peerconfig.h>
+#include <obrtc/peerpipeline.h>
+#include <obrtc/peertracks.h>
+#include <obrtc/receivetracks.h>
 #include <obrtc/videoframe.h>
 #include <obrtc/webrtccore.h>
 
 #include <QMap>
 #include <QObject>
 #include <QSize>
+#include <QSocketNotifier>
 #include <QString>
-#include <QTimer>
 
-#include <memory>
 #include <mutex>
+
 
 typedef struct _GstElement GstElement;
 typedef struct _GstPad GstPad;
@@ -22,15 +26,16 @@ typedef struct _GstWebRTCDataChannel GstWebRTCDataChannel;
 namespace obrtc {
 
 class VideoCapturerListenerImpl;
-struct InboundActivity;
-struct RemoteVideoFeed;
-struct SendCounters;
 
 // The one peer connection of a call over webrtcbin: negotiation with the edits
 // of local descriptions, ICE, the data channel "dataChannel", local tracks as
 // send bins on request pads and remote tracks matched by their announced
-// "track-uuid". Engine callbacks arrive on GStreamer threads and continue on
-// the peer's thread; track batches run on the call's action worker.
+// "track-uuid". The peer belongs to the thread it was made on (the call's):
+// every method is called there, engine callbacks arrive on GStreamer threads
+// and continue there, and the call's action worker hands its batches over to
+// it. The work is done by its parts: the pipeline's set-up (PeerPipeline), the
+// tracks (PeerTracks: send and receive bins, statistics, renderers) and the
+// watch for a silent remote (InboundWatch); the peer itself negotiates.
 class Peer : public QObject, public ActionProcessor
 {
     Q_OBJECT
@@ -68,10 +73,11 @@ public:
     virtual void createDataChannel();
 
     GstWebRTCDataChannel *dataChannel() const; // a new reference, or null
-    bool hasConnection() const { return m_webrtc != nullptr; }
+    bool hasConnection() const { return m_connection.webrtc() != nullptr; }
     int signalingState() const { return m_signalingState; }
 
-    // Negotiation.
+    // Negotiation. processActions() is called on the action worker's thread: the
+    // batch continues on the peer's.
     void processActions(const QList<ActionWorker::Action *> &actions) override;
     QList<const ActionWorker::Action *> withoutCancelledPairs(const QList<ActionWorker::Action *> &actions) const;
     void setRemoteDescription(const QString &type, const QString &sdp);
@@ -99,7 +105,7 @@ public:
     bool hasPresentationTracks(const PeerConfig::TrackCourse &course) const;
 
     // The webrtcbin element (tests and the proxy set-up read it).
-    GstElement *webrtc() const { return m_webrtc; }
+    GstElement *webrtc() const { return m_connection.webrtc(); }
 
 Q_SIGNALS:
     void stateChanged();
@@ -146,60 +152,32 @@ private:
         QString streamId;
         int operation; // 0 add, 1 remove
     };
-    struct SendBin
-    {
-        GstElement *bin = nullptr;
-        GstPad *pad = nullptr; // the webrtcbin request pad, kept for the life of the peer
-        GstElement *encoder = nullptr;
-        GstElement *source = nullptr; // the raw picture or sound, first in the bin
-        GstElement *head = nullptr;   // what the source feeds
-        std::shared_ptr<SendCounters> counters;
-        QString codec;
-        QString transceiverName;
-        QString mediaStreamId;
-    };
-    struct RemoteMedia
-    {
-        QString mid;
-        QString streamId;
-        QString kind;
-        bool announced = false;
-        GstPad *pad = nullptr;
-        std::shared_ptr<RemoteVideoFeed> feed; // video only
-    };
 
-    void createPortAllocator();
     void buildConnection();
     // Reconnect: a new connection in place of the old one, carrying the same
     // local tracks, offered once the remote side accepts the call again.
     void restartConnection();
+    // Runs the batches the action worker handed over.
+    void takeBatches();
+    void applyActions(const QList<const ActionWorker::Action *> &actions);
     void createAnswer();
     void applyLocal(const QString &type, const QString &sdp);
-    QString rewriteTrackIds(const QString &sdp) const;
     void handleStable();
-    void announceRemote(RemoteMedia &media);
-    void detectRemovedRemoteTracks(const QString &sdp);
-    void applyNegotiatedBitrates(const QString &remoteSdp);
-    // The received media of a remote entry (announced), or null.
-    RemoteMedia *remoteMediaOf(const TrackConfig &entry);
-    void registerStatsCallback(int course, const TrackConfig &entry);
-    void unregisterStatsCallback(int course, const TrackConfig &entry);
-    // Loss of a remote that went silent. While the connection carries media the
-    // remote's packets (media, control reports, data) come in a rhythm of their
-    // own; once it has been heard twice, a silence of three times its longest gap
-    // so far (and at least the silence limit) counts as disconnected until it is
-    // heard again. A remote that sends nothing on its own is left to the ICE
-    // agent's checks.
-    void startInboundWatch();
-    void stopInboundWatch();
-    void checkInbound();
     bool carriesMedia() const;
 
-    mutable std::recursive_mutex m_mutex;
+    // Batches from the action worker, and the wake-up that brings them to the peer's thread
+    // (an event counter: the worker never waits for the peer's thread, nor for Qt's event
+    // queues, whatever that thread is doing).
+    std::mutex m_inboxMutex;
+    QList<QList<ActionWorker::Action>> m_inbox;
+    int m_wakeFd = -1;
+    QSocketNotifier *m_wake = nullptr;
     RTCConfiguration m_configuration;
     PeerConfig m_peerConfig;
-    GstElement *m_pipeline = nullptr;
-    GstElement *m_webrtc = nullptr;
+    VideoCapturerListenerImpl *m_capturerListener = nullptr;
+    PeerPipeline m_connection;
+    PeerTracks m_tracks;
+    InboundWatch m_inboundWatch;
     State m_state = Idle;
     bool m_negotiationNeededEnabled = true;
     bool m_renegotiationPending = false;
@@ -208,27 +186,14 @@ private:
     bool m_isSendingOffer = false;
     bool m_emptyOfferSkipped = false;
     bool m_awaitingCallSetUp = false; // a reconnect waits for the data channel to offer
-    VideoCapturerListenerImpl *m_capturerListener = nullptr;
     QList<PendingTrackTask> m_pendingTrackTasks;
     QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
     CreateSDPObserver m_createSdpObserver;
     SetLocalDescriptionObserver *m_setLocalDescriptionObserver;
     SetRemoteDescriptionObserver *m_setRemoteDescriptionObserver;
     GstWebRTCDataChannel *m_dataChannel = nullptr;
-    QMap<QString, StatsCollectorCallback *> m_localStatsCallbacks;
-    QMap<QString, StatsCollectorCallback *> m_remoteStatsCallbacks;
     int m_signalingState = Stable;
     QString m_dtlsSetup; // the DTLS role of the first exchange
-    QMap<QString, SendBin> m_sendBins;       // by track uuid
-    QMap<QString, RemoteMedia> m_remoteMedia; // by mid
-    QMap<QString, QString> m_remoteTrackIdByMid;
-    QTimer m_inboundTimer;
-    std::shared_ptr<InboundActivity> m_inbound;
-    quint64 m_inboundSeen = 0;   // packets counted at the last look
-    int m_inboundHeard = 0;      // looks that found new packets
-    qint64 m_lastHeardMs = 0;    // monotonic, of the last such look
-    qint64 m_longestGapMs = 0;   // between two such looks
-    bool m_silent = false;       // disconnected by the inbound watch
 };
 
 } // namespace obrtc

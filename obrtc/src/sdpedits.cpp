@@ -98,5 +98,39 @@ int remoteVideoBitrate(const QString &sdp)
     return value;
 }
 
+QString announceTrackIds(const QString &sdp, const QMap<QString, QString> &uuidByTransceiver)
+{
+    static const QRegularExpression ssrcMsid(QStringLiteral("^a=ssrc:\\d+ msid:(\\S+) (\\S+)$"));
+    QStringList result;
+    int midLine = -1;
+    bool sawMsid = false;
+    QString msid;
+    auto finishSection = [&]() {
+        if (midLine >= 0 && !sawMsid && !msid.isEmpty())
+            result.insert(midLine + 1, QStringLiteral("a=msid:") + msid);
+        midLine = -1;
+        sawMsid = false;
+        msid.clear();
+    };
+    for (QString line : sdp.split(QStringLiteral("\r\n"))) {
+        for (auto it = uuidByTransceiver.cbegin(); it != uuidByTransceiver.cend(); ++it)
+            line.replace(it.key(), it.value());
+        if (line.startsWith(QLatin1String("m=")))
+            finishSection();
+        else if (line.startsWith(QLatin1String("a=mid:")))
+            midLine = result.size();
+        else if (line.startsWith(QLatin1String("a=msid:")))
+            sawMsid = true;
+        else if (msid.isEmpty()) {
+            const QRegularExpressionMatch match = ssrcMsid.match(line);
+            if (match.hasMatch())
+                msid = match.captured(1) + QLatin1Char(' ') + match.captured(2);
+        }
+        result << line;
+    }
+    finishSection();
+    return result.join(QStringLiteral("\r\n"));
+}
+
 } // namespace SdpEdits
 } // namespace obrtc

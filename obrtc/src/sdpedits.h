@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSize>
 #include <QString>
 
@@ -19,6 +20,10 @@ QString setMaxBitrate(const QString &sdp, int remoteVideoBitrate, const QSize &s
 int videoBandwidth(const QSize &size, int fps);
 // The last "b=AS:" value of the video section of a remote offer; -1 when none.
 int remoteVideoBitrate(const QString &sdp);
+// The engine names tracks after its transceivers and announces them only in ssrc lines: puts
+// our track uuids in place of the transceiver names and adds the a=msid line receivers match
+// remote tracks by.
+QString announceTrackIds(const QString &sdp, const QMap<QString, QString> &uuidByTransceiver);
 
 } // namespace SdpEdits
 } // namespace obrtc

@@ -449,8 +449,9 @@ void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
     QTRY_COMPARE_WITH_TIMEOUT(call.offerer.state(), Peer::Connected, 10000);
     ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::AudioLoopback, QStringLiteral("audio")),
                              QStringLiteral("{call}"));
+    // The batch continues on the peer's thread.
     call.offerer.processActions({&add});
-    QCOMPARE(manager()->currentInputDevice().name(), QStringLiteral("AudioLoopBack"));
+    QTRY_COMPARE_WITH_TIMEOUT(manager()->currentInputDevice().name(), QStringLiteral("AudioLoopBack"), 10000);
     QVERIFY(received.waitForTone(1000, 30000));
 
     // Back to the microphone on the same track.

@@ -5,10 +5,12 @@
 set -euo pipefail
 source_dir="$1"
 seconds="${2:-20}"
+# The build folder, which holds the RTC layer's include folders.
+build_dir="${3:-$source_dir/build}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$source_dir/obrtc/src" "$source_dir/tests/obrtc/fuzz/framefuzz.cpp" "$source_dir/obrtc/src/datachannelframes.cpp" \
+  -I"$build_dir/include/obrtc" -I"$build_dir/include-private/obrtc" "$source_dir/tests/obrtc/fuzz/framefuzz.cpp" "$source_dir/obrtc/src/datachannelframes.cpp" \
   -o "$work/framefuzz"
 python3 "$source_dir/tests/obrtc/fuzz/makecorpus.py" "$work/seeds"
 mkdir -p "$work/corpus"

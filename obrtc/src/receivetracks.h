@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+typedef struct _GstElement GstElement;
+typedef struct _GstPad GstPad;
+
+namespace obrtc {
+
+struct RemoteVideoFeed;
+
+// The media a connection receives, by the mid of its section: the receive bin the engine's new
+// pad is linked to (depayloader, decoder and the frames' feed, or the sound's playout), the
+// stream id the remote description gives the section, and whether its track was announced.
+// link() runs on the streaming thread; the rest on the peer's thread.
+class ReceiveTracks
+{
+public:
+    struct Media
+    {
+        QString mid;
+        QString streamId;
+        QString kind;
+        bool announced = false;
+        GstPad *pad = nullptr; // a reference, released with the entry
+        std::shared_ptr<RemoteVideoFeed> feed; // video only
+    };
+
+    ReceiveTracks() = default;
+    ~ReceiveTracks();
+    ReceiveTracks(const ReceiveTracks &) = delete;
+    ReceiveTracks &operator=(const ReceiveTracks &) = delete;
+
+    // Links a pad the engine added to a new receive bin in the pipeline, at once (media must
+    // not wait for the peer's thread). The result holds a reference to the pad.
+    static Media link(GstElement *pipeline, GstPad *pad);
+
+    // The stream id of every section of a remote description, by mid.
+    void noteRemoteDescription(const QString &sdp);
+    // Keeps linked media under its mid, with the stream id its section was given.
+    Media &insert(Media media);
+    // Announced media that stopped sending in this remote description leave the list.
+    QList<Media> takeStopped(const QString &sdp);
+    // Everything received so far (the connection is replaced).
+    QList<Media> takeAll();
+
+    // Received media of a stream: announced or not yet.
+    Media *announced(const QString &streamId);
+    QList<Media *> unannounced(const QString &streamId);
+    bool receives() const;
+
+private:
+    static void release(Media &media);
+
+    QMap<QString, Media> m_media;        // by mid
+    QMap<QString, QString> m_streamIdByMid;
+};
+
+} // namespace obrtc

@@ -1,0 +1,281 @@
+#include <obrtc/sendtracks.h>
+
+#include <obrtc/capturer/videocapturerlistenerimpl.h>
+#include <obrtc/codecfactory.h>
+#include <obrtc/gstincludes.h>
+#include <obrtc/localtrack.h>
+#include <obrtc/mediacounters.h>
+#include <obrtc/sdpedits.h>
+#include <obrtc/webrtccore.h>
+
+#include <QDebug>
+
+namespace obrtc {
+
+namespace {
+
+const char *const VideoCodec = "H264";
+const int VideoPayloadType = 102;
+const int AudioPayloadType = 111;
+
+// Counts the raw frames going into an encoder.
+void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &counter)
+{
+    GstPad *pad = gst_element_get_static_pad(encoder, "sink");
+    if (!pad)
+        return;
+    gst_pad_add_probe(
+        pad, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *pad, GstPadProbeInfo *, gpointer user) -> GstPadProbeReturn {
+            int width = 0;
+            int height = 0;
+            if (GstCaps *caps = gst_pad_get_current_caps(pad)) {
+                const GstStructure *structure = gst_caps_get_structure(caps, 0);
+                gst_structure_get_int(structure, "width", &width);
+                gst_structure_get_int(structure, "height", &height);
+                gst_caps_unref(caps);
+            }
+            (*static_cast<std::shared_ptr<FrameCounter> *>(user))->count(width, height);
+            return GST_PAD_PROBE_OK;
+        },
+        new std::shared_ptr<FrameCounter>(counter),
+        [](gpointer user) { delete static_cast<std::shared_ptr<FrameCounter> *>(user); });
+    gst_object_unref(pad);
+}
+
+} // namespace
+
+SendTracks::~SendTracks()
+{
+    clear();
+}
+
+void SendTracks::clear()
+{
+    for (Bin &send : m_bins) {
+        if (send.pad)
+            gst_object_unref(send.pad);
+    }
+    m_bins.clear();
+}
+
+void SendTracks::setConnection(GstElement *pipeline, GstElement *webrtc)
+{
+    clear();
+    m_pipeline = pipeline;
+    m_webrtc = webrtc;
+}
+
+bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listener)
+{
+    if (!m_webrtc)
+        return false;
+    std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry, listener);
+    GstElement *source = media ? media->takeSource() : nullptr;
+    if (!source) {
+        qWarning() << "Error creating MediaStreamTrackInterface.";
+        return false;
+    }
+
+    // The send bin: source, encoder, payloader, on a new request pad.
+    Bin send;
+    send.source = source;
+    GstElement *bin = gst_bin_new(nullptr);
+    GstElement *payloader = nullptr;
+    GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
+    GstElement *queue = gst_element_factory_make("queue", nullptr);
+    g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
+    send.head = queue;
+    GstCaps *caps = nullptr;
+    // The stream's ssrc is chosen here and fixed in the send caps, so that an
+    // offer made before the first packet already announces it (with its msid):
+    // nothing waits for media before offering.
+    const guint ssrc = g_random_int_range(1, G_MAXINT32);
+    if (media->isVideo()) {
+        WebRTCCore *core = WebRTCCore::instance();
+        const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), core->maxScreenCaptureFps());
+        send.codec = QString::fromLatin1(VideoCodec);
+        send.encoder = core->codecFactory()->videoEncoderFactory()->create(send.codec, kbps, core->maxScreenCaptureFps());
+        GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
+        GstElement *format = gst_element_factory_make("capsfilter", nullptr);
+        GstCaps *i420 = gst_caps_from_string("video/x-raw,format=I420");
+        g_object_set(format, "caps", i420, nullptr);
+        gst_caps_unref(i420);
+        payloader = gst_element_factory_make("rtph264pay", nullptr);
+        g_object_set(payloader, "config-interval", -1, nullptr);
+        gst_util_set_object_arg(G_OBJECT(payloader), "aggregate-mode", "zero-latency");
+        caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=video,encoding-name=H264,payload=%1,"
+                                                   "clock-rate=90000,packetization-mode=(string)1,"
+                                                   "profile-level-id=(string)42e01f,ssrc=(uint)%2")
+                                        .arg(VideoPayloadType)
+                                        .arg(ssrc)
+                                        .toUtf8()
+                                        .constData());
+        gst_bin_add_many(GST_BIN(bin), source, queue, convert, format, send.encoder, payloader, filter, nullptr);
+        gst_element_link_many(source, queue, convert, format, send.encoder, payloader, filter, nullptr);
+        send.frames = std::make_shared<FrameCounter>();
+        countFramesInto(send.encoder, send.frames);
+    } else {
+        send.codec = QStringLiteral("opus");
+        send.encoder = gst_element_factory_make("opusenc", nullptr);
+        g_object_set(send.encoder, "bitrate", 128000, nullptr);
+        payloader = gst_element_factory_make("rtpopuspay", nullptr);
+        // Stereo at 48 kHz whatever the recording gives (generated silence is
+        // mono): the stream's caps, and so the offer's Opus line
+        // (opus/48000/2) and format parameters, are known before any sound.
+        GstElement *convert = gst_element_factory_make("audioconvert", nullptr);
+        GstElement *resample = gst_element_factory_make("audioresample", nullptr);
+        GstElement *format = gst_element_factory_make("capsfilter", nullptr);
+        GstCaps *stereo = gst_caps_from_string("audio/x-raw,rate=48000,channels=2");
+        g_object_set(format, "caps", stereo, nullptr);
+        gst_caps_unref(stereo);
+        caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=audio,encoding-name=OPUS,payload=%1,"
+                                                   "clock-rate=48000,encoding-params=(string)2,ssrc=(uint)%2,"
+                                                   "sprop-stereo=(string)1,sprop-maxcapturerate=(string)48000")
+                                        .arg(AudioPayloadType)
+                                        .arg(ssrc)
+                                        .toUtf8()
+                                        .constData());
+        gst_bin_add_many(GST_BIN(bin), source, queue, convert, resample, format, send.encoder, payloader, filter,
+                         nullptr);
+        gst_element_link_many(source, queue, convert, resample, format, send.encoder, payloader, filter, nullptr);
+    }
+    // The bin holds the source from now on: the reference taken over from the local track is
+    // dropped, so that the source (and the capturer it feeds from) goes with the bin.
+    gst_object_unref(source);
+    g_object_set(payloader, "ssrc", ssrc, nullptr);
+    g_object_set(filter, "caps", caps, nullptr);
+    GstPad *filterSrc = gst_element_get_static_pad(filter, "src");
+    gst_element_add_pad(bin, gst_ghost_pad_new("src", filterSrc));
+    gst_object_unref(filterSrc);
+
+    GstPadTemplate *padTemplate = gst_element_class_get_pad_template(GST_ELEMENT_GET_CLASS(m_webrtc), "sink_%u");
+    send.pad = gst_element_request_pad(m_webrtc, padTemplate, nullptr, caps);
+    gst_caps_unref(caps);
+    if (!send.pad) {
+        qWarning() << "Unknown error.";
+        gst_object_unref(gst_object_ref_sink(bin));
+        return false;
+    }
+    g_object_set(send.pad, "msid", entry.mediaStreamId().toUtf8().constData(), nullptr);
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_object_get(send.pad, "transceiver", &transceiver, nullptr);
+    if (transceiver) {
+        g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDRECV, nullptr);
+        if (media->isVideo())
+            g_object_set(transceiver, "do-nack", TRUE, nullptr);
+        send.transceiverName = QString::fromUtf8(GST_OBJECT_NAME(transceiver));
+        gst_object_unref(transceiver);
+    }
+    gst_bin_add(GST_BIN(m_pipeline), bin);
+    GstPad *binSrc = gst_element_get_static_pad(bin, "src");
+    gst_pad_link(binSrc, send.pad);
+    gst_object_unref(binSrc);
+    gst_element_sync_state_with_parent(bin);
+    send.bin = bin;
+    m_bins.insert(entry.uuid(), send);
+    return true;
+}
+
+bool SendTracks::sends(const QString &uuid) const
+{
+    auto it = m_bins.constFind(uuid);
+    return it != m_bins.cend() && it->bin;
+}
+
+bool SendTracks::remove(const QString &uuid)
+{
+    auto it = m_bins.find(uuid);
+    if (it == m_bins.end() || !it->bin)
+        return false;
+    // The m-line goes inactive; the request pad stays for the life of the
+    // connection (a released pad mid-call breaks the engine).
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_object_get(it->pad, "transceiver", &transceiver, nullptr);
+    if (transceiver) {
+        g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE, nullptr);
+        gst_object_unref(transceiver);
+    }
+    qDebug() << "Stopping RtpTransceiverInterface with id" << uuid;
+    GstPad *binSrc = gst_element_get_static_pad(it->bin, "src");
+    gst_pad_unlink(binSrc, it->pad);
+    gst_object_unref(binSrc);
+    gst_element_set_locked_state(it->bin, TRUE);
+    gst_element_set_state(it->bin, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(m_pipeline), it->bin);
+    it->bin = nullptr;
+    it->encoder = nullptr;
+    it->source = nullptr;
+    it->head = nullptr;
+    return true;
+}
+
+void SendTracks::detachSource(const QString &uuid)
+{
+    auto it = m_bins.find(uuid);
+    if (it == m_bins.end() || !it->bin) {
+        qWarning() << "RtpSenderInterface is NULL";
+        return;
+    }
+    if (!it->source)
+        return;
+    // The encoder keeps running without pictures; the m-line stays.
+    gst_element_set_locked_state(it->source, TRUE);
+    gst_element_set_state(it->source, GST_STATE_NULL);
+    gst_element_unlink(it->source, it->head);
+    gst_bin_remove(GST_BIN(it->bin), it->source);
+    it->source = nullptr;
+}
+
+void SendTracks::reattachSource(const TrackConfig &entry, VideoCapturerListenerImpl *listener)
+{
+    auto it = m_bins.find(entry.uuid());
+    if (it == m_bins.end() || !it->bin) {
+        qWarning() << "RtpSenderInterface is NULL";
+        return;
+    }
+    if (it->source)
+        return;
+    std::shared_ptr<LocalTrack> media = WebRTCCore::instance()->createTrack(entry, listener);
+    GstElement *source = media ? media->takeSource() : nullptr;
+    if (!source) {
+        qWarning() << "Error creating MediaStreamTrackInterface.";
+        return;
+    }
+    gst_bin_add(GST_BIN(it->bin), source);
+    gst_object_unref(source); // the bin's reference is the one that counts
+    gst_element_link(source, it->head);
+    gst_element_sync_state_with_parent(source);
+    it->source = source;
+}
+
+void SendTracks::setVideoBitrate(int kbps)
+{
+    for (const Bin &send : qAsConst(m_bins)) {
+        if (send.encoder && send.codec != QLatin1String("opus"))
+            VideoEncoderFactory::setBitrate(send.encoder, send.codec, kbps);
+    }
+}
+
+QMap<QString, QString> SendTracks::uuidByTransceiver() const
+{
+    QMap<QString, QString> result;
+    for (auto it = m_bins.cbegin(); it != m_bins.cend(); ++it) {
+        if (!it->transceiverName.isEmpty())
+            result.insert(it->transceiverName, it.key());
+    }
+    return result;
+}
+
+GstPad *SendTracks::pad(const QString &uuid) const
+{
+    auto it = m_bins.constFind(uuid);
+    return it != m_bins.cend() && it->bin ? it->pad : nullptr;
+}
+
+std::shared_ptr<FrameCounter> SendTracks::frames(const QString &uuid) const
+{
+    return m_bins.value(uuid).frames;
+}
+
+} // namespace obrtc

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <obrtc/trackconfig.h>
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+typedef struct _GstElement GstElement;
+typedef struct _GstPad GstPad;
+
+namespace obrtc {
+
+class VideoCapturerListenerImpl;
+struct FrameCounter;
+
+// The local tracks' send bins on one connection, by track uuid: the track's source, an
+// encoder and a payloader, linked to a request pad of the webrtcbin. Used on the peer's thread.
+class SendTracks
+{
+public:
+    SendTracks() = default;
+    ~SendTracks();
+    SendTracks(const SendTracks &) = delete;
+    SendTracks &operator=(const SendTracks &) = delete;
+
+    // The connection the bins go on; setting another one forgets the bins of the last.
+    void setConnection(GstElement *pipeline, GstElement *webrtc);
+
+    // A send bin for the entry (its uuid and media stream id set), offered at once.
+    bool add(const TrackConfig &entry, VideoCapturerListenerImpl *listener);
+    // Takes the entry's bin off the connection; its m-line goes inactive.
+    bool remove(const QString &uuid);
+    // A bin that sends now.
+    bool sends(const QString &uuid) const;
+    bool isEmpty() const { return m_bins.isEmpty(); }
+
+    // Camera swap: the source leaves the bin (the encoder keeps running without pictures), and
+    // a newly made source of the entry takes its place.
+    void detachSource(const QString &uuid);
+    void reattachSource(const TrackConfig &entry, VideoCapturerListenerImpl *listener);
+
+    // The negotiated video bitrate for every video encoder (the engine ignores b=AS itself).
+    void setVideoBitrate(int kbps);
+
+    // Transceiver name -> track uuid, for the local description.
+    QMap<QString, QString> uuidByTransceiver() const;
+
+    // The request pad and the encoder's frame counts of a sending bin (null when it is not).
+    GstPad *pad(const QString &uuid) const;
+    std::shared_ptr<FrameCounter> frames(const QString &uuid) const;
+    QList<QString> uuids() const { return m_bins.keys(); }
+
+private:
+    struct Bin
+    {
+        GstElement *bin = nullptr;
+        GstPad *pad = nullptr; // the webrtcbin request pad, kept for the life of the connection
+        GstElement *encoder = nullptr;
+        GstElement *source = nullptr; // the raw picture or sound, first in the bin
+        GstElement *head = nullptr;   // what the source feeds
+        std::shared_ptr<FrameCounter> frames;
+        QString codec;
+        QString transceiverName;
+    };
+    void clear();
+
+    GstElement *m_pipeline = nullptr;
+    GstElement *m_webrtc = nullptr;
+    QMap<QString, Bin> m_bins;
+};
+
+} // namespace obrtc
