@@ -132,8 +132,11 @@ void TestStartup::secondInstanceRefused()
 
     // Another program's window has the keyboard when the second start comes (taken once the
     // client's own window is up, as its first showing takes the keyboard).
-    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--pid", QString::number(first->processId())}).second == 0,
-                             90000);
+    bool windowShown = false;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        windowShown = windowShown
+            || xdotool({"search", "--onlyvisible", "--pid", QString::number(first->processId())}).second == 0,
+        90000);
     QTest::qWait(500);
     QProcess other;
     other.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("obstartupother"),
