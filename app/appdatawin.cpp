@@ -98,7 +98,7 @@ bool AppDataWin::initialize()
             qDebug() << "[App configuration] FATAL: Invalid settings format. Cannot continue using it.";
             return false;
         }
-        qWarning() << Q_FUNC_INFO << "OB" << path;
+        qInfo() << Q_FUNC_INFO << "OB" << path;
         const QFileInfo file(path);
         if (file.exists() && file.size() == 0)
             qCritical() << "[App configuration] Cannot read App configuration settings file";
@@ -108,7 +108,7 @@ bool AppDataWin::initialize()
         createPrivateFile(path);
         settings = new QSettings(path, format);
     } else {
-        qWarning() << Q_FUNC_INFO << "INI" << path;
+        qInfo() << Q_FUNC_INFO << "INI" << path;
         createPrivateFile(path);
         settings = new QSettings(path, QSettings::IniFormat);
     }

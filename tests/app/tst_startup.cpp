@@ -128,6 +128,10 @@ void TestStartup::secondInstanceRefused()
         QVERIFY2(match.hasMatch(), lines.value(first_ + i).constData());
         QVERIFY(match.captured(1).startsWith(QString::fromLatin1(labels[i]) + " \""));
     }
+    // The log opens with information (the settings file in use), not with a warning.
+    QVERIFY2(QRegularExpression(R"(^[^|]+\|INFO\|)").match(QString::fromUtf8(lines.value(0))).hasMatch(),
+             lines.value(0).constData());
+    QVERIFY(lines.value(0).contains("ClientSettings.ob"));
     const QByteArray before = log();
 
     // Another program's window has the keyboard when the second start comes (taken once the
