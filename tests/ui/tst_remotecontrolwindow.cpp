@@ -100,7 +100,9 @@ private:
     {
         const QPoint global = m_window->mapToGlobal(item->mapToScene(at)).toPoint();
         m_input->moveTo(global.x(), global.y());
+        QTest::qWait(20);
         m_input->button(platform::InputInjector::LeftButton, true);
+        QTest::qWait(20);
         m_input->button(platform::InputInjector::LeftButton, false);
     }
 
