@@ -6,6 +6,7 @@
 #include "../analytics/collector_process.h"
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
+#include "windowitems.h"
 
 #include <app/analyticsmanager.h>
 #include <app/appconfigurationmanager.h>
@@ -54,56 +55,6 @@ const std::vector<std::string> kGlobals{"iglu:com.orbano.common/ctx-os-info/json
                                         "iglu:com.orbano.common/ctx-display-info/jsonschema/1-0-0",
                                         "iglu:com.orbano.quillon/ctx-app-info/jsonschema/1-0-0",
                                         "iglu:com.orbano.common/ctx-device-info/jsonschema/1-0-0"};
-
-QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (match(root) && root->width() > 0)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, match))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *named(QQuickItem *root, const QString &name)
-{
-    return findItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
-}
-
-QQuickItem *named(QQuickWindow *window, const char *name)
-{
-    return named(window->contentItem(), QString::fromLatin1(name));
-}
-
-// Clicks the centre of target once it stands still.
-void click(QQuickWindow *window, QQuickItem *target)
-{
-    QVERIFY(target);
-    // Positioners lay out their rows when the window renders: one frame first.
-    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-    window->update();
-    swapped.wait(1000);
-    QRectF last;
-    const auto settled = [&] {
-        const QRectF now = target->mapRectToScene(target->boundingRect());
-        const bool same = now == last;
-        last = now;
-        return same;
-    };
-    QTRY_VERIFY(settled());
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
-
-void type(QQuickWindow *window, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
 
 int sentCount(const ReceiverSim &sim, const QString &subject)
 {
