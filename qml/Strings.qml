@@ -65,7 +65,7 @@ QtObject {
     property string meetingPanelRemoteControlBtnText: qsTr("Remote Control")
     property string presenterEmptyTitle: qsTr("Waiting on %1")
     property string presenterEmptySubtitle: qsTr("The shared screen will appear here")
-    property string presenterMeetingID: qsTr("Meeting ID: %1")
+    property string presenterMeetingID: qsTr("Session ID: %1")
     property string meetingPanelBeingPresentingVideoTitle: qsTr("A video is playing")
     property string meetingPanelBeingPresentingVideoInfo: qsTr("A shared video is currently being shown on the main room display")
     property string meetingPanelBeingPresentingLinkTitle: qsTr("A link is open")
