@@ -5,1118 +5,1118 @@
     <name>ProxySettingsPanel</name>
     <message>
         <source>When setting up a proxy using an auto configuration script, you must select a script. Please enter a URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri nastavovaní proxy pomocou skriptu automatickej konfigurácie musíte vybrať skript. Zadajte URL adresu a skúste to znova.</translation>
     </message>
     <message>
         <source>Error applying Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri použití nastavení proxy</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ chyby: %1</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripája sa...</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID relácie</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše meno</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojiť</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásiť sa cez Google</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebujete pomoc?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásady ochrany osobných údajov</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orbano&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Riešenie od spoločnosti &lt;b&gt;Orbano&lt;/b&gt;</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Relácia</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľané položky</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Odísť</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pero</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Guma</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímka</translation>
     </message>
     <message>
         <source>A teacher is moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Túto reláciu moderuje učiteľ</translation>
     </message>
     <message>
         <source>You can control the main display from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtiaľto môžete ovládať hlavný displej</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozvať</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čaká sa na: %1</translation>
     </message>
     <message>
         <source>The shared screen will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sa zobrazí zdieľaná obrazovka</translation>
     </message>
     <message>
         <source>A video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehráva sa video</translation>
     </message>
     <message>
         <source>A shared video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Na hlavnom displeji v miestnosti sa práve zobrazuje zdieľané video</translation>
     </message>
     <message>
         <source>A link is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Je otvorený odkaz</translation>
     </message>
     <message>
         <source>A shared link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Na hlavnom displeji v miestnosti sa práve zobrazuje zdieľaný odkaz</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Na hlavnom displeji v miestnosti sa práve zobrazuje obrazovka používateľa %1</translation>
     </message>
     <message>
         <source>Your video is being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše video sa zobrazuje na hlavnom displeji v miestnosti</translation>
     </message>
     <message>
         <source>Your video is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše video je pripravené</translation>
     </message>
     <message>
         <source>Your video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše video sa prehráva</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť prezentáciu</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľa</translation>
     </message>
     <message>
         <source>Several participants are shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Na hlavnom displeji sa zobrazuje niekoľko účastníkov</translation>
     </message>
     <message>
         <source>Clear annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať anotácie?</translation>
     </message>
     <message>
         <source>All annotations on the shared screen will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky anotácie na zdieľanej obrazovke budú odstránené.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk a video</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovanie</translation>
     </message>
     <message>
         <source>Mute this device during screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stlmiť toto zariadenie počas zdieľania obrazovky</translation>
     </message>
     <message>
         <source>When enabled, this device’s audio will be muted during screen sharing. Any audio will still be output via the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keď je táto možnosť zapnutá, zvuk tohto zariadenia bude počas zdieľania obrazovky stlmený. Všetok zvuk sa bude naďalej prehrávať cez hlavný displej.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotykové ovládanie</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnite dotykové ovládanie, aby ste mohli svoje zariadenie ovládať z hlavného displeja.</translation>
     </message>
     <message>
         <source>High Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoká snímková frekvencia</translation>
     </message>
     <message>
         <source>When enabled, this device streams with a higher frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keď je táto možnosť zapnutá, toto zariadenie streamuje s vyššou snímkovou frekvenciou.</translation>
     </message>
     <message>
         <source>Note: The application on the main display should be updated to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: Aplikácia na hlavnom displeji by mala byť aktualizovaná na najnovšiu verziu.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť proxy</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kvalitu streamovania:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez proxy</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa hostiteľa</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozícii je nová verzia</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3 %4) je teraz k dispozícii – máte nainštalovanú verziu %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripomenúť neskôr</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>PONUKA</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opúšťa sa relácia...</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete teraz opustiť túto reláciu?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kým relácia neskončí, môžete sa k nej znova pripojiť pomocou ID relácie. Pred odchodom si stiahnite všetky zdieľané položky, ktoré potrebujete.</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Opustiť reláciu</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete opustiť túto reláciu a ukončiť %1?</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prezentuje</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľať moju obrazovku</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľajte svoju obrazovku</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Účastníci</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie mriežky</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazte na hlavnom displeji až %1 účastníkov naraz.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľať</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť účastníka</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete z relácie odstrániť používateľa %1?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>You are controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládate hlavný displej.</translation>
     </message>
     <message>
         <source>Do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete ovládanie ukončiť?</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť</translation>
     </message>
     <message>
         <source>Files, videos and links shared in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory, videá a odkazy zdieľané v tejto relácii</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videá</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazy</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatné</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahráva sa...</translation>
     </message>
     <message>
         <source>Nothing shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nič nie je zdieľané</translation>
     </message>
     <message>
         <source>Share files, videos and links with everyone in the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľajte súbory, videá a odkazy so všetkými účastníkmi relácie</translation>
     </message>
     <message>
         <source>No videos shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nie sú zdieľané žiadne videá</translation>
     </message>
     <message>
         <source>Shared videos will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sa zobrazia zdieľané videá</translation>
     </message>
     <message>
         <source>No links shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nie sú zdieľané žiadne odkazy</translation>
     </message>
     <message>
         <source>Shared links will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sa zobrazia zdieľané odkazy</translation>
     </message>
     <message>
         <source>No files shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nie sú zdieľané žiadne súbory</translation>
     </message>
     <message>
         <source>Shared documents, images and other files will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sa zobrazia zdieľané dokumenty, obrázky a ďalšie súbory</translation>
     </message>
     <message>
         <source>This item was removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto položka bola z relácie odstránená</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľať súbor</translation>
     </message>
     <message>
         <source>Documents, images, audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty, obrázky, zvuk a video</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľať odkaz</translation>
     </message>
     <message>
         <source>A web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>Webová stránka alebo online video</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľať médiá</translation>
     </message>
     <message>
         <source>Photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotky a videá</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentovať</translation>
     </message>
     <message>
         <source>Uploading video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahráva sa video</translation>
     </message>
     <message>
         <source>Uploading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahráva sa súbor</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávanie zlyhalo</translation>
     </message>
     <message>
         <source>The item could not be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položku sa nepodarilo nahrať.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Skúsiť znova</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávanie zrušené</translation>
     </message>
     <message>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávanie bolo zrušené.</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahráva sa</translation>
     </message>
     <message>
         <source>Remove video?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť video?</translation>
     </message>
     <message>
         <source>The video will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bude odstránené pre všetkých účastníkov relácie.</translation>
     </message>
     <message>
         <source>Remove link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť odkaz?</translation>
     </message>
     <message>
         <source>The link will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz bude odstránený pre všetkých účastníkov relácie.</translation>
     </message>
     <message>
         <source>Remove file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť súbor?</translation>
     </message>
     <message>
         <source>The file will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor bude odstránený pre všetkých účastníkov relácie.</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť</translation>
     </message>
     <message>
         <source>Choose a file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte súbor na zdieľanie</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuté: %1</translation>
     </message>
     <message>
         <source>Enter the address of a web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte adresu webovej stránky alebo online videa</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte platnú webovú adresu</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostali ste pozvánku na prezentovanie</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekto vás pozval, aby ste zdieľali svoju obrazovku na hlavnom displeji v miestnosti relácie.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo chcete urobiť?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostali ste pozvánku na zdieľanie</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekto vás pozval, aby ste zdieľali svoju obrazovku na hlavnom displeji.</translation>
     </message>
     <message>
         <source>Your screen is shown in the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša obrazovka sa zobrazuje v mriežke na hlavnom displeji</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaviť</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha nahrávanie</translation>
     </message>
     <message>
         <source>Please wait until the current upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkajte, kým sa dokončí aktuálne nahrávanie.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovať</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rýchlejší a stabilnejší výkon&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita streamovania je nastavená na 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vyššia kvalita, môže znížiť výkon&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita streamovania je nastavená na 1080p</translation>
     </message>
     <message>
         <source>Your screen is shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša obrazovka sa zobrazuje na hlavnom displeji v miestnosti</translation>
     </message>
     <message>
         <source>The moderator did not approve your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderátor neschválil vašu obrazovku</translation>
     </message>
     <message>
         <source>Share your screen to the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľajte svoju obrazovku na hlavný displej</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz nie</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľajte svoju obrazovku do mriežky na hlavnom displeji</translation>
     </message>
     <message>
         <source>Start presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť prezentáciu</translation>
     </message>
     <message>
         <source>Stop the broadcast to join another session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa chcete pripojiť k inej relácii, zastavte vysielanie</translation>
     </message>
     <message>
         <source>Stop the broadcast to leave the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete opustiť reláciu, zastavte vysielanie</translation>
     </message>
     <message>
         <source>You have stopped presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestali ste prezentovať</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť jazyk (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk aplikácie sa nastaví na %1. Túto zmenu potvrďte tlačidlom Použiť.</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber jazyka:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>The session has reached its maximum number of participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relácia dosiahla maximálny počet účastníkov.</translation>
     </message>
     <message>
         <source>The main display does not support teacher sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavný displej nepodporuje prihlásenie učiteľa.</translation>
     </message>
     <message>
         <source>Your sign-in could not be confirmed. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše prihlásenie sa nepodarilo potvrdiť. Prihláste sa znova.</translation>
     </message>
     <message>
         <source>Sign-in denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásenie zamietnuté</translation>
     </message>
     <message>
         <source>Your account is not allowed to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš účet nemá povolenie moderovať túto reláciu.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problém s pripojením</translation>
     </message>
     <message>
         <source>The connection to the main display was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenie k hlavnému displeju sa prerušilo.</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa neočakávaná chyba. Skúste to znova.</translation>
     </message>
     <message>
         <source>Moderator mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim moderátora je zapnutý</translation>
     </message>
     <message>
         <source>Annotations are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotácie sú vypnuté</translation>
     </message>
     <message>
         <source>The moderator has turned off annotations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderátor vypol anotácie.</translation>
     </message>
     <message>
         <source>Presenting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentovanie je vypnuté</translation>
     </message>
     <message>
         <source>Only the moderator can start presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentáciu môže spustiť iba moderátor.</translation>
     </message>
     <message>
         <source>Only the moderator can add screens to the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovky do mriežky môže pridávať iba moderátor.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebujeme vaše povolenie</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete povoliť snímanie obrazovky, prejdite do nastavení – zabezpečenie a súkromie...</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, rozumiem</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoľte prístup k miestnej sieti, aby bolo možné nájsť displeje v okolí.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť</translation>
     </message>
     <message>
         <source>The moderator will let you in shortly</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderátor vás čoskoro vpustí</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte, čo chcete zdieľať</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá obrazovka</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovka</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno (%1)</translation>
     </message>
     <message>
         <source>Your screen will be broadcast to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša obrazovka sa bude vysielať na hlavný displej.</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupné displeje</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet nájdených displejov v okolí: &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet nájdených displejov v okolí: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojiť sa</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazte na hlavnom displeji až %1 účastníkov.</translation>
     </message>
     <message>
         <source>Moderator mode lets you approve what is shown on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim moderátora umožňuje schvaľovať, čo sa zobrazuje na hlavnom displeji.</translation>
     </message>
     <message>
         <source>Update the main display to use moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete používať režim moderátora, aktualizujte hlavný displej.</translation>
     </message>
     <message>
         <source>Update the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete moderovať túto reláciu, aktualizujte hlavný displej.</translation>
     </message>
     <message>
         <source>Unlimited connections are not supported by this display yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento displej zatiaľ nepodporuje neobmedzený počet pripojení.</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Schváliť</translation>
     </message>
     <message>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamietnuť</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Čaká sa na schválenie</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojte sa k relácii a zdieľajte svoju obrazovku.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládajte svoju reláciu</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozývajte účastníkov na zdieľanie a prevezmite kontrolu nad svojou reláciou</translation>
     </message>
     <message>
         <source>e.g. Jane Smith</source>
-        <translation type="unfinished"></translation>
+        <translation>napr. Jana Nováková</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásiť sa ako učiteľ</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte ID zobrazené na hlavnom displeji</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte meno, môže byť akékoľvek</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Práve nikto neprezentuje</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vydržte alebo prezentujte ako prvý...</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozvať účastníka</translation>
     </message>
     <message>
         <source>Session ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID relácie: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentuje sa obrazovka...</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vy)</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie mriežky je zapnuté</translation>
     </message>
     <message>
         <source>Auto detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky zistiť nastavenia</translation>
     </message>
     <message>
         <source>Use auto configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť skript automatickej konfigurácie</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť proxy manuálne</translation>
     </message>
     <message>
         <source>Script URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL adresa skriptu</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak proxy vyžaduje heslo:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Neúplné parametre proxy</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri manuálnom nastavení proxy sú polia „Adresa hostiteľa“ a „Port“ povinné. Zadajte údaje proxy a skúste to znova.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri manuálnom nastavení proxy nezabudnite zadať používateľské meno a heslo. Skontrolujte údaje a skúste to znova.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy server bol úspešne nastavený.</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete ju stiahnuť teraz?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo by to trvať len chvíľu...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť aktualizáciu</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahuje sa aktualizácia...</translation>
     </message>
     <message>
         <source>This update is required: the client cannot be used until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto aktualizácia je povinná: klienta nemožno používať, kým nebude nainštalovaná.</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia bola stiahnutá a overená.</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainštalovať aktualizáciu</translation>
     </message>
     <message>
         <source>The update could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizáciu sa nepodarilo stiahnuť</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozícii je aktualizácia</translation>
     </message>
     <message>
         <source>There is an update available for the %1 solitra client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre klienta solitra %1 je k dispozícii aktualizácia. Najnovšiu verziu získate na adrese %2.</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Práve prezentuje niekto iný. Ak chcete prevziať kontrolu a zdieľať svoju obrazovku na hlavný displej v miestnosti, kliknite na „Stať sa prezentujúcim“.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stať sa prezentujúcim</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť zobrazenie mriežky</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridané do mriežky</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: Keď niekoho pozvete na zdieľanie, všetko, čo je aktívne na hlavnom displeji, sa ukončí.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozvite účastníka, aby zdieľal svoju obrazovku.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrďte pripojenie</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skôr ako budete môcť túto reláciu ovládať, musíte potvrdiť pripojenie na hlavnom displeji.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte sa ako moderátor</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete túto reláciu ovládať, nastavte sa na hlavnom displeji ako moderátor.</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno, odstrániť</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončením zobrazenia mriežky zastavíte všetkých účastníkov, ktorí práve zdieľajú obrazovku. Naozaj chcete zobrazenie ukončiť a vrátiť sa na úvodnú obrazovku hlavného displeja? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno, ukončiť</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť vzdialené ovládanie</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť ovládanie</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Pridať</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovku môže zdieľať viacero účastníkov súčasne.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľanie obrazovky…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľate svoju obrazovku v zobrazení mriežky.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaviť zdieľanie</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť zdieľanie</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť zdieľanie</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľanie obrazovky pozastavené…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša obrazovka je v zobrazení mriežky skrytá a na hlavnom displeji ju nikto neuvidí.</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkon</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte predvolenú kvalitu streamovania:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamätať voľbu a nastaviť ako predvolenú</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľa sa obrazovka...</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Po schválení sa vaša obrazovka zobrazí na hlavnom displeji</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľanie obrazovky zamietnuté</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderátor neschválil zdieľanie vašej obrazovky</translation>
     </message>
     <message>
         <source>Main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavné displeje</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Relácia je plná</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžaduje sa aktualizácia</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytol sa problém</translation>
     </message>
     <message>
         <source>Removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie z relácie</translation>
     </message>
     <message>
         <source>You were removed from the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z relácie vás odstránili.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytol sa problém</translation>
     </message>
     <message>
         <source>The main display&apos;s identity has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Identita hlavného displeja sa zmenila</translation>
     </message>
     <message>
         <source>The main display at %1 identifies itself differently from the last time this computer joined it. This happens when the display was replaced or reinstalled, but it can also mean that another device is posing as it.
@@ -1124,151 +1124,155 @@
 New identity: %2
 
 Trust the new identity only if you know why it changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavný displej na adrese %1 sa identifikuje inak ako pri poslednom pripojení tohto počítača. Stáva sa to, keď bol displej vymenený alebo preinštalovaný, ale môže to tiež znamenať, že sa zaň vydáva iné zariadenie.
+
+Nová identita: %2
+
+Novej identite dôverujte, iba ak viete, prečo sa zmenila.</translation>
     </message>
     <message>
         <source>Trust the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dôverovať novej identite</translation>
     </message>
     <message>
         <source>Known main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Známe hlavné displeje</translation>
     </message>
     <message>
         <source>No main display is remembered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nie je uložený žiadny hlavný displej.</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabudnúť</translation>
     </message>
     <message>
         <source>Settings were reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia boli obnovené na predvolené</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings start from their defaults. The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nastavení sa nepodarilo prečítať, preto sa použijú predvolené nastavenia. Poškodený súbor bol uchovaný ako %1.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžaduje sa prístup k miestnej sieti</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čaká sa na pozvanie…</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľať zvuk</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťa sa vzdialené ovládanie</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládanie obrazovky</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie zastavené</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie bolo na hlavnom displeji zastavené. Obrazovku už nemôžete ovládať na diaľku.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie ukončené</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočakávaný problém ukončil vzdialené ovládanie hlavného displeja.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problém so vzdialeným ovládaním</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri načítaní obrazovky hlavného displeja pre vzdialené ovládanie sa vyskytol problém. Skúste to znova.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysielanie na hlavný displej</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť vysielanie</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojiť sa k relácii</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť režim moderátora</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodarilo sa pripojiť</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobmedzený počet pripojení zatiaľ nie je podporovaný</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte svoj región</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte svoj región, aby ste sa pripojili k správnemu serveru.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojené štáty a zvyšok sveta</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Iba Európa</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedá sa prihlásiť</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri prihlasovaní do vášho účtu sa vyskytol problém. Požiadajte o pomoc správcu IT.</translation>
     </message>
     <message>
         <source>Signing in needs port %1 on this computer, which another program is using. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásenie vyžaduje port %1 na tomto počítači, ktorý používa iný program. Zatvorte tento program a skúste to znova.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripája sa ako:</translation>
     </message>
     <message>
         <source>A preview of what is shared will be available soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukážka zdieľaného obsahu bude čoskoro k dispozícii</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: Keď niekoho pozvete na zdieľanie, všetko, čo je aktívne na hlavnom displeji, sa ukončí</translation>
     </message>
     <message>
         <source>There was an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytol sa problém</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niečo sa pokazilo. Skúste to znova.</translation>
     </message>
 </context>
 </TS>
