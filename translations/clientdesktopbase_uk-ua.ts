@@ -5,1118 +5,1118 @@
     <name>ProxySettingsPanel</name>
     <message>
         <source>When setting up a proxy using an auto configuration script, you must select a script. Please enter a URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час налаштування проксі-сервера за допомогою сценарію автоматичного налаштування потрібно вибрати сценарій. Введіть URL-адресу та повторіть спробу.</translation>
     </message>
     <message>
         <source>Error applying Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка застосування параметрів проксі-сервера</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип помилки: %1</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення...</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор сеансу</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім’я</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключитися</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти через Google</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна допомога?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Політика конфіденційності</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orbano&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Рішення від &lt;b&gt;Orbano&lt;/b&gt;</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільні матеріали</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Гумка</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок</translation>
     </message>
     <message>
         <source>A teacher is moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс модерує викладач</translation>
     </message>
     <message>
         <source>You can control the main display from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Звідси ви можете керувати головним дисплеєм</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросити</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування: %1</translation>
     </message>
     <message>
         <source>The shared screen will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’явиться спільний екран</translation>
     </message>
     <message>
         <source>A video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворюється відео</translation>
     </message>
     <message>
         <source>A shared video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>На головному дисплеї в приміщенні зараз показується спільне відео</translation>
     </message>
     <message>
         <source>A link is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрито посилання</translation>
     </message>
     <message>
         <source>A shared link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>На головному дисплеї в приміщенні зараз показується спільне посилання</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>На головному дисплеї в приміщенні зараз показується екран користувача %1</translation>
     </message>
     <message>
         <source>Your video is being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше відео показується на головному дисплеї в приміщенні</translation>
     </message>
     <message>
         <source>Your video is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше відео готове</translation>
     </message>
     <message>
         <source>Your video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше відео відтворюється</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити показ</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка</translation>
     </message>
     <message>
         <source>Several participants are shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>На головному дисплеї показано кількох учасників</translation>
     </message>
     <message>
         <source>Clear annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити анотації?</translation>
     </message>
     <message>
         <source>All annotations on the shared screen will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі анотації на спільному екрані буде видалено.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук і відео</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Потокове передавання</translation>
     </message>
     <message>
         <source>Mute this device during screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимикати звук на цьому пристрої під час показу екрана</translation>
     </message>
     <message>
         <source>When enabled, this device’s audio will be muted during screen sharing. Any audio will still be output via the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо цей параметр увімкнено, звук на цьому пристрої під час показу екрана буде вимкнено. Звук і надалі виводитиметься через головний дисплей.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Сенсорне керування</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть сенсорне керування, щоб керувати своїм пристроєм із головного дисплея.</translation>
     </message>
     <message>
         <source>High Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока частота кадрів</translation>
     </message>
     <message>
         <source>When enabled, this device streams with a higher frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо цей параметр увімкнено, цей пристрій передає потік із вищою частотою кадрів.</translation>
     </message>
     <message>
         <source>Note: The application on the main display should be updated to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка. Програму на головному дисплеї слід оновити до останньої версії.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Проксі-сервер</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть якість потокового передавання:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проксі-сервера</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип проксі-сервера</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса вузла</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версія %1 %2 (%3 %4), у вас установлено версію %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадати пізніше</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>МЕНЮ</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід із сеансу...</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете залишити цей сеанс?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доки сеанс не завершено, ви можете знову приєднатися до нього за ідентифікатором сеансу. Перед виходом завантажте всі потрібні вам спільні матеріали.</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти із сеансу</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід із %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете залишити цей сеанс і вийти з %1?</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує: %1</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати мій екран</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасники</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сітки</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показуйте одночасно до %1 учасників на головному дисплеї.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити учасника</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете видалити користувача %1 із сеансу?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>You are controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви керуєте головним дисплеєм.</translation>
     </message>
     <message>
         <source>Do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити керування?</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Files, videos and links shared in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли, відео та посилання, якими поділилися в цьому сеансі</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання...</translation>
     </message>
     <message>
         <source>Nothing shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що нічим не поділилися</translation>
     </message>
     <message>
         <source>Share files, videos and links with everyone in the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Діліться файлами, відео та посиланнями з усіма учасниками сеансу</translation>
     </message>
     <message>
         <source>No videos shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що немає спільних відео</translation>
     </message>
     <message>
         <source>Shared videos will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являться спільні відео</translation>
     </message>
     <message>
         <source>No links shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що немає спільних посилань</translation>
     </message>
     <message>
         <source>Shared links will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являться спільні посилання</translation>
     </message>
     <message>
         <source>No files shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що немає спільних файлів</translation>
     </message>
     <message>
         <source>Shared documents, images and other files will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являться спільні документи, зображення та інші файли</translation>
     </message>
     <message>
         <source>This item was removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей елемент видалено із сеансу</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися файлом</translation>
     </message>
     <message>
         <source>Documents, images, audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Документи, зображення, аудіо та відео</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися посиланням</translation>
     </message>
     <message>
         <source>A web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>Вебсторінка або онлайн-відео</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися медіафайлами</translation>
     </message>
     <message>
         <source>Photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото й відео</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Uploading video</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання відео</translation>
     </message>
     <message>
         <source>Uploading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання файлу</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося передати</translation>
     </message>
     <message>
         <source>The item could not be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося передати елемент.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити спробу</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання скасовано</translation>
     </message>
     <message>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання було скасовано.</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання</translation>
     </message>
     <message>
         <source>Remove video?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити відео?</translation>
     </message>
     <message>
         <source>The video will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео буде видалено для всіх учасників сеансу.</translation>
     </message>
     <message>
         <source>Remove link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити посилання?</translation>
     </message>
     <message>
         <source>The link will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання буде видалено для всіх учасників сеансу.</translation>
     </message>
     <message>
         <source>Remove file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити файл?</translation>
     </message>
     <message>
         <source>The file will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл буде видалено для всіх учасників сеансу.</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіо</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Choose a file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файл, яким хочете поділитися</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажено: %1</translation>
     </message>
     <message>
         <source>Enter the address of a web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть адресу вебсторінки або онлайн-відео</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть правильну вебадресу</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили стати доповідачем</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили показати свій екран на головному дисплеї в приміщенні сеансу.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що ви хочете зробити?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили показати екран</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили показати свій екран на головному дисплеї.</translation>
     </message>
     <message>
         <source>Your screen is shown in the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш екран показується в сітці на головному дисплеї</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває передавання</translation>
     </message>
     <message>
         <source>Please wait until the current upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зачекайте, доки завершиться поточне передавання.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Швидше та стабільніше&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість потокового передавання: 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вища якість, можливе уповільнення&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість потокового передавання: 1080p</translation>
     </message>
     <message>
         <source>Your screen is shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш екран показується на головному дисплеї в приміщенні</translation>
     </message>
     <message>
         <source>The moderator did not approve your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Модератор не схвалив ваш екран</translation>
     </message>
     <message>
         <source>Share your screen to the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран на головному дисплеї</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зараз</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран у сітці на головному дисплеї</translation>
     </message>
     <message>
         <source>Start presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати показ</translation>
     </message>
     <message>
         <source>Stop the broadcast to join another session</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупиніть трансляцію, щоб приєднатися до іншого сеансу</translation>
     </message>
     <message>
         <source>Stop the broadcast to leave the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупиніть трансляцію, щоб залишити сеанс</translation>
     </message>
     <message>
         <source>You have stopped presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви зупинили показ</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для програми буде встановлено мову: %1. Натисніть «Застосувати», щоб підтвердити зміну.</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір мови:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>The session has reached its maximum number of participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>У сеансі досягнуто максимальної кількості учасників.</translation>
     </message>
     <message>
         <source>The main display does not support teacher sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Головний дисплей не підтримує вхід викладача.</translation>
     </message>
     <message>
         <source>Your sign-in could not be confirmed. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підтвердити ваш вхід. Увійдіть знову.</translation>
     </message>
     <message>
         <source>Sign-in denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід заборонено</translation>
     </message>
     <message>
         <source>Your account is not allowed to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашому обліковому запису не дозволено модерувати цей сеанс.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема з підключенням</translation>
     </message>
     <message>
         <source>The connection to the main display was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення до головного дисплея втрачено.</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталася неочікувана помилка. Повторіть спробу.</translation>
     </message>
     <message>
         <source>Moderator mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим модератора ввімкнено</translation>
     </message>
     <message>
         <source>Annotations are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Анотації вимкнено</translation>
     </message>
     <message>
         <source>The moderator has turned off annotations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модератор вимкнув анотації.</translation>
     </message>
     <message>
         <source>Presenting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ вимкнено</translation>
     </message>
     <message>
         <source>Only the moderator can start presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати показ може лише модератор.</translation>
     </message>
     <message>
         <source>Only the moderator can add screens to the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавати екрани до сітки може лише модератор.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Нам потрібен ваш дозвіл</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб дозволити запис екрана, відкрийте налаштування – безпека та конфіденційність...</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Зрозуміло</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозвольте доступ до локальної мережі, щоб знайти дисплеї поблизу.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити</translation>
     </message>
     <message>
         <source>The moderator will let you in shortly</source>
-        <translation type="unfinished"></translation>
+        <translation>Модератор незабаром впустить вас</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, що показати</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Увесь екран</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно (%1)</translation>
     </message>
     <message>
         <source>Your screen will be broadcast to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш екран транслюватиметься на головний дисплей.</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступні дисплеї</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено дисплеїв поблизу: &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено дисплеїв поблизу: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показуйте до %1 учасників на головному дисплеї.</translation>
     </message>
     <message>
         <source>Moderator mode lets you approve what is shown on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим модератора дає змогу схвалювати те, що показується на головному дисплеї.</translation>
     </message>
     <message>
         <source>Update the main display to use moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновіть головний дисплей, щоб використовувати режим модератора.</translation>
     </message>
     <message>
         <source>Update the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновіть головний дисплей, щоб модерувати цей сеанс.</translation>
     </message>
     <message>
         <source>Unlimited connections are not supported by this display yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей дисплей поки що не підтримує необмежену кількість підключень.</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Схвалити</translation>
     </message>
     <message>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилити</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування схвалення</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключіться до сеансу, щоб показати свій екран.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Керуйте своїм сеансом</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошуйте учасників показувати екран і керуйте своїм сеансом</translation>
     </message>
     <message>
         <source>e.g. Jane Smith</source>
-        <translation type="unfinished"></translation>
+        <translation>наприклад, Олена Коваленко</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти як викладач</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ідентифікатор, показаний на головному дисплеї</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ім’я, можна будь-яке</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз ніхто не показує</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зачекайте або почніть показ першим...</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросити учасника</translation>
     </message>
     <message>
         <source>Session ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор сеансу: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває показ екрана...</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ви)</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сітки ввімкнено</translation>
     </message>
     <message>
         <source>Auto detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично визначати параметри</translation>
     </message>
     <message>
         <source>Use auto configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати сценарій автоматичного налаштування</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати проксі-сервер вручну</translation>
     </message>
     <message>
         <source>Script URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-адреса сценарію</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо проксі-сервер вимагає пароль:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я користувача</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Неповні параметри проксі-сервера</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час ручного налаштування проксі-сервера поля «Адреса вузла» та «Порт» обов’язкові. Введіть дані проксі-сервера та повторіть спробу.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час ручного налаштування проксі-сервера потрібно ввести ім’я користувача та пароль. Перевірте дані та повторіть спробу.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проксі-сервер успішно налаштовано.</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити її зараз?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Це займе не більше хвилини...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити оновлення</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження оновлення...</translation>
     </message>
     <message>
         <source>This update is required: the client cannot be used until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це оновлення обов’язкове: клієнтом не можна користуватися, доки його не встановлено.</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення завантажено та перевірено.</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Установити оновлення</translation>
     </message>
     <message>
         <source>The update could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити оновлення</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне оновлення</translation>
     </message>
     <message>
         <source>There is an update available for the %1 solitra client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне оновлення клієнта solitra %1. Останню версію можна отримати на сторінці %2.</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз показує інший учасник. Натисніть «Стати доповідачем», якщо хочете взяти керування на себе й показати свій екран на головному дисплеї в переговорній.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Стати доповідачем</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з режиму сітки</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано до сітки</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка. Коли ви запрошуєте когось показати екран, усе, що зараз активне на головному дисплеї, буде завершено.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросіть учасника показати свій екран.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердьте підключення</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб керувати цим сеансом, підтвердьте підключення на головному дисплеї.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначте себе модератором</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб керувати цим сеансом, призначте себе модератором на головному дисплеї.</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Так, видалити</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Після виходу з режиму сітки показ екранів усіх учасників буде зупинено. Ви дійсно хочете вийти й повернутися на головну сторінку головного дисплея? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Так, вийти</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити віддалене керування</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити керування</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Додати</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кілька учасників можуть показувати свої екрани одночасно.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви показуєте свій екран у режимі сітки.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити показ</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити показ</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити показ</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана призупинено…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш екран приховано із сітки, і його не видно на головному дисплеї.</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Продуктивність</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть якість потокового передавання за замовчуванням:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердити</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Запам’ятати мій вибір і використовувати за замовчуванням</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ вашого екрана...</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Після схвалення ваш екран з’явиться на головному дисплеї</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана відхилено</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Модератор не схвалив показ вашого екрана</translation>
     </message>
     <message>
         <source>Main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Головні дисплеї</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс заповнено</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібне оновлення</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Виникла проблема</translation>
     </message>
     <message>
         <source>Removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення із сеансу</translation>
     </message>
     <message>
         <source>You were removed from the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас видалили із сеансу.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено проблему</translation>
     </message>
     <message>
         <source>The main display&apos;s identity has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікація головного дисплея змінилася</translation>
     </message>
     <message>
         <source>The main display at %1 identifies itself differently from the last time this computer joined it. This happens when the display was replaced or reinstalled, but it can also mean that another device is posing as it.
@@ -1124,151 +1124,155 @@
 New identity: %2
 
 Trust the new identity only if you know why it changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Головний дисплей за адресою %1 ідентифікує себе інакше, ніж під час останнього підключення цього комп’ютера. Так буває, якщо дисплей замінили або перевстановили, але це також може означати, що інший пристрій видає себе за нього.
+
+Нова ідентифікація: %2
+
+Довіряйте новій ідентифікації, лише якщо знаєте, чому вона змінилася.</translation>
     </message>
     <message>
         <source>Trust the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Довіряти новій ідентифікації</translation>
     </message>
     <message>
         <source>Known main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомі головні дисплеї</translation>
     </message>
     <message>
         <source>No main display is remembered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що немає запам’ятованих головних дисплеїв.</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Забути</translation>
     </message>
     <message>
         <source>Settings were reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування скинуто</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings start from their defaults. The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл налаштувань, тому застосовано значення за замовчуванням. Пошкоджений файл збережено як %1.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен доступ до локальної мережі</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування запрошення…</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавати звук</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск віддаленого керування</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування екраном</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування зупинено</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування зупинено на головному дисплеї. Ви більше не можете віддалено керувати екраном.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування завершено</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування головним дисплеєм завершено через неочікувану проблему.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема з віддаленим керуванням</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати зображення екрана головного дисплея для віддаленого керування. Повторіть спробу.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляція на головний дисплей</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Дивитися трансляцію</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися до сеансу</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути режим модератора</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підключитися</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Необмежена кількість підключень поки що не підтримується</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть регіон</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть свій регіон, щоб підключитися до потрібного сервера.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>США та решта світу</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише Європа</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ввійти</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час входу до вашого облікового запису виникла проблема. Зверніться по допомогу до ІТ-адміністратора.</translation>
     </message>
     <message>
         <source>Signing in needs port %1 on this computer, which another program is using. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для входу потрібен порт %1 на цьому комп’ютері, але його використовує інша програма. Закрийте цю програму та повторіть спробу.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення від імені:</translation>
     </message>
     <message>
         <source>A preview of what is shared will be available soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд показуваного вмісту невдовзі буде доступний</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка. Коли ви запрошуєте когось показати екран, усе, що зараз активне на головному дисплеї, буде завершено</translation>
     </message>
     <message>
         <source>There was an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Виникла проблема</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щось пішло не так. Повторіть спробу.</translation>
     </message>
 </context>
 </TS>
