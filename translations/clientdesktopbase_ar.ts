@@ -5,1118 +5,1118 @@
     <name>ProxySettingsPanel</name>
     <message>
         <source>When setting up a proxy using an auto configuration script, you must select a script. Please enter a URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند إعداد الخادم الوكيل باستخدام برنامج نصي للتكوين التلقائي، يجب تحديد برنامج نصي. أدخل عنوان URL وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Error applying Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تطبيق إعدادات الخادم الوكيل</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الخطأ: %1</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجلسة</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسمك</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول باستخدام Google</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحتاج إلى مساعدة؟</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>سياسة الخصوصية</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orbano&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>حل من &lt;b&gt;Orbano&lt;/b&gt;</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>الجلسة</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المشتركة</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>ممحاة</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة</translation>
     </message>
     <message>
         <source>A teacher is moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>يشرف معلّم على هذه الجلسة</translation>
     </message>
     <message>
         <source>You can control the main display from here</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك التحكم في شاشة العرض الرئيسية من هنا</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوة</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم عن بُعد</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار: %1</translation>
     </message>
     <message>
         <source>The shared screen will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر الشاشة المشتركة هنا</translation>
     </message>
     <message>
         <source>A video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>يتم تشغيل فيديو</translation>
     </message>
     <message>
         <source>A shared video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعرض حاليًا فيديو مشترك على شاشة العرض الرئيسية في القاعة</translation>
     </message>
     <message>
         <source>A link is open</source>
-        <translation type="unfinished"></translation>
+        <translation>تم فتح رابط</translation>
     </message>
     <message>
         <source>A shared link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعرض حاليًا رابط مشترك على شاشة العرض الرئيسية في القاعة</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>تُعرض حاليًا شاشة %1 على شاشة العرض الرئيسية في القاعة</translation>
     </message>
     <message>
         <source>Your video is being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعرض الفيديو الخاص بك على شاشة العرض الرئيسية في القاعة</translation>
     </message>
     <message>
         <source>Your video is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو الخاص بك جاهز</translation>
     </message>
     <message>
         <source>Your video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>يتم تشغيل الفيديو الخاص بك</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف العرض</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>السبورة البيضاء</translation>
     </message>
     <message>
         <source>Several participants are shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>يظهر عدة مشاركين على شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>Clear annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مسح التعليقات التوضيحية؟</translation>
     </message>
     <message>
         <source>All annotations on the shared screen will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتم إزالة كل التعليقات التوضيحية على الشاشة المشتركة.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت والفيديو</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>الدفق</translation>
     </message>
     <message>
         <source>Mute this device during screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم صوت هذا الجهاز أثناء مشاركة الشاشة</translation>
     </message>
     <message>
         <source>When enabled, this device’s audio will be muted during screen sharing. Any audio will still be output via the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التمكين، سيتم كتم صوت هذا الجهاز أثناء مشاركة الشاشة. وسيستمر إخراج أي صوت عبر شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم باللمس</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>قم بتمكين التحكم باللمس لتتمكن من التحكم في جهازك من شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>High Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل إطارات مرتفع</translation>
     </message>
     <message>
         <source>When enabled, this device streams with a higher frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التمكين، يقوم هذا الجهاز بالدفق بمعدل إطارات أعلى.</translation>
     </message>
     <message>
         <source>Note: The application on the main display should be updated to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة: يجب تحديث التطبيق على شاشة العرض الرئيسية إلى أحدث إصدار.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم الوكيل</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد جودة الدفق:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون خادم وكيل</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الخادم الوكيل</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان المضيف</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر الآن %1 %2 (%3 %4) - الإصدار المثبت لديك هو %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكّرني لاحقًا</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مغادرة الجلسة...</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد مغادرة هذه الجلسة الآن؟</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك الانضمام مرة أخرى باستخدام معرّف الجلسة إلى أن تنتهي الجلسة. يُرجى تنزيل أي عناصر مشتركة تحتاج إليها قبل المغادرة.</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>مغادرة الجلسة</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد مغادرة هذه الجلسة وإنهاء %1؟</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يقدّم العرض</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة شاشتي</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك شاشتك</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>المشاركون</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الشبكة</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض ما يصل إلى %1 من المشاركين على شاشة العرض الرئيسية في الوقت نفسه.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة مشارك</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إزالة %1 من الجلسة؟</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>You are controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تتحكم في شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد الإيقاف؟</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Files, videos and links shared in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات ومقاطع الفيديو والروابط المشتركة في هذه الجلسة</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاطع الفيديو</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>الروابط</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الرفع...</translation>
     </message>
     <message>
         <source>Nothing shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم مشاركة أي شيء بعد</translation>
     </message>
     <message>
         <source>Share files, videos and links with everyone in the session</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك الملفات ومقاطع الفيديو والروابط مع جميع من في الجلسة</translation>
     </message>
     <message>
         <source>No videos shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم مشاركة أي مقاطع فيديو بعد</translation>
     </message>
     <message>
         <source>Shared videos will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر مقاطع الفيديو المشتركة هنا</translation>
     </message>
     <message>
         <source>No links shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم مشاركة أي روابط بعد</translation>
     </message>
     <message>
         <source>Shared links will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر الروابط المشتركة هنا</translation>
     </message>
     <message>
         <source>No files shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم مشاركة أي ملفات بعد</translation>
     </message>
     <message>
         <source>Shared documents, images and other files will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر المستندات والصور والملفات الأخرى المشتركة هنا</translation>
     </message>
     <message>
         <source>This item was removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة هذا العنصر من الجلسة</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة ملف</translation>
     </message>
     <message>
         <source>Documents, images, audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>مستندات وصور وصوت وفيديو</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة رابط</translation>
     </message>
     <message>
         <source>A web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة ويب أو فيديو عبر الإنترنت</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الوسائط</translation>
     </message>
     <message>
         <source>Photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور ومقاطع الفيديو</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Uploading video</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ رفع الفيديو</translation>
     </message>
     <message>
         <source>Uploading file</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ رفع الملف</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الرفع</translation>
     </message>
     <message>
         <source>The item could not be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر رفع العنصر.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الرفع</translation>
     </message>
     <message>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء عملية الرفع.</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الرفع</translation>
     </message>
     <message>
         <source>Remove video?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة الفيديو؟</translation>
     </message>
     <message>
         <source>The video will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتم إزالة الفيديو لدى جميع من في الجلسة.</translation>
     </message>
     <message>
         <source>Remove link?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة الرابط؟</translation>
     </message>
     <message>
         <source>The link will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتم إزالة الرابط لدى جميع من في الجلسة.</translation>
     </message>
     <message>
         <source>Remove file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة الملف؟</translation>
     </message>
     <message>
         <source>The file will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتم إزالة الملف لدى جميع من في الجلسة.</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Choose a file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفًا لمشاركته</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل %1</translation>
     </message>
     <message>
         <source>Enter the address of a web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان صفحة ويب أو فيديو عبر الإنترنت</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عنوان ويب صالح</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت دعوتك لتقديم العرض</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>دعاك أحد الأشخاص إلى مشاركة شاشتك على شاشة العرض الرئيسية في قاعة الجلسة.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا تريد أن تفعل؟</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت دعوتك للمشاركة</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>دعاك أحد الأشخاص إلى مشاركة شاشتك على شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Your screen is shown in the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>تُعرض شاشتك ضمن الشبكة على شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع قيد التقدم</translation>
     </message>
     <message>
         <source>Please wait until the current upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار حتى انتهاء عملية الرفع الحالية.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;أداء أسرع وأكثر استقرارًا&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط جودة الدفق على 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;جودة أعلى، قد تبطئ الأداء&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط جودة الدفق على 1080p</translation>
     </message>
     <message>
         <source>Your screen is shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>تُعرض شاشتك على شاشة العرض الرئيسية في القاعة</translation>
     </message>
     <message>
         <source>The moderator did not approve your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يوافق المشرف على عرض شاشتك</translation>
     </message>
     <message>
         <source>Share your screen to the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك شاشتك على شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك شاشتك ضمن الشبكة على شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>Start presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء العرض</translation>
     </message>
     <message>
         <source>Stop the broadcast to join another session</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف البث للانضمام إلى جلسة أخرى</translation>
     </message>
     <message>
         <source>Stop the broadcast to leave the session</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف البث لمغادرة الجلسة</translation>
     </message>
     <message>
         <source>You have stopped presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أوقفت العرض</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللغة (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تعيين لغة التطبيق إلى %1. يُرجى الضغط على تطبيق لتأكيد هذا التغيير.</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار اللغة:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>The session has reached its maximum number of participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>وصلت الجلسة إلى الحد الأقصى لعدد المشاركين.</translation>
     </message>
     <message>
         <source>The main display does not support teacher sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تدعم شاشة العرض الرئيسية تسجيل دخول المعلّم.</translation>
     </message>
     <message>
         <source>Your sign-in could not be confirmed. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تأكيد تسجيل دخولك. يُرجى تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
         <source>Sign-in denied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض تسجيل الدخول</translation>
     </message>
     <message>
         <source>Your account is not allowed to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مسموح لحسابك بالإشراف على هذه الجلسة.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة في الاتصال</translation>
     </message>
     <message>
         <source>The connection to the main display was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال بشاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ غير متوقع. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Moderator mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع المشرف قيد التشغيل</translation>
     </message>
     <message>
         <source>Annotations are off</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليقات التوضيحية متوقفة</translation>
     </message>
     <message>
         <source>The moderator has turned off annotations.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف المشرف التعليقات التوضيحية.</translation>
     </message>
     <message>
         <source>Presenting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>تقديم العروض متوقف</translation>
     </message>
     <message>
         <source>Only the moderator can start presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن للمشرف فقط بدء العرض.</translation>
     </message>
     <message>
         <source>Only the moderator can add screens to the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن للمشرف فقط إضافة شاشات إلى الشبكة.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>نحتاج إلى إذنك</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>لتمكين إذن التقاط الشاشة، انتقل إلى الإعدادات - الأمان والخصوصية...</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا، فهمت</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسمح بالوصول إلى الشبكة المحلية للعثور على شاشات العرض القريبة.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح</translation>
     </message>
     <message>
         <source>The moderator will let you in shortly</source>
-        <translation type="unfinished"></translation>
+        <translation>سيسمح لك المشرف بالدخول قريبًا</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ما تريد مشاركته</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة بالكامل</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>النافذة (%1)</translation>
     </message>
     <message>
         <source>Your screen will be broadcast to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم بث شاشتك على شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشات العرض المتاحة</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد شاشات العرض التي تم العثور عليها بالقرب منك: &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد شاشات العرض التي تم العثور عليها بالقرب منك: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>انضمام</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض ما يصل إلى %1 من المشاركين على شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Moderator mode lets you approve what is shown on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح لك وضع المشرف الموافقة على ما يُعرض على شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Update the main display to use moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّث شاشة العرض الرئيسية لاستخدام وضع المشرف.</translation>
     </message>
     <message>
         <source>Update the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّث شاشة العرض الرئيسية للإشراف على هذه الجلسة.</translation>
     </message>
     <message>
         <source>Unlimited connections are not supported by this display yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تدعم شاشة العرض هذه الاتصالات غير المحدودة بعد.</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>موافقة</translation>
     </message>
     <message>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار الموافقة</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصل بالجلسة لمشاركة شاشتك.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>تحكّم في جلستك</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>ادعُ المشاركين إلى المشاركة وتولَّ التحكم في جلستك</translation>
     </message>
     <message>
         <source>e.g. Jane Smith</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: أحمد علي</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول كمعلّم</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل المعرّف الظاهر على شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم، يمكن أن يكون أي اسم تريده</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أحد يقدّم عرضًا الآن</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظر قليلًا، أو كن أول من يقدّم عرضًا...</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوة مشارك</translation>
     </message>
     <message>
         <source>Session ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجلسة: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ عرض الشاشة...</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(أنت)</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تمكين عرض الشبكة</translation>
     </message>
     <message>
         <source>Auto detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف الإعدادات تلقائيًا</translation>
     </message>
     <message>
         <source>Use auto configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام برنامج نصي للتكوين التلقائي</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الخادم الوكيل يدويًا</translation>
     </message>
     <message>
         <source>Script URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للبرنامج النصي</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان الخادم الوكيل يتطلب كلمة مرور:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الخادم الوكيل غير مكتملة</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند إعداد الخادم الوكيل يدويًا، يكون الحقلان "عنوان المضيف" و"المنفذ" مطلوبين. يُرجى إدخال تفاصيل الخادم الوكيل والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند إعداد الخادم الوكيل يدويًا، تأكد من إدخال اسم المستخدم وكلمة المرور. يُرجى التحقق والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بنجاح</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعيين الخادم الوكيل بنجاح.</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تنزيله الآن؟</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستغرق ذلك سوى دقيقة...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل التحديث</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديث...</translation>
     </message>
     <message>
         <source>This update is required: the client cannot be used until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا التحديث مطلوب: لا يمكن استخدام العميل حتى يتم تثبيته.</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل التحديث والتحقق منه.</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت التحديث</translation>
     </message>
     <message>
         <source>The update could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل التحديث</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر تحديث</translation>
     </message>
     <message>
         <source>There is an update available for the %1 solitra client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر تحديث لعميل solitra الخاص بـ %1. يُرجى زيارة %2 للحصول على أحدث إصدار.</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقدّم شخص آخر العرض حاليًا. انقر على "تولي تقديم العرض" إذا كنت تريد تولي التحكم ومشاركة شاشتك على شاشة العرض الرئيسية في قاعة الاجتماعات.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>تولي تقديم العرض</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من عرض الشبكة</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت الإضافة إلى الشبكة</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة: عند دعوة شخص ما إلى المشاركة، سيتم إنهاء كل ما هو نشط على شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ادعُ مشاركًا إلى مشاركة شاشته.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>أكّد اتصالك</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب تأكيد اتصالك على شاشة العرض الرئيسية قبل أن تتمكن من التحكم في هذه الجلسة.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>عيّن نفسك مشرفًا</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>للتحكم في هذه الجلسة، يُرجى تعيين نفسك مشرفًا على شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، إزالة</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي الخروج من عرض الشبكة إلى إيقاف جميع المشاركين الذين يشاركون شاشاتهم حاليًا. هل تريد بالتأكيد الخروج والعودة إلى الصفحة الرئيسية على شاشة العرض الرئيسية؟ </translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، خروج</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التحكم عن بُعد</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التحكم</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ إضافة</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لعدة مشاركين مشاركة شاشاتهم في الوقت نفسه.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مشاركة الشاشة…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تشارك شاشتك في عرض الشبكة.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف المشاركة مؤقتًا</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف المشاركة</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف المشاركة</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف مشاركة الشاشة مؤقتًا…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشتك مخفية من عرض الشبكة ولا يمكن رؤيتها على شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>الأداء</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد جودة الدفق الافتراضية:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر اختياري وتعيينه كافتراضي</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مشاركة شاشتك...</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد الموافقة، ستُعرض شاشتك على شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض مشاركة الشاشة</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يوافق المشرف على مشاركة شاشتك</translation>
     </message>
     <message>
         <source>Main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشات العرض الرئيسية</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>الجلسة ممتلئة</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث مطلوب</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة</translation>
     </message>
     <message>
         <source>Removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت الإزالة من الجلسة</translation>
     </message>
     <message>
         <source>You were removed from the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالتك من الجلسة.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة</translation>
     </message>
     <message>
         <source>The main display&apos;s identity has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت هوية شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>The main display at %1 identifies itself differently from the last time this computer joined it. This happens when the display was replaced or reinstalled, but it can also mean that another device is posing as it.
@@ -1124,151 +1124,155 @@
 New identity: %2
 
 Trust the new identity only if you know why it changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُعرّف شاشة العرض الرئيسية على العنوان %1 نفسها بشكل مختلف عن آخر مرة انضم فيها هذا الكمبيوتر إليها. يحدث هذا عند استبدال شاشة العرض أو إعادة تثبيتها، ولكنه قد يعني أيضًا أن جهازًا آخر ينتحل صفتها.
+
+الهوية الجديدة: %2
+
+لا تثق بالهوية الجديدة إلا إذا كنت تعرف سبب تغيّرها.</translation>
     </message>
     <message>
         <source>Trust the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>الثقة بالهوية الجديدة</translation>
     </message>
     <message>
         <source>Known main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشات العرض الرئيسية المعروفة</translation>
     </message>
     <message>
         <source>No main display is remembered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تذكّر أي شاشة عرض رئيسية بعد.</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيان</translation>
     </message>
     <message>
         <source>Settings were reset</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة تعيين الإعدادات</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings start from their defaults. The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف الإعدادات، لذا تبدأ الإعدادات من قيمها الافتراضية. تم الاحتفاظ بالملف التالف باسم %1.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم الوصول إلى الشبكة المحلية</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار الدعوة…</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الصوت</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء التحكم عن بُعد</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحكم في الشاشة</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف التحكم عن بُعد</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف التحكم عن بُعد على شاشة العرض الرئيسية. لم يعد بإمكانك التحكم في الشاشة عن بُعد.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى التحكم عن بُعد</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنهت مشكلة غير متوقعة التحكم عن بُعد في شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة في التحكم عن بُعد</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة أثناء جلب صورة شاشة العرض الرئيسية للتحكم عن بُعد، لذا يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدة البث</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>الانضمام إلى الجلسة</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين وضع المشرف</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات غير المحدودة غير مدعومة بعد</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد منطقتك</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقتك للاتصال بالخادم الصحيح.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>الولايات المتحدة وبقية العالم</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا فقط</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تسجيل الدخول</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهتنا مشكلة أثناء تسجيل الدخول إلى حسابك. يُرجى الاتصال بمسؤول تكنولوجيا المعلومات للحصول على المساعدة.</translation>
     </message>
     <message>
         <source>Signing in needs port %1 on this computer, which another program is using. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب تسجيل الدخول المنفذ %1 على هذا الكمبيوتر، ويستخدمه برنامج آخر. أغلق ذلك البرنامج وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال باسم:</translation>
     </message>
     <message>
         <source>A preview of what is shared will be available soon</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتوفر معاينة لما تتم مشاركته قريبًا</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة: عند دعوة شخص ما إلى المشاركة، سيتم إنهاء كل ما هو نشط على شاشة العرض الرئيسية</translation>
     </message>
     <message>
         <source>There was an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما. يُرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 </TS>
