@@ -1040,7 +1040,7 @@
     </message>
     <message>
         <source>Resume share</source>
-        <translation>继续共享</translation>
+        <translation>恢复共享</translation>
     </message>
     <message>
         <source>Stop sharing</source>
