@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation>سيتم تعيين لغة التطبيق إلى %1. يُرجى الضغط على تطبيق لتأكيد هذا التغيير.</translation>
+        <translation>سيتم تعيين لغة التطبيق إلى %1. يُرجى الضغط على "تطبيق" لتأكيد هذا التغيير.</translation>
     </message>
     <message>
         <source>Language selection:</source>

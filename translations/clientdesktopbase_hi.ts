@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation>ऐप्लिकेशन की भाषा %1 पर सेट की जाएगी। इस बदलाव की पुष्टि करने के लिए कृपया लागू करें पर क्लिक करें।</translation>
+        <translation>ऐप्लिकेशन की भाषा %1 पर सेट की जाएगी। इस बदलाव की पुष्टि करने के लिए कृपया ‘लागू करें’ पर क्लिक करें।</translation>
     </message>
     <message>
         <source>Language selection:</source>

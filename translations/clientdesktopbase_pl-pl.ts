@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation>%1 %2 (%3 %4) jest już dostępna – masz zainstalowaną wersję %5 (%3 %4).</translation>
+        <translation>Dostępna jest wersja %1 %2 (%3 %4) – masz zainstalowaną wersję %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Remind me later</source>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Потоковая передача</translation>
+        <translation>Видеопоток</translation>
     </message>
     <message>
         <source>Mute this device during screen sharing</source>

@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Set proxy</source>
-        <translation>Posredniški strežnik</translation>
+        <translation>Posrednik</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Потокове передавання</translation>
+        <translation>Відеопотік</translation>
     </message>
     <message>
         <source>Mute this device during screen sharing</source>
