@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>現在、別のユーザーが発表しています。操作を引き継いでメイン会議室のディスプレイに画面を共有するには、[発表者になる] をクリックしてください。</translation>
+        <translation>現在、別のユーザーが発表しています。操作を引き継いで会議室のメインディスプレイに画面を共有するには、[発表者になる] をクリックしてください。</translation>
     </message>
     <message>
         <source>Become presenter</source>
