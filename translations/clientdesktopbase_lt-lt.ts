@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Main displays</source>
-        <translation>Pagrindiniai ekranai</translation>
+        <translation>Ekranai</translation>
     </message>
     <message>
         <source>Session full</source>
