@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Mute this device during screen sharing</source>
-        <translation>Dit apparaat dempen tijdens scherm delen</translation>
+        <translation>Dit apparaat dempen tijdens het delen van je scherm</translation>
     </message>
     <message>
         <source>When enabled, this device’s audio will be muted during screen sharing. Any audio will still be output via the main display.</source>
-        <translation>Als dit is ingeschakeld, wordt het geluid van dit apparaat gedempt tijdens scherm delen. Het geluid wordt nog steeds afgespeeld via het hoofdscherm.</translation>
+        <translation>Als dit is ingeschakeld, wordt het geluid van dit apparaat gedempt tijdens het delen van je scherm. Het geluid wordt nog steeds afgespeeld via het hoofdscherm.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation>Voer een naam in, dat mag alles zijn wat je wilt</translation>
+        <translation>Voer een naam in; je mag zelf weten welke</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Als je de rasterweergave sluit, stopt het scherm delen van alle deelnemers. Weet je zeker dat je de rasterweergave wilt sluiten en wilt terugkeren naar het beginscherm van het hoofdscherm? </translation>
+        <translation>Als je de rasterweergave sluit, stoppen alle deelnemers met het delen van hun scherm. Weet je zeker dat je de rasterweergave wilt sluiten en wilt terugkeren naar het beginscherm van het hoofdscherm? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -1256,11 +1256,11 @@ Vertrouw de nieuwe identiteit alleen als je weet waarom deze is gewijzigd.</tran
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation>Verbinden als:</translation>
+        <translation>Verbinding maken als:</translation>
     </message>
     <message>
         <source>A preview of what is shared will be available soon</source>
-        <translation>Binnenkort is er een voorbeeld van wat wordt gedeeld beschikbaar</translation>
+        <translation>Binnenkort is er een voorbeeld beschikbaar van wat er wordt gedeeld</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
