@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Skærmen fra %1 vises i øjeblikket på hovedskærmen i lokalet</translation>
+        <translation>Den skærm, %1 deler, vises i øjeblikket på hovedskærmen i lokalet</translation>
     </message>
     <message>
         <source>Your video is being shown on the main room display</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Remind me later</source>
-        <translation>Påmind mig senere</translation>
+        <translation>Mind mig om det senere</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1244,7 +1244,7 @@ Stol kun på den nye identitet, hvis du ved, hvorfor den er ændret.</translatio
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation>Login ikke muligt</translation>
+        <translation>Kan ikke logge ind</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
