@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Skärmen från %1 visas just nu på huvudskärmen i rummet</translation>
+        <translation>Skärmen som %1 delar visas just nu på huvudskärmen i rummet</translation>
     </message>
     <message>
         <source>Your video is being shown on the main room display</source>
