@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Remind me later</source>
-        <translation>Påminn meg senere</translation>
+        <translation>Minn meg på det senere</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Når den er godkjent, vises skjermen din på hovedskjermen</translation>
+        <translation>Når delingen er godkjent, vises skjermen din på hovedskjermen</translation>
     </message>
     <message>
         <source>Screen share denied</source>
