@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Share media</source>
-        <translation>Del medium</translation>
+        <translation>Del media</translation>
     </message>
     <message>
         <source>Photos and videos</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>Your screen will be broadcast to the main display.</source>
-        <translation>Skjermen din blir send til hovudskjermen.</translation>
+        <translation>Skjermen din blir sendt til hovudskjermen.</translation>
     </message>
     <message>
         <source>Available displays</source>
