@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation>Kirjaudu Googlella</translation>
+        <translation>Kirjaudu Google-tilillä</translation>
     </message>
     <message>
         <source>v%1.%2</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>We need your permission</source>
-        <translation>Tarvitsemme luvan</translation>
+        <translation>Tarvitsemme lupasi</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>There is an update available for the %1 solitra client. Please visit %2 to get the latest version.</source>
-        <translation>Sovelluksen %1 solitra-asiakasohjelmaan on saatavilla päivitys. Hae uusin versio osoitteesta %2.</translation>
+        <translation>%1 solitra -asiakasohjelmaan on saatavilla päivitys. Hae uusin versio osoitteesta %2.</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Huomautus: Kun kutsut jonkun jakamaan, kaikki päänäytöllä aktiivisena oleva lopetetaan.</translation>
+        <translation>Huomautus: Kun kutsut jonkun jakamaan, kaikki päänäytöllä käynnissä oleva sisältö lopetetaan.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -1264,7 +1264,7 @@ Luota uuteen identiteettiin vain, jos tiedät, miksi se on muuttunut.</translati
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
-        <translation>Huomautus: Kun kutsut jonkun jakamaan, kaikki päänäytöllä aktiivisena oleva lopetetaan</translation>
+        <translation>Huomautus: Kun kutsut jonkun jakamaan, kaikki päänäytöllä käynnissä oleva sisältö lopetetaan</translation>
     </message>
     <message>
         <source>There was an issue</source>
