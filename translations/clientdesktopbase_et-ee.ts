@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Tahvel</translation>
+        <translation>Valge tahvel</translation>
     </message>
     <message>
         <source>Several participants are shown on the main display</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Kuni %1 osalejat korraga põhiekraanil.</translation>
+        <translation>Kuvage põhiekraanil korraga kuni %1 osalejat.</translation>
     </message>
     <message>
         <source>Share</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Kuni %1 osalejat põhiekraanil.</translation>
+        <translation>Kuvage põhiekraanil kuni %1 osalejat.</translation>
     </message>
     <message>
         <source>Moderator mode lets you approve what is shown on the main display.</source>
@@ -1024,7 +1024,7 @@
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation>Mitu osalejat saavad korraga oma ekraani jagada.</translation>
+        <translation>Mitu osalejat saab korraga oma ekraani jagada.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
