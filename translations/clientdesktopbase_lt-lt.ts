@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Transliavimas</translation>
+        <translation>Srautinis perdavimas</translation>
     </message>
     <message>
         <source>Mute this device during screen sharing</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>When enabled, this device streams with a higher frame rate.</source>
-        <translation>Įjungus šį nustatymą, šis įrenginys transliuoja didesniu kadrų dažniu.</translation>
+        <translation>Įjungus šį nustatymą, šis įrenginys perduoda srautą didesniu kadrų dažniu.</translation>
     </message>
     <message>
         <source>Note: The application on the main display should be updated to the latest version.</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation>Pasirinkite transliavimo kokybę:</translation>
+        <translation>Pasirinkite srautinio perdavimo kokybę:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation>Nustatyta 720p transliavimo kokybė</translation>
+        <translation>Nustatyta 720p srautinio perdavimo kokybė</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation>Nustatyta 1080p transliavimo kokybė</translation>
+        <translation>Nustatyta 1080p srautinio perdavimo kokybė</translation>
     </message>
     <message>
         <source>Your screen is shown on the main room display</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation>Nustatykite numatytąją transliavimo kokybę:</translation>
+        <translation>Nustatykite numatytąją srautinio perdavimo kokybę:</translation>
     </message>
     <message>
         <source>Confirm</source>
