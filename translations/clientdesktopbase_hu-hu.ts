@@ -1256,7 +1256,7 @@ Csak akkor bízzon meg az új identitásban, ha tudja, miért változott meg.</t
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation>Csatlakozás mint:</translation>
+        <translation>Csatlakozás a következőként:</translation>
     </message>
     <message>
         <source>A preview of what is shared will be available soon</source>
