@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Set proxy</source>
-        <translation>Servidor intermediari</translation>
+        <translation>Intermediari</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>

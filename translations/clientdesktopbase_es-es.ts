@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Nota: Al invitar a alguien a compartir, se finalizará lo que esté activo en la pantalla principal.</translation>
+        <translation>Nota: al invitar a alguien a compartir, se finalizará lo que esté activo en la pantalla principal.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -1264,7 +1264,7 @@ Confía en la nueva identidad solo si sabes por qué ha cambiado.</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
-        <translation>Nota: Al invitar a alguien a compartir, se finalizará lo que esté activo en la pantalla principal</translation>
+        <translation>Nota: al invitar a alguien a compartir, se finalizará lo que esté activo en la pantalla principal</translation>
     </message>
     <message>
         <source>There was an issue</source>

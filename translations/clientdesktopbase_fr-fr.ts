@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Uploading</source>
-        <translation>Envoi</translation>
+        <translation>Envoi en cours</translation>
     </message>
     <message>
         <source>Remove video?</source>

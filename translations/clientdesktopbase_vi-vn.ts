@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Main displays</source>
-        <translation>Các màn hình chính</translation>
+        <translation>Màn hình chính</translation>
     </message>
     <message>
         <source>Session full</source>
