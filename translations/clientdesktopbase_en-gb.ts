@@ -1224,7 +1224,7 @@ Trust the new identity only if you know why it changed.</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation>Unlimited connections aren&apos;t supported yet</translation>
+        <translation>Unlimited Connections isn&apos;t supported yet</translation>
     </message>
     <message>
         <source>Select your region</source>
