@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation>Μπορείτε να συνδεθείτε ξανά με το αναγνωριστικό συνεδρίας μέχρι να λήξει η συνεδρία. Κατεβάστε όσα κοινόχρηστα στοιχεία χρειάζεστε πριν αποχωρήσετε.</translation>
+        <translation>Μπορείτε να συμμετάσχετε ξανά με το αναγνωριστικό συνεδρίας μέχρι να λήξει η συνεδρία. Πραγματοποιήστε λήψη των κοινόχρηστων στοιχείων που χρειάζεστε πριν αποχωρήσετε.</translation>
     </message>
     <message>
         <source>Exit session</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>Your account is not allowed to moderate this session.</source>
-        <translation>Ο λογαριασμός σας δεν επιτρέπεται να συντονίζει αυτήν τη συνεδρία.</translation>
+        <translation>Ο λογαριασμός σας δεν έχει δικαίωμα να συντονίζει αυτήν τη συνεδρία.</translation>
     </message>
     <message>
         <source>Connection issue</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Η έξοδος από την προβολή πλέγματος θα διακόψει όλους τους συμμετέχοντες που κάνουν αυτήν τη στιγμή κοινή χρήση της οθόνης τους. Θέλετε σίγουρα να βγείτε και να επιστρέψετε στην αρχική σελίδα της κύριας οθόνης; </translation>
+        <translation>Η έξοδος από την προβολή πλέγματος θα σταματήσει την κοινή χρήση οθόνης όλων των συμμετεχόντων. Θέλετε σίγουρα να βγείτε και να επιστρέψετε στην αρχική σελίδα της κύριας οθόνης; </translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -1124,7 +1124,7 @@
 New identity: %2
 
 Trust the new identity only if you know why it changed.</source>
-        <translation>Η κύρια οθόνη στη διεύθυνση %1 ταυτοποιείται διαφορετικά από την τελευταία φορά που συνδέθηκε σε αυτήν ο υπολογιστής. Αυτό συμβαίνει όταν η οθόνη αντικαταστάθηκε ή επανεγκαταστάθηκε, αλλά μπορεί επίσης να σημαίνει ότι μια άλλη συσκευή παρουσιάζεται ως αυτή.
+        <translation>Η κύρια οθόνη στη διεύθυνση %1 ταυτοποιείται διαφορετικά από την τελευταία φορά που συνδέθηκε σε αυτήν αυτός ο υπολογιστής. Αυτό συμβαίνει όταν η οθόνη έχει αντικατασταθεί ή επανεγκατασταθεί, αλλά μπορεί επίσης να σημαίνει ότι κάποια άλλη συσκευή παριστάνει ότι είναι αυτή.
 
 Νέα ταυτότητα: %2
 
