@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation>Oturum sona erene kadar Oturum kimliğiyle yeniden katılabilirsiniz. Çıkmadan önce ihtiyacınız olan paylaşılan öğeleri indirin.</translation>
+        <translation>Oturum sona erene kadar oturum kimliğiyle yeniden katılabilirsiniz. Çıkmadan önce ihtiyacınız olan paylaşılan öğeleri indirin.</translation>
     </message>
     <message>
         <source>Exit session</source>
@@ -772,11 +772,11 @@
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation>Yakında &lt;b&gt;1&lt;/b&gt; ekran bulduk</translation>
+        <translation>Yakınlarda &lt;b&gt;1&lt;/b&gt; ekran bulduk</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation>Yakında &lt;b&gt;%1&lt;/b&gt; ekran bulduk</translation>
+        <translation>Yakınlarda &lt;b&gt;%1&lt;/b&gt; ekran bulduk</translation>
     </message>
     <message>
         <source>Join</source>
@@ -1200,7 +1200,7 @@ Yeni kimliğe yalnızca neden değiştiğini biliyorsanız güvenin.</translatio
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Uzaktan kontrol için ana ekran görüntüsü alınırken bir sorun oluştu. Lütfen yeniden deneyin.</translation>
+        <translation>Uzaktan kontrol için ana ekranın görüntüsü alınırken bir sorun oluştu. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
