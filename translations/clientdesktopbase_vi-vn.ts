@@ -992,11 +992,11 @@
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation>Đặt bản thân làm người điều phối</translation>
+        <translation>Đặt mình làm người điều phối</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Để điều khiển phiên này, vui lòng đặt bản thân làm người điều phối trên màn hình chính.</translation>
+        <translation>Để điều khiển phiên này, vui lòng đặt mình làm người điều phối trên màn hình chính.</translation>
     </message>
     <message>
         <source>Yes, remove</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Thoát chế độ xem lưới sẽ dừng tất cả người tham gia đang chia sẻ màn hình. Bạn có chắc chắn muốn thoát và quay về màn hình chủ trên màn hình chính không? </translation>
+        <translation>Thoát chế độ xem lưới sẽ dừng việc chia sẻ màn hình của tất cả người tham gia. Bạn có chắc chắn muốn thoát và quay về màn hình chủ trên màn hình chính không? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -1124,7 +1124,7 @@
 New identity: %2
 
 Trust the new identity only if you know why it changed.</source>
-        <translation>Màn hình chính tại %1 nhận dạng khác với lần cuối máy tính này tham gia. Điều này xảy ra khi màn hình được thay thế hoặc cài đặt lại, nhưng cũng có thể có nghĩa là một thiết bị khác đang giả mạo nó.
+        <translation>Màn hình chính tại %1 tự nhận dạng khác với lần gần nhất máy tính này tham gia vào nó. Điều này xảy ra khi màn hình được thay thế hoặc cài đặt lại, nhưng cũng có thể có nghĩa là một thiết bị khác đang giả mạo nó.
 
 Danh tính mới: %2
 
@@ -1192,7 +1192,7 @@ Chỉ tin cậy danh tính mới nếu bạn biết lý do nó thay đổi.</tra
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Một sự cố không mong muốn đã kết thúc phiên điều khiển từ xa màn hình chính.</translation>
+        <translation>Một sự cố không mong muốn đã chấm dứt việc điều khiển từ xa màn hình chính.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
