@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Share my screen</source>
-        <translation>Partajați ecranul meu</translation>
+        <translation>Îmi partajez ecranul</translation>
     </message>
     <message>
         <source>Share your screen</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Ieșirea din vizualizarea în grilă va opri toți participanții care își partajează acum ecranul. Sigur doriți să ieșiți și să reveniți la ecranul de pornire al ecranului principal? </translation>
+        <translation>Ieșirea din vizualizarea în grilă va opri partajarea ecranului pentru toți participanții. Sigur doriți să ieșiți și să reveniți la ecranul de pornire al ecranului principal? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
