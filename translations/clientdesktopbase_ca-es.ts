@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Share my screen</source>
-        <translation>Comparteix la meva pantalla</translation>
+        <translation>Comparteix la pantalla</translation>
     </message>
     <message>
         <source>Share your screen</source>

@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Share my screen</source>
-        <translation>Condividi il mio schermo</translation>
+        <translation>Condividi lo schermo</translation>
     </message>
     <message>
         <source>Share your screen</source>
