@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation>Type d&apos;erreur : %1</translation>
+        <translation>Type d&apos;erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Need help?</source>
-        <translation>Besoin d&apos;aide ?</translation>
+        <translation>Besoin d&apos;aide&#xa0;?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Clear annotations?</source>
-        <translation>Effacer les annotations ?</translation>
+        <translation>Effacer les annotations&#xa0;?</translation>
     </message>
     <message>
         <source>All annotations on the shared screen will be removed.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Note: The application on the main display should be updated to the latest version.</source>
-        <translation>Remarque : l&apos;application de l&apos;écran principal doit être mise à jour vers la dernière version.</translation>
+        <translation>Remarque&#xa0;: l&apos;application de l&apos;écran principal doit être mise à jour vers la dernière version.</translation>
     </message>
     <message>
         <source>Set proxy</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation>Sélectionnez la qualité de diffusion :</translation>
+        <translation>Sélectionnez la qualité de diffusion&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation>Voulez-vous vraiment quitter cette session maintenant ?</translation>
+        <translation>Voulez-vous vraiment quitter cette session maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation>Voulez-vous vraiment quitter cette session et fermer %1 ?</translation>
+        <translation>Voulez-vous vraiment quitter cette session et fermer %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation>Voulez-vous vraiment retirer %1 de la session ?</translation>
+        <translation>Voulez-vous vraiment retirer %1 de la session&#xa0;?</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Do you want to stop?</source>
-        <translation>Voulez-vous arrêter ?</translation>
+        <translation>Voulez-vous arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Remove video?</source>
-        <translation>Retirer la vidéo ?</translation>
+        <translation>Retirer la vidéo&#xa0;?</translation>
     </message>
     <message>
         <source>The video will be removed for everyone in the session.</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Remove link?</source>
-        <translation>Retirer le lien ?</translation>
+        <translation>Retirer le lien&#xa0;?</translation>
     </message>
     <message>
         <source>The link will be removed for everyone in the session.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Remove file?</source>
-        <translation>Retirer le fichier ?</translation>
+        <translation>Retirer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The file will be removed for everyone in the session.</source>
@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation>Que souhaitez-vous faire ?</translation>
+        <translation>Que souhaitez-vous faire&#xa0;?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>Language selection:</source>
-        <translation>Sélection de la langue :</translation>
+        <translation>Sélection de la langue&#xa0;:</translation>
     </message>
     <message>
         <source>Language</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>e.g. Jane Smith</source>
-        <translation>ex. : Marie Dupont</translation>
+        <translation>ex.&#xa0;: Marie Dupont</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>Session ID: %1</source>
-        <translation>ID de session : %1</translation>
+        <translation>ID de session&#xa0;: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -892,7 +892,7 @@
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation>Si le proxy exige un mot de passe :</translation>
+        <translation>Si le proxy exige un mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Username</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation>Lorsque vous configurez un proxy manuellement, les champs « Adresse de l&apos;hôte » et « Port » sont obligatoires. Saisissez les informations de votre proxy et réessayez.</translation>
+        <translation>Lorsque vous configurez un proxy manuellement, les champs «&#xa0;Adresse de l&apos;hôte&#xa0;» et «&#xa0;Port&#xa0;» sont obligatoires. Saisissez les informations de votre proxy et réessayez.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation>Voulez-vous la télécharger maintenant ?</translation>
+        <translation>Voulez-vous la télécharger maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>This update is required: the client cannot be used until it is installed.</source>
-        <translation>Cette mise à jour est obligatoire : le client ne peut pas être utilisé tant qu&apos;elle n&apos;est pas installée.</translation>
+        <translation>Cette mise à jour est obligatoire&#xa0;: le client ne peut pas être utilisé tant qu&apos;elle n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified.</source>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Quelqu&apos;un d&apos;autre présente en ce moment. Cliquez sur « Devenir présentateur » pour prendre la main et partager votre écran sur l&apos;écran principal de la salle de réunion.</translation>
+        <translation>Quelqu&apos;un d&apos;autre présente en ce moment. Cliquez sur «&#xa0;Devenir présentateur&#xa0;» pour prendre la main et partager votre écran sur l&apos;écran principal de la salle de réunion.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Remarque : lorsque vous invitez quelqu&apos;un à partager, ce qui est actif sur l&apos;écran principal sera arrêté.</translation>
+        <translation>Remarque&#xa0;: lorsque vous invitez quelqu&apos;un à partager, ce qui est actif sur l&apos;écran principal sera arrêté.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Quitter la vue en grille arrêtera tous les participants qui partagent actuellement leur écran. Voulez-vous vraiment quitter et revenir à l&apos;accueil de l&apos;écran principal ? </translation>
+        <translation>Quitter la vue en grille arrêtera tous les participants qui partagent actuellement leur écran. Voulez-vous vraiment quitter et revenir à l&apos;accueil de l&apos;écran principal&#xa0;? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation>Définissez votre qualité de diffusion par défaut :</translation>
+        <translation>Définissez votre qualité de diffusion par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -1126,7 +1126,7 @@ New identity: %2
 Trust the new identity only if you know why it changed.</source>
         <translation>L&apos;écran principal à l&apos;adresse %1 s&apos;identifie différemment de la dernière fois que cet ordinateur l&apos;a rejoint. Cela se produit lorsque l&apos;écran a été remplacé ou réinstallé, mais cela peut aussi signifier qu&apos;un autre appareil se fait passer pour lui.
 
-Nouvelle identité : %2
+Nouvelle identité&#xa0;: %2
 
 Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a changé.</translation>
     </message>
@@ -1152,7 +1152,7 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
     </message>
     <message>
         <source>The settings file could not be read, so the settings start from their defaults. The damaged file was kept as %1.</source>
-        <translation>Le fichier de paramètres n&apos;a pas pu être lu : les paramètres reprennent leurs valeurs par défaut. Le fichier endommagé a été conservé sous le nom %1.</translation>
+        <translation>Le fichier de paramètres n&apos;a pas pu être lu&#xa0;: les paramètres reprennent leurs valeurs par défaut. Le fichier endommagé a été conservé sous le nom %1.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1176,7 +1176,7 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
     </message>
     <message>
         <source>ID: </source>
-        <translation>ID : </translation>
+        <translation>ID&#xa0;: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
@@ -1256,7 +1256,7 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation>Connexion en tant que :</translation>
+        <translation>Connexion en tant que&#xa0;:</translation>
     </message>
     <message>
         <source>A preview of what is shared will be available soon</source>
@@ -1264,7 +1264,7 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
-        <translation>Remarque : lorsque vous invitez quelqu&apos;un à partager, ce qui est actif sur l&apos;écran principal sera arrêté</translation>
+        <translation>Remarque&#xa0;: lorsque vous invitez quelqu&apos;un à partager, ce qui est actif sur l&apos;écran principal sera arrêté</translation>
     </message>
     <message>
         <source>There was an issue</source>
