@@ -5,1118 +5,1118 @@
     <name>ProxySettingsPanel</name>
     <message>
         <source>When setting up a proxy using an auto configuration script, you must select a script. Please enter a URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para configurar un proxy con un script de configuración automática, debes seleccionar un script. Introduce una URL y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Error applying Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al aplicar la configuración del proxy</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de error: %1</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sesión</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión con Google</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Necesitas ayuda?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orbano&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Una solución de &lt;b&gt;Orbano&lt;/b&gt;</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos compartidos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>A teacher is moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profesor está moderando esta sesión</translation>
     </message>
     <message>
         <source>You can control the main display from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes controlar la pantalla principal desde aquí</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a %1</translation>
     </message>
     <message>
         <source>The shared screen will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla compartida aparecerá aquí</translation>
     </message>
     <message>
         <source>A video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está reproduciendo un vídeo</translation>
     </message>
     <message>
         <source>A shared video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está mostrando un vídeo compartido en la pantalla principal de la sala</translation>
     </message>
     <message>
         <source>A link is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un enlace abierto</translation>
     </message>
     <message>
         <source>A shared link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está mostrando un enlace compartido en la pantalla principal de la sala</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla de %1 se está mostrando en la pantalla principal de la sala</translation>
     </message>
     <message>
         <source>Your video is being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu vídeo se está mostrando en la pantalla principal de la sala</translation>
     </message>
     <message>
         <source>Your video is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu vídeo está listo</translation>
     </message>
     <message>
         <source>Your video is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu vídeo se está reproduciendo</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de presentar</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Several participants are shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran varios participantes en la pantalla principal</translation>
     </message>
     <message>
         <source>Clear annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar las anotaciones?</translation>
     </message>
     <message>
         <source>All annotations on the shared screen will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán todas las anotaciones de la pantalla compartida.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio y vídeo</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Mute this device during screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar este dispositivo al compartir pantalla</translation>
     </message>
     <message>
         <source>When enabled, this device’s audio will be muted during screen sharing. Any audio will still be output via the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, el audio de este dispositivo se silenciará mientras compartes la pantalla. El audio se seguirá reproduciendo a través de la pantalla principal.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control Touchback</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa Touchback para controlar tu dispositivo desde la pantalla principal.</translation>
     </message>
     <message>
         <source>High Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta velocidad de fotogramas</translation>
     </message>
     <message>
         <source>When enabled, this device streams with a higher frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, este dispositivo transmite con una velocidad de fotogramas más alta.</translation>
     </message>
     <message>
         <source>Note: The application on the main display should be updated to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la aplicación de la pantalla principal debe estar actualizada a la última versión.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la calidad de transmisión:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proxy</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión disponible</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3 %4) ya está disponible; tienes instalada la versión %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordármelo más tarde</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>MENÚ</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saliendo de la sesión...</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de esta sesión ahora?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes volver a unirte con el ID de sesión hasta que la sesión termine. Descarga los elementos compartidos que necesites antes de salir.</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la sesión</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de esta sesión y cerrar %1?</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está presentando</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir mi pantalla</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparte tu pantalla</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de cuadrícula</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra hasta %1 participantes a la vez en la pantalla principal.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar participante</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres quitar a %1 de la sesión?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>You are controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás controlando la pantalla principal.</translation>
     </message>
     <message>
         <source>Do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres dejar de hacerlo?</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Files, videos and links shared in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos, vídeos y enlaces compartidos en esta sesión</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo...</translation>
     </message>
     <message>
         <source>Nothing shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha compartido nada</translation>
     </message>
     <message>
         <source>Share files, videos and links with everyone in the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparte archivos, vídeos y enlaces con todos los participantes de la sesión</translation>
     </message>
     <message>
         <source>No videos shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se han compartido vídeos</translation>
     </message>
     <message>
         <source>Shared videos will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vídeos compartidos aparecerán aquí</translation>
     </message>
     <message>
         <source>No links shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se han compartido enlaces</translation>
     </message>
     <message>
         <source>Shared links will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Los enlaces compartidos aparecerán aquí</translation>
     </message>
     <message>
         <source>No files shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se han compartido archivos</translation>
     </message>
     <message>
         <source>Shared documents, images and other files will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Los documentos, imágenes y otros archivos compartidos aparecerán aquí</translation>
     </message>
     <message>
         <source>This item was removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento se ha quitado de la sesión</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir un archivo</translation>
     </message>
     <message>
         <source>Documents, images, audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos, imágenes, audio y vídeo</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir un enlace</translation>
     </message>
     <message>
         <source>A web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>Una página web o un vídeo en línea</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir contenido multimedia</translation>
     </message>
     <message>
         <source>Photos and videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos y vídeos</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentar</translation>
     </message>
     <message>
         <source>Uploading video</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo vídeo</translation>
     </message>
     <message>
         <source>Uploading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo archivo</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al subir</translation>
     </message>
     <message>
         <source>The item could not be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido subir el elemento.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida cancelada</translation>
     </message>
     <message>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la subida.</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>Remove video?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el vídeo?</translation>
     </message>
     <message>
         <source>The video will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo se quitará para todos los participantes de la sesión.</translation>
     </message>
     <message>
         <source>Remove link?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el enlace?</translation>
     </message>
     <message>
         <source>The link will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace se quitará para todos los participantes de la sesión.</translation>
     </message>
     <message>
         <source>Remove file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el archivo?</translation>
     </message>
     <message>
         <source>The file will be removed for everyone in the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se quitará para todos los participantes de la sesión.</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo comprimido</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Choose a file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo para compartir</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 descargado</translation>
     </message>
     <message>
         <source>Enter the address of a web page or an online video</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la dirección de una página web o de un vídeo en línea</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una dirección web válida</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Te han invitado a presentar</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguien te ha invitado a compartir tu pantalla en la pantalla principal de la sala de la sesión.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué quieres hacer?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Te han invitado a compartir</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguien te ha invitado a compartir tu pantalla en la pantalla principal.</translation>
     </message>
     <message>
         <source>Your screen is shown in the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pantalla se muestra en la cuadrícula de la pantalla principal</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida en curso</translation>
     </message>
     <message>
         <source>Please wait until the current upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera a que termine la subida actual.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rendimiento más rápido y estable&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>La calidad de transmisión es de 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mayor calidad, puede reducir el rendimiento&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>La calidad de transmisión es de 1080p</translation>
     </message>
     <message>
         <source>Your screen is shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pantalla se muestra en la pantalla principal de la sala</translation>
     </message>
     <message>
         <source>The moderator did not approve your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>El moderador no ha aprobado tu pantalla</translation>
     </message>
     <message>
         <source>Share your screen to the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparte tu pantalla en la pantalla principal</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparte tu pantalla en la cuadrícula de la pantalla principal</translation>
     </message>
     <message>
         <source>Start presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a presentar</translation>
     </message>
     <message>
         <source>Stop the broadcast to join another session</source>
-        <translation type="unfinished"></translation>
+        <translation>Detén la retransmisión para unirte a otra sesión</translation>
     </message>
     <message>
         <source>Stop the broadcast to leave the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Detén la retransmisión para salir de la sesión</translation>
     </message>
     <message>
         <source>You have stopped presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Has dejado de presentar</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar idioma (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de la aplicación se cambiará a %1. Pulsa Aplicar para confirmar el cambio.</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de idioma:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>The session has reached its maximum number of participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión ha alcanzado el número máximo de participantes.</translation>
     </message>
     <message>
         <source>The main display does not support teacher sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla principal no admite el inicio de sesión de profesores.</translation>
     </message>
     <message>
         <source>Your sign-in could not be confirmed. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido confirmar tu inicio de sesión. Vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>Sign-in denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión denegado</translation>
     </message>
     <message>
         <source>Your account is not allowed to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cuenta no tiene permiso para moderar esta sesión.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de conexión</translation>
     </message>
     <message>
         <source>The connection to the main display was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con la pantalla principal.</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Moderator mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo moderador está activado</translation>
     </message>
     <message>
         <source>Annotations are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Las anotaciones están desactivadas</translation>
     </message>
     <message>
         <source>The moderator has turned off annotations.</source>
-        <translation type="unfinished"></translation>
+        <translation>El moderador ha desactivado las anotaciones.</translation>
     </message>
     <message>
         <source>Presenting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Las presentaciones están desactivadas</translation>
     </message>
     <message>
         <source>Only the moderator can start presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el moderador puede empezar a presentar.</translation>
     </message>
     <message>
         <source>Only the moderator can add screens to the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el moderador puede añadir pantallas a la cuadrícula.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesitamos tu permiso</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Para permitir la captura de pantalla, ve a Configuración - Seguridad y privacidad...</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>De acuerdo</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite el acceso a la red local para encontrar pantallas cercanas.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>The moderator will let you in shortly</source>
-        <translation type="unfinished"></translation>
+        <translation>El moderador te dejará entrar en breve</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué compartir</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana (%1)</translation>
     </message>
     <message>
         <source>Your screen will be broadcast to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pantalla se retransmitirá en la pantalla principal.</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas disponibles</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemos encontrado &lt;b&gt;1&lt;/b&gt; pantalla cercana</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemos encontrado &lt;b&gt;%1&lt;/b&gt; pantallas cercanas</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra hasta %1 participantes en la pantalla principal.</translation>
     </message>
     <message>
         <source>Moderator mode lets you approve what is shown on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo moderador te permite aprobar lo que se muestra en la pantalla principal.</translation>
     </message>
     <message>
         <source>Update the main display to use moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiza la pantalla principal para usar el modo moderador.</translation>
     </message>
     <message>
         <source>Update the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiza la pantalla principal para moderar esta sesión.</translation>
     </message>
     <message>
         <source>Unlimited connections are not supported by this display yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pantalla aún no admite conexiones ilimitadas.</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar</translation>
     </message>
     <message>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Denegar</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente de aprobación</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctate a la sesión para compartir tu pantalla.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Controla tu sesión</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita a los participantes a compartir y toma el control de tu sesión</translation>
     </message>
     <message>
         <source>e.g. Jane Smith</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Lucía García</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión como profesor</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el ID que aparece en la pantalla principal</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre, el que quieras</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo no presenta nadie</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera un momento o sé el primero en presentar...</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar a un participante</translation>
     </message>
     <message>
         <source>Session ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sesión: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentando pantalla...</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tú)</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha activado la vista de cuadrícula</translation>
     </message>
     <message>
         <source>Auto detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar la configuración automáticamente</translation>
     </message>
     <message>
         <source>Use auto configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar script de configuración automática</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el proxy manualmente</translation>
     </message>
     <message>
         <source>Script URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del script</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el proxy requiere contraseña:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del proxy incompletos</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para configurar un proxy manualmente, los campos «Dirección del host» y «Puerto» son obligatorios. Introduce los datos del proxy y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para configurar un proxy manualmente, asegúrate de haber introducido tu nombre de usuario y tu contraseña. Compruébalos y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación correcta</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proxy se ha configurado correctamente.</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres descargarla ahora?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tardará un minuto...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar actualización</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización...</translation>
     </message>
     <message>
         <source>This update is required: the client cannot be used until it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta actualización es obligatoria: no se puede usar el cliente hasta que se instale.</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se ha descargado y verificado.</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar actualización</translation>
     </message>
     <message>
         <source>The update could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar la actualización</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>There is an update available for the %1 solitra client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible para el cliente %1 solitra. Visita %2 para obtener la última versión.</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra persona está presentando. Haz clic en «Convertirse en presentador» si quieres tomar el control y compartir tu pantalla en la pantalla principal de la sala de reuniones.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertirse en presentador</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la vista de cuadrícula</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos a la cuadrícula</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: al invitar a alguien a compartir, se finalizará lo que esté activo en la pantalla principal.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita a un participante a compartir su pantalla.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma tu conexión</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes confirmar tu conexión en la pantalla principal para poder controlar esta sesión.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Asígnate el rol de moderador</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para controlar esta sesión, asígnate el rol de moderador en la pantalla principal.</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, quitar</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Al salir de la vista de cuadrícula, se detendrá el uso compartido de todos los participantes que estén compartiendo su pantalla. ¿Seguro que quieres salir y volver a la pantalla de inicio de la pantalla principal? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, salir</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el control remoto</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de controlar</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios participantes pueden compartir su pantalla a la vez.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartiendo pantalla…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás compartiendo tu pantalla en la vista de cuadrícula.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar uso compartido</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar uso compartido</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de compartir</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso compartido de pantalla en pausa…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pantalla está oculta en la vista de cuadrícula y no se ve en la pantalla principal.</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Establece la calidad de transmisión predeterminada:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar mi elección y establecerla como predeterminada</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartiendo tu pantalla...</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando se apruebe, tu pantalla se mostrará en la pantalla principal</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso compartido de pantalla denegado</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>El moderador no ha aprobado el uso compartido de tu pantalla</translation>
     </message>
     <message>
         <source>Main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas principales</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión completa</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización necesaria</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema</translation>
     </message>
     <message>
         <source>Removed from the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Te han quitado de la sesión</translation>
     </message>
     <message>
         <source>You were removed from the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te han quitado de la sesión.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha encontrado un problema</translation>
     </message>
     <message>
         <source>The main display&apos;s identity has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad de la pantalla principal ha cambiado</translation>
     </message>
     <message>
         <source>The main display at %1 identifies itself differently from the last time this computer joined it. This happens when the display was replaced or reinstalled, but it can also mean that another device is posing as it.
@@ -1124,151 +1124,155 @@
 New identity: %2
 
 Trust the new identity only if you know why it changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla principal en %1 se identifica de forma distinta a la última vez que este equipo se unió a ella. Esto ocurre cuando la pantalla se ha sustituido o reinstalado, pero también puede significar que otro dispositivo se está haciendo pasar por ella.
+
+Nueva identidad: %2
+
+Confía en la nueva identidad solo si sabes por qué ha cambiado.</translation>
     </message>
     <message>
         <source>Trust the new identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar en la nueva identidad</translation>
     </message>
     <message>
         <source>Known main displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas principales conocidas</translation>
     </message>
     <message>
         <source>No main display is remembered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha recordado ninguna pantalla principal.</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar</translation>
     </message>
     <message>
         <source>Settings were reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restablecido la configuración</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings start from their defaults. The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de configuración, así que se han restablecido los valores predeterminados. El archivo dañado se ha conservado como %1.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita acceso a la red local</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando una invitación…</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir audio</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el control remoto</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlando la pantalla</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto detenido</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>El control remoto se ha detenido en la pantalla principal. Ya no puedes controlar la pantalla de forma remota.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto finalizado</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problema inesperado ha finalizado el control remoto de la pantalla principal.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema con el control remoto</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener la pantalla principal para el control remoto. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Retransmisión de la pantalla principal</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver retransmisión</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la sesión</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo moderador</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Las conexiones ilimitadas aún no son compatibles</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona tu región</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu región para conectarte al servidor correcto.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados Unidos y resto del mundo</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo Europa</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar sesión</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema al iniciar sesión en tu cuenta. Ponte en contacto con el administrador de TI para obtener ayuda.</translation>
     </message>
     <message>
         <source>Signing in needs port %1 on this computer, which another program is using. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para iniciar sesión se necesita el puerto %1 de este equipo, pero otro programa lo está usando. Cierra ese programa y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando como:</translation>
     </message>
     <message>
         <source>A preview of what is shared will be available soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto habrá disponible una vista previa de lo que se comparte</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: al invitar a alguien a compartir, se finalizará lo que esté activo en la pantalla principal</translation>
     </message>
     <message>
         <source>There was an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha habido un problema</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha ido mal. Vuelve a intentarlo.</translation>
     </message>
 </context>
 </TS>
