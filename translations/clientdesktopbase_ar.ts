@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation>سيتم تعيين لغة التطبيق إلى %1. يُرجى الضغط على "تطبيق" لتأكيد هذا التغيير.</translation>
+        <translation>سيتم تعيين لغة التطبيق إلى %1. يُرجى الضغط على &quot;تطبيق&quot; لتأكيد هذا التغيير.</translation>
     </message>
     <message>
         <source>Language selection:</source>
@@ -887,8 +887,8 @@
         <translation>عنوان URL للبرنامج النصي</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation>عند إعداد الخادم الوكيل يدويًا، يكون الحقلان "عنوان المضيف" و"المنفذ" مطلوبين. يُرجى إدخال تفاصيل الخادم الوكيل والمحاولة مرة أخرى.</translation>
+        <translation>عند إعداد الخادم الوكيل يدويًا، يكون الحقلان &quot;عنوان المضيف&quot; و&quot;المنفذ&quot; مطلوبين. يُرجى إدخال تفاصيل الخادم الوكيل والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>يقدّم شخص آخر العرض حاليًا. انقر على "تولي تقديم العرض" إذا كنت تريد تولي التحكم ومشاركة شاشتك على شاشة العرض الرئيسية في قاعة الاجتماعات.</translation>
+        <translation>يقدّم شخص آخر العرض حاليًا. انقر على &quot;تولي تقديم العرض&quot; إذا كنت تريد تولي التحكم ومشاركة شاشتك على شاشة العرض الرئيسية في قاعة الاجتماعات.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -1273,6 +1273,10 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>حدث خطأ ما. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>URL de l&apos;script</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Confieu en la identitat nova només si sabeu per què ha canviat.</translation>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Alguna cosa ha anat malament. Torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>D&apos;acord</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>Adresa URL skriptu</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Nové identitě důvěřujte, jen pokud víte, proč se změnila.</translation>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Něco se pokazilo. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>URL σεναρίου</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>URL del script</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Confía en la nueva identidad solo si sabes por qué ha cambiado.</translation>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Algo ha ido mal. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

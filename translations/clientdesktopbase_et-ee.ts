@@ -887,8 +887,8 @@
         <translation>Skripti URL</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Usaldage uut identiteeti ainult siis, kui teate, miks see muutus.</translation>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Midagi läks valesti. Proovige uuesti.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

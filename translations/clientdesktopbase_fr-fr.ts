@@ -887,8 +887,8 @@
         <translation>URL du script</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Une erreur s&apos;est produite. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>Parancsfájl URL-címe</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Csak akkor bízzon meg az új identitásban, ha tudja, miért változott meg.</t
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Valami hiba történt. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>URL dello script</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Considera attendibile la nuova identità solo se sai perché è cambiata.</trans
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Qualcosa è andato storto. Riprova.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>Scenarijaus URL</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Pasitikėkite nauja tapatybe tik tada, jei žinote, kodėl ji pasikeitė.</trans
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Kažkas nepavyko. Bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Gerai</translation>
     </message>
 </context>
 </TS>

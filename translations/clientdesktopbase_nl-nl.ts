@@ -887,8 +887,8 @@
         <translation>Script-URL</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Vertrouw de nieuwe identiteit alleen als je weet waarom deze is gewijzigd.</tran
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Er is iets misgegaan. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

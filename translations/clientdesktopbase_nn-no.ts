@@ -887,8 +887,8 @@
         <translation>Skript-URL</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Stol berre på den nye identiteten viss du veit kvifor han er endra.</translatio
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Noko gjekk gale. Prøv på nytt.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

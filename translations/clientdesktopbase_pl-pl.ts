@@ -887,8 +887,8 @@
         <translation>Adres URL skryptu</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Ufaj nowej tożsamości tylko wtedy, gdy wiesz, dlaczego się zmieniła.</transl
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Coś poszło nie tak. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

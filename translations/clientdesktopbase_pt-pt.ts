@@ -887,8 +887,8 @@
         <translation>URL do script</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Confie na nova identidade apenas se souber porque mudou.</translation>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Algo correu mal. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

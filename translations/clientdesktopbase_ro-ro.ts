@@ -887,8 +887,8 @@
         <translation>URL script</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Aveți încredere în noua identitate numai dacă știți de ce s-a schimbat.</t
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Ceva nu a funcționat. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

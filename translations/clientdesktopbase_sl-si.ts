@@ -887,8 +887,8 @@
         <translation>URL skripta</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Novi identiteti zaupajte le, če veste, zakaj se je spremenila.</translation>
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Nekaj je šlo narobe. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>V redu</translation>
     </message>
 </context>
 </TS>

@@ -887,8 +887,8 @@
         <translation>Betik URL&apos;si</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Yeni kimliğe yalnızca neden değiştiğini biliyorsanız güvenin.</translatio
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Bir şeyler ters gitti. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 </TS>

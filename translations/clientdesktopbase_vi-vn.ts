@@ -887,8 +887,8 @@
         <translation>URL tập lệnh</translation>
     </message>
     <message>
-        <source>SOCK5</source>
-        <translation>SOCK5</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
@@ -1273,6 +1273,10 @@ Chỉ tin cậy danh tính mới nếu bạn biết lý do nó thay đổi.</tra
     <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Đã xảy ra lỗi. Vui lòng thử lại.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
