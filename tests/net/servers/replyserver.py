@@ -15,10 +15,11 @@ import base64
 import hashlib
 import hmac
 import json
-import ssl
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
+
+import serving
 
 state = {"status": 200, "body": "{}", "contentType": "application/json", "stall": False, "size": 0,
          "redirects": {}}
@@ -97,26 +98,10 @@ def make_handler(key):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--port-file", required=True)
-    parser.add_argument("--cert")
-    parser.add_argument("--key-file")
+    serving.add_arguments(parser, tls_required=False)
     parser.add_argument("--key", default="")
-    parser.add_argument("--host", default="127.0.0.1")
     args = parser.parse_args()
-    server = ThreadingHTTPServer((args.host, 0), make_handler(args.key))
-    server.daemon_threads = True
-    if args.cert:
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(args.cert, args.key_file)
-        server.socket = context.wrap_socket(server.socket, server_side=True)
-    with open(args.port_file + ".tmp", "w") as f:
-        f.write(str(server.server_address[1]))
-    import os
-    os.rename(args.port_file + ".tmp", args.port_file)
-    try:
-        server.serve_forever()
-    finally:
-        stop.set()
+    serving.serve(args, make_handler(args.key), stop)
 
 
 if __name__ == "__main__":

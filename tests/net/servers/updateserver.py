@@ -17,13 +17,14 @@ what the service saw (path, headers, answer status). The port goes to --port-fil
 import argparse
 import json
 import os
-import ssl
 import sys
 import threading
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import clienttoken  # noqa: E402
+
+import serving
 
 INFO_PREFIX = "/api/quillon/rest/pub/releases/generic/"
 state = {"info": {"status": 204, "body": "", "stall": False},
@@ -141,24 +142,10 @@ def make_handler(sentence):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--port-file", required=True)
-    parser.add_argument("--host", default="127.0.0.1")
-    parser.add_argument("--cert", required=True)
-    parser.add_argument("--key-file", required=True)
+    serving.add_arguments(parser)
     parser.add_argument("--token-key", default=clienttoken.DEFAULT_SENTENCE)
     args = parser.parse_args()
-    server = ThreadingHTTPServer((args.host, 0), make_handler(args.token_key))
-    server.daemon_threads = True
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(args.cert, args.key_file)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    with open(args.port_file + ".tmp", "w") as f:
-        f.write(str(server.server_address[1]))
-    os.rename(args.port_file + ".tmp", args.port_file)
-    try:
-        server.serve_forever()
-    finally:
-        stop.set()
+    serving.serve(args, make_handler(args.token_key), stop)
 
 
 if __name__ == "__main__":
