@@ -205,9 +205,10 @@ Item {
                 sessionsModel: panel.meeting ? panel.meeting.outsideGridAttendees : null
                 isOutsideGridList: true
             }
-            Image {
+            CustomImage {
                 anchors.verticalCenter: parent.verticalCenter
                 source: Assets.rightChevronLight
+                mirrorForRightToLeft: true
             }
             AttendeesList {
                 objectName: "gridList"
@@ -221,7 +222,7 @@ Item {
             visible: panel.teacherNotice
             width: parent.width
             spacing: Utils.scaleDimension(Style.sizes.size9)
-            Image {
+            CustomImage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: Assets.confirmConnectionGraphic
             }

@@ -22,7 +22,7 @@ Button {
         border.width: control.hovered || control.pressed ? 1 : 0
     }
     contentItem: Item {
-        Image {
+        CustomImage {
             id: icon
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -52,11 +52,12 @@ Button {
                 elide: Text.ElideRight
             }
         }
-        Image {
+        CustomImage {
             id: chevron
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             source: Assets.rightChevron
+            mirrorForRightToLeft: true
         }
     }
 }
