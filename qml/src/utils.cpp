@@ -20,6 +20,7 @@ namespace halcyon {
 namespace {
 constexpr double kDesignDpi = 96.0;
 constexpr qint64 kMaxBackgroundBytes = 2097152;
+constexpr int kMinimumTextPixels = 14;
 
 // X11 reports 96 logical DPI; the effective DPI follows the device pixel ratio.
 double effectiveDpi(const QScreen *screen)
@@ -92,7 +93,13 @@ double Utils::scaleFor(const QSize &size, double dpi)
 }
 
 double Utils::scaleDimension(int value) const { return std::ceil(value * m_scale); }
-double Utils::scaleFont(int value) const { return std::ceil(value * m_fontScale); }
+double Utils::scaleFont(int value) const
+{
+    // Text follows the interface scale down only to a readable size: never below
+    // kMinimumTextPixels, nor below its design size where that is smaller (captions).
+    const double scaled = std::ceil(value * m_fontScale);
+    return std::max(scaled, double(std::min(value, kMinimumTextPixels)));
+}
 
 int Utils::scaledWidth() const
 {

@@ -24,6 +24,7 @@ public:
     explicit Utils(QObject *parent = nullptr);
 
     Q_INVOKABLE double scaleDimension(int value) const;
+    // A font's pixel size: scaled like a dimension, but not below a readable minimum.
     Q_INVOKABLE double scaleFont(int value) const;
     Q_INVOKABLE int scaledWidth() const;
     Q_INVOKABLE int scaledHeight() const;
