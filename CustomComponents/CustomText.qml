@@ -1,8 +1,8 @@
 import QtQuick
 import Screen 1.0
 
-// Text in one of the design system's styles; always left-aligned. Its pixel size does not
-// shrink below a readable minimum.
+// Text in one of the design system's styles; left-aligned, right-aligned in mirrored
+// (right-to-left) layouts. Its pixel size does not shrink below a readable minimum.
 Text {
     id: control
 
@@ -73,7 +73,6 @@ Text {
     lineHeight: Math.round(_pixelSize * (_look ? _look[1] / _look[0] : 1.5))
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: Text.AlignLeft
-    LayoutMirroring.enabled: false
 
     Accessible.role: _qaOff ? 0 : Accessible.StaticText
     Accessible.name: _qaOff ? "" : accName + "Txt" + (typeof qaToken !== "undefined" ? qaToken : "|") + text
