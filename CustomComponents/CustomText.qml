@@ -73,6 +73,11 @@ Text {
     lineHeight: Math.round(_pixelSize * (_look ? _look[1] / _look[0] : 1.5))
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: Text.AlignLeft
+    // Mirrored layouts move anchored texts and those in rows; a text placed at the start of a
+    // plain item or column moves to its right edge. (Anchors, rows and layouts set x themselves.)
+    readonly property bool _placesItself: LayoutMirroring.enabled && !!parent && parent.layoutDirection === undefined
+                                         && parent.width !== undefined
+    x: _placesItself ? parent.width - width : 0
 
     Accessible.role: _qaOff ? 0 : Accessible.StaticText
     Accessible.name: _qaOff ? "" : accName + "Txt" + (typeof qaToken !== "undefined" ? qaToken : "|") + text
