@@ -57,6 +57,7 @@ private:
     bool m_keyboardNavigation = false;
     double m_scale = 1.0;
     double m_fontScale = 1.0;
+    double m_pixelRatioCompensation = 1.0; // design DPI / the screen's effective DPI
     bool m_touchScreen = false;
 };
 

@@ -55,6 +55,9 @@ void TestScreenMetrics::scaleOnDisplays_data()
     QTest::newRow("1920x1080 at 96") << "1920x1080" << "1" << 1.0 << 1920 << QList<int>{16, 10, 48};
     QTest::newRow("3840x2160 at 144") << "3840x2160" << "1.5" << 4.0 / 3.0 << 3840 << QList<int>{22, 14, 64};
     QTest::newRow("3840x2160 at 192") << "3840x2160" << "2" << 1.0 << 3840 << QList<int>{16, 10, 48};
+    // Scale factor 2 on a 1920x1080 screen: half the logical pixels, the same text on screen.
+    QTest::newRow("1920x1080 at 192") << "1920x1080" << "2" << 0.5 << 1920 << QList<int>{8, 5, 24};
+    QTest::newRow("1366x768 at 192") << "1366x768" << "2" << 768.0 / 2160.0 << 1366 << QList<int>{7, 5, 18};
     QTest::newRow("1280x1024 at 96") << "1280x1024" << "1" << 1280.0 / 1920.0 << 1280 << QList<int>{14, 10, 32};
     QTest::newRow("1366x768 at 96") << "1366x768" << "1" << 768.0 / 1080.0 << 1366 << QList<int>{14, 10, 35};
     QTest::newRow("portrait 1080x1920") << "1080x1920" << "1" << 1.0 << 1080 << QList<int>{16, 10, 48};
