@@ -11,7 +11,8 @@ Button {
     id: control
     readonly property int maxGridUsers: Values.read(Client, ["connection", "limitations", "maxGridUsers"]) || 0
 
-    implicitHeight: Utils.scaleDimension(80)
+    // Taller where its texts, which keep a readable size, need it.
+    implicitHeight: Math.max(Utils.scaleDimension(80), texts.implicitHeight + topPadding + bottomPadding)
     padding: Utils.scaleDimension(Style.regularMargin)
     hoverEnabled: !Utils.touchScreen()
 
@@ -29,6 +30,7 @@ Button {
             source: Assets.gridIcon
         }
         Column {
+            id: texts
             anchors.left: icon.right
             anchors.leftMargin: Utils.scaleDimension(Style.regularMargin)
             anchors.right: chevron.left
