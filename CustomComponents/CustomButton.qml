@@ -17,6 +17,8 @@ Button {
     property url imageLeftSource
     property url imageRightSource
     property bool animateLetfImage: false
+    // The images point somewhere (arrows, back): flipped in mirrored layouts.
+    property bool imagesShowDirection: false
     property string accName: objectName !== "" ? objectName : (parent ? parent.objectName : "")
     readonly property bool _big: buttonSize === "big"
     readonly property int _padding: Utils.scaleDimension(_big ? 24 : 16)
@@ -62,10 +64,11 @@ Button {
             id: row
             anchors.centerIn: parent
             spacing: control._spacing
-            Image {
+            CustomImage {
                 id: leftImage
                 visible: control.status !== "loading" && control.imageLeftSource.toString() !== ""
                 source: control.imageLeftSource
+                mirrorForRightToLeft: control.imagesShowDirection
                 anchors.verticalCenter: parent.verticalCenter
                 RotationAnimator on rotation {
                     from: 0; to: 360; duration: 500; loops: Animation.Infinite
@@ -80,10 +83,11 @@ Button {
                 color: control.textColor
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Image {
+            CustomImage {
                 id: rightImage
                 visible: control.status !== "loading" && control.imageRightSource.toString() !== ""
                 source: control.imageRightSource
+                mirrorForRightToLeft: control.imagesShowDirection
                 anchors.verticalCenter: parent.verticalCenter
             }
             CustomSpinner {

@@ -54,7 +54,7 @@ ComboBox {
             text: qsTranslate("Strings", control.displayText)
             horizontalAlignment: Text.AlignRight
             font.family: Style.fontRegular.font.family
-            font.pixelSize: Utils.scaleDimension(16)
+            font.pixelSize: Utils.scaleFont(16)
             color: control._look.text
         }
     }

@@ -66,7 +66,7 @@ Button {
             }
             CustomText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, Utils.scaleDimension(90))
+                width: Math.min(implicitWidth, control.width - Utils.scaleDimension(10))
                 text: control.text
                 style: control._look.textStyle
                 color: control.textColor

@@ -1,7 +1,8 @@
 import QtQuick
 import Screen 1.0
 
-// Text in one of the design system's styles; always left-aligned.
+// Text in one of the design system's styles; left-aligned, right-aligned in mirrored
+// (right-to-left) layouts. Its pixel size does not shrink below a readable minimum.
 Text {
     id: control
 
@@ -63,14 +64,20 @@ Text {
     color: Colors.colorTextPrimary
     font.family: _look && _look[2] ? Style.fontBold.font.family : Style.fontRegular.font.family
     font.bold: false
-    font.pixelSize: _look ? Utils.scaleDimension(_look[0]) : Utils.scaleDimension(16)
+    readonly property real _pixelSize: Utils.scaleFont(_look ? _look[0] : 16)
+    font.pixelSize: _pixelSize
     font.underline: _look ? _look[3] : false
     font.letterSpacing: _look ? _look[4] : 0
     lineHeightMode: Text.FixedHeight
-    lineHeight: _look ? Utils.scaleDimension(_look[1]) : Utils.scaleDimension(24)
+    // The line keeps its proportion to the font, which may be larger than the scale gives.
+    lineHeight: Math.round(_pixelSize * (_look ? _look[1] / _look[0] : 1.5))
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: Text.AlignLeft
-    LayoutMirroring.enabled: false
+    // Mirrored layouts move anchored texts and those in rows; a text placed at the start of a
+    // plain item or column moves to its right edge. (Anchors, rows and layouts set x themselves.)
+    readonly property bool _placesItself: LayoutMirroring.enabled && !!parent && parent.layoutDirection === undefined
+                                         && parent.width !== undefined
+    x: _placesItself ? parent.width - width : 0
 
     Accessible.role: _qaOff ? 0 : Accessible.StaticText
     Accessible.name: _qaOff ? "" : accName + "Txt" + (typeof qaToken !== "undefined" ? qaToken : "|") + text

@@ -79,7 +79,7 @@ FocusScope {
             color: control._look.text
             placeholderTextColor: control._look.placeholder
             font.family: Style.fontRegular.font.family
-            font.pixelSize: Utils.scaleDimension(16)
+            font.pixelSize: Utils.scaleFont(16)
             horizontalAlignment: TextInput.AlignLeft
             selectByMouse: true
             inputMethodHints: Qt.ImhNoPredictiveText

@@ -85,14 +85,17 @@ Item {
         spacing: Utils.scaleDimension(Style.sizes.size9)
 
         Item {
+            anchors.left: parent.left
             width: parent.width
             height: Math.max(titles.height, headerButtons.height)
 
             Column {
                 id: titles
+                anchors.left: parent.left
                 spacing: Utils.scaleDimension(Style.sizes.size5)
                 width: parent.width - headerButtons.width - Utils.scaleDimension(Style.regularMargin)
                 Row {
+                    anchors.left: parent.left
                     spacing: Utils.scaleDimension(Style.sizes.size5)
                     CustomText {
                         id: attendeesTitle
@@ -116,6 +119,7 @@ Item {
                     }
                 }
                 CustomText {
+                    anchors.left: parent.left
                     objectName: "txtAttendeesSubtitle"
                     width: parent.width
                     wrapMode: Text.WordWrap
@@ -181,15 +185,18 @@ Item {
         }
 
         Column {
+            anchors.left: parent.left
             objectName: "attendeesStandard"
             visible: !panel.isGridViewEnabled && !panel.teacherNotice
             spacing: Utils.scaleDimension(Style.sizes.size9)
             AttendeesList {
                 id: standardList
+                anchors.left: parent.left
                 objectName: "attendeesList"
                 sessionsModel: panel.meeting ? panel.meeting.attendees : null
             }
             GridViewControl {
+                anchors.left: parent.left
                 objectName: "gridViewControl"
                 width: standardList.width
                 onClicked: panel._openGridView()
@@ -197,6 +204,7 @@ Item {
         }
 
         Row {
+            anchors.left: parent.left
             objectName: "attendeesGrid"
             visible: panel.isGridViewEnabled && !panel.teacherNotice
             spacing: Utils.scaleDimension(Style.sizes.size9)
@@ -205,9 +213,10 @@ Item {
                 sessionsModel: panel.meeting ? panel.meeting.outsideGridAttendees : null
                 isOutsideGridList: true
             }
-            Image {
+            CustomImage {
                 anchors.verticalCenter: parent.verticalCenter
                 source: Assets.rightChevronLight
+                mirrorForRightToLeft: true
             }
             AttendeesList {
                 objectName: "gridList"
@@ -217,11 +226,12 @@ Item {
         }
 
         Column {
+            anchors.left: parent.left
             objectName: "teacherNotice"
             visible: panel.teacherNotice
             width: parent.width
             spacing: Utils.scaleDimension(Style.sizes.size9)
-            Image {
+            CustomImage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: Assets.confirmConnectionGraphic
             }

@@ -37,16 +37,21 @@ ScrollView {
     }
 
     Column {
+        // At the right edge in mirrored layouts.
+        x: LayoutMirroring.enabled ? panel.availableWidth - width : 0
         spacing: Utils.scaleDimension(32)
 
         Column {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(8)
             CustomText {
+                anchors.left: parent.left
                 text: Strings.audioVideoSettingsQualitySectionTitle
                 style: CustomText.Styles.TextsMediumBold
             }
             ClientCustomDropdown {
                 id: quality
+                anchors.left: parent.left
                 objectName: "streamingQuality"
                 width: Utils.scaleDimension(Style.streamingQualityComboBoxControlWidth)
                 height: Utils.scaleDimension(Style.streamingQualityComboBoxControlHeight)
@@ -58,16 +63,19 @@ ScrollView {
         }
 
         Column {
+            anchors.left: parent.left
             visible: panel.platformChoices
             CheckBoxButton {
                 id: highFrameRate
+                anchors.left: parent.left
                 objectName: "highFrameRate"
                 text: Strings.settingsPanelStreamingHighFrameRateTitle
                 textWidth: Utils.scaleDimension(768)
                 checked: panel.settings ? panel.settings.highFrameRate : false
             }
             Column {
-                x: Utils.scaleDimension(36)
+                anchors.left: parent.left
+                anchors.leftMargin: Utils.scaleDimension(36)
                 topPadding: -Utils.scaleDimension(20)
                 spacing: Utils.scaleDimension(12)
                 CustomText { text: Strings.settingsPanelStreamingHighFrame1; style: CustomText.Styles.TextsSmallRegular }
@@ -75,35 +83,42 @@ ScrollView {
             }
         }
         Column {
+            anchors.left: parent.left
             visible: panel.platformChoices
             CheckBoxButton {
                 id: mute
+                anchors.left: parent.left
                 objectName: "MuteLocalAudio"
                 text: Strings.settingsPanelAudioVideoMuteLocalAudioTitle
                 checked: panel.settings ? panel.settings.muteLocalAudio : false
             }
             CustomText {
-                x: Utils.scaleDimension(36)
+                anchors.left: parent.left
+                anchors.leftMargin: Utils.scaleDimension(36)
                 topPadding: -Utils.scaleDimension(20)
                 text: Strings.settingsPanelAudioVideoMuteLocalAudioSubtitle
                 style: CustomText.Styles.TextsSmallRegular
             }
         }
         Column {
+            anchors.left: parent.left
             CheckBoxButton {
                 id: touchback
+                anchors.left: parent.left
                 objectName: "enableTouchback"
                 text: Strings.settingsPanelStreamingTouchbackControlTitle
                 checked: panel.settings ? panel.settings.enableTouchback : false
             }
             CustomText {
-                x: Utils.scaleDimension(36)
+                anchors.left: parent.left
+                anchors.leftMargin: Utils.scaleDimension(36)
                 text: Strings.settingsPanelStreamingTouchbackControlSubtitle
                 style: CustomText.Styles.TextsSmallRegular
             }
         }
 
         Row {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(15)
             rightPadding: Utils.scaleDimension(57)
             bottomPadding: Utils.scaleDimension(31)

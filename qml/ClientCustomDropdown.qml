@@ -71,7 +71,7 @@ ComboBox {
             anchors.verticalCenter: parent.verticalCenter
             width: Utils.scaleDimension(24)
             height: parent.height
-            Image {
+            CustomImage {
                 anchors.centerIn: parent
                 source: Assets.icArrowDownDefaultIcon
             }

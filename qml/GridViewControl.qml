@@ -11,7 +11,8 @@ Button {
     id: control
     readonly property int maxGridUsers: Values.read(Client, ["connection", "limitations", "maxGridUsers"]) || 0
 
-    implicitHeight: Utils.scaleDimension(80)
+    // Taller where its texts, which keep a readable size, need it.
+    implicitHeight: Math.max(Utils.scaleDimension(80), texts.implicitHeight + topPadding + bottomPadding)
     padding: Utils.scaleDimension(Style.regularMargin)
     hoverEnabled: !Utils.touchScreen()
 
@@ -22,13 +23,14 @@ Button {
         border.width: control.hovered || control.pressed ? 1 : 0
     }
     contentItem: Item {
-        Image {
+        CustomImage {
             id: icon
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             source: Assets.gridIcon
         }
         Column {
+            id: texts
             anchors.left: icon.right
             anchors.leftMargin: Utils.scaleDimension(Style.regularMargin)
             anchors.right: chevron.left
@@ -52,11 +54,12 @@ Button {
                 elide: Text.ElideRight
             }
         }
-        Image {
+        CustomImage {
             id: chevron
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             source: Assets.rightChevron
+            mirrorForRightToLeft: true
         }
     }
 }

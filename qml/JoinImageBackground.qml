@@ -30,7 +30,8 @@ Image {
         objectName: "tavloLogo"
         visible: Style.tavloBrandingClient
         source: Assets.appLogo
-        x: background.joinPanelWidth + (background.width - background.joinPanelWidth - width) / 2
+        x: (LayoutMirroring.enabled ? 0 : background.joinPanelWidth)
+           + (background.width - background.joinPanelWidth - width) / 2
         anchors.verticalCenter: parent.verticalCenter
     }
 

@@ -9,6 +9,7 @@ Item {
 
     Rectangle {
         id: column
+        anchors.left: parent.left
         width: Utils.scaleDimension(Style.joinMeetingPanelWidth)
         height: parent.height
         color: Colors.colorSurfaceElevated

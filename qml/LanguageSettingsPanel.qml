@@ -21,16 +21,20 @@ Item {
     Component.onCompleted: resetChoice()
 
     Column {
+        anchors.left: parent.left
         clip: true
         spacing: Utils.scaleDimension(35)
         Column {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(8)
             CustomText {
+                anchors.left: parent.left
                 text: Strings.languageSettingsLanguageTitle
                 style: CustomText.Styles.TextsSmallBold
             }
             ClientCustomDropdown {
                 id: languages
+                anchors.left: parent.left
                 objectName: "languageDropdown"
                 width: Utils.scaleDimension(320)
                 height: Utils.scaleDimension(40)
@@ -40,6 +44,7 @@ Item {
             }
         }
         Row {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(15)
             rightPadding: Utils.scaleDimension(54)
             bottomPadding: Utils.scaleDimension(55)

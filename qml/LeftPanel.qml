@@ -8,7 +8,8 @@ import "SessionValues.js" as Values
 // The navigation column.
 Rectangle {
     id: panel
-    width: Utils.scaleDimension(100)
+    // As wide as its captions need: they do not shrink below their design size on small screens.
+    width: Math.max(Utils.scaleDimension(100), Math.ceil(100 * Utils.scaleFont(12) / 12))
     color: Colors.dividerSurfaceInverse
 
     readonly property var localSession: Values.read(Client, ["connection", "session"])

@@ -274,6 +274,7 @@ Item {
             buttonSize: "big"
             text: Strings.joinMeetingConnectBtn
             imageRightSource: Assets.icArrowRightDefaultIcon
+            imagesShowDirection: true
             onClicked: form.join()
         }
 

@@ -60,6 +60,7 @@ Item {
         }
 
         Column {
+            anchors.left: parent.left
             visible: header.presenterMode || header.gridViewMode
             spacing: Utils.scaleDimension(8)
             width: Math.min(Utils.scaleDimension(800), parent.width - buttons.width - Utils.scaleDimension(8))

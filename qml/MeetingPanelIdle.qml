@@ -48,7 +48,7 @@ Item {
         anchors.centerIn: parent
         spacing: Utils.scaleDimension(35)
 
-        Image {
+        CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.meetingPanelNoPresenterImage
         }

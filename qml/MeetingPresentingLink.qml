@@ -14,7 +14,7 @@ Item {
     Column {
         anchors.centerIn: parent
         spacing: Utils.scaleDimension(35)
-        Image {
+        CustomImage {
             objectName: "imgLinkPresenting"
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.meetingPanelPresentingLinkImage

@@ -19,7 +19,7 @@ Item {
     Column {
         anchors.centerIn: parent
         spacing: Utils.scaleDimension(35)
-        Image {
+        CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.meetingPanelPresentingScreenImage
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls.Basic
 import CustomComponents 1.0
+import Halcyon 1.0
 import Screen 1.0
 import "."
 
@@ -10,6 +11,8 @@ import "."
 // button shows or hides the toolbar.
 Window {
     id: window
+    LayoutMirroring.enabled: TranslatorManager.isRtlLanguage
+    LayoutMirroring.childrenInherit: true
     property var toolbarWindow: null
     readonly property bool toolbarShown: !!toolbarWindow && toolbarWindow.visible
 

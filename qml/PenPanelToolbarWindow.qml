@@ -9,6 +9,8 @@ import "SessionValues.js" as Values
 // The pen's colours in a small window directly under the share-screen toolbar's Pen button.
 Window {
     id: window
+    LayoutMirroring.enabled: TranslatorManager.isRtlLanguage
+    LayoutMirroring.childrenInherit: true
 
     readonly property var container: typeof shareScreenWindowsContainer !== "undefined" ? shareScreenWindowsContainer : null
     readonly property var toolbarWindow: container ? container.toolbarWindow : null

@@ -14,7 +14,7 @@ Rectangle {
     Column {
         anchors.centerIn: parent
         spacing: Utils.scaleDimension(35)
-        Image {
+        CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.pausedPresenterGraphicImage
         }

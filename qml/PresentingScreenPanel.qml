@@ -33,7 +33,7 @@ Item {
     Column {
         anchors.centerIn: parent
         spacing: Utils.scaleDimension(24)
-        Image {
+        CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.meetingPanelPresentingScreenImage
         }

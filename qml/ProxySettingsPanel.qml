@@ -105,10 +105,13 @@ ScrollView {
     ButtonGroup { id: options }
 
     Column {
+        // At the right edge in mirrored layouts.
+        x: LayoutMirroring.enabled ? panel.availableWidth - width : 0
         spacing: Utils.scaleDimension(24)
         enabled: panel.proxy !== null
 
         CustomRadioButton {
+            anchors.left: parent.left
             objectName: "proxyNone"
             radioGroup: options
             text: Strings.proxySettingsNoProxyOptionTitle
@@ -116,6 +119,7 @@ ScrollView {
             onCheckedChanged: if (checked && panel.proxy) panel.proxy.proxyType = ProxyUtils.NoProxy
         }
         CustomRadioButton {
+            anchors.left: parent.left
             objectName: "proxySystem"
             radioGroup: options
             text: Strings.proxySettingsAutoDetectOptionTitle
@@ -123,8 +127,10 @@ ScrollView {
             onCheckedChanged: if (checked && panel.proxy) panel.proxy.proxyType = ProxyUtils.SystemProxy
         }
         Column {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(8)
             CustomRadioButton {
+                anchors.left: parent.left
                 objectName: "proxyPac"
                 radioGroup: options
                 text: Strings.proxySettingsAutoConfigurationScriptOptionTitle
@@ -135,7 +141,8 @@ ScrollView {
                 id: scriptUrl
                 mode: CustomTextFieldStyle.mode.inverse
                 objectName: "proxyScriptUrl"
-                x: Utils.scaleDimension(32)
+                anchors.left: parent.left
+                anchors.leftMargin: Utils.scaleDimension(32)
                 width: Utils.scaleDimension(480)
                 title: Strings.proxySettingsScriptUrlSectionTitle
                 enabled: panel.shownState === "pac"
@@ -145,8 +152,10 @@ ScrollView {
             }
         }
         Column {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(8)
             CustomRadioButton {
+                anchors.left: parent.left
                 objectName: "proxyManual"
                 radioGroup: options
                 text: Strings.proxySettingsManuallyOptionTitle
@@ -154,7 +163,8 @@ ScrollView {
                 onCheckedChanged: if (checked && panel.proxy && panel.shownState !== "manual") panel.proxy.proxyType = ProxyUtils.HttpProxy
             }
             Row {
-                x: Utils.scaleDimension(32)
+                anchors.left: parent.left
+                anchors.leftMargin: Utils.scaleDimension(32)
                 spacing: Utils.scaleDimension(16)
                 enabled: panel.manualEnabled
                 CustomDropdown {
@@ -196,13 +206,16 @@ ScrollView {
         }
 
         Column {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(8)
             enabled: panel.credentialsEnabled
             CustomText {
+                anchors.left: parent.left
                 text: Strings.proxySettingsPasswordSuggestionTitle
                 style: CustomText.Styles.TextsMediumBold
             }
             Row {
+                anchors.left: parent.left
                 spacing: Utils.scaleDimension(16)
                 CustomTextField {
                     id: userName
@@ -229,6 +242,7 @@ ScrollView {
         }
 
         Row {
+            anchors.left: parent.left
             spacing: Utils.scaleDimension(15)
             rightPadding: Utils.scaleDimension(57)
             bottomPadding: Utils.scaleDimension(31)

@@ -10,14 +10,17 @@ Item {
     id: panel
 
     Column {
+        anchors.left: parent.left
         width: parent.width
         spacing: Utils.scaleDimension(16)
 
         CustomText {
+            anchors.left: parent.left
             text: Strings.receiverCertificatesTitle
             style: CustomText.Styles.TextsSmallBold
         }
         CustomText {
+            anchors.left: parent.left
             objectName: "txtReceiverCertificatesEmpty"
             visible: ReceiverCertificates.stored.length === 0
             text: Strings.receiverCertificatesEmpty
@@ -34,10 +37,12 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Utils.scaleDimension(560)
                     CustomText {
+                        anchors.left: parent.left
                         text: entry.modelData.address
                         style: CustomText.Styles.TextsMediumBold
                     }
                     CustomText {
+                        anchors.left: parent.left
                         width: parent.width
                         text: entry.modelData.fingerprint
                         elide: Text.ElideMiddle

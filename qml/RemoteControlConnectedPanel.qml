@@ -104,6 +104,7 @@ Column {
                         objectName: "btnRemoteControlBack"
                         type: "tertiary"
                         imageLeftSource: Assets.iconBackImage
+                        imagesShowDirection: true
                         onClicked: connected.controller && connected.controller.softKeysActionEvent(Values.ButtonActionBack)
                     }
                     CustomButton {

@@ -39,12 +39,15 @@ Rectangle {
             style: CustomText.Styles.HeadingsMediumBold
         }
 
-        TabBar {
+        // The tabs take the width of their texts (the bold, chosen look, so that choosing one
+        // moves nothing) and wrap onto a second row where the panel is too narrow for all.
+        Flow {
             id: tabs
-            width: Utils.scaleDimension(Style.settingsPanelTabBarWidth)
-            height: Utils.scaleDimension(Style.settingsPanelTabBarHeight)
+            objectName: "settingsTabs"
+            property int currentIndex: 0
+            width: parent.width
             spacing: Utils.scaleDimension(40)
-            background: Item {}
+            ButtonGroup { id: tabGroup }
             Repeater {
                 model: [
                     { name: "txtSettingsAudioVideoButton",
@@ -58,8 +61,12 @@ Rectangle {
                     required property var modelData
                     required property int index
                     objectName: modelData.name + "Tab"
-                    width: label.implicitWidth
-                    height: Utils.scaleDimension(31)
+                    ButtonGroup.group: tabGroup
+                    checked: tabs.currentIndex === index
+                    onClicked: tabs.currentIndex = index
+                    width: Math.min(widest.implicitWidth, tabs.width)
+                    // A text that wraps makes its tab a line taller.
+                    height: Utils.scaleDimension(31) + Math.max(0, label.lineCount - 1) * label.lineHeight
                     padding: 0
                     background: Item {
                         Rectangle {
@@ -70,10 +77,18 @@ Rectangle {
                             color: Colors.colorSurfaceBrandPrimary
                         }
                     }
+                    CustomText {
+                        id: widest
+                        visible: false
+                        text: tab.modelData.text
+                        style: CustomText.Styles.TextsMediumBoldAction
+                    }
                     contentItem: CustomText {
                         id: label
                         objectName: tab.modelData.name
                         text: tab.modelData.text
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
                         style: tab.checked ? CustomText.Styles.TextsMediumBoldAction : CustomText.Styles.TextsMediumRegular
                     }
                 }

@@ -11,7 +11,7 @@ NavigationButton {
     TextMetrics {
         id: metrics
         font.family: Style.fontBold.font.family
-        font.pixelSize: Utils.scaleDimension(13)
+        font.pixelSize: Utils.scaleFont(13)
         text: control.text
     }
 

@@ -206,7 +206,7 @@ Rectangle {
         anchors.rightMargin: Utils.scaleDimension(39)
         visible: card.uploading && !card.isLink
         spacing: Utils.scaleDimension(12)
-        Image {
+        CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.sharedItemsUploadItemIcon
         }
@@ -268,7 +268,7 @@ Rectangle {
         visible: card.failed && !card.playing
         spacing: Utils.scaleDimension(12)
         readonly property bool canceled: model.error === 2 && !card.isLink
-        Image {
+        CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.sharedItemsUploadItemErrorIcon
         }

@@ -11,7 +11,7 @@ Item {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Utils.scaleDimension(16)
-        Image {
+        CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.sharedItemsPanelNoSharedItemsImage
         }

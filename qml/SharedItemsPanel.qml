@@ -62,17 +62,21 @@ Rectangle {
         anchors.topMargin: Utils.scaleDimension(36)
 
         Item {
+            anchors.left: parent.left
             width: parent.width
             height: Math.max(titles.height, addButton.height)
             Column {
                 id: titles
+                anchors.left: parent.left
                 CustomText {
+                    anchors.left: parent.left
                     objectName: "txtSharedItemsTitle"
                     text: Strings.sharedItemsPanelTitle
                     style: CustomText.Styles.HeadingsLargeBold
                     color: Colors.colorTextPrimaryInverse
                 }
                 CustomText {
+                    anchors.left: parent.left
                     objectName: "txtSharedItemsSubtitle"
                     text: Strings.sharedItemsPanelSubtitle
                     style: CustomText.Styles.TextsMediumRegular
@@ -117,6 +121,7 @@ Rectangle {
         Item { width: 1; height: Utils.scaleDimension(24) }
 
         Row {
+            anchors.left: parent.left
             objectName: "sharedItemsTabs"
             height: Utils.scaleDimension(31)
             spacing: Utils.scaleDimension(40)
@@ -153,6 +158,7 @@ Rectangle {
         }
 
         Item {
+            anchors.left: parent.left
             width: parent.width
             height: panel.height - y - Utils.scaleDimension(36)
 

@@ -32,7 +32,7 @@ Popup {
         Column {
             anchors.centerIn: parent
             spacing: Utils.scaleDimension(8)
-            Image {
+            CustomImage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: choice.image
             }

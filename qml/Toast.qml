@@ -57,7 +57,7 @@ Popup {
     }
     contentItem: Row {
         spacing: Utils.scaleDimension(8)
-        Image {
+        CustomImage {
             id: icon
             source: Assets.iconCheckWhite
             anchors.verticalCenter: parent.verticalCenter

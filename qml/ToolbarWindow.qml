@@ -9,6 +9,8 @@ import "SessionValues.js" as Values
 // The share-screen toolbar in its own window at the top centre of the screen.
 Window {
     id: window
+    LayoutMirroring.enabled: TranslatorManager.isRtlLanguage
+    LayoutMirroring.childrenInherit: true
 
     property var container: null
     property var statsWindow: null

@@ -34,6 +34,7 @@ Item {
 
     Rectangle {
         objectName: "updatePanelColumn"
+        anchors.left: parent.left
         width: Utils.scaleDimension(Style.updatePanelWidth)
         height: parent.height
         color: Colors.colorSurfaceElevated

@@ -21,6 +21,10 @@ ApplicationWindow {
     visible: true
     title: Qt.application.name
     color: Colors.colorSurfacePrimaryInverse
+    // Right-to-left languages lay the whole window out mirrored, dialogs included; it follows
+    // the language when it changes.
+    LayoutMirroring.enabled: TranslatorManager.isRtlLanguage
+    LayoutMirroring.childrenInherit: true
 
     property bool reconnecting: false
     readonly property bool qaLocatorsDisabled: Client.config.releaseChannel() === "released"

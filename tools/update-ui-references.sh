@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-pattern="${1:-^(tst_mainwindow|tst_meetingpanels|tst_meetingflow|tst_gallery|tst_updatepanel|tst_discoverypanel)$}"
+pattern="${1:-^(tst_mainwindow|tst_meetingpanels|tst_meetingflow|tst_gallery|tst_updatepanel|tst_discoverypanel|tst_everyscreen)$}"
 "$root/tools/build.sh"
 cd "$build"
 OB_UPDATE_REFERENCE=1 "$root/tools/test-env.sh" ctest --output-on-failure -R "$pattern"

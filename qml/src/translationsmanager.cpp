@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlEngine>
 
@@ -131,6 +132,8 @@ void TranslationsManager::applyLanguage(const QString &name)
 
     m_language = name;
     m_isRtlLanguage = rightToLeftLanguageNames().values().contains(name);
+    // Plain controls and windows follow the language's direction too.
+    QGuiApplication::setLayoutDirection(m_isRtlLanguage ? Qt::RightToLeft : Qt::LeftToRight);
     emit isRtlLanguageChanged();
     emit languageChanged();
     if (m_engine)

@@ -20,6 +20,7 @@ namespace halcyon {
 namespace {
 constexpr double kDesignDpi = 96.0;
 constexpr qint64 kMaxBackgroundBytes = 2097152;
+constexpr int kMinimumTextPixels = 14;
 
 // X11 reports 96 logical DPI; the effective DPI follows the device pixel ratio.
 double effectiveDpi(const QScreen *screen)
@@ -37,7 +38,8 @@ Utils::Utils(QObject *parent)
     qDebug() << "Screen data:" << size << dpi;
     m_scale = scaleFor(size, dpi);
     m_fontScale = m_scale;
-    qDebug() << "Screen ratios:" << m_scale << m_fontScale << kDesignDpi / dpi;
+    m_pixelRatioCompensation = kDesignDpi / dpi;
+    qDebug() << "Screen ratios:" << m_scale << m_fontScale << m_pixelRatioCompensation;
 
     const auto devices = QInputDevice::devices();
     m_touchScreen = std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
@@ -92,7 +94,16 @@ double Utils::scaleFor(const QSize &size, double dpi)
 }
 
 double Utils::scaleDimension(int value) const { return std::ceil(value * m_scale); }
-double Utils::scaleFont(int value) const { return std::ceil(value * m_fontScale); }
+double Utils::scaleFont(int value) const
+{
+    // Text follows the interface scale down only to a readable size: never below
+    // kMinimumTextPixels on the screen, nor below its design size where that is smaller
+    // (captions). The minimum counts screen pixels: the same pixel ratio that the scale
+    // compensates applies to it, so a window at scale factor 2 looks like one at 1.
+    const double onScreen = value * m_fontScale / m_pixelRatioCompensation;
+    const double readable = std::max(onScreen, double(std::min(value, kMinimumTextPixels)));
+    return std::ceil(readable * m_pixelRatioCompensation - 1e-9);
+}
 
 int Utils::scaledWidth() const
 {

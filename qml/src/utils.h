@@ -24,6 +24,7 @@ public:
     explicit Utils(QObject *parent = nullptr);
 
     Q_INVOKABLE double scaleDimension(int value) const;
+    // A font's pixel size: scaled like a dimension, but not below a readable minimum.
     Q_INVOKABLE double scaleFont(int value) const;
     Q_INVOKABLE int scaledWidth() const;
     Q_INVOKABLE int scaledHeight() const;
@@ -56,6 +57,7 @@ private:
     bool m_keyboardNavigation = false;
     double m_scale = 1.0;
     double m_fontScale = 1.0;
+    double m_pixelRatioCompensation = 1.0; // design DPI / the screen's effective DPI
     bool m_touchScreen = false;
 };
 

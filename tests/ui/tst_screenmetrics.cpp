@@ -23,9 +23,10 @@ int probe(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     Utils utils;
-    std::printf("%.6f %d %d %d %d %.0f %.0f %d %d\n", utils.scale(), utils.width(), utils.height(),
+    std::printf("%.6f %d %d %d %d %.0f %.0f %d %d %.0f %.0f %.0f\n", utils.scale(), utils.width(), utils.height(),
                 utils.scaledWidth(), utils.scaledHeight(), utils.scaleDimension(1), utils.scaleDimension(-20),
-                halcyon::primaryDisplayIndex(), halcyon::screenSizeForDisplay(-1).width());
+                halcyon::primaryDisplayIndex(), halcyon::screenSizeForDisplay(-1).width(), utils.scaleFont(16),
+                utils.scaleFont(10), utils.scaleFont(48));
     return 0;
 }
 
@@ -48,11 +49,18 @@ void TestScreenMetrics::scaleOnDisplays_data()
     QTest::addColumn<QString>("pixelRatio");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("deviceWidth");
+    // Font sizes of 16, 10 and 48 design pixels: text stops shrinking at a readable size.
+    QTest::addColumn<QList<int>>("fonts");
 
-    QTest::newRow("1920x1080 at 96") << "1920x1080" << "1" << 1.0 << 1920;
-    QTest::newRow("3840x2160 at 144") << "3840x2160" << "1.5" << 4.0 / 3.0 << 3840;
-    QTest::newRow("1280x1024 at 96") << "1280x1024" << "1" << 1280.0 / 1920.0 << 1280;
-    QTest::newRow("portrait 1080x1920") << "1080x1920" << "1" << 1.0 << 1080;
+    QTest::newRow("1920x1080 at 96") << "1920x1080" << "1" << 1.0 << 1920 << QList<int>{16, 10, 48};
+    QTest::newRow("3840x2160 at 144") << "3840x2160" << "1.5" << 4.0 / 3.0 << 3840 << QList<int>{22, 14, 64};
+    QTest::newRow("3840x2160 at 192") << "3840x2160" << "2" << 1.0 << 3840 << QList<int>{16, 10, 48};
+    // Scale factor 2 on a 1920x1080 screen: half the logical pixels, the same text on screen.
+    QTest::newRow("1920x1080 at 192") << "1920x1080" << "2" << 0.5 << 1920 << QList<int>{8, 5, 24};
+    QTest::newRow("1366x768 at 192") << "1366x768" << "2" << 768.0 / 2160.0 << 1366 << QList<int>{7, 5, 18};
+    QTest::newRow("1280x1024 at 96") << "1280x1024" << "1" << 1280.0 / 1920.0 << 1280 << QList<int>{14, 10, 32};
+    QTest::newRow("1366x768 at 96") << "1366x768" << "1" << 768.0 / 1080.0 << 1366 << QList<int>{14, 10, 35};
+    QTest::newRow("portrait 1080x1920") << "1080x1920" << "1" << 1.0 << 1080 << QList<int>{16, 10, 48};
 }
 
 void TestScreenMetrics::scaleOnDisplays()
@@ -61,6 +69,7 @@ void TestScreenMetrics::scaleOnDisplays()
     QFETCH(QString, pixelRatio);
     QFETCH(double, scale);
     QFETCH(int, deviceWidth);
+    QFETCH(QList<int>, fonts);
 
     const testsupport::XServer server({screen, false, false});
     QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
@@ -76,7 +85,7 @@ void TestScreenMetrics::scaleOnDisplays()
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(20000));
     const QStringList values = QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
-    QVERIFY2(values.size() == 9, qPrintable(child.readAllStandardError()));
+    QVERIFY2(values.size() == 12, qPrintable(child.readAllStandardError()));
 
     QVERIFY2(qAbs(values[0].toDouble() - scale) < 1e-3, qPrintable(values[0]));
     QCOMPARE(values[1].toInt(), deviceWidth);
@@ -88,6 +97,7 @@ void TestScreenMetrics::scaleOnDisplays()
     QCOMPARE(values[6].toInt(), int(std::ceil(-20 * scale)));
     QCOMPARE(values[7].toInt(), 0);
     QCOMPARE(values[8].toInt(), deviceWidth);
+    QCOMPARE((QList<int>{values[9].toInt(), values[10].toInt(), values[11].toInt()}), fonts);
 }
 
 void TestScreenMetrics::scaleFormula_data()
