@@ -49,6 +49,11 @@ int BandwidthEstimator::targetKbps() const
     return std::clamp(int(std::lround(target)), m_floor, m_cap);
 }
 
+int BandwidthEstimator::encoderKbps() const
+{
+    return std::max(1, int(std::lround(targetKbps() * m_encoderShare)));
+}
+
 bool BandwidthEstimator::mayDecrease(qint64 nowMs, double roundTripMs) const
 {
     const qint64 interval = std::max(MinDecreaseIntervalMs, qint64(roundTripMs));
@@ -66,11 +71,12 @@ bool BandwidthEstimator::update(const Report &report)
     const int before = targetKbps();
     bool decreased = false;
 
-    // Delay: a queue that grows twice in a row is overuse.
+    // Delay: a queue that grows at three looks in a row is overuse (one burst of packets, or a
+    // receiver busy for a moment, makes a single window look like a growing queue).
     if (report.hasDelay) {
         if (report.queueGrowthMs > OveruseThresholdMs) {
             ++m_overuseCount;
-            m_usage = m_overuseCount >= 2 ? Usage::Over : m_usage;
+            m_usage = m_overuseCount >= OveruseReports ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
             m_usage = report.queueGrowthMs < -OveruseThresholdMs ? Usage::Under : Usage::Normal;
@@ -82,8 +88,10 @@ bool BandwidthEstimator::update(const Report &report)
     switch (m_usage) {
     case Usage::Over:
         if (mayDecrease(now, m_roundTripMs)) {
+            // What arrived over one feedback window is a rough measure (a window may hold a
+            // burst's head only): one cut takes at most half the rate.
             const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
-            m_delayBased = std::min(m_delayBased, DelayBackOff * std::min(base, double(before)));
+            m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, 0.5 * before, double(before)));
             decreased = true;
         }
         break;
@@ -113,6 +121,17 @@ bool BandwidthEstimator::update(const Report &report)
     m_delayBased = std::clamp(m_delayBased, double(m_floor), double(m_cap));
     m_lossBased = std::clamp(m_lossBased, double(m_floor), double(m_cap));
     updateScale();
+
+    // The encoder's overshoot, against the new target.
+    if (report.sentKbps >= 0) {
+        m_sentAverage = m_sentAverage < 0 ? report.sentKbps : 0.9 * m_sentAverage + 0.1 * report.sentKbps;
+        const double target = targetKbps();
+        if (m_sentAverage > target * 1.05)
+            m_encoderShare *= std::max(0.95, target / m_sentAverage);
+        else if (m_sentAverage < target * 0.95)
+            m_encoderShare *= 1.02;
+        m_encoderShare = std::clamp(m_encoderShare, MinEncoderShare, MaxEncoderShare);
+    }
 
     const int target = targetKbps();
     const int step = std::max(50, m_reported / 20);

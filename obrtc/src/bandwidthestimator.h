@@ -9,8 +9,8 @@ namespace obrtc {
 // negotiated cap:
 // - delay-based, from transport-wide feedback: when the receiver's inter-arrival times grow
 //   against the send times (a queue builds on the path) the rate drops to 85 % of what the
-//   receiver got; while the delay is steady it grows by 8 % a second; while the queue drains
-//   it holds;
+//   receiver got (but by no more than half at once); while the delay is steady it grows by 8 % a second; while the queue drains
+//   it holds (see OveruseThresholdMs);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
 //   2 % loss it grows by 8 % a second, from 2 to 10 % it holds, above 10 % it is cut by
 //   (1 - loss / 2).
@@ -34,6 +34,8 @@ public:
         // What the receiver got over the feedback window.
         int receivedKbps = -1;
         double roundTripMs = -1;
+        // What we sent over the feedback window.
+        int sentKbps = -1;
     };
 
     enum class Usage { Normal, Over, Under };
@@ -52,6 +54,13 @@ public:
     bool update(const Report &report);
 
     int targetKbps() const;
+    // What the encoder is told: the target, less a share for packet headers and
+    // retransmissions, and less what the encoder was seen to send beyond what it was told
+    // (busy content makes frames larger than their share of the bitrate). The share shrinks
+    // (by up to 5 % a report, down to 40 %) while the average sent rate exceeds the target and
+    // grows back (2 % a report, up to 90 %) while it stays under it.
+    int encoderKbps() const;
+    double encoderShare() const { return m_encoderShare; }
     int delayBasedKbps() const { return int(m_delayBased); }
     int lossBasedKbps() const { return int(m_lossBased); }
     Usage usage() const { return m_usage; }
@@ -64,9 +73,10 @@ public:
     static int scaleStep(int currentStep, double targetShare);
 
     static constexpr int DefaultFloorKbps = 150;
-    // A queue that grows by more than this within a feedback window means overuse; one that
-    // shrinks by more, underuse.
-    static constexpr double OveruseThresholdMs = 10.0;
+    // A queue that grows by more than this within a feedback window, at OveruseReports reports
+    // in a row, means overuse; one that shrinks by more, underuse.
+    static constexpr double OveruseThresholdMs = 25.0;
+    static constexpr int OveruseReports = 3;
     static constexpr double Scales[] = {1.0, 0.75, 0.5, 1.0 / 3.0, 0.25};
 
 private:
@@ -84,6 +94,11 @@ private:
     double m_roundTripMs = 100;
     int m_reported; // the target last reported as changed
     int m_scaleStep = 0;
+    double m_encoderShare = MaxEncoderShare;
+    double m_sentAverage = -1; // kbps, averaged over the reports
+public:
+    static constexpr double MaxEncoderShare = 0.9;
+    static constexpr double MinEncoderShare = 0.4;
 };
 
 } // namespace obrtc

@@ -8,10 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 typedef struct _GstElement GstElement;
 
 namespace obrtc {
+
+struct RetransmissionBudget;
 
 // Congestion control of one connection's video: five times a second it reads what the
 // receiver reported (the transport-wide feedback's windowed statistics and the report blocks
@@ -43,6 +46,8 @@ public:
 
 private:
     GstElement *rtpBin() const;
+    // Bounds the retransmissions of the connection's retransmission elements (once each).
+    void limitRetransmissions(GstElement *rtpbin);
 
     Apply m_apply;
     std::unique_ptr<BandwidthEstimator> m_estimator;
@@ -52,6 +57,13 @@ private:
     int m_cap;
     // The receiver's report blocks seen at the last look: the same ones again tell nothing new.
     quint64 m_lastReportKey = 0;
+    // The bytes our streams had sent at the last look, and when.
+    quint64 m_lastOctets = 0;
+    qint64 m_lastOctetsMs = -1;
+    int m_loggedEncoderKbps = 0; // the encoder's bitrate in the last log line
+    // The retransmission budgets of the connection's retransmission elements, and their rate.
+    std::vector<std::shared_ptr<RetransmissionBudget>> m_budgets;
+    int m_retransmissionKbps = 0;
 };
 
 } // namespace obrtc

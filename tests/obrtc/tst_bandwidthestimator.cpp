@@ -1,5 +1,5 @@
 // The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
-// at the cap and stays there on a clean path, overuse (a growing queue, twice in a row) cuts it
+// at the cap and stays there on a clean path, overuse (a growing queue, three times in a row) cuts it
 // to 85 % of what the receiver got, loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds,
 // low loss grows it by 8 % a second, decreases come once per round trip, the floor and the cap
 // bound it, and the picture's scale follows the target without flapping.
@@ -35,6 +35,7 @@ private Q_SLOTS:
     void feedback_data();
     void feedback();
     void capChange();
+    void encoderOvershoot();
     void scale_data();
     void scale();
 };
@@ -49,18 +50,24 @@ void TestBandwidthEstimator::feedback_data()
 
     QTest::newRow("clean path stays at the cap") << 4000 << QList<Phase>{{10000, 200, 0.0, 0.0, 3900}} << 4000 << 0;
     QTest::newRow("no feedback at all: the cap") << 4000 << QList<Phase>{{5000, 200, -1, none, -1}} << 4000 << 0;
+    QTest::newRow("a queue growing less than the threshold is no overuse")
+        << 4000 << QList<Phase>{{2000, 200, 0.0, 20.0, 2000}} << 4000 << 0;
     QTest::newRow("one delay spike is no overuse")
-        << 4000 << QList<Phase>{{200, 200, 0.0, 25.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
+        << 4000 << QList<Phase>{{200, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
+    QTest::newRow("two growing windows are no overuse yet")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
     QTest::newRow("overuse: 85 % of what arrived")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 25.0, 2000}} << 1700 << 1;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}} << 1700 << 1;
     QTest::newRow("overuse answered once per 300 ms")
-        << 4000 << QList<Phase>{{400, 100, 0.0, 25.0, 2000}} << 1700 << 1;
+        << 4000 << QList<Phase>{{500, 100, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("overuse with next to nothing arriving: half at once")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 100}} << 1700 << 1;
     QTest::newRow("overuse goes on: cut again after 300 ms")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 25.0, 2000}, {400, 200, 0.0, 25.0, 1700}} << 1445 << 1;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {400, 200, 0.0, 40.0, 1700}} << 1445 << 1;
     QTest::newRow("draining queue holds the rate")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 25.0, 2000}, {3000, 200, 0.0, -25.0, 1700}} << 1700 << 1;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 25.0, 2000}, {5000, 200, 0.0, 0.0, 1700}}
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 1700}}
         << int(std::lround(1700 * std::pow(1.08, 5.0))) << 2;
     QTest::newRow("loss above 10 %: cut by (1 - loss / 2)")
         << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}} << 3600 << 1;
@@ -76,11 +83,11 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("growth stops at the cap")
         << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}, {60000, 200, 0.0, 0.0, 4000}} << 4000 << 0;
     QTest::newRow("late report grows no more than one a second late")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 25.0, 2000}, {10000, 10000, 0.0, 0.0, 2000}}
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {10000, 10000, 0.0, 0.0, 2000}}
         << int(std::lround(1700 * 1.08)) << 2;
     QTest::newRow("limit then loss then clear path")
         << 8000
-        << QList<Phase>{{2000, 200, 0.0, 0.0, 7000}, {1000, 200, 0.15, 30.0, 2000}, {3000, 200, 0.12, 0.0, 1500},
+        << QList<Phase>{{2000, 200, 0.0, 0.0, 7000}, {1000, 200, 0.15, 50.0, 2000}, {3000, 200, 0.12, 0.0, 1500},
                         {40000, 200, 0.0, 0.0, 1500}}
         << 8000 << 0;
 }
@@ -136,6 +143,32 @@ void TestBandwidthEstimator::capChange()
     clean.nowMs = 400;
     clean.lossFraction = 0;
     QVERIFY(!estimator.update(clean));
+}
+
+void TestBandwidthEstimator::encoderOvershoot()
+{
+    // An encoder that sends half again what it is told gets told less until what it sends
+    // meets the target; once it sends less, its share grows back to 90 %.
+    BandwidthEstimator estimator(4000);
+    QCOMPARE(estimator.encoderKbps(), 3600);
+    qint64 now = 0;
+    auto feed = [&](int sentKbps, int reports) {
+        for (int i = 0; i < reports; ++i) {
+            BandwidthEstimator::Report report;
+            report.nowMs = now += 200;
+            report.lossFraction = 0;
+            report.hasDelay = true;
+            report.sentKbps = sentKbps;
+            estimator.update(report);
+        }
+    };
+    feed(6000, 10);
+    QCOMPARE(estimator.targetKbps(), 4000);
+    QVERIFY2(estimator.encoderKbps() <= 3000, qPrintable(QString::number(estimator.encoderKbps())));
+    feed(100000, 50);
+    QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MinEncoderShare);
+    feed(3000, 100);
+    QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MaxEncoderShare);
 }
 
 void TestBandwidthEstimator::scale_data()
