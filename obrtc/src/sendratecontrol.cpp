@@ -122,53 +122,20 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
     return GST_PAD_PROBE_OK;
 }
 
-} // namespace
-
-void SendRateControl::limitRetransmissions(GstElement *rtpbin)
+// Calls `visit` with each element of the bin (and of the bins in it when `recurse`) until it
+// returns true.
+template<typename Visit>
+void visitElements(GstBin *bin, bool recurse, Visit visit)
 {
-    static const char *const kLimited = "ob-retransmissions-limited";
-    GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(rtpbin));
+    GstIterator *elements = recurse ? gst_bin_iterate_recurse(bin) : gst_bin_iterate_elements(bin);
     GValue item = G_VALUE_INIT;
     bool done = false;
     while (!done) {
         switch (gst_iterator_next(elements, &item)) {
-        case GST_ITERATOR_OK: {
-            GstElement *element = GST_ELEMENT(g_value_get_object(&item));
-            GstElementFactory *factory = gst_element_get_factory(element);
-            if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "rtprtxsend") == 0
-                && !g_object_get_data(G_OBJECT(element), kLimited)) {
-                GstStructure *map = nullptr;
-                g_object_get(element, "payload-type-map", &map, nullptr);
-                auto budget = std::make_shared<RetransmissionBudget>();
-                if (map) {
-                    gst_structure_foreach(
-                        map,
-                        [](GQuark, const GValue *value, gpointer user) -> gboolean {
-                            if (G_VALUE_HOLDS_UINT(value))
-                                static_cast<RetransmissionBudget *>(user)->payloadTypes.insert(g_value_get_uint(value));
-                            return TRUE;
-                        },
-                        budget.get());
-                    gst_structure_free(map);
-                }
-                // No map yet (not negotiated): the next look tries again.
-                if (!budget->payloadTypes.isEmpty()) {
-                    if (GstPad *pad = gst_element_get_static_pad(element, "src")) {
-                        g_object_set(element, "max-size-time", guint(RetransmitWithinMs), nullptr);
-                        budget->kbps = m_retransmissionKbps;
-                        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, spendBudget,
-                                          new std::shared_ptr<RetransmissionBudget>(budget), [](gpointer data) {
-                                              delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data);
-                                          });
-                        gst_object_unref(pad);
-                        g_object_set_data(G_OBJECT(element), kLimited, GINT_TO_POINTER(1));
-                        m_budgets.push_back(budget);
-                    }
-                }
-            }
+        case GST_ITERATOR_OK:
+            done = visit(GST_ELEMENT(g_value_get_object(&item)));
             g_value_reset(&item);
             break;
-        }
         case GST_ITERATOR_RESYNC:
             gst_iterator_resync(elements);
             break;
@@ -179,6 +146,51 @@ void SendRateControl::limitRetransmissions(GstElement *rtpbin)
     }
     g_value_unset(&item);
     gst_iterator_free(elements);
+}
+
+bool madeBy(GstElement *element, const char *factoryName)
+{
+    GstElementFactory *factory = gst_element_get_factory(element);
+    return factory && g_strcmp0(GST_OBJECT_NAME(factory), factoryName) == 0;
+}
+
+} // namespace
+
+void SendRateControl::limitRetransmissions(GstElement *rtpbin)
+{
+    static const char *const kLimited = "ob-retransmissions-limited";
+    visitElements(GST_BIN(rtpbin), true, [this](GstElement *element) {
+        if (!madeBy(element, "rtprtxsend") || g_object_get_data(G_OBJECT(element), kLimited))
+            return false;
+        GstStructure *map = nullptr;
+        g_object_get(element, "payload-type-map", &map, nullptr);
+        auto budget = std::make_shared<RetransmissionBudget>();
+        if (map) {
+            gst_structure_foreach(
+                map,
+                [](GQuark, const GValue *value, gpointer user) -> gboolean {
+                    if (G_VALUE_HOLDS_UINT(value))
+                        static_cast<RetransmissionBudget *>(user)->payloadTypes.insert(g_value_get_uint(value));
+                    return TRUE;
+                },
+                budget.get());
+            gst_structure_free(map);
+        }
+        // No map yet (not negotiated): the next look tries again.
+        if (budget->payloadTypes.isEmpty())
+            return false;
+        GstPad *pad = gst_element_get_static_pad(element, "src");
+        if (!pad)
+            return false;
+        g_object_set(element, "max-size-time", guint(RetransmitWithinMs), nullptr);
+        budget->kbps = m_retransmissionKbps;
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, spendBudget, new std::shared_ptr<RetransmissionBudget>(budget),
+                          [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); });
+        gst_object_unref(pad);
+        g_object_set_data(G_OBJECT(element), kLimited, GINT_TO_POINTER(1));
+        m_budgets.push_back(budget);
+        return false;
+    });
 }
 
 SendRateControl::SendRateControl(Apply apply, QObject *parent)
@@ -220,29 +232,11 @@ void SendRateControl::setCap(int kbps)
 GstElement *SendRateControl::rtpBin() const
 {
     GstElement *found = nullptr;
-    GstIterator *elements = gst_bin_iterate_elements(GST_BIN(m_webrtc));
-    GValue item = G_VALUE_INIT;
-    bool done = false;
-    while (!done && !found) {
-        switch (gst_iterator_next(elements, &item)) {
-        case GST_ITERATOR_OK: {
-            GstElement *element = GST_ELEMENT(g_value_get_object(&item));
-            GstElementFactory *factory = gst_element_get_factory(element);
-            if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "rtpbin") == 0)
-                found = GST_ELEMENT(gst_object_ref(element));
-            g_value_reset(&item);
-            break;
-        }
-        case GST_ITERATOR_RESYNC:
-            gst_iterator_resync(elements);
-            break;
-        default:
-            done = true;
-            break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
+    visitElements(GST_BIN(m_webrtc), false, [&found](GstElement *element) {
+        if (madeBy(element, "rtpbin"))
+            found = GST_ELEMENT(gst_object_ref(element));
+        return found != nullptr;
+    });
     return found;
 }
 
