@@ -151,9 +151,11 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
     GstElement *encoder = nullptr;
     if (codec == QLatin1String("H264")) {
         // Screen content: OpenH264's screen mode at low complexity, constant
-        // bitrate, a key frame every 10 s, no frame skipping (a skipped frame of
-        // a still desktop is never resent). OpenH264 encodes the slices of a
-        // picture in parallel: one slice per thread, up to four.
+        // bitrate held by skipping frames (busy content otherwise overshoots the
+        // bitrate several times over; the capture delivers a picture at every
+        // frame interval, still or not, so the one after a skipped frame shows the
+        // screen as it is), a key frame every 10 s. OpenH264 encodes the slices of
+        // a picture in parallel: one slice per thread, up to four.
         encoder = gst_element_factory_make("openh264enc", nullptr);
         if (encoder) {
             const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
@@ -161,7 +163,7 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
             gst_util_set_object_arg(G_OBJECT(encoder), "complexity", "low");
             gst_util_set_object_arg(G_OBJECT(encoder), "rate-control", "bitrate");
             gst_util_set_object_arg(G_OBJECT(encoder), "slice-mode", "auto");
-            g_object_set(encoder, "enable-frame-skip", FALSE, "gop-size", std::max(1, fps) * 10,
+            g_object_set(encoder, "enable-frame-skip", TRUE, "gop-size", std::max(1, fps) * 10,
                          "multi-thread", guint(threads), nullptr);
         }
     } else if (codec == QLatin1String("VP8")) {
@@ -170,6 +172,9 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
             g_object_set(encoder, "deadline", G_GINT64_CONSTANT(1), "cpu-used", 8, "keyframe-max-dist",
                          std::max(1, fps) * 10, "threads", 2, nullptr);
             gst_util_set_object_arg(G_OBJECT(encoder), "end-usage", "cbr");
+            // A small client buffer and frame dropping keep busy content at the bitrate.
+            g_object_set(encoder, "buffer-size", 600, "buffer-initial-size", 400, "buffer-optimal-size", 500,
+                         "dropframe-threshold", 30, "overshoot", 15, nullptr);
             gst_util_set_object_arg(G_OBJECT(encoder), "error-resilient", "default");
         }
     }
@@ -186,7 +191,7 @@ void VideoEncoderFactory::setBitrate(GstElement *encoder, const QString &codec, 
     if (!encoder || bitrateKbps <= 0)
         return;
     if (codec == QLatin1String("H264"))
-        g_object_set(encoder, "bitrate", guint(bitrateKbps) * 1000u, nullptr);
+        g_object_set(encoder, "bitrate", guint(bitrateKbps) * 1000u, "max-bitrate", guint(bitrateKbps) * 1000u, nullptr);
     else if (codec == QLatin1String("VP8"))
         g_object_set(encoder, "target-bitrate", gint(bitrateKbps) * 1000, nullptr);
 }

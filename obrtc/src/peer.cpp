@@ -569,8 +569,9 @@ void Peer::setRemoteDescription(const QString &type, const QString &sdp)
         return;
     }
     m_tracks.applyRemoteDescription(sdp);
-    if (sdpType == GST_WEBRTC_SDP_TYPE_ANSWER) {
-        // The engine ignores b=AS for its own sending: the encoders get the value.
+    {
+        // The engine ignores b=AS for its own sending: it caps congestion control, which sets
+        // the encoders.
         const int video = SdpEdits::remoteVideoBitrate(sdp);
         if (video > 0)
             m_tracks.setVideoBitrate(video);

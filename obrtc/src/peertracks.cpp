@@ -11,6 +11,10 @@ PeerTracks::PeerTracks(PeerConfig &config, VideoCapturerListenerImpl *listener, 
     : QObject(parent)
     , m_config(config)
     , m_listener(listener)
+    , m_rateControl([this](int kbps, double scale) {
+        m_send.setVideoBitrate(kbps);
+        m_send.setVideoScale(scale);
+    })
 {
     connect(&m_statistics, &PeerStatistics::localReportCompleted, this, &PeerTracks::localReportCompleted);
     connect(&m_statistics, &PeerStatistics::remoteReportCompleted, this, &PeerTracks::remoteReportCompleted);
@@ -19,6 +23,7 @@ PeerTracks::PeerTracks(PeerConfig &config, VideoCapturerListenerImpl *listener, 
 void PeerTracks::setConnection(GstElement *pipeline, GstElement *webrtc)
 {
     m_send.setConnection(pipeline, webrtc);
+    m_rateControl.setConnection(webrtc);
 }
 
 // ---- local tracks
@@ -87,6 +92,7 @@ QList<TrackConfig> PeerTracks::takeSentTracks()
         m_statistics.remove(PeerConfig::Local, entry);
     }
     m_send.setConnection(nullptr, nullptr);
+    m_rateControl.setConnection(nullptr);
     return sent;
 }
 

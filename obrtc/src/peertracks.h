@@ -3,6 +3,7 @@
 #include <obrtc/peerconfig.h>
 #include <obrtc/peerstatistics.h>
 #include <obrtc/receivetracks.h>
+#include <obrtc/sendratecontrol.h>
 #include <obrtc/sendtracks.h>
 #include <obrtc/videoframe.h>
 
@@ -44,7 +45,8 @@ public:
     // A remote description: its sections' stream ids, and the tracks it stopped sending.
     void applyRemoteDescription(const QString &sdp);
 
-    void setVideoBitrate(int kbps) { m_send.setVideoBitrate(kbps); }
+    // The negotiated video bitrate: the cap of congestion control, which sets the encoders.
+    void setVideoBitrate(int kbps) { m_rateControl.setCap(kbps); }
     QMap<QString, QString> uuidByTransceiver() const { return m_send.uuidByTransceiver(); }
     bool carriesMedia() const { return !m_send.isEmpty() || m_receive.receives(); }
 
@@ -72,6 +74,7 @@ private:
     PeerConfig &m_config;
     VideoCapturerListenerImpl *m_listener;
     SendTracks m_send;
+    SendRateControl m_rateControl;
     ReceiveTracks m_receive;
     PeerStatistics m_statistics;
 };

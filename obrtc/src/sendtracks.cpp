@@ -10,6 +10,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace obrtc {
 
 namespace {
@@ -17,6 +19,10 @@ namespace {
 const char *const VideoCodec = "H264";
 const int VideoPayloadType = 102;
 const int AudioPayloadType = 111;
+// Transport-wide sequence numbers on the video packets: the receiver's feedback on them drives
+// congestion control (SendRateControl).
+const int TransportCcExtensionId = 3;
+const char *const TransportCcExtension = "http://www.ietf.org/id/draft-holmer-rmcat-transport-wide-cc-extensions-01";
 
 // Counts the raw frames going into an encoder.
 void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &counter)
@@ -96,8 +102,13 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), core->maxScreenCaptureFps());
         send.codec = QString::fromLatin1(VideoCodec);
         send.encoder = core->codecFactory()->videoEncoderFactory()->create(send.codec, kbps, core->maxScreenCaptureFps());
+        send.kbps = kbps;
         GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
+        // Passes the pictures through untouched until congestion control asks for a smaller size.
+        GstElement *scaler = gst_element_factory_make("videoscale", nullptr);
         GstElement *format = gst_element_factory_make("capsfilter", nullptr);
+        send.scaler = scaler;
+        send.format = format;
         GstCaps *i420 = gst_caps_from_string("video/x-raw,format=I420");
         g_object_set(format, "caps", i420, nullptr);
         gst_caps_unref(i420);
@@ -106,13 +117,17 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         gst_util_set_object_arg(G_OBJECT(payloader), "aggregate-mode", "zero-latency");
         caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=video,encoding-name=H264,payload=%1,"
                                                    "clock-rate=90000,packetization-mode=(string)1,"
-                                                   "profile-level-id=(string)42e01f,ssrc=(uint)%2")
+                                                   "profile-level-id=(string)42e01f,ssrc=(uint)%2,"
+                                                   "rtcp-fb-transport-cc=(boolean)true,extmap-%3=(string)%4")
                                         .arg(VideoPayloadType)
                                         .arg(ssrc)
+                                        .arg(TransportCcExtensionId)
+                                        .arg(QLatin1String(TransportCcExtension))
                                         .toUtf8()
                                         .constData());
-        gst_bin_add_many(GST_BIN(bin), source, queue, convert, format, send.encoder, payloader, filter, nullptr);
-        gst_element_link_many(source, queue, convert, format, send.encoder, payloader, filter, nullptr);
+        gst_bin_add_many(GST_BIN(bin), source, queue, convert, scaler, format, send.encoder, payloader, filter,
+                         nullptr);
+        gst_element_link_many(source, queue, convert, scaler, format, send.encoder, payloader, filter, nullptr);
         send.frames = std::make_shared<FrameCounter>();
         countFramesInto(send.encoder, send.frames);
     } else {
@@ -207,6 +222,8 @@ bool SendTracks::remove(const QString &uuid)
     it->encoder = nullptr;
     it->source = nullptr;
     it->head = nullptr;
+    it->scaler = nullptr;
+    it->format = nullptr;
     return true;
 }
 
@@ -251,9 +268,51 @@ void SendTracks::reattachSource(const TrackConfig &entry, VideoCapturerListenerI
 
 void SendTracks::setVideoBitrate(int kbps)
 {
-    for (const Bin &send : qAsConst(m_bins)) {
-        if (send.encoder && send.codec != QLatin1String("opus"))
+    for (Bin &send : m_bins) {
+        if (send.encoder && send.codec != QLatin1String("opus") && send.kbps != kbps) {
             VideoEncoderFactory::setBitrate(send.encoder, send.codec, kbps);
+            send.kbps = kbps;
+        }
+    }
+}
+
+void SendTracks::setVideoScale(double scale)
+{
+    for (Bin &send : m_bins) {
+        if (!send.scaler || !send.format)
+            continue;
+        QSize size;
+        if (scale < 1.0) {
+            // The captured size, as the scaler gets it.
+            GstPad *pad = gst_element_get_static_pad(send.scaler, "sink");
+            GstCaps *caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
+            if (pad)
+                gst_object_unref(pad);
+            if (!caps)
+                continue; // nothing captured yet: the next call sees it
+            int width = 0;
+            int height = 0;
+            const GstStructure *structure = gst_caps_get_structure(caps, 0);
+            gst_structure_get_int(structure, "width", &width);
+            gst_structure_get_int(structure, "height", &height);
+            gst_caps_unref(caps);
+            // Even sizes (4:2:0 chroma), and never a picture smaller than 64 pixels a side.
+            size = QSize(std::max(64, int(width * scale) & ~1), std::max(64, int(height * scale) & ~1));
+            if (size.width() >= width && size.height() >= height)
+                size = QSize();
+        }
+        if (size == send.size)
+            continue;
+        GstCaps *caps = size.isEmpty()
+            ? gst_caps_from_string("video/x-raw,format=I420")
+            : gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT, size.width(),
+                                  "height", G_TYPE_INT, size.height(), "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1,
+                                  nullptr);
+        g_object_set(send.format, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+        qDebug() << "[RateControl] pictures to the encoder:" << (size.isEmpty() ? QStringLiteral("as captured")
+                                                                                 : QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        send.size = size;
     }
 }
 

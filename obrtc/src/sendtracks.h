@@ -3,6 +3,7 @@
 #include <obrtc/trackconfig.h>
 
 #include <QMap>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -41,8 +42,12 @@ public:
     void detachSource(const QString &uuid);
     void reattachSource(const TrackConfig &entry, VideoCapturerListenerImpl *listener);
 
-    // The negotiated video bitrate for every video encoder (the engine ignores b=AS itself).
+    // The video bitrate for every video encoder (the engine ignores b=AS itself); an encoder
+    // that has it already is left alone.
     void setVideoBitrate(int kbps);
+    // The size of the pictures going into every video encoder, as a share of the captured
+    // size (1: as captured); a bin whose pictures have that size already is left alone.
+    void setVideoScale(double scale);
 
     // Transceiver name -> track uuid, for the local description.
     QMap<QString, QString> uuidByTransceiver() const;
@@ -60,6 +65,10 @@ private:
         GstElement *encoder = nullptr;
         GstElement *source = nullptr; // the raw picture or sound, first in the bin
         GstElement *head = nullptr;   // what the source feeds
+        GstElement *scaler = nullptr; // video: the videoscale before the encoder
+        GstElement *format = nullptr; // video: the caps the encoder gets (format, and size when scaled)
+        int kbps = 0;                 // the bitrate the encoder was given
+        QSize size;                   // the scaled size set on `format` (empty: as captured)
         std::shared_ptr<FrameCounter> frames;
         QString codec;
         QString transceiverName;

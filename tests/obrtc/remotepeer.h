@@ -31,6 +31,12 @@ bool enterTestNetwork();
 // the peers is cut while it is gone.
 bool cutPath();
 bool restorePath();
+// Shapes the media between the peers (UDP packets of 512 bytes or more, both directions: they
+// meet on one address) with tc: a token bucket of `kbps` (its queue holding about 250 ms), and
+// `lossPercent` of those packets dropped at random on top (0: none). Each call replaces the last shaping; unshapePath() ends
+// it. False when tc cannot shape here (the reason is logged).
+bool shapePath(int kbps, int lossPercent = 0);
+bool unshapePath();
 
 class RemotePeer : public obrtc::SignalingInterface
 {

@@ -4,8 +4,9 @@
 // decodes it, present -> stop -> present, reconnecting after the path
 // between the peers was cut, trickled candidates (a relay one gathered after
 // the offer) as Chromium takes them, the Opus section with and without a sound
-// device (OB_REALPEERS_NO_SOUND=1), and the screen captured at the rate of
-// each presentation.
+// device (OB_REALPEERS_NO_SOUND=1), the screen captured at the rate of
+// each presentation, and congestion control of busy video on a path shaped
+// with tc.
 #include "callpair.h"
 #include "remotepeer.h"
 #include "../net/testsupport.h"
@@ -48,7 +49,7 @@ void recordMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         QMutexLocker lock(&logMutex);
         logLines << text;
     }
-    if (type != QtDebugMsg && previousHandler)
+    if ((type != QtDebugMsg || qEnvironmentVariableIsSet("OB_REALPEERS_DEBUG")) && previousHandler)
         previousHandler(type, context, text);
 }
 
@@ -118,6 +119,94 @@ QMap<QString, double> decodedRates(const RemotePeer &remote)
     return rates;
 }
 
+// Busy content at the capture limits: a window of noise (which does not compress) on a
+// still desktop.
+GstElement *noiseSource(const TrackConfig &)
+{
+    const QSize size = WebRTCCore::instance()->maxDesktopSize();
+    const int fps = WebRTCCore::instance()->maxScreenCaptureFps();
+    const QByteArray description =
+        QStringLiteral("compositor name=desktop ! capsfilter caps=video/x-raw,width=%1,height=%2,framerate=%3/1 "
+                       "videotestsrc is-live=true pattern=smpte ! video/x-raw,width=%1,height=%2,framerate=%3/1 ! desktop. "
+                       "videotestsrc is-live=true pattern=snow ! video/x-raw,width=%4,height=%5,framerate=%3/1 ! desktop.")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(fps)
+            .arg(size.width() / 3)
+            .arg(size.height() / 3)
+            .toUtf8();
+    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
+}
+
+// The RTP bytes our side has sent on the connection (every outbound stream).
+quint64 bytesSent(GstElement *webrtc)
+{
+    GstPromise *promise = gst_promise_new();
+    g_signal_emit_by_name(webrtc, "get-stats", nullptr, promise);
+    quint64 total = 0;
+    if (gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED) {
+        const GstStructure *reply = gst_promise_get_reply(promise);
+        gst_structure_foreach(
+            reply,
+            [](GQuark, const GValue *value, gpointer user) -> gboolean {
+                if (!GST_VALUE_HOLDS_STRUCTURE(value))
+                    return TRUE;
+                const GstStructure *stats = gst_value_get_structure(value);
+                GstWebRTCStatsType type;
+                guint64 bytes = 0;
+                if (gst_structure_get(stats, "type", GST_TYPE_WEBRTC_STATS_TYPE, &type, nullptr)
+                    && type == GST_WEBRTC_STATS_OUTBOUND_RTP && gst_structure_get_uint64(stats, "bytes-sent", &bytes))
+                    *static_cast<quint64 *>(user) += bytes;
+                return TRUE;
+            },
+            &total);
+    }
+    gst_promise_unref(promise);
+    return total;
+}
+
+// What the remote has received and decoded on its video streams, as it last reported.
+struct Received
+{
+    double bytes = 0;
+    double frames = 0;
+};
+Received received(const RemotePeer &remote)
+{
+    Received result;
+    for (const QJsonValue &value : remote.lastEvent(QStringLiteral("stats")).value(QStringLiteral("inbound")).toArray()) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value(QStringLiteral("kind")).toString() != QLatin1String("video"))
+            continue;
+        result.bytes += stream.value(QStringLiteral("bytesReceived")).toDouble();
+        result.frames += stream.value(QStringLiteral("framesDecoded")).toDouble();
+    }
+    return result;
+}
+
+// Rates over a window: what we sent, what the remote got and the frames it decoded.
+struct Rates
+{
+    double sentKbps = 0;
+    double receivedKbps = 0;
+    double framesDecoded = 0;
+};
+Rates measure(GstElement *webrtc, const RemotePeer &remote, int windowMs)
+{
+    const quint64 sentBefore = bytesSent(webrtc);
+    const Received before = received(remote);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::qWait(windowMs);
+    const double seconds = double(timer.elapsed()) / 1000.0;
+    const Received after = received(remote);
+    Rates rates;
+    rates.sentKbps = double(bytesSent(webrtc) - sentBefore) * 8.0 / 1000.0 / seconds;
+    rates.receivedKbps = (after.bytes - before.bytes) * 8.0 / 1000.0 / seconds;
+    rates.framesDecoded = after.frames - before.frames;
+    return rates;
+}
+
 int frameCount(const RemotePeer &remote)
 {
     int count = 0;
@@ -146,6 +235,7 @@ private Q_SLOTS:
     void audioOffer();
     void secondPresentationRate_data();
     void secondPresentationRate();
+    void congestionControl();
 
 private:
     void peers();
@@ -553,6 +643,110 @@ void TestRealPeers::secondPresentationRate()
         QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
     }
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+void TestRealPeers::congestionControl()
+{
+    // Busy video at 1080p30 (a cap of 8088 kbps) to Chromium; the path is limited to 2 Mbit/s,
+    // then loses 10 % of its packets on top, then the limit goes.
+    if (!realpeer::shapePath(2000, 10))
+        QSKIP("tc cannot shape the test network here (it needs CAP_NET_ADMIN and the kernel's HTB queueing, "
+              "u32 and BPF classifiers)");
+    realpeer::unshapePath();
+    auto unshape = qScopeGuard([]() { realpeer::unshapePath(); });
+    WebRTCCore::setVideoSourceFactory(&noiseSource);
+    WebRTCCore::instance()->setMaxScreenCaptureFps(30);
+    auto restoreSource = qScopeGuard([]() {
+        WebRTCCore::setVideoSourceFactory(&syntheticSource);
+        WebRTCCore::instance()->setMaxScreenCaptureFps(Fps);
+    });
+    const double cap = 8088;
+    const double limit = 2000;
+
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 10) == 1, 20000);
+    // The offer asked the receiver for transport-wide feedback.
+    const QString offer = remote->offers().last();
+    QVERIFY2(offer.contains(QLatin1String("transport-wide-cc")) && offer.contains(QLatin1String(" transport-cc")),
+             qPrintable(offer));
+    GstElement *webrtc = call->peer()->webrtc();
+    // Past the first key frame, and the time the encoder's bitrate takes to settle.
+    QTest::qWait(3000);
+
+    // Unshaped: the encoder holds the cap on content that does not compress, and (once a
+    // loaded machine lets the receiver keep up) sends well above the limit to come.
+    Rates open;
+    double openPeakKbps = 0;
+    QElapsedTimer unshaped;
+    unshaped.start();
+    while (unshaped.elapsed() < 15000) {
+        open = measure(webrtc, *remote, 2000);
+        QVERIFY2(open.receivedKbps <= cap * 1.15, qPrintable(QString::number(open.receivedKbps)));
+        QVERIFY2(open.sentKbps <= cap * 1.2, qPrintable(QString::number(open.sentKbps)));
+        openPeakKbps = std::max(openPeakKbps, open.receivedKbps);
+        if (open.receivedKbps >= limit * 1.2 && open.framesDecoded >= 2)
+            break;
+    }
+    qInfo() << "unshaped: sent" << open.sentKbps << "kbps, received" << open.receivedKbps << "kbps, decoded"
+            << open.framesDecoded << "frames in 2 s";
+    QVERIFY2(openPeakKbps >= limit * 1.2, qPrintable(QString::number(openPeakKbps)));
+    QVERIFY2(open.framesDecoded >= 2, qPrintable(QString::number(open.framesDecoded)));
+
+    // Limited: what we send falls under the limit within seconds, and the picture goes on.
+    QVERIFY(realpeer::shapePath(int(limit)));
+    QElapsedTimer shaped;
+    shaped.start();
+    double fallMs = -1;
+    while (shaped.elapsed() < 10000) {
+        const Rates now = measure(webrtc, *remote, 500);
+        if (now.sentKbps <= limit * 1.1) {
+            fallMs = double(shaped.elapsed());
+            break;
+        }
+    }
+    qInfo() << "limited to" << limit << "kbps: the sent rate fell under it after" << fallMs << "ms";
+    QVERIFY2(fallMs >= 0, "the sent rate stayed above the limit for 10 s");
+    const Rates held = measure(webrtc, *remote, 4000);
+    qInfo() << "limited: sent" << held.sentKbps << "kbps, received" << held.receivedKbps << "kbps, decoded"
+            << held.framesDecoded << "frames in 4 s";
+    QVERIFY2(held.sentKbps <= limit * 1.2, qPrintable(QString::number(held.sentKbps)));
+
+    // 10 % loss on top: still under the limit, still pictures.
+    QVERIFY(realpeer::shapePath(int(limit), 10));
+    QTest::qWait(1000);
+    const Rates lossy = measure(webrtc, *remote, 4000);
+    qInfo() << "limited with 10 % loss: sent" << lossy.sentKbps << "kbps, received" << lossy.receivedKbps
+            << "kbps, decoded" << lossy.framesDecoded << "frames in 4 s";
+    QVERIFY2(lossy.sentKbps <= limit * 1.2, qPrintable(QString::number(lossy.sentKbps)));
+    // The picture goes on through both (a loaded machine may decode little in one window).
+    QVERIFY2(held.framesDecoded + lossy.framesDecoded >= 3,
+             qPrintable(QStringLiteral("%1 + %2").arg(held.framesDecoded).arg(lossy.framesDecoded)));
+
+    // The limit goes: the rate climbs back well past it.
+    QVERIFY(realpeer::unshapePath());
+    QElapsedTimer opened;
+    opened.start();
+    double recoveryMs = -1;
+    while (opened.elapsed() < 40000) {
+        const Rates now = measure(webrtc, *remote, 1000);
+        if (now.receivedKbps >= limit * 1.3) {
+            recoveryMs = double(opened.elapsed());
+            break;
+        }
+    }
+    qInfo() << "limit removed: the received rate passed" << limit * 1.3 << "kbps after" << recoveryMs << "ms";
+    QVERIFY2(recoveryMs >= 0, "the rate did not recover within 40 s");
+    const Rates after = measure(webrtc, *remote, 2000);
+    QVERIFY2(after.receivedKbps <= cap * 1.15, qPrintable(QString::number(after.receivedKbps)));
+    QVERIFY(after.framesDecoded >= 5);
+
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
     OBRtc::instance()->removeCall(call);

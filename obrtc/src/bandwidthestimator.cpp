@@ -1,0 +1,169 @@
+#include <obrtc/bandwidthestimator.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace obrtc {
+
+namespace {
+
+const double GrowthPerSecond = 1.08;
+const double LowLoss = 0.02;
+const double HighLoss = 0.10;
+const double DelayBackOff = 0.85;
+const qint64 MinDecreaseIntervalMs = 300;
+// Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
+// than one this late would.
+const qint64 MaxStepMs = 1000;
+
+} // namespace
+
+BandwidthEstimator::BandwidthEstimator(int capKbps, int floorKbps)
+    : m_cap(std::max(capKbps, floorKbps))
+    , m_floor(floorKbps)
+    , m_delayBased(m_cap)
+    , m_lossBased(m_cap)
+    , m_reported(m_cap)
+{
+}
+
+void BandwidthEstimator::setCap(int kbps)
+{
+    if (kbps <= 0)
+        return;
+    const bool atCap = targetKbps() >= m_cap;
+    m_cap = std::max(kbps, m_floor);
+    if (atCap) {
+        m_delayBased = m_cap;
+        m_lossBased = m_cap;
+    }
+    m_delayBased = std::min(m_delayBased, double(m_cap));
+    m_lossBased = std::min(m_lossBased, double(m_cap));
+    updateScale();
+}
+
+int BandwidthEstimator::targetKbps() const
+{
+    const double target = std::min(m_delayBased, m_lossBased);
+    return std::clamp(int(std::lround(target)), m_floor, m_cap);
+}
+
+int BandwidthEstimator::encoderKbps() const
+{
+    return std::max(1, int(std::lround(targetKbps() * m_encoderShare)));
+}
+
+bool BandwidthEstimator::mayDecrease(qint64 nowMs, double roundTripMs) const
+{
+    const qint64 interval = std::max(MinDecreaseIntervalMs, qint64(roundTripMs));
+    return m_lastDecreaseMs < 0 || nowMs - m_lastDecreaseMs >= interval;
+}
+
+bool BandwidthEstimator::update(const Report &report)
+{
+    const qint64 now = report.nowMs;
+    const double elapsed = m_lastUpdateMs < 0 ? 0.0 : double(std::clamp(now - m_lastUpdateMs, qint64(0), MaxStepMs));
+    m_lastUpdateMs = now;
+    const double growth = std::pow(GrowthPerSecond, elapsed / 1000.0);
+    if (report.roundTripMs > 0)
+        m_roundTripMs = report.roundTripMs;
+    const int before = targetKbps();
+    bool decreased = false;
+
+    // Delay: a queue that grows at three looks in a row is overuse (one burst of packets, or a
+    // receiver busy for a moment, makes a single window look like a growing queue).
+    if (report.hasDelay) {
+        if (report.queueGrowthMs > OveruseThresholdMs) {
+            ++m_overuseCount;
+            m_usage = m_overuseCount >= OveruseReports ? Usage::Over : m_usage;
+        } else {
+            m_overuseCount = 0;
+            m_usage = report.queueGrowthMs < -OveruseThresholdMs ? Usage::Under : Usage::Normal;
+        }
+    } else {
+        m_overuseCount = 0;
+        m_usage = Usage::Normal;
+    }
+    switch (m_usage) {
+    case Usage::Over:
+        if (mayDecrease(now, m_roundTripMs)) {
+            // What arrived over one feedback window is a rough measure (a window may hold a
+            // burst's head only): one cut takes at most half the rate.
+            const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
+            m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, 0.5 * before, double(before)));
+            decreased = true;
+        }
+        break;
+    case Usage::Normal:
+        m_delayBased *= growth;
+        break;
+    case Usage::Under:
+        break; // the queue drains at this rate: wait for it
+    }
+
+    // Loss.
+    if (report.lossFraction >= 0) {
+        if (report.lossFraction < LowLoss) {
+            m_lossBased *= growth;
+        } else if (report.lossFraction > HighLoss && mayDecrease(now, m_roundTripMs)) {
+            m_lossBased = std::min(m_lossBased, double(before) * (1.0 - report.lossFraction / 2.0));
+            decreased = true;
+        }
+    } else {
+        m_lossBased *= growth;
+    }
+    if (decreased)
+        m_lastDecreaseMs = now;
+
+    // Neither grows past the cap nor sinks below the floor: a long good or bad spell leaves
+    // no debt to work off.
+    m_delayBased = std::clamp(m_delayBased, double(m_floor), double(m_cap));
+    m_lossBased = std::clamp(m_lossBased, double(m_floor), double(m_cap));
+    updateScale();
+
+    // The encoder's overshoot, against the new target.
+    if (report.sentKbps >= 0) {
+        m_sentAverage = m_sentAverage < 0 ? report.sentKbps : 0.9 * m_sentAverage + 0.1 * report.sentKbps;
+        const double target = targetKbps();
+        if (m_sentAverage > target * 1.05)
+            m_encoderShare *= std::max(0.95, target / m_sentAverage);
+        else if (m_sentAverage < target * 0.95)
+            m_encoderShare *= 1.02;
+        m_encoderShare = std::clamp(m_encoderShare, MinEncoderShare, MaxEncoderShare);
+    }
+
+    const int target = targetKbps();
+    const int step = std::max(50, m_reported / 20);
+    if (std::abs(target - m_reported) >= step || (target != m_reported && (target == m_cap || target == m_floor))) {
+        m_reported = target;
+        return true;
+    }
+    return false;
+}
+
+void BandwidthEstimator::updateScale()
+{
+    m_scaleStep = scaleStep(m_scaleStep, double(targetKbps()) / double(m_cap));
+}
+
+int BandwidthEstimator::scaleStep(int currentStep, double targetShare)
+{
+    const int steps = int(sizeof(Scales) / sizeof(Scales[0]));
+    // The largest picture with at least half the cap's bits per pixel (and with a margin on
+    // the way up).
+    auto fitting = [&](double bitsShare) {
+        for (int step = 0; step < steps; ++step) {
+            if (Scales[step] * Scales[step] <= bitsShare)
+                return step;
+        }
+        return steps - 1;
+    };
+    const int down = fitting(2.0 * targetShare);
+    if (down > currentStep)
+        return down;
+    const int up = fitting(1.6 * targetShare);
+    return std::min(currentStep, up);
+}
+
+} // namespace obrtc

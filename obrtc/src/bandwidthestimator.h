@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace obrtc {
+
+// The send rate of a connection, from what the receiver reports about the packets it got.
+// Two controllers, the lower one wins, and the result stays between a floor and the
+// negotiated cap:
+// - delay-based, from transport-wide feedback: when the receiver's inter-arrival times grow
+//   against the send times (a queue builds on the path) the rate drops to 85 % of what the
+//   receiver got (but by no more than half at once); while the delay is steady it grows by 8 % a second; while the queue drains
+//   it holds (see OveruseThresholdMs);
+// - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
+//   2 % loss it grows by 8 % a second, from 2 to 10 % it holds, above 10 % it is cut by
+//   (1 - loss / 2).
+// Decreases of either kind come at most once per round trip (and at least 300 ms apart), so
+// that one congestion episode is answered once, not at every report that still shows it.
+// Pure arithmetic: the caller feeds reports with their time and reads the target back.
+class BandwidthEstimator
+{
+public:
+    // What one look at the receiver's feedback found. Negative values: not known this time.
+    struct Report
+    {
+        qint64 nowMs = 0;
+        // Fraction of the packets lost since the last report (0..1).
+        double lossFraction = -1;
+        // Growth of the path's queue over the feedback window, in ms: the average
+        // delta of inter-arrival against inter-departure times, times the packets it covers.
+        // Known when hasDelay is set (it may be negative: the queue drains).
+        double queueGrowthMs = 0;
+        bool hasDelay = false;
+        // What the receiver got over the feedback window.
+        int receivedKbps = -1;
+        double roundTripMs = -1;
+        // What we sent over the feedback window.
+        int sentKbps = -1;
+    };
+
+    enum class Usage { Normal, Over, Under };
+
+    // The rate starts at the cap (a LAN link needs no ramp) and is cut from there.
+    explicit BandwidthEstimator(int capKbps, int floorKbps = DefaultFloorKbps);
+
+    // A new negotiated cap: the target never exceeds it (and starts over at it when the
+    // target was at the old cap).
+    void setCap(int kbps);
+    int capKbps() const { return m_cap; }
+    int floorKbps() const { return m_floor; }
+
+    // Feeds one report; true when the target changed by at least 5 % or 50 kbps (what is
+    // worth telling an encoder).
+    bool update(const Report &report);
+
+    int targetKbps() const;
+    // What the encoder is told: the target, less a share for packet headers and
+    // retransmissions, and less what the encoder was seen to send beyond what it was told
+    // (busy content makes frames larger than their share of the bitrate). The share shrinks
+    // (by up to 5 % a report, down to 40 %) while the average sent rate exceeds the target and
+    // grows back (2 % a report, up to 90 %) while it stays under it.
+    int encoderKbps() const;
+    double encoderShare() const { return m_encoderShare; }
+    int delayBasedKbps() const { return int(m_delayBased); }
+    int lossBasedKbps() const { return int(m_lossBased); }
+    Usage usage() const { return m_usage; }
+
+    // The picture's scale (1 = the full size) that fits the target: a step down when the
+    // target leaves fewer than half the bits per pixel the cap gives the full size, a step up
+    // only once the larger size fits with a margin (no flapping between two sizes).
+    double scale() const { return Scales[m_scaleStep]; }
+    // The step of Scales that follows `currentStep` for a target of that share of the cap.
+    static int scaleStep(int currentStep, double targetShare);
+
+    static constexpr int DefaultFloorKbps = 150;
+    // A queue that grows by more than this within a feedback window, at OveruseReports reports
+    // in a row, means overuse; one that shrinks by more, underuse.
+    static constexpr double OveruseThresholdMs = 25.0;
+    static constexpr int OveruseReports = 3;
+    static constexpr double Scales[] = {1.0, 0.75, 0.5, 1.0 / 3.0, 0.25};
+
+private:
+    void updateScale();
+    bool mayDecrease(qint64 nowMs, double roundTripMs) const;
+
+    int m_cap;
+    int m_floor;
+    double m_delayBased;
+    double m_lossBased;
+    Usage m_usage = Usage::Normal;
+    int m_overuseCount = 0;
+    qint64 m_lastUpdateMs = -1;
+    qint64 m_lastDecreaseMs = -1;
+    double m_roundTripMs = 100;
+    int m_reported; // the target last reported as changed
+    int m_scaleStep = 0;
+    double m_encoderShare = MaxEncoderShare;
+    double m_sentAverage = -1; // kbps, averaged over the reports
+public:
+    static constexpr double MaxEncoderShare = 0.9;
+    static constexpr double MinEncoderShare = 0.4;
+};
+
+} // namespace obrtc

@@ -1,0 +1,337 @@
+// The session's source statistics come as a GValueArray.
+#define GLIB_DISABLE_DEPRECATION_WARNINGS
+
+#include <obrtc/sendratecontrol.h>
+
+#include <obrtc/gstincludes.h>
+#include <obrtc/sdpedits.h>
+#include <obrtc/webrtccore.h>
+
+#include <QDebug>
+#include <QSet>
+
+#include <atomic>
+
+#include <cmath>
+
+namespace obrtc {
+
+// Retransmissions spend at most a share of the target: on a limited path the receiver asks
+// again for most packets, the answers are lost in turn and asked for again, and unbounded they
+// multiply what is sent many times over. A token bucket on the retransmission element's
+// output drops the answers beyond the budget; packets older than RetransmitWithinMs are not
+// kept for answering at all.
+struct RetransmissionBudget
+{
+    std::atomic<int> kbps{0};
+    // Used on the streaming thread only.
+    QSet<guint> payloadTypes;
+    double tokensBytes = 0;
+    qint64 lastNs = -1;
+};
+
+namespace {
+
+// Retransmissions: packets older than this are not kept for answering, and the answers get
+// this share of the target.
+const int RetransmitWithinMs = 500;
+const double RetransmissionShare = 0.25;
+
+const int LookIntervalMs = 200;
+// Sessions of a connection: one with bundling, one per m-line without.
+const guint MaxSessions = 8;
+
+int defaultCap()
+{
+    WebRTCCore *core = WebRTCCore::instance();
+    return SdpEdits::videoBandwidth(core->maxDesktopSize(), core->maxScreenCaptureFps());
+}
+
+// What the remote's report blocks say about our streams: the worst fraction lost among the
+// blocks that are new since the last look, and the round trip.
+struct ReceiverReports
+{
+    double lossFraction = -1;
+    double roundTripMs = -1;
+    quint64 key = 0; // changes with every new block
+    quint64 octetsSent = 0; // by our own sources, since they started
+};
+
+ReceiverReports readReceiverReports(GObject *internalSession)
+{
+    ReceiverReports result;
+    GstStructure *stats = nullptr;
+    g_object_get(internalSession, "stats", &stats, nullptr);
+    if (!stats)
+        return result;
+    const GValue *sources = gst_structure_get_value(stats, "source-stats");
+    if (sources && G_VALUE_HOLDS(sources, G_TYPE_VALUE_ARRAY)) {
+        GValueArray *array = static_cast<GValueArray *>(g_value_get_boxed(sources));
+        for (guint i = 0; array && i < array->n_values; ++i) {
+            const GstStructure *source = gst_value_get_structure(g_value_array_get_nth(array, i));
+            gboolean internal = FALSE;
+            gboolean haveRb = FALSE;
+            gst_structure_get_boolean(source, "internal", &internal);
+            gst_structure_get_boolean(source, "have-rb", &haveRb);
+            guint64 octets = 0;
+            if (internal && gst_structure_get_uint64(source, "octets-sent", &octets))
+                result.octetsSent += octets;
+            if (!haveRb)
+                continue;
+            guint fraction = 0;
+            guint roundTrip = 0;
+            guint highest = 0;
+            gst_structure_get_uint(source, "rb-fractionlost", &fraction);
+            gst_structure_get_uint(source, "rb-round-trip", &roundTrip);
+            gst_structure_get_uint(source, "rb-exthighestseq", &highest);
+            result.key = result.key * 31 + highest + (internal ? 1 : 0);
+            result.lossFraction = std::max(result.lossFraction, double(fraction) / 256.0);
+            // 16.16 fixed point seconds.
+            if (roundTrip > 0)
+                result.roundTripMs = std::max(result.roundTripMs, double(roundTrip) * 1000.0 / 65536.0);
+        }
+    }
+    gst_structure_free(stats);
+    return result;
+}
+
+GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
+{
+    auto *budget = static_cast<std::shared_ptr<RetransmissionBudget> *>(user)->get();
+    GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    GstRTPBuffer rtp = GST_RTP_BUFFER_INIT;
+    if (!buffer || !gst_rtp_buffer_map(buffer, GST_MAP_READ, &rtp))
+        return GST_PAD_PROBE_OK;
+    const guint payloadType = gst_rtp_buffer_get_payload_type(&rtp);
+    gst_rtp_buffer_unmap(&rtp);
+    if (!budget->payloadTypes.contains(payloadType))
+        return GST_PAD_PROBE_OK;
+    const int kbps = budget->kbps.load(std::memory_order_relaxed);
+    if (kbps <= 0)
+        return GST_PAD_PROBE_OK;
+    const qint64 now = g_get_monotonic_time() * 1000;
+    const double rate = double(kbps) * 1000.0 / 8.0; // bytes a second
+    if (budget->lastNs >= 0)
+        budget->tokensBytes = std::min(rate * 0.1, budget->tokensBytes + rate * double(now - budget->lastNs) / 1e9);
+    budget->lastNs = now;
+    const double size = double(gst_buffer_get_size(buffer));
+    if (budget->tokensBytes < size) {
+        return GST_PAD_PROBE_DROP;
+    }
+    budget->tokensBytes -= size;
+    return GST_PAD_PROBE_OK;
+}
+
+// Calls `visit` with each element of the bin (and of the bins in it when `recurse`) until it
+// returns true.
+template<typename Visit>
+void visitElements(GstBin *bin, bool recurse, Visit visit)
+{
+    GstIterator *elements = recurse ? gst_bin_iterate_recurse(bin) : gst_bin_iterate_elements(bin);
+    GValue item = G_VALUE_INIT;
+    bool done = false;
+    while (!done) {
+        switch (gst_iterator_next(elements, &item)) {
+        case GST_ITERATOR_OK:
+            done = visit(GST_ELEMENT(g_value_get_object(&item)));
+            g_value_reset(&item);
+            break;
+        case GST_ITERATOR_RESYNC:
+            gst_iterator_resync(elements);
+            break;
+        default:
+            done = true;
+            break;
+        }
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+}
+
+bool madeBy(GstElement *element, const char *factoryName)
+{
+    GstElementFactory *factory = gst_element_get_factory(element);
+    return factory && g_strcmp0(GST_OBJECT_NAME(factory), factoryName) == 0;
+}
+
+} // namespace
+
+void SendRateControl::limitRetransmissions(GstElement *rtpbin)
+{
+    static const char *const kLimited = "ob-retransmissions-limited";
+    visitElements(GST_BIN(rtpbin), true, [this](GstElement *element) {
+        if (!madeBy(element, "rtprtxsend") || g_object_get_data(G_OBJECT(element), kLimited))
+            return false;
+        GstStructure *map = nullptr;
+        g_object_get(element, "payload-type-map", &map, nullptr);
+        auto budget = std::make_shared<RetransmissionBudget>();
+        if (map) {
+            gst_structure_foreach(
+                map,
+                [](GQuark, const GValue *value, gpointer user) -> gboolean {
+                    if (G_VALUE_HOLDS_UINT(value))
+                        static_cast<RetransmissionBudget *>(user)->payloadTypes.insert(g_value_get_uint(value));
+                    return TRUE;
+                },
+                budget.get());
+            gst_structure_free(map);
+        }
+        // No map yet (not negotiated): the next look tries again.
+        if (budget->payloadTypes.isEmpty())
+            return false;
+        GstPad *pad = gst_element_get_static_pad(element, "src");
+        if (!pad)
+            return false;
+        g_object_set(element, "max-size-time", guint(RetransmitWithinMs), nullptr);
+        budget->kbps = m_retransmissionKbps;
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, spendBudget, new std::shared_ptr<RetransmissionBudget>(budget),
+                          [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); });
+        gst_object_unref(pad);
+        g_object_set_data(G_OBJECT(element), kLimited, GINT_TO_POINTER(1));
+        m_budgets.push_back(budget);
+        return false;
+    });
+}
+
+SendRateControl::SendRateControl(Apply apply, QObject *parent)
+    : QObject(parent)
+    , m_apply(std::move(apply))
+    , m_cap(0)
+{
+    m_estimator = std::make_unique<BandwidthEstimator>(defaultCap());
+    m_timer.setInterval(LookIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &SendRateControl::look);
+    m_clock.start();
+}
+
+SendRateControl::~SendRateControl() = default;
+
+void SendRateControl::setConnection(GstElement *webrtc)
+{
+    m_webrtc = webrtc;
+    m_lastReportKey = 0;
+    m_lastOctets = 0;
+    m_lastOctetsMs = -1;
+    m_budgets.clear();
+    m_estimator = std::make_unique<BandwidthEstimator>(m_cap > 0 ? m_cap : defaultCap());
+    if (webrtc)
+        m_timer.start();
+    else
+        m_timer.stop();
+}
+
+void SendRateControl::setCap(int kbps)
+{
+    if (kbps <= 0)
+        return;
+    m_cap = kbps;
+    m_estimator->setCap(kbps);
+    m_apply(m_estimator->encoderKbps(), m_estimator->scale());
+}
+
+GstElement *SendRateControl::rtpBin() const
+{
+    GstElement *found = nullptr;
+    visitElements(GST_BIN(m_webrtc), false, [&found](GstElement *element) {
+        if (madeBy(element, "rtpbin"))
+            found = GST_ELEMENT(gst_object_ref(element));
+        return found != nullptr;
+    });
+    return found;
+}
+
+void SendRateControl::look()
+{
+    if (!m_webrtc)
+        return;
+    GstElement *rtpbin = rtpBin();
+    if (!rtpbin)
+        return;
+    BandwidthEstimator::Report report;
+    report.nowMs = m_clock.elapsed();
+    double twccLoss = -1;
+    ReceiverReports reports;
+    for (guint id = 0; id < MaxSessions; ++id) {
+        GstElement *session = nullptr;
+        g_signal_emit_by_name(rtpbin, "get-session", id, &session);
+        if (!session)
+            continue;
+        GstStructure *twcc = nullptr;
+        g_object_get(session, "twcc-stats", &twcc, nullptr);
+        if (twcc) {
+            guint packetsReceived = 0;
+            guint bitrateReceived = 0;
+            gint64 deltaOfDelta = 0;
+            double lossPercent = -1;
+            // Windowed statistics exist once feedback came back.
+            if (gst_structure_get_uint(twcc, "packets-recv", &packetsReceived) && packetsReceived > 1
+                && gst_structure_get_int64(twcc, "avg-delta-of-delta", &deltaOfDelta)) {
+                report.hasDelay = true;
+                report.queueGrowthMs += double(deltaOfDelta) * double(packetsReceived - 1) / 1e6;
+                if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived))
+                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateReceived / 1000);
+                if (gst_structure_get_double(twcc, "packet-loss-pct", &lossPercent) && lossPercent >= 0)
+                    twccLoss = std::max(twccLoss, lossPercent / 100.0);
+            }
+            gst_structure_free(twcc);
+        }
+        GObject *internal = nullptr;
+        g_signal_emit_by_name(rtpbin, "get-internal-session", id, &internal);
+        if (internal) {
+            const ReceiverReports sessionReports = readReceiverReports(internal);
+            reports.key = reports.key * 131 + sessionReports.key;
+            reports.lossFraction = std::max(reports.lossFraction, sessionReports.lossFraction);
+            reports.roundTripMs = std::max(reports.roundTripMs, sessionReports.roundTripMs);
+            reports.octetsSent += sessionReports.octetsSent;
+            g_object_unref(internal);
+        }
+        gst_object_unref(session);
+    }
+    limitRetransmissions(rtpbin);
+    gst_object_unref(rtpbin);
+
+    report.roundTripMs = reports.roundTripMs;
+    // Loss as the receiver counted it over its report interval (a block already counted says
+    // nothing new). The transport-wide feedback's windowed loss stands in only for a receiver
+    // that sends no reports: it counts packets still queued on the path as lost, several
+    // times the real loss while a queue builds.
+    if (reports.key != 0) {
+        if (reports.lossFraction >= 0 && reports.key != m_lastReportKey)
+            report.lossFraction = reports.lossFraction;
+    } else if (twccLoss >= 0) {
+        report.lossFraction = twccLoss;
+    }
+    m_lastReportKey = reports.key;
+    // What we sent since the count last moved: a busy encoder skipping frames sends in lumps,
+    // a whole picture at once after a gap, which a look-by-look count would take for a rate
+    // many times the real one.
+    if (reports.octetsSent < m_lastOctets || m_lastOctetsMs < 0) {
+        m_lastOctets = reports.octetsSent;
+        m_lastOctetsMs = report.nowMs;
+    } else if (reports.octetsSent > m_lastOctets || report.nowMs - m_lastOctetsMs >= 2000) {
+        if (report.nowMs > m_lastOctetsMs)
+            report.sentKbps = int((reports.octetsSent - m_lastOctets) * 8 / quint64(report.nowMs - m_lastOctetsMs));
+        m_lastOctets = reports.octetsSent;
+        m_lastOctetsMs = report.nowMs;
+    }
+
+    const double scaleBefore = m_estimator->scale();
+    const bool changed = m_estimator->update(report);
+    const int encoder = m_estimator->encoderKbps();
+    if (changed || m_estimator->scale() != scaleBefore
+        || std::abs(encoder - m_loggedEncoderKbps) > std::max(50, m_loggedEncoderKbps / 10)) {
+        m_loggedEncoderKbps = encoder;
+        qDebug().nospace() << "[RateControl] target " << m_estimator->targetKbps() << " kbps of "
+                           << m_estimator->capKbps() << " (delay-based " << m_estimator->delayBasedKbps()
+                           << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
+                           << ", queue growth " << report.queueGrowthMs << " ms, received " << report.receivedKbps
+                           << " kbps, sent " << report.sentKbps << " kbps), encoder " << m_estimator->encoderKbps()
+                           << " kbps, picture scale " << m_estimator->scale();
+    }
+    m_retransmissionKbps = std::max(1, int(m_estimator->targetKbps() * RetransmissionShare));
+    for (const auto &budget : m_budgets)
+        budget->kbps = m_retransmissionKbps;
+    m_apply(m_estimator->encoderKbps(), m_estimator->scale());
+}
+
+} // namespace obrtc

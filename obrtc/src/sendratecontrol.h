@@ -1,0 +1,69 @@
+#pragma once
+
+#include <obrtc/bandwidthestimator.h>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+typedef struct _GstElement GstElement;
+
+namespace obrtc {
+
+struct RetransmissionBudget;
+
+// Congestion control of one connection's video: five times a second it reads what the
+// receiver reported (the transport-wide feedback's windowed statistics and the report blocks
+// of its receiver reports, both kept by the engine's RTP session), feeds the estimator and
+// hands the target bitrate (never above the negotiated cap) and the picture scale that fits
+// it to `apply`. Lives on the peer's thread.
+class SendRateControl : public QObject
+{
+    Q_OBJECT
+public:
+    // apply(kbps, scale) sets every video encoder's bitrate and the size of the pictures
+    // going into it (scale 1: as captured). It is called at every look, so that a bin added
+    // since gets the current values; it has to be cheap when nothing changes.
+    using Apply = std::function<void(int kbps, double scale)>;
+    explicit SendRateControl(Apply apply, QObject *parent = nullptr);
+    ~SendRateControl() override;
+
+    // The connection whose sessions are read (null: none, and the looks stop). A new
+    // connection starts over at the cap.
+    void setConnection(GstElement *webrtc);
+    // The negotiated video bitrate.
+    void setCap(int kbps);
+    int capKbps() const { return m_estimator->capKbps(); }
+    int targetKbps() const { return m_estimator->targetKbps(); }
+    double scale() const { return m_estimator->scale(); }
+
+    // Looks now (the timer does it on its own).
+    void look();
+
+private:
+    GstElement *rtpBin() const;
+    // Bounds the retransmissions of the connection's retransmission elements (once each).
+    void limitRetransmissions(GstElement *rtpbin);
+
+    Apply m_apply;
+    std::unique_ptr<BandwidthEstimator> m_estimator;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    GstElement *m_webrtc = nullptr; // not owned; valid while set
+    int m_cap;
+    // The receiver's report blocks seen at the last look: the same ones again tell nothing new.
+    quint64 m_lastReportKey = 0;
+    // The bytes our streams had sent at the last look, and when.
+    quint64 m_lastOctets = 0;
+    qint64 m_lastOctetsMs = -1;
+    int m_loggedEncoderKbps = 0; // the encoder's bitrate in the last log line
+    // The retransmission budgets of the connection's retransmission elements, and their rate.
+    std::vector<std::shared_ptr<RetransmissionBudget>> m_budgets;
+    int m_retransmissionKbps = 0;
+};
+
+} // namespace obrtc

@@ -1,0 +1,199 @@
+// The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
+// at the cap and stays there on a clean path, overuse (a growing queue, three times in a row) cuts it
+// to 85 % of what the receiver got, loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds,
+// low loss grows it by 8 % a second, decreases come once per round trip, the floor and the cap
+// bound it, and the picture's scale follows the target without flapping.
+#include <obrtc/bandwidthestimator.h>
+
+#include <QtTest>
+
+#include <cmath>
+
+using obrtc::BandwidthEstimator;
+
+namespace {
+
+// Reports every `everyMs` for `forMs`, all alike.
+struct Phase
+{
+    int forMs;
+    int everyMs;
+    double loss;       // negative: none reported
+    double growthMs;   // NaN: no delay feedback
+    int receivedKbps;  // negative: unknown
+    double roundTripMs = -1;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Phase>)
+
+class TestBandwidthEstimator : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void feedback_data();
+    void feedback();
+    void capChange();
+    void encoderOvershoot();
+    void scale_data();
+    void scale();
+};
+
+void TestBandwidthEstimator::feedback_data()
+{
+    const double none = std::nan("");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<QList<Phase>>("phases");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("clean path stays at the cap") << 4000 << QList<Phase>{{10000, 200, 0.0, 0.0, 3900}} << 4000 << 0;
+    QTest::newRow("no feedback at all: the cap") << 4000 << QList<Phase>{{5000, 200, -1, none, -1}} << 4000 << 0;
+    QTest::newRow("a queue growing less than the threshold is no overuse")
+        << 4000 << QList<Phase>{{2000, 200, 0.0, 20.0, 2000}} << 4000 << 0;
+    QTest::newRow("one delay spike is no overuse")
+        << 4000 << QList<Phase>{{200, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
+    QTest::newRow("two growing windows are no overuse yet")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
+    QTest::newRow("overuse: 85 % of what arrived")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("overuse answered once per 300 ms")
+        << 4000 << QList<Phase>{{500, 100, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("overuse with next to nothing arriving: half at once")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 100}} << 1700 << 1;
+    QTest::newRow("overuse goes on: cut again after 300 ms")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {400, 200, 0.0, 40.0, 1700}} << 1445 << 1;
+    QTest::newRow("draining queue holds the rate")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, -40.0, 1700}} << 1700 << 1;
+    QTest::newRow("steady delay again: 8 % a second")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 1700}}
+        << int(std::lround(1700 * std::pow(1.08, 5.0))) << 2;
+    QTest::newRow("loss above 10 %: cut by (1 - loss / 2)")
+        << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}} << 3600 << 1;
+    QTest::newRow("loss between 2 and 10 % holds")
+        << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}, {5000, 200, 0.05, 0.0, 3000}} << 3600 << 1;
+    QTest::newRow("loss under 2 % grows 8 % a second")
+        << 4000 << QList<Phase>{{200, 200, 0.5, 0.0, 3000}, {3000, 200, 0.01, 0.0, 3000}}
+        << int(std::lround(3000 * std::pow(1.08, 3.0))) << 2;
+    QTest::newRow("a long round trip spaces the cuts")
+        << 4000 << QList<Phase>{{1000, 200, 0.2, 0.0, 3000, 1000.0}} << 3600 << 1;
+    QTest::newRow("heavy loss ends at the floor")
+        << 4000 << QList<Phase>{{30000, 200, 0.5, 0.0, 100}} << BandwidthEstimator::DefaultFloorKbps << 0;
+    QTest::newRow("growth stops at the cap")
+        << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}, {60000, 200, 0.0, 0.0, 4000}} << 4000 << 0;
+    QTest::newRow("late report grows no more than one a second late")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {10000, 10000, 0.0, 0.0, 2000}}
+        << int(std::lround(1700 * 1.08)) << 2;
+    QTest::newRow("limit then loss then clear path")
+        << 8000
+        << QList<Phase>{{2000, 200, 0.0, 0.0, 7000}, {1000, 200, 0.15, 50.0, 2000}, {3000, 200, 0.12, 0.0, 1500},
+                        {40000, 200, 0.0, 0.0, 1500}}
+        << 8000 << 0;
+}
+
+void TestBandwidthEstimator::feedback()
+{
+    QFETCH(int, cap);
+    QFETCH(QList<Phase>, phases);
+    QFETCH(int, expected);
+    QFETCH(int, tolerance);
+
+    BandwidthEstimator estimator(cap);
+    QCOMPARE(estimator.targetKbps(), cap);
+    qint64 now = 0;
+    for (const Phase &phase : phases) {
+        for (int at = 0; at < phase.forMs; at += phase.everyMs) {
+            now += phase.everyMs;
+            BandwidthEstimator::Report report;
+            report.nowMs = now;
+            report.lossFraction = phase.loss;
+            report.hasDelay = !std::isnan(phase.growthMs);
+            report.queueGrowthMs = report.hasDelay ? phase.growthMs : 0.0;
+            report.receivedKbps = phase.receivedKbps;
+            report.roundTripMs = phase.roundTripMs;
+            estimator.update(report);
+            QVERIFY(estimator.targetKbps() <= cap);
+            QVERIFY(estimator.targetKbps() >= estimator.floorKbps());
+        }
+    }
+    QVERIFY2(std::abs(estimator.targetKbps() - expected) <= tolerance,
+             qPrintable(QStringLiteral("target %1, expected %2").arg(estimator.targetKbps()).arg(expected)));
+}
+
+void TestBandwidthEstimator::capChange()
+{
+    // A lower cap pulls the target down at once; a higher one lets a target that was at the
+    // cap start there, and leaves one that was held lower where it was.
+    BandwidthEstimator estimator(8000);
+    estimator.setCap(2000);
+    QCOMPARE(estimator.targetKbps(), 2000);
+    estimator.setCap(6000);
+    QCOMPARE(estimator.targetKbps(), 6000);
+
+    BandwidthEstimator::Report loss;
+    loss.nowMs = 200;
+    loss.lossFraction = 0.4;
+    QVERIFY(estimator.update(loss));
+    QCOMPARE(estimator.targetKbps(), 4800);
+    estimator.setCap(9000);
+    QCOMPARE(estimator.targetKbps(), 4800);
+    // Small moves are not worth telling the encoder.
+    BandwidthEstimator::Report clean;
+    clean.nowMs = 400;
+    clean.lossFraction = 0;
+    QVERIFY(!estimator.update(clean));
+}
+
+void TestBandwidthEstimator::encoderOvershoot()
+{
+    // An encoder that sends half again what it is told gets told less until what it sends
+    // meets the target; once it sends less, its share grows back to 90 %.
+    BandwidthEstimator estimator(4000);
+    QCOMPARE(estimator.encoderKbps(), 3600);
+    qint64 now = 0;
+    auto feed = [&](int sentKbps, int reports) {
+        for (int i = 0; i < reports; ++i) {
+            BandwidthEstimator::Report report;
+            report.nowMs = now += 200;
+            report.lossFraction = 0;
+            report.hasDelay = true;
+            report.sentKbps = sentKbps;
+            estimator.update(report);
+        }
+    };
+    feed(6000, 10);
+    QCOMPARE(estimator.targetKbps(), 4000);
+    QVERIFY2(estimator.encoderKbps() <= 3000, qPrintable(QString::number(estimator.encoderKbps())));
+    feed(100000, 50);
+    QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MinEncoderShare);
+    feed(3000, 100);
+    QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MaxEncoderShare);
+}
+
+void TestBandwidthEstimator::scale_data()
+{
+    QTest::addColumn<QList<int>>("targets"); // successive targets, cap 4000
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("at the cap: full size") << QList<int>{4000} << 1.0;
+    QTest::newRow("half the cap: still full size") << QList<int>{2000} << 1.0;
+    QTest::newRow("a limited path: three quarters") << QList<int>{1700} << 0.75;
+    QTest::newRow("a quarter of the cap: half") << QList<int>{1000} << 0.5;
+    QTest::newRow("at the floor: a quarter") << QList<int>{150} << 0.25;
+    QTest::newRow("back to half the cap: no flapping") << QList<int>{1700, 2000} << 0.75;
+    QTest::newRow("back up with a margin") << QList<int>{1700, 2600} << 1.0;
+}
+
+void TestBandwidthEstimator::scale()
+{
+    QFETCH(QList<int>, targets);
+    QFETCH(double, expected);
+    int step = 0;
+    for (int target : targets)
+        step = BandwidthEstimator::scaleStep(step, target / 4000.0);
+    QCOMPARE(BandwidthEstimator::Scales[step], expected);
+}
+
+QTEST_GUILESS_MAIN(TestBandwidthEstimator)
+#include "tst_bandwidthestimator.moc"
