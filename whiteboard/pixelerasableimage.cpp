@@ -3,6 +3,7 @@
 #include <whiteboard/penitem.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/shapeitems.h>
+#include <whiteboard/storedstroke.h>
 
 #include <QPainter>
 #include <QUrl>
@@ -35,22 +36,63 @@ void PixelErasableImage::markStale(const QRect &area)
     m_anyStale = true;
 }
 
+QRect PixelErasableImage::entryArea(const Entry &entry)
+{
+    return entry.shape ? shapeArea(entry.shape) : entry.stroke->area;
+}
+
+qint64 PixelErasableImage::entryDate(const Entry &entry)
+{
+    if (entry.stroke)
+        return entry.stroke->creationDate;
+    return entry.shape->model() ? entry.shape->model()->creationDate() : 0;
+}
+
 void PixelErasableImage::addShape(IShape *shape)
+{
+    addEntry(Entry{shape, nullptr});
+}
+
+void PixelErasableImage::addStroke(StoredStroke *stroke)
+{
+    addEntry(Entry{nullptr, stroke});
+}
+
+void PixelErasableImage::addEntry(const Entry &entry)
 {
     // The list is kept in order, so placing the newcomer is the whole sort: after every shape
     // of the same or an earlier date.
-    auto date = [](const IShape *s) { return s->model() ? s->model()->creationDate() : 0; };
+    const qint64 date = entryDate(entry);
     auto it = m_paintList.end();
-    while (it != m_paintList.begin() && date(*std::prev(it)) > date(shape))
+    while (it != m_paintList.begin() && entryDate(*std::prev(it)) > date)
         --it;
     const bool onTop = it == m_paintList.end();
-    m_index.insert(shape, m_paintList.insert(it, shape));
-    const QRect area = shapeArea(shape);
+    m_index.insert(entry.key(), m_paintList.insert(it, entry));
+    const QRect area = entryArea(entry);
     if (onTop)
-        m_pending.push_back(shape);
+        m_pending.push_back(entry);
     else
         markStale(area); // below later shapes: repainted where it lies, under them
     update(area);
+}
+
+void PixelErasableImage::replaceStroke(StoredStroke *stroke, IShape *shape)
+{
+    const auto found = m_index.constFind(stroke);
+    if (found == m_index.cend()) {
+        addShape(shape);
+        return;
+    }
+    const auto it = found.value();
+    m_index.erase(found);
+    *it = Entry{shape, nullptr};
+    m_index.insert(shape, it);
+    // A stroke still waiting to be drawn is skipped now that its key is gone: its tiles are
+    // repainted in order instead.
+    if (!m_pending.empty()) {
+        markStale(shapeArea(shape).united(stroke->area));
+        update();
+    }
 }
 
 void PixelErasableImage::removeShape(IShape *shape)
@@ -58,18 +100,22 @@ void PixelErasableImage::removeShape(IShape *shape)
     removeShapes({shape});
 }
 
-void PixelErasableImage::removeShapes(const QList<IShape *> &shapes)
+void PixelErasableImage::removeShapes(const QList<IShape *> &shapes, const QList<StoredStroke *> &strokes)
 {
     QList<QRect> areas;
-    areas.reserve(shapes.size());
-    for (IShape *shape : shapes) {
-        const auto found = m_index.constFind(shape);
+    areas.reserve(shapes.size() + strokes.size());
+    auto remove = [&](const void *key) {
+        const auto found = m_index.constFind(key);
         if (found == m_index.cend())
-            continue;
+            return;
+        areas.append(entryArea(*found.value()));
         m_paintList.erase(found.value());
         m_index.erase(found);
-        areas.append(shapeArea(shape));
-    }
+    };
+    for (IShape *shape : shapes)
+        remove(shape);
+    for (StoredStroke *stroke : strokes)
+        remove(stroke);
     if (areas.isEmpty())
         return;
     if (m_paintList.empty()) {
@@ -140,13 +186,11 @@ void PixelErasableImage::bringRasterUpToDate()
         // the shapes waiting to be drawn among them.
         const QRect bounds = stale.boundingRect();
         painter.setClipRegion(stale);
-        for (IShape *shape : m_paintList) {
-            const QRect area = shapeArea(shape);
+        for (const Entry &entry : m_paintList) {
+            const QRect area = entryArea(entry);
             if (!area.intersects(bounds) || !stale.intersects(area))
                 continue;
-            painter.save();
-            drawShape(&painter, shape);
-            painter.restore();
+            drawEntry(&painter, entry);
         }
         m_staleTiles.fill(false);
         m_anyStale = false;
@@ -157,12 +201,10 @@ void PixelErasableImage::bringRasterUpToDate()
             painter.setClipping(false);
         else
             painter.setClipRegion(QRegion(m_raster.rect()) - stale);
-        for (IShape *shape : m_pending) {
-            if (!m_index.contains(shape))
+        for (const Entry &entry : m_pending) {
+            if (!m_index.contains(entry.key()))
                 continue; // removed before it was drawn
-            painter.save();
-            drawShape(&painter, shape);
-            painter.restore();
+            drawEntry(&painter, entry);
         }
         m_pending.clear();
     }
@@ -176,6 +218,31 @@ void PixelErasableImage::paint(QPainter *painter)
     // The painter is clipped to what changed; the raster holds the result.
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(QPointF(0, 0), m_raster);
+}
+
+void PixelErasableImage::drawEntry(QPainter *painter, const Entry &entry)
+{
+    painter->save();
+    if (entry.shape)
+        drawShape(painter, entry.shape);
+    else
+        drawStroke(painter, entry.stroke);
+    painter->restore();
+}
+
+void PixelErasableImage::drawStroke(QPainter *painter, const StoredStroke *stroke)
+{
+    ++m_shapesDrawn;
+    QPen pen = stroke->pen;
+    if (stroke->type == VellumTypes::Eraser) {
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        pen.setColor(Qt::transparent);
+    } else {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(stroke->path);
 }
 
 void PixelErasableImage::drawShape(QPainter *painter, IShape *shape)
