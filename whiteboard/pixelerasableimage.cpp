@@ -233,7 +233,7 @@ void PixelErasableImage::drawEntry(QPainter *painter, const Entry &entry)
 void PixelErasableImage::drawStroke(QPainter *painter, const StoredStroke *stroke)
 {
     ++m_shapesDrawn;
-    QPen pen = stroke->pen;
+    QPen pen = stroke->pen();
     if (stroke->type == VellumTypes::Eraser) {
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         pen.setColor(Qt::transparent);
@@ -242,7 +242,7 @@ void PixelErasableImage::drawStroke(QPainter *painter, const StoredStroke *strok
     }
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPath(stroke->path);
+    painter->drawPath(stroke->path());
 }
 
 void PixelErasableImage::drawShape(QPainter *painter, IShape *shape)

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRect>
+#include <QRgb>
 #include <QUuid>
 
 #include <memory>
@@ -18,9 +19,14 @@ struct StoredStroke
     QJsonObject json;
     int type = 0;
     qint64 creationDate = 0;
-    QPainterPath path; // in canvas coordinates
-    QPen pen;
+    QRgb color = 0;
+    int width = 0;
     QRect area; // what the pen can reach, in canvas coordinates
+
+    // Made when the stroke is drawn, so that a stroke waiting in the list holds no more than its
+    // JSON: in canvas coordinates.
+    QPainterPath path() const;
+    QPen pen() const;
 
     // The stroke that the JSON describes, or nothing when it is not a freehand stroke with an id
     // and points.
