@@ -5,6 +5,8 @@
 #include <whiteboard/shapeitems.h>
 #include <whiteboard/storedstroke.h>
 
+#include <QElapsedTimer>
+#include <QMetaObject>
 #include <QPainter>
 #include <QUrl>
 
@@ -120,7 +122,7 @@ void PixelErasableImage::removeShapes(const QList<IShape *> &shapes, const QList
         return;
     if (m_paintList.empty()) {
         // Nothing left: the raster is cleared, nothing is repainted.
-        m_pending.clear();
+        clearPending();
         if (!m_raster.isNull())
             m_raster.fill(Qt::transparent);
         m_staleTiles.fill(false);
@@ -156,11 +158,18 @@ void PixelErasableImage::geometryChange(const QRectF &newGeometry, const QRectF 
     m_tileRows = (size.height() + kTileSize - 1) / kTileSize;
     m_staleTiles = QVector<bool>(m_tileColumns * m_tileRows, false);
     m_anyStale = false;
-    m_pending.clear();
+    clearPending();
     if (!m_paintList.empty()) {
         markStale(m_raster.rect());
         update();
     }
+}
+
+void PixelErasableImage::clearPending()
+{
+    m_pending.clear();
+    m_pendingDrawn = 0;
+    m_repaintedWhilePending = QRegion();
 }
 
 void PixelErasableImage::bringRasterUpToDate()
@@ -197,16 +206,32 @@ void PixelErasableImage::bringRasterUpToDate()
     }
 
     if (!m_pending.empty()) {
-        if (stale.isEmpty())
+        // Tiles repainted whole while shapes were waiting hold those shapes already.
+        m_repaintedWhilePending += stale;
+        if (m_repaintedWhilePending.isEmpty())
             painter.setClipping(false);
         else
-            painter.setClipRegion(QRegion(m_raster.rect()) - stale);
-        for (const Entry &entry : m_pending) {
+            painter.setClipRegion(QRegion(m_raster.rect()) - m_repaintedWhilePending);
+        // A frame draws what it can in its budget; the rest waits for the next frame, so that
+        // thousands of strokes arriving at once (a replay) show over a few frames instead of
+        // holding one frame (and the GUI thread, which waits for it) until all are drawn.
+        QElapsedTimer budget;
+        budget.start();
+        while (m_pendingDrawn < m_pending.size()) {
+            const Entry &entry = m_pending.at(m_pendingDrawn++);
             if (!m_index.contains(entry.key()))
                 continue; // removed before it was drawn
             drawEntry(&painter, entry);
+            if (budget.elapsed() >= kFrameBudgetMs)
+                break;
         }
-        m_pending.clear();
+        if (m_pendingDrawn < m_pending.size()) {
+            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        } else {
+            m_pending.clear();
+            m_pendingDrawn = 0;
+            m_repaintedWhilePending = QRegion();
+        }
     }
 }
 

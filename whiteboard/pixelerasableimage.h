@@ -6,6 +6,7 @@
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QRect>
+#include <QRegion>
 #include <QUrl>
 
 #include <list>
@@ -25,6 +26,8 @@ class PixelErasableImage : public QQuickPaintedItem
     Q_OBJECT
 public:
     static constexpr int kTileSize = 128;
+    // Time a frame spends drawing newly added shapes into the raster.
+    static constexpr int kFrameBudgetMs = 8;
 
     explicit PixelErasableImage(QQuickItem *parent = nullptr);
 
@@ -51,6 +54,8 @@ public:
     };
     const std::list<Entry> &paintList() const { return m_paintList; }
     int imageCount() const { return m_images.size(); }
+    // Shapes added at the top and not drawn into the raster yet.
+    int pendingCount() const { return int(m_pending.size() - m_pendingDrawn); }
     // Shapes drawn into the raster since it was created (a measure of repaint work).
     qint64 shapesDrawn() const { return m_shapesDrawn; }
 
@@ -63,6 +68,7 @@ private:
     static qint64 entryDate(const Entry &entry);
     void addEntry(const Entry &entry);
     void markStale(const QRect &area);
+    void clearPending();
     void bringRasterUpToDate();
     void drawEntry(QPainter *painter, const Entry &entry);
     void drawShape(QPainter *painter, IShape *shape);
@@ -71,6 +77,8 @@ private:
     std::list<Entry> m_paintList;
     QHash<const void *, std::list<Entry>::iterator> m_index;
     std::vector<Entry> m_pending; // added at the top, not drawn into the raster yet
+    size_t m_pendingDrawn = 0; // of those, drawn by earlier frames
+    QRegion m_repaintedWhilePending;
     QImage m_raster;
     QVector<bool> m_staleTiles; // tiles to repaint from the paint list
     int m_tileColumns = 0;

@@ -324,6 +324,59 @@ private slots:
         QVERIFY(isColour(frame().pixel(250, 250), Qt::white));
     }
 
+    // Many strokes arriving at once are drawn over several frames, a time budget each; a stroke
+    // removed meanwhile leaves the same picture as a raster painted afresh (nothing drawn twice).
+    void replayIsDrawnOverFrames()
+    {
+        halcyon::WhiteBoardManager manager;
+        QRandomGenerator random(7);
+        QList<QUuid> ids;
+        for (int i = 0; i < 1500; ++i) {
+            PenModel model;
+            // Translucent: a stroke drawn twice would show.
+            model.setType(VellumTypes::Highlight);
+            model.setLineColor(QColor::fromHsv(random.bounded(360), 255, 200, 60));
+            model.setLineWidth(6);
+            QPointF p(random.bounded(400), random.bounded(300));
+            model.setPosition(p);
+            for (int k = 0; k < 20; ++k) {
+                model.addPoint(p);
+                p += QPointF(random.bounded(41) - 20, random.bounded(41) - 20);
+            }
+            model.fitFrame();
+            QJsonObject json;
+            model.toJson(json);
+            json["creationDate"] = 1000 + i;
+            auto *stored = ShapeFactory::instance().create(json);
+            manager.addShape(stored);
+            delete stored;
+            ids.append(model.uuid());
+        }
+        manager.setWhiteboard(m_canvas);
+        PixelErasableImage *raster = m_canvas->erasableImage();
+        QVERIFY(raster->pendingCount() > 0);
+        // Strokes taken away while others still wait to be drawn: as soon as the first frame
+        // has drawn some.
+        QElapsedTimer waited;
+        waited.start();
+        while (raster->pendingCount() == 1500 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const int waiting = raster->pendingCount();
+        m_canvas->removeShapeById(ids.at(10), true);
+        m_canvas->removeShapeById(ids.last(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(raster->pendingCount() == 0, 60000);
+        const QImage drawn = frame();
+        if (waiting == 0)
+            QSKIP("every stroke was drawn in one frame");
+
+        m_view->resize(m_view->size() + QSize(1, 0));
+        QTRY_COMPARE(int(m_canvas->width()), drawn.width() + 1);
+        m_view->resize(drawn.size());
+        QTRY_COMPARE(int(m_canvas->width()), drawn.width());
+        QTRY_VERIFY_WITH_TIMEOUT(raster->pendingCount() == 0, 60000);
+        QCOMPARE(frame(), drawn);
+    }
+
     void attachingSameCanvasTwiceDoesNothing()
     {
         halcyon::WhiteBoardManager manager;
