@@ -121,13 +121,7 @@ void PixelErasableImage::removeShapes(const QList<IShape *> &shapes, const QList
     if (areas.isEmpty())
         return;
     if (m_paintList.empty()) {
-        // Nothing left: the raster is cleared, nothing is repainted.
-        clearPending();
-        if (!m_raster.isNull())
-            m_raster.fill(Qt::transparent);
-        m_staleTiles.fill(false);
-        m_anyStale = false;
-        update();
+        clear(); // nothing left
         return;
     }
     // A shape still waiting to be drawn is skipped when the waiting ones are drawn; the tiles
@@ -136,6 +130,19 @@ void PixelErasableImage::removeShapes(const QList<IShape *> &shapes, const QList
         markStale(area);
         update(area);
     }
+}
+
+void PixelErasableImage::clear()
+{
+    // The raster is cleared, nothing is repainted.
+    m_paintList.clear();
+    m_index.clear();
+    clearPending();
+    if (!m_raster.isNull())
+        m_raster.fill(Qt::transparent);
+    m_staleTiles.fill(false);
+    m_anyStale = false;
+    update();
 }
 
 void PixelErasableImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -36,6 +36,8 @@ public:
     // Removes many shapes (and stored strokes) with one repaint; removing all of them clears the
     // raster.
     void removeShapes(const QList<IShape *> &shapes, const QList<StoredStroke *> &strokes = {});
+    // Takes every shape and stroke away and clears the raster.
+    void clear();
     // The stroke is drawn, not owned: it stays until it is removed or replaced.
     void addStroke(StoredStroke *stroke);
     // The shape's item takes the stroke's place, drawn the same.

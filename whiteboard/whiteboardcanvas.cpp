@@ -672,20 +672,27 @@ void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify, 
         removed.append(shape);
         ids.append(uuid);
     }
-    QList<StoredStroke *> strokes;
-    if (storedStrokesToo) {
+    bool strokesDropped = false;
+    if (storedStrokesToo && !m_stored.isEmpty()) {
         // Stored strokes are data only: dropping them is all there is to do.
-        strokes = m_stored.values();
-        m_stored.clear();
-        ids.reserve(ids.size() + strokes.size());
-        for (StoredStroke *stroke : qAsConst(strokes)) {
+        strokesDropped = true;
+        ids.reserve(ids.size() + m_stored.size());
+        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it) {
             if (notify && m_actionSink)
-                m_actionSink->deleted(stroke->id);
-            ids.append(stroke->id);
+                m_actionSink->deleted(it.key());
+            ids.append(it.key());
         }
     }
-    m_erasable->removeShapes(vectorShapes, strokes);
-    qDeleteAll(strokes);
+    if (m_shapes.isEmpty() && (strokesDropped || m_stored.isEmpty())) {
+        // Nothing is left on the canvas: the raster is emptied in one go.
+        m_erasable->clear();
+    } else {
+        m_erasable->removeShapes(vectorShapes, strokesDropped ? m_stored.values() : QList<StoredStroke *>());
+    }
+    if (strokesDropped) {
+        qDeleteAll(m_stored);
+        m_stored.clear();
+    }
     if (removed.size() <= 1) {
         for (IShape *shape : qAsConst(removed))
             shape->deleteLater();
@@ -708,7 +715,7 @@ void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify, 
         }
         m_deleteTimer->start();
     }
-    if (!shapes.isEmpty() || !strokes.isEmpty())
+    if (!shapes.isEmpty() || strokesDropped)
         m_api->notifyShapesRemoved(ids, notify);
 }
 
