@@ -476,6 +476,8 @@ bool WhiteboardCanvas::addStoredShape(const QJsonObject &json)
 
 IShape *WhiteboardCanvas::makeStoredIntoItem(const QUuid &id) const
 {
+    // Callers that only read the registry (getShape, shapes) still see every shape as an item:
+    // the stroke turns into one here, which changes what is held but not what is shown.
     auto *self = const_cast<WhiteboardCanvas *>(this);
     StoredStroke *stroke = self->m_stored.take(id);
     if (!stroke)
