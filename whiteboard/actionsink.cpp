@@ -153,7 +153,16 @@ void WhiteboardActionSink::deleted(IShape *shape)
 {
     if (!shape)
         return;
-    const QString id = idText(shape);
+    sendDeleted(idText(shape));
+}
+
+void WhiteboardActionSink::deleted(const QUuid &id)
+{
+    sendDeleted(id.toString(QUuid::WithBraces));
+}
+
+void WhiteboardActionSink::sendDeleted(const QString &id)
+{
     send(13, {{QStringLiteral("uuid"), id}});
     send(15, {{QStringLiteral("uuid"), id}});
 }

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointF>
+#include <QUuid>
 
 class IShape;
 
@@ -31,7 +32,9 @@ public:
     void locked(IShape *shape);
     void unlocked(IShape *shape);
     void deleted(IShape *shape);
+    void deleted(const QUuid &id);
 
 private:
     void send(int action, QJsonObject object);
+    void sendDeleted(const QString &id);
 };

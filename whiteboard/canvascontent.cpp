@@ -265,6 +265,7 @@ void WhiteboardCanvas::newPage()
     auto *page = new WhiteboardPage(this);
     page->setTransformOrigin(QQuickItem::TopLeft);
     page->setSize(size());
+    makeAllStoredIntoItems();
     const QList<IShape *> items = m_shapes.values();
     // Strokes kept in the raster leave it with their page.
     QList<IShape *> vectorShapes;

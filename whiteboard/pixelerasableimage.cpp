@@ -3,7 +3,10 @@
 #include <whiteboard/penitem.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/shapeitems.h>
+#include <whiteboard/storedstroke.h>
 
+#include <QElapsedTimer>
+#include <QMetaObject>
 #include <QPainter>
 #include <QUrl>
 
@@ -35,22 +38,63 @@ void PixelErasableImage::markStale(const QRect &area)
     m_anyStale = true;
 }
 
+QRect PixelErasableImage::entryArea(const Entry &entry)
+{
+    return entry.shape ? shapeArea(entry.shape) : entry.stroke->area;
+}
+
+qint64 PixelErasableImage::entryDate(const Entry &entry)
+{
+    if (entry.stroke)
+        return entry.stroke->creationDate;
+    return entry.shape->model() ? entry.shape->model()->creationDate() : 0;
+}
+
 void PixelErasableImage::addShape(IShape *shape)
+{
+    addEntry(Entry{shape, nullptr});
+}
+
+void PixelErasableImage::addStroke(StoredStroke *stroke)
+{
+    addEntry(Entry{nullptr, stroke});
+}
+
+void PixelErasableImage::addEntry(const Entry &entry)
 {
     // The list is kept in order, so placing the newcomer is the whole sort: after every shape
     // of the same or an earlier date.
-    auto date = [](const IShape *s) { return s->model() ? s->model()->creationDate() : 0; };
+    const qint64 date = entryDate(entry);
     auto it = m_paintList.end();
-    while (it != m_paintList.begin() && date(*std::prev(it)) > date(shape))
+    while (it != m_paintList.begin() && entryDate(*std::prev(it)) > date)
         --it;
     const bool onTop = it == m_paintList.end();
-    m_index.insert(shape, m_paintList.insert(it, shape));
-    const QRect area = shapeArea(shape);
+    m_index.insert(entry.key(), m_paintList.insert(it, entry));
+    const QRect area = entryArea(entry);
     if (onTop)
-        m_pending.push_back(shape);
+        m_pending.push_back(entry);
     else
         markStale(area); // below later shapes: repainted where it lies, under them
     update(area);
+}
+
+void PixelErasableImage::replaceStroke(StoredStroke *stroke, IShape *shape)
+{
+    const auto found = m_index.constFind(stroke);
+    if (found == m_index.cend()) {
+        addShape(shape);
+        return;
+    }
+    const auto it = found.value();
+    m_index.erase(found);
+    *it = Entry{shape, nullptr};
+    m_index.insert(shape, it);
+    // A stroke still waiting to be drawn is skipped now that its key is gone: its tiles are
+    // repainted in order instead.
+    if (!m_pending.empty()) {
+        markStale(shapeArea(shape).united(stroke->area));
+        update();
+    }
 }
 
 void PixelErasableImage::removeShape(IShape *shape)
@@ -58,28 +102,26 @@ void PixelErasableImage::removeShape(IShape *shape)
     removeShapes({shape});
 }
 
-void PixelErasableImage::removeShapes(const QList<IShape *> &shapes)
+void PixelErasableImage::removeShapes(const QList<IShape *> &shapes, const QList<StoredStroke *> &strokes)
 {
     QList<QRect> areas;
-    areas.reserve(shapes.size());
-    for (IShape *shape : shapes) {
-        const auto found = m_index.constFind(shape);
+    areas.reserve(shapes.size() + strokes.size());
+    auto remove = [&](const void *key) {
+        const auto found = m_index.constFind(key);
         if (found == m_index.cend())
-            continue;
+            return;
+        areas.append(entryArea(*found.value()));
         m_paintList.erase(found.value());
         m_index.erase(found);
-        areas.append(shapeArea(shape));
-    }
+    };
+    for (IShape *shape : shapes)
+        remove(shape);
+    for (StoredStroke *stroke : strokes)
+        remove(stroke);
     if (areas.isEmpty())
         return;
     if (m_paintList.empty()) {
-        // Nothing left: the raster is cleared, nothing is repainted.
-        m_pending.clear();
-        if (!m_raster.isNull())
-            m_raster.fill(Qt::transparent);
-        m_staleTiles.fill(false);
-        m_anyStale = false;
-        update();
+        clear(); // nothing left
         return;
     }
     // A shape still waiting to be drawn is skipped when the waiting ones are drawn; the tiles
@@ -88,6 +130,19 @@ void PixelErasableImage::removeShapes(const QList<IShape *> &shapes)
         markStale(area);
         update(area);
     }
+}
+
+void PixelErasableImage::clear()
+{
+    // The raster is cleared, nothing is repainted.
+    m_paintList.clear();
+    m_index.clear();
+    clearPending();
+    if (!m_raster.isNull())
+        m_raster.fill(Qt::transparent);
+    m_staleTiles.fill(false);
+    m_anyStale = false;
+    update();
 }
 
 void PixelErasableImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -110,11 +165,18 @@ void PixelErasableImage::geometryChange(const QRectF &newGeometry, const QRectF 
     m_tileRows = (size.height() + kTileSize - 1) / kTileSize;
     m_staleTiles = QVector<bool>(m_tileColumns * m_tileRows, false);
     m_anyStale = false;
-    m_pending.clear();
+    clearPending();
     if (!m_paintList.empty()) {
         markStale(m_raster.rect());
         update();
     }
+}
+
+void PixelErasableImage::clearPending()
+{
+    m_pending.clear();
+    m_pendingDrawn = 0;
+    m_repaintedWhilePending = QRegion();
 }
 
 void PixelErasableImage::bringRasterUpToDate()
@@ -140,31 +202,43 @@ void PixelErasableImage::bringRasterUpToDate()
         // the shapes waiting to be drawn among them.
         const QRect bounds = stale.boundingRect();
         painter.setClipRegion(stale);
-        for (IShape *shape : m_paintList) {
-            const QRect area = shapeArea(shape);
+        for (const Entry &entry : m_paintList) {
+            const QRect area = entryArea(entry);
             if (!area.intersects(bounds) || !stale.intersects(area))
                 continue;
-            painter.save();
-            drawShape(&painter, shape);
-            painter.restore();
+            drawEntry(&painter, entry);
         }
         m_staleTiles.fill(false);
         m_anyStale = false;
     }
 
     if (!m_pending.empty()) {
-        if (stale.isEmpty())
+        // Tiles repainted whole while shapes were waiting hold those shapes already.
+        m_repaintedWhilePending += stale;
+        if (m_repaintedWhilePending.isEmpty())
             painter.setClipping(false);
         else
-            painter.setClipRegion(QRegion(m_raster.rect()) - stale);
-        for (IShape *shape : m_pending) {
-            if (!m_index.contains(shape))
+            painter.setClipRegion(QRegion(m_raster.rect()) - m_repaintedWhilePending);
+        // A frame draws what it can in its budget; the rest waits for the next frame, so that
+        // thousands of strokes arriving at once (a replay) show over a few frames instead of
+        // holding one frame (and the GUI thread, which waits for it) until all are drawn.
+        QElapsedTimer budget;
+        budget.start();
+        while (m_pendingDrawn < m_pending.size()) {
+            const Entry &entry = m_pending.at(m_pendingDrawn++);
+            if (!m_index.contains(entry.key()))
                 continue; // removed before it was drawn
-            painter.save();
-            drawShape(&painter, shape);
-            painter.restore();
+            drawEntry(&painter, entry);
+            if (budget.elapsed() >= kFrameBudgetMs)
+                break;
         }
-        m_pending.clear();
+        if (m_pendingDrawn < m_pending.size()) {
+            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        } else {
+            m_pending.clear();
+            m_pendingDrawn = 0;
+            m_repaintedWhilePending = QRegion();
+        }
     }
 }
 
@@ -176,6 +250,31 @@ void PixelErasableImage::paint(QPainter *painter)
     // The painter is clipped to what changed; the raster holds the result.
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(QPointF(0, 0), m_raster);
+}
+
+void PixelErasableImage::drawEntry(QPainter *painter, const Entry &entry)
+{
+    painter->save();
+    if (entry.shape)
+        drawShape(painter, entry.shape);
+    else
+        drawStroke(painter, entry.stroke);
+    painter->restore();
+}
+
+void PixelErasableImage::drawStroke(QPainter *painter, const StoredStroke *stroke)
+{
+    ++m_shapesDrawn;
+    QPen pen = stroke->pen();
+    if (stroke->type == VellumTypes::Eraser) {
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        pen.setColor(Qt::transparent);
+    } else {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(stroke->path());
 }
 
 void PixelErasableImage::drawShape(QPainter *painter, IShape *shape)

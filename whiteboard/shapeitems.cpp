@@ -144,13 +144,21 @@ QSGNode *FixedShapeItem::strokeNode(IShape *item, const QPainterPath &path, QSGN
         return oldNode;
     auto *node = static_cast<QSGGeometryNode *>(oldNode);
     const QColor brush = item->brushColor();
-    const bool transparentBrush = brush == QColor(Qt::transparent);
+    const QColor colour = brush == QColor(Qt::transparent) ? item->lineColor() : brush;
+    // The material is marked changed only when it is: a stroke being drawn rebuilds its newest
+    // piece's geometry on every move, and the renderer need not look at its material again.
+    QSGNode::DirtyState dirty = QSGNode::DirtyGeometry;
     if (!node) {
         node = new QSGGeometryNode;
         auto *material = new QSGFlatColorMaterial;
-        material->setColor(transparentBrush ? item->lineColor() : brush);
+        material->setColor(colour);
         node->setMaterial(material);
         node->setFlag(QSGNode::OwnsMaterial);
+        dirty |= QSGNode::DirtyMaterial;
+    } else if (auto *material = static_cast<QSGFlatColorMaterial *>(node->material());
+               material && material->color() != colour) {
+        material->setColor(colour);
+        dirty |= QSGNode::DirtyMaterial;
     }
 
     QPainterPathStroker stroker;
@@ -179,7 +187,7 @@ QSGNode *FixedShapeItem::strokeNode(IShape *item, const QPainterPath &path, QSGN
     }
     node->setGeometry(geometry);
     node->setFlag(QSGNode::OwnsGeometry);
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    node->markDirty(dirty);
     return node;
 }
 

@@ -332,7 +332,7 @@ protected:
         const int width = m_model->lineWidth();
         if (!m_outlinePen)
             m_outlinePen = new QPen;
-        *m_outlinePen = QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        *m_outlinePen = PenModel::strokePen(color, width);
         if (!m_haloPen)
             m_haloPen = new QPen;
         QColor halo = color;

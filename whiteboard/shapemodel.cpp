@@ -259,6 +259,16 @@ void ShapeModel::toJson(QJsonObject &json) const
     json.insert(QStringLiteral("modificationDate"), m_modificationDate);
 }
 
+QColor ShapeModel::colorFromJson(const QJsonValue &value)
+{
+    return ::colorFromJson(value);
+}
+
+qint64 ShapeModel::dateFromJson(const QJsonValue &value)
+{
+    return ::dateFromJson(value);
+}
+
 void ShapeModel::fromJson(const QJsonObject &json)
 {
     m_uuid = QUuid::fromString(json.value(QStringLiteral("uuid")).toString());
@@ -467,6 +477,11 @@ QPainterPath PenModel::path()
     finishShortStroke();
     QMutexLocker lock(&m_pathMutex);
     return m_path;
+}
+
+QPen PenModel::strokePen(const QColor &color, int width)
+{
+    return QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QPainterPath PenModel::currentPath() const

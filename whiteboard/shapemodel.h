@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 #include <QSizeF>
 #include <QUuid>
@@ -32,6 +33,10 @@ class ShapeModel : public QObject
 public:
     explicit ShapeModel(QObject *parent = nullptr);
     ~ShapeModel() override;
+
+    // The stored forms of a colour and a date.
+    static QColor colorFromJson(const QJsonValue &value);
+    static qint64 dateFromJson(const QJsonValue &value);
 
     QUuid uuid() const { return m_uuid; }
     void setUuid(const QUuid &uuid) { m_uuid = uuid; }
@@ -153,6 +158,8 @@ public:
     SmoothAlgorithm *smoother() const { return m_smoother; }
     // The path to draw, relative to the position (see the implementation for the steps).
     QPainterPath path();
+    // The pen a shape's outline and a stroke are drawn with.
+    static QPen strokePen(const QColor &color, int width);
     // A copy of the stored path as it stands, without the smoother's hand-over.
     QPainterPath currentPath() const;
     bool finishShortStroke();

@@ -7,6 +7,7 @@
 #include <whiteboard/selection.h>
 #include <whiteboard/settings.h>
 #include <whiteboard/shapefactory.h>
+#include <whiteboard/storedstroke.h>
 #include <whiteboard/textitems.h>
 #include <whiteboard/vellumapi.h>
 #include <whiteboard/whiteboardtool.h>
@@ -110,6 +111,9 @@ WhiteboardCanvas::~WhiteboardCanvas()
         if (shape)
             disconnect(shape, nullptr, this, nullptr);
     }
+    m_erasable->removeShapes({}, m_stored.values());
+    qDeleteAll(m_stored);
+    m_stored.clear();
     delete m_settings;
     m_settings = nullptr;
     delete m_api;
@@ -455,6 +459,63 @@ void WhiteboardCanvas::addShapeModel(ShapeModel *model, bool notify, bool visibl
     m_api->addShapeModel(model, notify, visible);
 }
 
+bool WhiteboardCanvas::addStoredShape(const QJsonObject &json)
+{
+    std::unique_ptr<StoredStroke> stroke = StoredStroke::fromJson(json);
+    if (!stroke || m_shapes.contains(stroke->id))
+        return false;
+    if (m_stored.contains(stroke->id)) {
+        VELLUM_WARN(QStringLiteral("Discard %1 because it is in collection").arg(stroke->id.toString()));
+        return true;
+    }
+    StoredStroke *kept = stroke.release();
+    m_stored.insert(kept->id, kept);
+    m_erasable->addStroke(kept);
+    return true;
+}
+
+IShape *WhiteboardCanvas::makeStoredIntoItem(const QUuid &id) const
+{
+    // Callers that only read the registry (getShape, shapes) still see every shape as an item:
+    // the stroke turns into one here, which changes what is held but not what is shown.
+    auto *self = const_cast<WhiteboardCanvas *>(this);
+    StoredStroke *stroke = self->m_stored.take(id);
+    if (!stroke)
+        return nullptr;
+    ShapeModel *model = ShapeFactory::instance().create(stroke->json);
+    IShape *item = model ? ShapeFactory::instance().createItem(model, self) : nullptr;
+    if (!item) {
+        delete model;
+        self->m_erasable->removeShapes({}, {stroke});
+        delete stroke;
+        return nullptr;
+    }
+    item->setCreateByUser(true);
+    item->setVisible(false);
+    self->connectPlacedShape(item);
+    self->m_shapes.insert(id, item);
+    // The item takes the stroke's place in the raster: same pixels, nothing to repaint.
+    self->m_erasable->replaceStroke(stroke, item);
+    delete stroke;
+    emit self->itemCompleted(item);
+    if (m_erasable->z() < item->z())
+        m_erasable->setZ(item->z() + 1);
+    return item;
+}
+
+void WhiteboardCanvas::makeAllStoredIntoItems() const
+{
+    const QList<QUuid> ids = m_stored.keys();
+    for (const QUuid &id : ids)
+        makeStoredIntoItem(id);
+}
+
+const QMap<QUuid, IShape *> &WhiteboardCanvas::shapes() const
+{
+    makeAllStoredIntoItems();
+    return m_shapes;
+}
+
 void WhiteboardCanvas::removeShape(const ShapeCommand &command, bool notify)
 {
     m_api->removeShape(RemoveShapeCommand(command.id), notify);
@@ -473,6 +534,11 @@ void WhiteboardCanvas::addShape(IShape *shape, bool notify)
         // shape that has none either.
         shape->model()->setUuid(QUuid::createUuid());
         uuid = shape->model()->uuid();
+    }
+    if (m_stored.contains(uuid)) {
+        VELLUM_WARN(QStringLiteral("Discard %1 because it is in collection").arg(QString::fromLatin1(shape->id())));
+        shape->deleteLater();
+        return;
     }
     if (IShape *registered = m_shapes.value(uuid)) {
         if (!registered->isRemoved()) {
@@ -578,6 +644,11 @@ void WhiteboardCanvas::deleteItem(IShape *shape, bool notify)
 
 void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify)
 {
+    removeShapes(shapes, notify, false);
+}
+
+void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify, bool storedStrokesToo)
+{
     QList<IShape *> removed;
     QList<IShape *> vectorShapes;
     QList<QUuid> ids;
@@ -603,7 +674,27 @@ void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify)
         removed.append(shape);
         ids.append(uuid);
     }
-    m_erasable->removeShapes(vectorShapes);
+    bool strokesDropped = false;
+    if (storedStrokesToo && !m_stored.isEmpty()) {
+        // Stored strokes are data only: dropping them is all there is to do.
+        strokesDropped = true;
+        ids.reserve(ids.size() + m_stored.size());
+        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it) {
+            if (notify && m_actionSink)
+                m_actionSink->deleted(it.key());
+            ids.append(it.key());
+        }
+    }
+    if (m_shapes.isEmpty() && (strokesDropped || m_stored.isEmpty())) {
+        // Nothing is left on the canvas: the raster is emptied in one go.
+        m_erasable->clear();
+    } else {
+        m_erasable->removeShapes(vectorShapes, strokesDropped ? m_stored.values() : QList<StoredStroke *>());
+    }
+    if (strokesDropped) {
+        qDeleteAll(m_stored);
+        m_stored.clear();
+    }
     if (removed.size() <= 1) {
         for (IShape *shape : qAsConst(removed))
             shape->deleteLater();
@@ -626,7 +717,7 @@ void WhiteboardCanvas::removeShapes(const QList<IShape *> &shapes, bool notify)
         }
         m_deleteTimer->start();
     }
-    if (!shapes.isEmpty())
+    if (!shapes.isEmpty() || strokesDropped)
         m_api->notifyShapesRemoved(ids, notify);
 }
 
@@ -645,7 +736,7 @@ void WhiteboardCanvas::clean(bool notify)
 {
     if (m_currentTool)
         m_currentTool->reset();
-    removeShapes(m_shapes.values(), notify);
+    removeShapes(m_shapes.values(), notify, true);
 }
 
 void WhiteboardCanvas::cleanSelection()
@@ -655,13 +746,21 @@ void WhiteboardCanvas::cleanSelection()
 
 void WhiteboardCanvas::removeShapeById(const QUuid &id, bool notify)
 {
+    if (StoredStroke *stroke = m_stored.take(id)) {
+        if (notify && m_actionSink)
+            m_actionSink->deleted(id);
+        m_erasable->removeShapes({}, {stroke});
+        delete stroke;
+        m_api->notifyShapeRemoved(id, notify);
+        return;
+    }
     if (IShape *shape = m_shapes.value(id))
         deleteItem(shape, notify);
 }
 
 void WhiteboardCanvas::replaceShape(const QUuid &id, IShape *newShape)
 {
-    IShape *old = m_shapes.value(id);
+    IShape *old = getShape(id);
     const int oldState = old ? old->currentState() : int(VellumTypes::MAX_SHAPE_STATE);
     if (old)
         deleteItem(old, false);
@@ -674,11 +773,14 @@ void WhiteboardCanvas::replaceShape(const QUuid &id, IShape *newShape)
 
 IShape *WhiteboardCanvas::getShape(ShapeId id) const
 {
-    return m_shapes.value(id);
+    if (IShape *shape = m_shapes.value(id))
+        return shape;
+    return makeStoredIntoItem(id);
 }
 
 IShape *WhiteboardCanvas::item() const
 {
+    makeAllStoredIntoItems();
     return m_shapes.isEmpty() ? nullptr : m_shapes.last();
 }
 
@@ -713,7 +815,7 @@ QRectF WhiteboardCanvas::boundingRectOf(const QStringList &ids) const
     QRectF result;
     bool found = false;
     for (const QString &id : ids) {
-        IShape *shape = m_shapes.value(QUuid::fromString(id));
+        IShape *shape = getShape(QUuid::fromString(id));
         if (!shape)
             continue;
         result = found ? result.united(shape->sceneRect()) : shape->sceneRect();

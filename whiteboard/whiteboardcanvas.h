@@ -4,6 +4,8 @@
 #include <whiteboard/vellumtypes.h>
 
 #include <QColor>
+#include <QHash>
+#include <QJsonObject>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <QUuid>
 
 class PixelErasableImage;
+struct StoredStroke;
 class ResourcesMonitor;
 class Settings;
 class VellumAPIImpl;
@@ -131,7 +134,7 @@ public:
     Q_INVOKABLE void clean(bool notify = true);
     Q_INVOKABLE void cleanSelection();
     Q_INVOKABLE IShape *getShape(ShapeId id) const;
-    Q_INVOKABLE int getShapesNumber() const { return m_shapes.size(); }
+    Q_INVOKABLE int getShapesNumber() const { return m_shapes.size() + m_stored.size(); }
     Q_INVOKABLE bool isToolSelected() const { return m_currentShape != VellumTypes::None; }
     Q_INVOKABLE bool currentSelectionInProgress() const;
     Q_INVOKABLE void clearCurrentDrawing();
@@ -153,6 +156,11 @@ public:
     void setApiListener(VellumAPIListener *listener);
     void removeApiListeners();
     void addShapeModel(ShapeModel *model, bool notify, bool visible);
+    // Puts a stored shape on the canvas as data drawn into the raster, without an item or a model,
+    // when it is a freehand stroke; false (nothing done) for any other shape, which needs its item.
+    bool addStoredShape(const QJsonObject &json);
+    // Stored strokes not made into items yet.
+    int storedStrokeCount() const { return m_stored.size(); }
     void removeShape(const ShapeCommand &command, bool notify);
     void registerShape(const QByteArray &id, IShape *shape);
     void unregisterShape(IShape *shape);
@@ -210,7 +218,8 @@ public:
     PixelErasableImage *erasableImage() const { return m_erasable; }
     WhiteboardTool *currentTool() const { return m_currentTool; }
     DrawingTool *stylusTool() const { return m_stylusTool; }
-    const QMap<QUuid, IShape *> &shapes() const { return m_shapes; }
+    // Every shape as an item: stored strokes are made into items first.
+    const QMap<QUuid, IShape *> &shapes() const;
     quint16 maxTouchPoints() const { return m_maxTouchPoints; }
     int smoothStretchSizeValue() const { return m_smoothStretchSize; }
     int smoothBackwardMatchValue() const { return m_smoothBackwardMatch; }
@@ -349,6 +358,13 @@ private:
     QList<QPointer<IShape>> m_removedShapes;
     QTimer *m_deleteTimer = nullptr;
     void deleteRemovedShapes();
+    void removeShapes(const QList<IShape *> &shapes, bool notify, bool storedStrokesToo);
+
+    // Stored strokes kept as data, by id; each becomes a model and an item when the shape is
+    // needed as an object.
+    QHash<QUuid, StoredStroke *> m_stored;
+    IShape *makeStoredIntoItem(const QUuid &id) const;
+    void makeAllStoredIntoItems() const;
 
     QList<WhiteboardPage *> m_savedPages;
     QList<IShape *> m_surfaces;

@@ -32,6 +32,9 @@ void WhiteBoardManager::setWhiteboard(WhiteboardCanvas *canvas)
     m_canvas->clean(true);
     const QList<QJsonObject> snapshot = m_shapes;
     for (const QJsonObject &json : snapshot) {
+        // Freehand strokes stay data, drawn into the canvas's raster; other shapes get items.
+        if (m_canvas->addStoredShape(json))
+            continue;
         ShapeModel *model = ShapeFactory::instance().create(json);
         if (!model)
             continue;

@@ -1,7 +1,9 @@
 // Whiteboard canvas figures under a real window, with Qt Quick's OpenGL renderer (Mesa) or,
 // given "software", its software renderer:
-// - replay: attaching a manager that holds N stored strokes (the call on the GUI thread, and
-//   until the frame showing them);
+// - replay: attaching a manager that holds N stored strokes (the call on the GUI thread, until
+//   the first frame after it, until the frame by which every stroke is in the raster, and the
+//   longest time between two frames meanwhile: the raster takes in new strokes within a time
+//   budget per frame);
 // - frame time while a new stroke is drawn over N stored strokes;
 // - pointer-to-pixel delay: from a pointer event to the end of the frame that shows it;
 // - finish: from the release of a stroke to the frame showing it in the stored layer;
@@ -11,6 +13,7 @@
 // 1,000 to 10,000 strokes (10 is linear) and the 10,000-stroke figures against one frame at 60 Hz.
 //   bench_whiteboard [software]
 
+#include <whiteboard/pixelerasableimage.h>
 #include <whiteboard/shapemodel.h>
 #include <whiteboard/vellumqml.h>
 #include <whiteboard/whiteboardcanvas.h>
@@ -94,7 +97,7 @@ int main(int argc, char **argv)
     const QSize area(1280, 720);
     struct Row {
         int count;
-        double replayCall, replay, frameMedian, frameP95, delayMedian, delayP95, finish, clearCall, clear, clearPass;
+        double replayCall, replay, replayAll, replayGap, frameMedian, frameP95, delayMedian, delayP95, finish, clearCall, clear, clearPass;
     };
     QList<Row> rows;
     for (int count : {1000, 10000}) {
@@ -117,7 +120,7 @@ int main(int argc, char **argv)
             manager.addShape(model); // detached: stored only
             delete model;
         }
-        Row row{count, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        Row row{count, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QElapsedTimer timer;
         timer.start();
         int before = swaps.load();
@@ -125,6 +128,14 @@ int main(int argc, char **argv)
         row.replayCall = timer.nsecsElapsed() / 1e6;
         waitForSwap(before, 60000);
         row.replay = timer.nsecsElapsed() / 1e6;
+        double lastSwap = row.replay;
+        row.replayGap = row.replay - row.replayCall;
+        while (canvas->erasableImage()->pendingCount() > 0 && waitForSwap(swaps.load(), 60000)) {
+            const double now = timer.nsecsElapsed() / 1e6;
+            row.replayGap = std::max(row.replayGap, now - lastSwap);
+            lastSwap = now;
+        }
+        row.replayAll = timer.nsecsElapsed() / 1e6;
 
         QList<double> frames, delays, finishes;
         for (int stroke = 0; stroke < 5; ++stroke) {
@@ -178,23 +189,23 @@ int main(int argc, char **argv)
     }
 
     std::printf("Renderer: %s\n\n", software ? "Qt Quick software" : "Qt Quick OpenGL (Mesa)");
-    std::printf("| stored strokes | replay: call / to frame (ms) | frame while drawing, median / p95 (ms) | pointer to pixel, median / p95 (ms) | stroke release to stored pixel, median (ms) | clear: call / to frame / longest later pass (ms) |\n");
+    std::printf("| stored strokes | replay: call / first frame / all drawn / longest frame meanwhile (ms) | frame while drawing, median / p95 (ms) | pointer to pixel, median / p95 (ms) | stroke release to stored pixel, median (ms) | clear: call / to frame / longest later pass (ms) |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const Row &r : rows)
-        std::printf("| %d | %.1f / %.1f | %.1f / %.1f | %.1f / %.1f | %.1f | %.1f / %.1f / %.1f |\n", r.count,
-                    r.replayCall, r.replay, r.frameMedian, r.frameP95, r.delayMedian, r.delayP95, r.finish,
+        std::printf("| %d | %.1f / %.1f / %.1f / %.1f | %.1f / %.1f | %.1f / %.1f | %.1f | %.1f / %.1f / %.1f |\n", r.count,
+                    r.replayCall, r.replay, r.replayAll, r.replayGap, r.frameMedian, r.frameP95, r.delayMedian, r.delayP95, r.finish,
                     r.clearCall, r.clear, r.clearPass);
     const Row &small = rows.first();
     const Row &large = rows.last();
     const double frame = 1000.0 / 60;
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
-    std::printf("\n| 10,000 strokes against | replay call | replay to frame | release | clear call | frame p95 | pointer to pixel p95 |\n");
+    std::printf("\n| 10,000 strokes against | replay call | replay, all drawn | release | clear call | frame p95 | pointer to pixel p95 |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     std::printf("| 1,000 strokes (x) | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", ratio(large.replayCall, small.replayCall),
-                ratio(large.replay, small.replay), ratio(large.finish, small.finish), ratio(large.clearCall, small.clearCall),
+                ratio(large.replayAll, small.replayAll), ratio(large.finish, small.finish), ratio(large.clearCall, small.clearCall),
                 ratio(large.frameP95, small.frameP95), ratio(large.delayP95, small.delayP95));
     std::printf("| one frame, 16.7 ms (x) | %.2f per 1,000 | %.2f per 1,000 | %.2f | %.2f | %.2f | %.2f |\n",
-                ratio(large.replayCall / 10, frame), ratio(large.replay / 10, frame), ratio(large.finish, frame),
+                ratio(large.replayCall / 10, frame), ratio(large.replayAll / 10, frame), ratio(large.finish, frame),
                 ratio(large.clearCall, frame), ratio(large.frameP95, frame), ratio(large.delayP95, frame));
     return 0;
 }

@@ -229,6 +229,154 @@ private slots:
         QCOMPARE(int(raster->shapesDrawn() - drawnBefore), redrawn);
     }
 
+    // Stored freehand strokes are replayed as data drawn into the raster, without items; they
+    // draw the same pixels as their items, become items when asked for, and go with the rest.
+    void storedStrokesDrawLikeTheirItems()
+    {
+        struct Stroke {
+            VellumTypes::ShapeType type;
+            QColor colour;
+            QList<QPointF> points;
+        };
+        const QList<Stroke> strokes{
+            {VellumTypes::Pen, Qt::red, {{40, 150}, {90, 140}, {90, 140}, {160, 170}, {240, 120}, {360, 150}}},
+            {VellumTypes::Highlight, QColor(255, 200, 0, 120), {{60, 100}, {200, 200}, {300, 90}}},
+            {VellumTypes::Eraser, Qt::white, {{150, 60}, {150, 240}}}, // two points: a dot segment too
+            {VellumTypes::Pen, Qt::blue, {{250, 250}}}, // a dot
+            {VellumTypes::Pen, Qt::darkGreen, {{330, 40}, {331, 41}, {380, 200}, {200, 260}}},
+        };
+        halcyon::WhiteBoardManager manager;
+        QList<QUuid> ids;
+        for (int i = 0; i < strokes.size(); ++i) {
+            PenModel model;
+            model.setType(strokes.at(i).type);
+            model.setLineColor(strokes.at(i).colour);
+            model.setLineWidth(8);
+            model.setPosition(strokes.at(i).points.first());
+            for (const QPointF &p : strokes.at(i).points)
+                model.addPoint(p);
+            model.fitFrame();
+            QJsonObject json;
+            model.toJson(json);
+            json["creationDate"] = 1000 + i;
+            auto *stored = ShapeFactory::instance().create(json);
+            manager.addShape(stored); // detached: kept as JSON
+            delete stored;
+            ids.append(model.uuid());
+        }
+        QSignalSpy completed(m_canvas, &WhiteboardCanvas::itemCompleted);
+        manager.setWhiteboard(m_canvas);
+        QCOMPARE(m_canvas->getShapesNumber(), strokes.size());
+        QCOMPARE(m_canvas->storedStrokeCount(), strokes.size());
+        QCOMPARE(completed.count(), 0); // no item made
+        const QImage stored = frame();
+        QVERIFY(isColour(stored.pixel(65, 145), Qt::red)); // the end of the first curve
+        QVERIFY(isColour(stored.pixel(150, 150), Qt::white)); // erased
+
+        // Asked for by id, a stroke becomes an item in its place: nothing changes on screen.
+        IShape *item = m_canvas->getShape(ids.at(0));
+        QVERIFY(item && !item->isVisible());
+        QCOMPARE(QUuid::fromString(QLatin1String(item->id())), ids.at(0));
+        QCOMPARE(m_canvas->storedStrokeCount(), strokes.size() - 1);
+        QCOMPARE(m_canvas->getShapesNumber(), strokes.size());
+        QCOMPARE(frame(), stored);
+
+        // Every stroke as an item, the raster painted afresh from the items: the same picture.
+        QCOMPARE(m_canvas->shapes().size(), strokes.size());
+        QCOMPARE(m_canvas->storedStrokeCount(), 0);
+        QCOMPARE(completed.count(), strokes.size());
+        m_view->resize(m_view->size() + QSize(1, 0));
+        QTRY_COMPARE(int(m_canvas->width()), stored.width() + 1);
+        m_view->resize(stored.size());
+        QTRY_COMPARE(int(m_canvas->width()), stored.width());
+        QCOMPARE(frame(), stored);
+
+        // Replayed again: removing one stored stroke repaints its tiles from the others.
+        manager.detachWhiteboard();
+        QCOMPARE(m_canvas->getShapesNumber(), 0);
+        QVERIFY(isColour(frame().pixel(65, 145), Qt::white));
+        manager.setWhiteboard(m_canvas);
+        QCOMPARE(m_canvas->storedStrokeCount(), strokes.size());
+        QSignalSpy removed(m_canvas->api(), &VellumAPIImpl::shapeRemoved);
+        m_canvas->removeShapeById(ids.at(0), true);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(m_canvas->getShapesNumber(), strokes.size() - 1);
+        QImage image = frame();
+        QVERIFY(isColour(image.pixel(65, 145), Qt::white));
+        QVERIFY(isColour(image.pixel(250, 250), Qt::blue));
+
+        // A shape with the id of a stored stroke is one already on the canvas.
+        QJsonObject again;
+        PenModel copy;
+        copy.setUuid(ids.at(3));
+        copy.addPoint(QPointF(10, 10));
+        copy.toJson(again);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Discard \\{.*\\} because it is in collection$"));
+        QVERIFY(m_canvas->addStoredShape(again));
+        QCOMPARE(m_canvas->getShapesNumber(), strokes.size() - 1);
+
+        // Cleared: the stored strokes are dropped with one notice.
+        QSignalSpy removedMany(m_canvas->api(), &VellumAPIImpl::multipleShapesRemoved);
+        m_canvas->clean();
+        QCOMPARE(m_canvas->getShapesNumber(), 0);
+        QCOMPARE(removedMany.count(), 1);
+        QCOMPARE(removedMany.first().first().value<RemoveShapesResult>().ids.size(), strokes.size() - 1);
+        QVERIFY(isColour(frame().pixel(250, 250), Qt::white));
+    }
+
+    // Many strokes arriving at once are drawn over several frames, a time budget each; a stroke
+    // removed meanwhile leaves the same picture as a raster painted afresh (nothing drawn twice).
+    void replayIsDrawnOverFrames()
+    {
+        halcyon::WhiteBoardManager manager;
+        QRandomGenerator random(7);
+        QList<QUuid> ids;
+        for (int i = 0; i < 1500; ++i) {
+            PenModel model;
+            // Translucent: a stroke drawn twice would show.
+            model.setType(VellumTypes::Highlight);
+            model.setLineColor(QColor::fromHsv(random.bounded(360), 255, 200, 60));
+            model.setLineWidth(6);
+            QPointF p(random.bounded(400), random.bounded(300));
+            model.setPosition(p);
+            for (int k = 0; k < 20; ++k) {
+                model.addPoint(p);
+                p += QPointF(random.bounded(41) - 20, random.bounded(41) - 20);
+            }
+            model.fitFrame();
+            QJsonObject json;
+            model.toJson(json);
+            json["creationDate"] = 1000 + i;
+            auto *stored = ShapeFactory::instance().create(json);
+            manager.addShape(stored);
+            delete stored;
+            ids.append(model.uuid());
+        }
+        manager.setWhiteboard(m_canvas);
+        PixelErasableImage *raster = m_canvas->erasableImage();
+        QVERIFY(raster->pendingCount() > 0);
+        // Strokes taken away while others still wait to be drawn: as soon as the first frame
+        // has drawn some.
+        QElapsedTimer waited;
+        waited.start();
+        while (raster->pendingCount() == 1500 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const int waiting = raster->pendingCount();
+        m_canvas->removeShapeById(ids.at(10), true);
+        m_canvas->removeShapeById(ids.last(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(raster->pendingCount() == 0, 60000);
+        const QImage drawn = frame();
+        if (waiting == 0)
+            QSKIP("every stroke was drawn in one frame");
+
+        m_view->resize(m_view->size() + QSize(1, 0));
+        QTRY_COMPARE(int(m_canvas->width()), drawn.width() + 1);
+        m_view->resize(drawn.size());
+        QTRY_COMPARE(int(m_canvas->width()), drawn.width());
+        QTRY_VERIFY_WITH_TIMEOUT(raster->pendingCount() == 0, 60000);
+        QCOMPARE(frame(), drawn);
+    }
+
     void attachingSameCanvasTwiceDoesNothing()
     {
         halcyon::WhiteBoardManager manager;
