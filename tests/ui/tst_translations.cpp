@@ -161,7 +161,7 @@ void TestTranslations::startLanguage_data()
     QTest::newRow("system German") << "de_DE" << QByteArray() << "" << "Deutsch" << false << "Beenden";
     QTest::newRow("system de_AT has no catalogue") << "de_AT" << QByteArray() << "" << "English" << false << "Exit";
     QTest::newRow("Arabic not offered") << "ar_EG" << QByteArray() << "" << "English" << false << "Exit";
-    QTest::newRow("Arabic offered by config") << "ar_EG" << arabic << "" << "عربي" << true << "Exit";
+    QTest::newRow("Arabic offered by config") << "ar_EG" << arabic << "" << "عربي" << true << "خروج";
     QTest::newRow("saved choice wins") << "de_DE" << QByteArray() << "fi-fi" << "Suomi" << false << "Poistu";
     QTest::newRow("unknown saved code") << "en_US" << QByteArray() << "xx-yy" << "English" << false << "Exit";
 }
