@@ -1,5 +1,6 @@
 #pragma once
 
+#include <session/connectioncontext.h>
 #include <session/limitations.h>
 #include <session/meeting.h>
 #include <session/remotecontrolcontroller.h>
@@ -16,6 +17,8 @@
 #include <QSize>
 #include <QVariantList>
 
+#include <memory>
+
 class ShapeModel;
 
 namespace halcyon {
@@ -28,12 +31,21 @@ class WebRTCReconnectionManager;
 namespace client {
 class Meeting;
 class Limitations;
+class ConnectionMedia;
+class ConnectionModeration;
+class ConnectionPresenting;
+class ConnectionSharedItems;
+class ConnectionSplitView;
 
-// The join state machine of one meeting, from connectWithID through the subscription, the
-// capability checks and the connected message to Connected, and back through leaving. It owns
-// the connection-level signalling, the local participant's session, the source selection and
-// the WebRTC reconnection manager, builds the participants' sessions from the receiver's nodes,
-// mirrors the local session's status, and carries presenting and moderation while in a meeting.
+// One meeting as the interface and the rest of the program see it, and its join state machine:
+// from connectWithID through the subscription, the capability checks and the connected message
+// to Connected (directly or through the lobby), the transport's losses and the WebRTC
+// reconnection, and back through leaving. It owns the connection-level signalling, the local
+// participant's session and the WebRTC reconnection manager, builds the participants' sessions
+// from the receiver's nodes, and hands the rest to its parts: ConnectionPresenting (presenting
+// and the invitations to present), ConnectionSplitView (the grid of presenters), ConnectionMedia
+// (screen, camera, microphone and audio output), ConnectionModeration (a moderator's actions and
+// the screen preview) and ConnectionSharedItems (remote control and the whiteboard).
 class Connection : public QObject
 {
     Q_OBJECT
@@ -99,10 +111,10 @@ public:
     ~Connection() override;
 
     Status status() const { return m_status; }
-    Session *session() const { return m_session; }
-    Meeting *meeting() const { return m_meeting; }
+    Session *session() const { return m_ctx.session; }
+    Meeting *meeting() const { return m_ctx.meeting; }
     bool reconnecting() const { return m_reconnecting; }
-    SourceManager *sourceManager() const { return m_sourceManager; }
+    SourceManager *sourceManager() const { return m_ctx.sourceManager; }
     bool inputEnabled() const;
     void setInputEnabled(bool enable);
     bool localOutputEnabled() const;
@@ -110,15 +122,15 @@ public:
     void setLocalOutputMuted(bool muted);
     bool invited() const { return m_invited; }
     void setInvited(bool invited);
-    Limitations *limitations() const { return m_limitations; }
-    remotecontrol::RemoteControlController *remoteControlController() const { return m_remoteControlController.data(); }
-    remotecontrol::RemoteControlManager *remoteControlManager() const { return m_remoteControlManager.data(); }
+    Limitations *limitations() const { return m_ctx.limitations; }
+    remotecontrol::RemoteControlController *remoteControlController() const;
+    remotecontrol::RemoteControlManager *remoteControlManager() const;
     QString clientUid() const { return m_clientUid; }
     QString meetingUniqueId() const { return m_meetingUniqueId; }
     int connectionType() const { return m_connectionType; }
     WebRTCReconnectionManager *reconnectionManager() const { return m_reconnectionManager; }
     // The connection's own view of the feature flags (the configuration's file by default).
-    void setFeatureFlags(FeatureFlagCheck flags) { m_featureFlags = std::move(flags); }
+    void setFeatureFlags(FeatureFlagCheck flags) { m_ctx.featureFlags = std::move(flags); }
 
     void connectWithID(const QString &meetingId);
     void disconnectFromMeeting();
@@ -235,39 +247,30 @@ private Q_SLOTS:
 
 private:
     void setStatus(Status status);
+    QJsonObject localNode() const;
+    // Connects the named signals of a new local session to this connection's slots.
+    void connectLocalSession(const QList<const char *> &stems);
     void createLocalSession(bool webSocket);
     void createLobbySession();
-    QJsonObject localNode() const;
-    void connectLocalSession(const QList<const char *> &stems);
     void closeSession();
     void resetSession();
-    void applyCaptureLimits();
     void refuse(SessionSignaling::SignalingError code);
     // Leaves after a loss the user did not ask for, and tells the user why (once).
     void endAfterLoss(EndReason reason, bool closeAll);
     void onCallAnswerTimeout();
-    bool isLobbySession() const;
-    bool featureEnabled(const char *flag) const;
-    Session *moderationTarget(const QString &uid) const;
-    bool previewCondition() const;
 
     SessionSignaling sessionSignaling;
-    QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;
-    QSharedPointer<remotecontrol::RemoteControlController> m_remoteControlController;
-    Meeting *m_meeting = nullptr;
-    Limitations *m_limitations = nullptr;
-    LocalCamera *localCamera = nullptr;
-    LocalAudio *localAudio = nullptr;
-    SourceManager *m_sourceManager = nullptr;
-    QPointer<Session> m_session;
+    ConnectionContext m_ctx;
+    std::unique_ptr<ConnectionMedia> m_media;
+    std::unique_ptr<ConnectionModeration> m_moderation;
+    std::unique_ptr<ConnectionPresenting> m_presenting;
+    std::unique_ptr<ConnectionSplitView> m_splitView;
+    std::unique_ptr<ConnectionSharedItems> m_sharedItems;
+    bool m_invited = false;
     Status m_status = Idle;
     QString m_clientUid;
-    QString receiverJid;
     QString m_meetingUniqueId;
-    QString streamId;
-    bool acceptedInvitation = false;
     bool m_reconnecting = false;
-    bool m_invited = false;
     int m_connectionType = 0;
     // Set when the meeting reached Connected, cleared at Idle.
     bool m_inMeeting = false;
@@ -279,7 +282,6 @@ private:
     bool m_removed = false;
     QTimer m_callAnswerTimer;
     WebRTCReconnectionManager *m_reconnectionManager = nullptr;
-    FeatureFlagCheck m_featureFlags;
 };
 
 } // namespace client
