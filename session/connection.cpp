@@ -1,5 +1,6 @@
 #include <session/connection.h>
 #include <session/connectionanalytics.h>
+#include <session/connectionjoin.h>
 #include <session/connectionmedia.h>
 #include <session/connectionmoderation.h>
 #include <session/connectionpresenting.h>
@@ -11,22 +12,16 @@
 #include <session/session.h>
 #include <session/sourcemanager.h>
 #include <session/webrtcreconnectionmanager.h>
-#include <session/lobbysession.h>
 #include <session/webrtcsession.h>
 
 #include <app/analyticsmanager.h>
 #include <app/appconfigurationmanager.h>
 #include <app/localaudio.h>
 #include <app/localcamera.h>
-#include <app/settingsmanager.h>
-#include <net/versionmanager.h>
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QJsonArray>
 #include <QScreen>
-#include <QSet>
-#include <QUuid>
 
 namespace halcyon::client {
 
@@ -56,10 +51,7 @@ Connection::Connection(QObject *parent) : QObject(parent), m_ctx{*this, sessionS
             &Connection::onModeratorPreviewScreenAllowChanged);
 
     // The receiver's "disconnect" for this client: it was removed from the meeting.
-    connect(m_ctx.meeting, &Meeting::disconnected, this, [this] {
-        m_removed = true;
-        onDisconnected();
-    });
+    connect(m_ctx.meeting, &Meeting::disconnected, this, [this] { m_join->onRemovedByReceiver(); });
     connect(m_ctx.meeting, &Meeting::shapeAdded, this, &Connection::onWhiteboardShapeAdded);
     connect(m_ctx.meeting, &Meeting::userConnected, this, &Connection::onUserConnected);
     connect(m_ctx.meeting, &Meeting::presentInvitation, this, &Connection::onPresentInvitation);
@@ -105,19 +97,15 @@ Connection::Connection(QObject *parent) : QObject(parent), m_ctx{*this, sessionS
     connect(m_ctx.sourceManager, &SourceManager::selectedScreenSize, this,
             &Connection::onSourceManagerSelectedScreenSize);
 
-    m_reconnectionManager = new WebRTCReconnectionManager();
-    connect(m_reconnectionManager, &WebRTCReconnectionManager::timerFinished, this,
+    m_join = std::make_unique<ConnectionJoin>(m_ctx, *m_presenting, *m_splitView, *m_media, *m_sharedItems,
+                                              [this](const QList<const char *> &stems) { connectLocalSession(stems); });
+    WebRTCReconnectionManager *reconnection = m_join->reconnectionManager();
+    connect(reconnection, &WebRTCReconnectionManager::timerFinished, this,
             &Connection::onWebRTCReconnectionTimerFinished);
-    connect(m_reconnectionManager, &WebRTCReconnectionManager::retryTimerFinished, this,
+    connect(reconnection, &WebRTCReconnectionManager::retryTimerFinished, this,
             &Connection::onWebRTCReconnectionRetryTimerFinished);
 
     m_ctx.featureFlags = featureFlagsFromFile(AppConfigurationManager::instance()->featureFlagsFilePath());
-
-    // Once the receiver has taken the join, its call must come up in time, or the join ends.
-    m_callAnswerTimer.setSingleShot(true);
-    m_callAnswerTimer.setTimerType(Qt::PreciseTimer);
-    m_callAnswerTimer.setInterval(CallAnswerTimeoutMs);
-    connect(&m_callAnswerTimer, &QTimer::timeout, this, &Connection::onCallAnswerTimeout);
 }
 
 remotecontrol::RemoteControlController *Connection::remoteControlController() const
@@ -143,257 +131,28 @@ Connection::~Connection()
     delete m_ctx.sourceManager;
     disconnect(m_ctx.limitations, nullptr, this, nullptr);
     disconnect(m_ctx.localCamera, nullptr, this, nullptr);
-    delete m_reconnectionManager;
+    // The join part holds the WebRTC reconnection manager.
+    m_join.reset();
 }
 
+Connection::Status Connection::status() const { return m_join->status(); }
+bool Connection::reconnecting() const { return m_join->reconnecting(); }
+QString Connection::clientUid() const { return m_join->clientUid(); }
+QString Connection::meetingUniqueId() const { return m_join->meetingUniqueId(); }
+int Connection::connectionType() const { return m_join->connectionType(); }
+WebRTCReconnectionManager *Connection::reconnectionManager() const { return m_join->reconnectionManager(); }
 
 // ---- joining ----
 
-void Connection::setStatus(Status status)
-{
-    if (status == m_status)
-        return;
-    m_status = status;
-    if (status == Connected) {
-        m_inMeeting = true;
-        m_callAnswerTimer.stop();
-    } else if (status == Idle) {
-        m_inMeeting = false;
-        m_subscriptionPending = false;
-        m_callAnswerTimer.stop();
-    }
-    Q_EMIT statusChanged();
-}
+void Connection::connectWithID(const QString &meetingId) { m_join->connectWithID(meetingId); }
 
-QJsonObject Connection::localNode() const
-{
-    const QSize desktop = desktopSize();
-    return QJsonObject{{"uid", m_clientUid},
-                       {"name", SettingsManager::instance()->name()},
-                       {"width", desktop.width()},
-                       {"height", desktop.height()},
-                       {"deviceOS", QLatin1String(Session::kLocalDeviceOS)},
-                       {"deviceType", "desktop"},
-                       {"receiver", false},
-                       {"activeDisplay", false},
-                       {"quillonVersion", VersionManager::instance()->currentVersion()},
-                       {"screenLabel", "screen"},
-                       {"cameraLabel", "camera"},
-                       {"audioLabel", "audio"},
-                       {"mutedScreen", true},
-                       {"mutedMic", true},
-                       {"touchback-control", SettingsManager::instance()->enableTouchback()},
-                       {"viewingActiveDisplay", false},
-                       {"presentation", false},
-                       {"teacher", 0},
-                       {"connection-status", int(Session::SessionConnecting)},
-                       {"reconnect-allow", m_ctx.limitations->reconnectAllow()}};
-}
+void Connection::onConnecting(SessionSignaling::ConnectionType type) { m_join->onConnecting(type); }
 
-void Connection::createLocalSession(bool webSocket)
-{
-    if (!m_ctx.limitations) {
-        qWarning() << "Can't create session, limitations instance not created";
-        return;
-    }
-    if (m_ctx.session) {
-        m_ctx.signaling.sendConnect(m_ctx.session);
-        return;
-    }
-    QJsonObject node = localNode();
-    node.insert("webSocket", webSocket);
-    node.insert("teacher", SettingsManager::instance()->userToken().isEmpty() ? 0 : 1);
-    node.insert("reconnect-allow", m_ctx.limitations->reconnectAllow());
-    node.insert("preview-screen-allow", m_ctx.limitations->moderatorPreviewScreenAllow());
-    auto *session = new WebRTCSession(node, this);
-    m_ctx.session = session;
-    connectLocalSession({"statusChanged", "screenEnabledChanged", "camEnabledChanged", "outputEnabledChanged",
-                         "shapeReceived", "whiteboardShapeAdded", "sizeChanged", "viewADChanged", "splitViewChanged",
-                         "localTrackAdded", "trackError"});
-    m_sharedItems->setSession(session);
-    session->setSourceManager(m_ctx.sourceManager);
-    session->setCallInitiator(true);
-    session->setIsScreenApproved(!m_ctx.limitations->previewScreenAllow());
-    if (session->teacherStatus() != Session::TeacherStatusNone)
-        m_ctx.signaling.requestCapabilities(session);
-    else
-        m_ctx.signaling.sendConnect(session);
-}
-
-void Connection::createLobbySession()
-{
-    if (!m_ctx.limitations) {
-        qWarning() << "Can't create Lobby session, limitations instance not created";
-        return;
-    }
-    if (m_ctx.session) {
-        // The previous local session is closed and released before it is replaced.
-        Session *old = m_ctx.session;
-        disconnect(old, nullptr, this, nullptr);
-        old->close();
-        old->deleteLater();
-        m_ctx.session = nullptr;
-    }
-    QJsonObject node = localNode();
-    node.insert("teacher", SettingsManager::instance()->userToken().isEmpty() ? 0 : 1);
-    node.insert("admin-receiver", m_ctx.receiverJid);
-    node.insert("deviceType", "lobby");
-    node.insert("reconnect-allow", false);
-    node.insert("preview-screen-allow", m_ctx.limitations->moderatorPreviewScreenAllow());
-    auto *session = new LobbySession(node, this);
-    m_ctx.session = session;
-    m_ctx.meeting->setLocalSession(session);
-    connectLocalSession({"statusChanged", "localTrackAdded", "trackError", "screenEnabledChanged",
-                         "outputEnabledChanged", "whiteboardShapeAdded", "sizeChanged", "splitViewChanged",
-                         "teacherStatusChanged"});
-    session->setSourceManager(m_ctx.sourceManager);
-    session->setCallInitiator(true);
-    session->setIsScreenApproved(!m_ctx.limitations->previewScreenAllow());
-    m_ctx.signaling.requestCapabilities(session);
-    Q_EMIT sessionChanged();
-}
-
-void Connection::refuse(SessionSignaling::SignalingError code)
-{
-    onConnectionError(code);
-    disconnectFromMeeting();
-}
-
-void Connection::endAfterLoss(EndReason reason, bool closeAll)
-{
-    const bool unexpected = !m_leaving && m_status != Idle;
-    if (closeAll)
-        closeSession();
-    else
-        disconnectFromMeeting();
-    if (unexpected) {
-        qWarning() << "The meeting ended:" << (reason == RemovedFromMeeting ? "removed by the receiver" : "connection lost");
-        Q_EMIT meetingEnded(reason);
-    }
-}
-
-void Connection::onCallAnswerTimeout()
-{
-    if (!isJoining())
-        return;
-    qWarning() << "The receiver's call did not come up within" << CallAnswerTimeoutMs << "ms";
-    if (m_ctx.session && !m_ctx.isLobbySession())
-        m_ctx.signaling.sendDisconnect(m_ctx.session);
-    m_leaving = true;
-    onConnectionError(SessionSignaling::SignalingError(15));
-}
-
-void Connection::closeSession()
-{
-    qDebug() << "CloseSession";
-    m_presenting->reset();
-    disconnectFromMeeting();
-    setStatus(Idle);
-}
-
-void Connection::resetSession()
-{
-    if (m_ctx.session && !m_ctx.isLobbySession())
-        m_ctx.signaling.logout();
-    if (m_ctx.meeting) {
-        m_ctx.meeting->resetPresenter();
-        m_ctx.meeting->setLocalSession(nullptr);
-        m_media->restoreLocalOutput();
-    }
-    if (m_ctx.session) {
-        Session *old = m_ctx.session;
-        m_sharedItems->setSession(nullptr);
-        disconnect(old, nullptr, this, nullptr);
-        // A session still open (a join that failed or was cancelled) ends its call first, so
-        // that the RTC layer lets the call go.
-        if (qobject_cast<WebRTCSession *>(old) && old->status() != Session::SessionDisconnected
-            && old->status() != Session::SessionDisconnecting)
-            old->close();
-        old->deleteLater();
-        m_ctx.session = nullptr;
-        Q_EMIT sessionChanged();
-    }
-    setStatus(Idle);
-}
-
-void Connection::connectWithID(const QString &meetingId)
-{
-    qDebug() << Q_FUNC_INFO << meetingId << "Status:" << m_status;
-    if (m_status == Connecting)
-        return;
-    setStatus(Connecting);
-    m_inMeeting = false;
-    m_leaving = false;
-    m_removed = false;
-    m_clientUid = QUuid::createUuid().toString(QUuid::WithBraces);
-    m_ctx.signaling.setClientUid(m_clientUid);
-    m_ctx.meeting->setClientUID(m_clientUid);
-    m_ctx.meeting->setSourceName(SettingsManager::instance()->name());
-    m_ctx.meeting->setId(meetingId);
-    m_ctx.limitations->setReconnectAllow(true);
-    m_ctx.limitations->setPreviewScreenAllow(true);
-    m_ctx.limitations->setModeratorPreviewScreenAllow(true);
-    m_ctx.signaling.connectWithId(meetingId);
-}
-
-void Connection::onConnecting(SessionSignaling::ConnectionType type)
-{
-    qDebug() << "onConnected - connection type:" << m_connectionType << "m_uid:" << m_clientUid;
-    if (m_reconnecting) {
-        m_reconnecting = false;
-        m_reconnectionManager->setRetriesEnabled(true);
-        Q_EMIT reconnectingChanged();
-    }
-    m_connectionType = int(type);
-    if (int(type) == 0) {
-        m_ctx.signaling.requestReceiverIdentification();
-        if (m_ctx.session)
-            m_ctx.signaling.sendConnect(m_ctx.session);
-    } else {
-        m_subscriptionPending = true;
-        m_ctx.signaling.sendLocalSubscription(m_clientUid);
-    }
-}
-
-void Connection::onWebsocketConnected(QString state)
-{
-    qDebug() << "Client connected by WebSocket protocol" << state;
-    // Only the answer to the subscription just sent counts: a repeated or late answer would
-    // send "connect" a second time.
-    if (!m_subscriptionPending) {
-        qWarning() << "Subscription answer without a pending subscription ignored:" << state;
-        return;
-    }
-    if (state == QLatin1String("ok") || state == QLatin1String("wrong_meeting_id")
-        || state == QLatin1String("wrong_flavour"))
-        m_subscriptionPending = false;
-    if (state == QLatin1String("ok")) {
-        createLocalSession(true);
-    } else if (state == QLatin1String("wrong_meeting_id") || state == QLatin1String("wrong_flavour")) {
-        setStatus(Idle);
-        // No session exists yet, so resetSession would leave the socket open: every refusal
-        // leaves the client logged out.
-        m_ctx.signaling.logout();
-        resetSession();
-        Q_EMIT connectionError(state == QLatin1String("wrong_meeting_id") ? BadMeetingId : BadStateOfReceiver);
-    }
-}
+void Connection::onWebsocketConnected(QString state) { m_join->onWebsocketConnected(state); }
 
 void Connection::onXmppMeetingAvailable(QString jid, QString clientJid, int lobbysize, QString meetingUuid)
 {
-    m_meetingUniqueId = meetingUuid;
-    if (lobbysize > 0) {
-        qDebug() << "[Lobby mode] Connecting to meeting";
-        m_ctx.limitations->setMaxUsers(lobbysize);
-        m_ctx.receiverJid = jid;
-        m_clientUid = clientJid;
-        m_ctx.signaling.setClientUid(m_clientUid);
-        m_ctx.meeting->setClientUID(m_clientUid);
-        createLobbySession();
-    } else {
-        qDebug() << "Connecting to meeting";
-        createLocalSession(false);
-    }
+    m_join->onXmppMeetingAvailable(jid, clientJid, lobbysize, meetingUuid);
 }
 
 void Connection::connectLocalSession(const QList<const char *> &stems)
@@ -430,329 +189,53 @@ void Connection::connectLocalSession(const QList<const char *> &stems)
     }
 }
 
-void Connection::onCapabilitiesReceived(QJsonObject message)
-{
-    if (!m_ctx.session)
-        return;
-    const bool teacher = m_ctx.session->teacherStatus() != Session::TeacherStatusNone;
-    if (m_ctx.isLobbySession()) {
-        if (teacher && !message.value("teacherInLobbyAllow").toBool(false)) {
-            refuse(SessionSignaling::TeacherInLobbyNotSupportedYet);
-            return;
-        }
-        m_ctx.limitations->update(message);
-        m_ctx.signaling.joinLobby(m_ctx.session);
-        return;
-    }
-    if (teacher) {
-        if (!message.value("loginAsTeacherAllow").toBool(false)) {
-            refuse(SessionSignaling::LoginAsTeacherNotSupported);
-            return;
-        }
-        if (!message.contains("teacherInModeratorAllow")) {
-            refuse(message.value("moderatorMode").toBool(false) ? SessionSignaling::TeacherWithOldReceiverModeratorIsOn
-                                                                : SessionSignaling::TeacherWithOldReceiverModeratorIsOff);
-            return;
-        }
-        if (!message.value("moderatorMode").toBool(false)) {
-            refuse(SessionSignaling::LoginAsTeacherModeratorModeDisabled);
-            return;
-        }
-    }
-    m_ctx.signaling.sendConnect(m_ctx.session);
-}
+void Connection::onCapabilitiesReceived(QJsonObject message) { m_join->onCapabilitiesReceived(message); }
 
-void Connection::onConnected(QJsonObject message)
-{
-    if (!m_ctx.session)
-        return;
-    if (message.contains("meeting-unique-id"))
-        m_meetingUniqueId = message.value("meeting-unique-id").toString();
-    // Joining again after the signalling transport came back, while presenting.
-    const bool presentingRejoin = m_inMeeting && m_ctx.session->isAD() && m_ctx.meeting
-                                  && m_ctx.meeting->presenter() == m_ctx.session.data();
-    m_ctx.limitations->update(message);
-    Q_EMIT limitationsChanged();
+void Connection::onConnected(QJsonObject message) { m_join->onConnected(message); }
 
-    if (m_ctx.meeting) {
-        SessionsModel *model = m_ctx.meeting->sessions();
-        const QJsonArray nodes = message.value("body").toObject().value("nodes").toArray();
-        QSet<QString> listed;
-        QString activeDisplayUid;
-        for (const QJsonValue &value : nodes) {
-            const QJsonObject node = value.toObject();
-            const QString uid = node.value("uid").toString();
-            listed.insert(uid);
-            if (uid == m_ctx.session->uid() && m_ctx.session->teacherStatus() != Session::TeacherStatusNone
-                && m_ctx.session->type() != Session::SessionTypeLobby) {
-                // A moderator's own session is listed by the model itself (below): a second
-                // session for the same uid would show the moderator twice.
-                if (node.value("activeDisplay").toBool(false))
-                    activeDisplayUid = uid;
-                continue;
-            }
-            Session *session = model->sessionByUid(uid);
-            if (session) {
-                session->updateFromNode(node);
-            } else {
-                session = m_ctx.meeting->addParticipant(node, Session::SessionConnected);
-                if (!session)
-                    continue; // the list is full
-            }
-            if (node.value("receiver").toBool(false)) {
-                m_ctx.meeting->setReceiver(session);
-            } else if (m_ctx.limitations->voIPAllow()) {
-                if (auto *peer = qobject_cast<WebRTCSession *>(session)) {
-                    peer->setLocalUid(m_ctx.session->uid());
-                    peer->setRemoteUid(uid);
-                    peer->setCallInitiator(true);
-                    peer->init();
-                }
-            }
-            if (session->isAD())
-                activeDisplayUid = session->uid();
-        }
-        const QList<Session *> current = model->sessions();
-        for (Session *session : current) {
-            if (session && !listed.contains(session->uid())) {
-                qDebug() << "Session with uid:" << session->uid() << "not found in new model. Deleting session.";
-                model->removeSession(session);
-            }
-        }
-        if (presentingRejoin && activeDisplayUid.isEmpty()) {
-            // The receiver lost track of the presenter while the transport was down: this
-            // client goes on presenting and asks for the active display again, so that the
-            // receiver's state and this client's agree.
-            qInfo() << "Presenting goes on after the reconnection; the active display is asked for again";
-            activeDisplayUid = m_ctx.session->uid();
-            m_ctx.signaling.sendActiveDisplayChange(m_ctx.session, m_ctx.session, true);
-        }
-        m_ctx.meeting->setPresenterByUid(activeDisplayUid);
-        m_ctx.meeting->setPreviewSession(nullptr);
-    }
-    m_presenting->applyCaptureLimits();
-    m_ctx.session->setCameraDevice(m_ctx.localCamera->currentDevice());
-    if (auto *rtc = qobject_cast<WebRTCSession *>(m_ctx.session.data()); rtc && !rtc->hasCall()) {
-        rtc->init();
-        if (!m_inMeeting)
-            m_callAnswerTimer.start();
-    }
-    m_ctx.meeting->setLocalSession(m_ctx.session);
-    Q_EMIT sessionChanged();
-}
+void Connection::onStatusChanged() { m_join->onStatusChanged(); }
 
-void Connection::onStatusChanged()
-{
-    if (!m_ctx.session)
-        return;
-    switch (m_ctx.session->status()) {
-    case Session::SessionIdle: setStatus(Idle); break;
-    case Session::SessionDisconnected:
-        setStatus(Disconnected);
-        resetSession();
-        break;
-    case Session::SessionConnecting:
-        if (m_status == Failed)
-            setStatus(Reconnecting);
-        else if (m_status != Connecting)
-            setStatus(Connecting);
-        break;
-    case Session::SessionConnected: {
-        m_reconnectionManager->resetAll();
-        if (!m_ctx.limitations->lobbyMode())
-            m_ctx.signaling.sendScreenSize(m_ctx.session);
-        setStatus(Connected);
-        // The status change may have ended the meeting already.
-        if (!m_ctx.session)
-            break;
-        Session *presenter = m_ctx.meeting->presenter();
-        if (presenter == m_ctx.session) {
-            m_ctx.session->setViewAD(false);
-        } else {
-            m_ctx.session->setViewAD(presenter != nullptr);
-            m_ctx.signaling.sendViewActiveDisplay(m_ctx.session);
-        }
-        break;
-    }
-    case Session::SessionDisconnecting: setStatus(Disconnecting); break;
-    case Session::SessionInitialized: setStatus(Initialized); break;
-    case Session::SessionFailed:
-        setStatus(Failed);
-        if (m_ctx.featureEnabled("WEBRTC_RECONNECTION") && m_ctx.session->reconnectSupport())
-            m_reconnectionManager->handleSessionFailure(m_ctx.session->uid());
-        else
-            endAfterLoss(ConnectionLost, false);
-        break;
-    case Session::SessionClosed:
-        setStatus(Closed);
-        endAfterLoss(ConnectionLost, false);
-        break;
-    }
-}
-
-void Connection::onUserConnected(QJsonObject node)
-{
-    if (node.value("receiver").toBool(false))
-        return;
-    Session *session = m_ctx.meeting->addParticipant(node);
-    if (session && m_ctx.limitations->voIPAllow() && m_ctx.session) {
-        if (auto *peer = qobject_cast<WebRTCSession *>(session)) {
-            peer->setLocalUid(m_ctx.session->uid());
-            peer->setRemoteUid(node.value("uid").toString());
-            peer->setCallInitiator(false);
-            peer->init();
-        }
-    }
-}
+void Connection::onUserConnected(QJsonObject node) { m_join->onUserConnected(node); }
 
 // ---- lobby ----
 
-void Connection::onLobbyJoined(QString meetingId)
-{
-    qDebug() << "[Lobby mode]: Connected to lobby" << meetingId;
-    if (m_ctx.session && m_ctx.session->teacherStatus() != Session::TeacherStatusNone)
-        m_ctx.signaling.sendTeacherInfo(m_ctx.session);
-    setStatus(Connected);
-}
+void Connection::onLobbyJoined(QString meetingId) { m_join->onLobbyJoined(meetingId); }
 
-void Connection::onLobbyUserAdd(QString uid, QString name)
-{
-    if (uid.isEmpty() || name.isEmpty()) {
-        qWarning() << "Cannot add new user, uid or name are invalid.";
-        return;
-    }
-    m_ctx.meeting->addLobbyUser(uid, name);
-}
+void Connection::onLobbyUserAdd(QString uid, QString name) { m_join->onLobbyUserAdd(uid, name); }
 
-void Connection::onLobbyUserRemove(QString uid, QString)
-{
-    if (uid.isEmpty()) {
-        qWarning() << "Cannot remove user, uid is invalid.";
-        return;
-    }
-    m_ctx.meeting->removeSessionByUid(uid);
-}
+void Connection::onLobbyUserRemove(QString uid, QString) { m_join->onLobbyUserRemove(uid); }
 
-void Connection::onLobbyDropped(QString meetingId, QString method)
-{
-    qDebug() << Q_FUNC_INFO << meetingId << method;
-    m_ctx.signaling.logout();
-    setStatus(Disconnecting);
-    closeSession();
-}
+void Connection::onLobbyDropped(QString meetingId, QString method) { m_join->onLobbyDropped(meetingId, method); }
 
-void Connection::onLobbyExited(QString meetingId)
-{
-    qDebug() << Q_FUNC_INFO << meetingId;
-    m_ctx.signaling.logout();
-    closeSession();
-}
+void Connection::onLobbyExited(QString meetingId) { m_join->onLobbyExited(meetingId); }
 
 void Connection::onMeetingError(int errorCode, QString errorType, QString errorMessage)
 {
-    qDebug() << "[Lobby mode]: Cannot join lobby" << errorCode << errorType << errorMessage;
-    m_ctx.signaling.logout();
-    closeSession();
-    Q_EMIT connectionError(errorCode == 500 && errorType == QLatin1String("wait") ? MeetingFull
-                                                                                  : JoinLobbyNotAvailable);
+    m_join->onMeetingError(errorCode, errorType, errorMessage);
 }
 
 // ---- errors and transport ----
 
-void Connection::onConnectionError(SessionSignaling::SignalingError errorCode)
-{
-    qDebug() << "Connection::onConnectionError errorCode: " << int(errorCode);
-    if (int(errorCode) == 15)
-        setStatus(Idle);
-    if (int(errorCode) == 20) {
-        qDebug() << "[Lobby mode] There was an error trying to disconnect from lobby";
-        setStatus(Idle);
-    }
-    m_ctx.signaling.logout();
-    resetSession();
-    Q_EMIT connectionError(static_cast<SignalingError>(errorCode));
-}
+void Connection::onConnectionError(SessionSignaling::SignalingError errorCode) { m_join->onConnectionError(errorCode); }
 
-void Connection::onDisconnected()
-{
-    qDebug() << "onDisconnected";
-    const EndReason reason = m_removed ? RemovedFromMeeting : ConnectionLost;
-    m_removed = false;
-    if (m_reconnecting) {
-        m_reconnecting = false;
-        m_reconnectionManager->setRetriesEnabled(true);
-        Q_EMIT reconnectingChanged();
-    }
-    endAfterLoss(reason, true);
-}
+void Connection::onDisconnected() { m_join->onDisconnected(); }
 
-void Connection::onReconnecting()
-{
-    qDebug() << "onReconnecting";
-    if (!m_reconnecting) {
-        m_reconnecting = true;
-        m_reconnectionManager->setRetriesEnabled(false);
-        Q_EMIT reconnectingChanged();
-    }
-}
+void Connection::onReconnecting() { m_join->onReconnecting(); }
 
 void Connection::onWebRTCReconnectionRetryTimerFinished(QString uid)
 {
-    if (m_ctx.session && m_ctx.session->uid() == uid) {
-        if (auto *rtc = qobject_cast<WebRTCSession *>(m_ctx.session.data()))
-            rtc->reconnect();
-    }
+    m_join->onWebRTCReconnectionRetryTimerFinished(uid);
 }
 
-void Connection::onWebRTCReconnectionTimerFinished(QString)
-{
-    endAfterLoss(ConnectionLost, false);
-}
+void Connection::onWebRTCReconnectionTimerFinished(QString) { m_join->onWebRTCReconnectionTimerFinished(); }
 
-bool Connection::isJoining() const
-{
-    return m_status != Idle && !m_inMeeting && !m_leaving;
-}
+bool Connection::isJoining() const { return m_join->isJoining(); }
 
-void Connection::cancelJoin()
-{
-    if (!isJoining())
-        return;
-    qDebug() << "Join cancelled, status:" << m_status;
-    m_leaving = true;
-    m_callAnswerTimer.stop();
-    m_reconnectionManager->resetAll();
-    // The receiver already heard "connect": it hears that this client goes.
-    if (m_ctx.session && !m_ctx.isLobbySession())
-        m_ctx.signaling.sendDisconnect(m_ctx.session);
-    m_ctx.signaling.logout();
-    resetSession();
-}
+void Connection::cancelJoin() { m_join->cancelJoin(); }
 
 // ---- leaving ----
 
-void Connection::disconnectFromMeeting()
-{
-    m_leaving = true;
-    m_callAnswerTimer.stop();
-    m_reconnectionManager->resetAll();
-    if (m_status == Connected && m_ctx.isLobbySession())
-        m_ctx.signaling.exitLobby();
-    else if (m_ctx.session)
-        m_ctx.signaling.sendDisconnect(m_ctx.session);
-    if (m_invited) {
-        rejectInvitation();
-    } else if (m_ctx.meeting) {
-        if (m_ctx.meeting->status() != Meeting::MeetingSplitView)
-            stopPresent();
-        else
-            leaveSplitView();
-    }
-    if (m_ctx.session)
-        m_ctx.session->close();
-    if (m_ctx.meeting)
-        m_ctx.meeting->clear();
-}
+void Connection::disconnectFromMeeting() { m_join->disconnectFromMeeting(); }
 
 // ---- limitations ----
 

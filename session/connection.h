@@ -31,19 +31,19 @@ class WebRTCReconnectionManager;
 namespace client {
 class Meeting;
 class Limitations;
+class ConnectionJoin;
 class ConnectionMedia;
 class ConnectionModeration;
 class ConnectionPresenting;
 class ConnectionSharedItems;
 class ConnectionSplitView;
 
-// One meeting as the interface and the rest of the program see it, and its join state machine:
-// from connectWithID through the subscription, the capability checks and the connected message
-// to Connected (directly or through the lobby), the transport's losses and the WebRTC
-// reconnection, and back through leaving. It owns the connection-level signalling, the local
-// participant's session and the WebRTC reconnection manager, builds the participants' sessions
-// from the receiver's nodes, and hands the rest to its parts: ConnectionPresenting (presenting
-// and the invitations to present), ConnectionSplitView (the grid of presenters), ConnectionMedia
+// One meeting as the interface and the rest of the program see it: its status, the local
+// participant's session, the meeting, the source selection and what the user can do in it. It
+// owns the connection-level signalling and wires the signalling's, the meeting's and the local
+// session's signals to its slots, which hand the work to its parts: ConnectionJoin (the join
+// state machine, the lobby, losses and leaving), ConnectionPresenting (presenting and the
+// invitations to present), ConnectionSplitView (the grid of presenters), ConnectionMedia
 // (screen, camera, microphone and audio output), ConnectionModeration (a moderator's actions and
 // the screen preview) and ConnectionSharedItems (remote control and the whiteboard).
 class Connection : public QObject
@@ -110,10 +110,10 @@ public:
     explicit Connection(QObject *parent = nullptr);
     ~Connection() override;
 
-    Status status() const { return m_status; }
+    Status status() const;
     Session *session() const { return m_ctx.session; }
     Meeting *meeting() const { return m_ctx.meeting; }
-    bool reconnecting() const { return m_reconnecting; }
+    bool reconnecting() const;
     SourceManager *sourceManager() const { return m_ctx.sourceManager; }
     bool inputEnabled() const;
     void setInputEnabled(bool enable);
@@ -125,10 +125,10 @@ public:
     Limitations *limitations() const { return m_ctx.limitations; }
     remotecontrol::RemoteControlController *remoteControlController() const;
     remotecontrol::RemoteControlManager *remoteControlManager() const;
-    QString clientUid() const { return m_clientUid; }
-    QString meetingUniqueId() const { return m_meetingUniqueId; }
-    int connectionType() const { return m_connectionType; }
-    WebRTCReconnectionManager *reconnectionManager() const { return m_reconnectionManager; }
+    QString clientUid() const;
+    QString meetingUniqueId() const;
+    int connectionType() const;
+    WebRTCReconnectionManager *reconnectionManager() const;
     // The connection's own view of the feature flags (the configuration's file by default).
     void setFeatureFlags(FeatureFlagCheck flags) { m_ctx.featureFlags = std::move(flags); }
 
@@ -246,18 +246,8 @@ private Q_SLOTS:
     void onRequestMediaProjectionRejected();
 
 private:
-    void setStatus(Status status);
-    QJsonObject localNode() const;
     // Connects the named signals of a new local session to this connection's slots.
     void connectLocalSession(const QList<const char *> &stems);
-    void createLocalSession(bool webSocket);
-    void createLobbySession();
-    void closeSession();
-    void resetSession();
-    void refuse(SessionSignaling::SignalingError code);
-    // Leaves after a loss the user did not ask for, and tells the user why (once).
-    void endAfterLoss(EndReason reason, bool closeAll);
-    void onCallAnswerTimeout();
 
     SessionSignaling sessionSignaling;
     ConnectionContext m_ctx;
@@ -266,22 +256,8 @@ private:
     std::unique_ptr<ConnectionPresenting> m_presenting;
     std::unique_ptr<ConnectionSplitView> m_splitView;
     std::unique_ptr<ConnectionSharedItems> m_sharedItems;
+    std::unique_ptr<ConnectionJoin> m_join;
     bool m_invited = false;
-    Status m_status = Idle;
-    QString m_clientUid;
-    QString m_meetingUniqueId;
-    bool m_reconnecting = false;
-    int m_connectionType = 0;
-    // Set when the meeting reached Connected, cleared at Idle.
-    bool m_inMeeting = false;
-    // Set once leaving has begun (by the user or after a loss), cleared at the next join.
-    bool m_leaving = false;
-    // A "local-subscription" was sent and its answer is awaited.
-    bool m_subscriptionPending = false;
-    // The next loss of the meeting is the receiver's removal of this client.
-    bool m_removed = false;
-    QTimer m_callAnswerTimer;
-    WebRTCReconnectionManager *m_reconnectionManager = nullptr;
 };
 
 } // namespace client
