@@ -1,5 +1,6 @@
 #pragma once
 
+#include <session/connectioncontext.h>
 #include <session/limitations.h>
 #include <session/meeting.h>
 #include <session/remotecontrolcontroller.h>
@@ -16,6 +17,8 @@
 #include <QSize>
 #include <QVariantList>
 
+#include <memory>
+
 class ShapeModel;
 
 namespace halcyon {
@@ -28,12 +31,21 @@ class WebRTCReconnectionManager;
 namespace client {
 class Meeting;
 class Limitations;
+class ConnectionJoin;
+class ConnectionMedia;
+class ConnectionModeration;
+class ConnectionPresenting;
+class ConnectionSharedItems;
+class ConnectionSplitView;
 
-// The join state machine of one meeting, from connectWithID through the subscription, the
-// capability checks and the connected message to Connected, and back through leaving. It owns
-// the connection-level signalling, the local participant's session, the source selection and
-// the WebRTC reconnection manager, builds the participants' sessions from the receiver's nodes,
-// mirrors the local session's status, and carries presenting and moderation while in a meeting.
+// One meeting as the interface and the rest of the program see it: its status, the local
+// participant's session, the meeting, the source selection and what the user can do in it. It
+// owns the connection-level signalling and wires the signalling's, the meeting's and the local
+// session's signals to its slots, which hand the work to its parts: ConnectionJoin (the join
+// state machine, the lobby, losses and leaving), ConnectionPresenting (presenting and the
+// invitations to present), ConnectionSplitView (the grid of presenters), ConnectionMedia
+// (screen, camera, microphone and audio output), ConnectionModeration (a moderator's actions and
+// the screen preview) and ConnectionSharedItems (remote control and the whiteboard).
 class Connection : public QObject
 {
     Q_OBJECT
@@ -98,11 +110,11 @@ public:
     explicit Connection(QObject *parent = nullptr);
     ~Connection() override;
 
-    Status status() const { return m_status; }
-    Session *session() const { return m_session; }
-    Meeting *meeting() const { return m_meeting; }
-    bool reconnecting() const { return m_reconnecting; }
-    SourceManager *sourceManager() const { return m_sourceManager; }
+    Status status() const;
+    Session *session() const { return m_ctx.session; }
+    Meeting *meeting() const { return m_ctx.meeting; }
+    bool reconnecting() const;
+    SourceManager *sourceManager() const { return m_ctx.sourceManager; }
     bool inputEnabled() const;
     void setInputEnabled(bool enable);
     bool localOutputEnabled() const;
@@ -110,15 +122,15 @@ public:
     void setLocalOutputMuted(bool muted);
     bool invited() const { return m_invited; }
     void setInvited(bool invited);
-    Limitations *limitations() const { return m_limitations; }
-    remotecontrol::RemoteControlController *remoteControlController() const { return m_remoteControlController.data(); }
-    remotecontrol::RemoteControlManager *remoteControlManager() const { return m_remoteControlManager.data(); }
-    QString clientUid() const { return m_clientUid; }
-    QString meetingUniqueId() const { return m_meetingUniqueId; }
-    int connectionType() const { return m_connectionType; }
-    WebRTCReconnectionManager *reconnectionManager() const { return m_reconnectionManager; }
+    Limitations *limitations() const { return m_ctx.limitations; }
+    remotecontrol::RemoteControlController *remoteControlController() const;
+    remotecontrol::RemoteControlManager *remoteControlManager() const;
+    QString clientUid() const;
+    QString meetingUniqueId() const;
+    int connectionType() const;
+    WebRTCReconnectionManager *reconnectionManager() const;
     // The connection's own view of the feature flags (the configuration's file by default).
-    void setFeatureFlags(FeatureFlagCheck flags) { m_featureFlags = std::move(flags); }
+    void setFeatureFlags(FeatureFlagCheck flags) { m_ctx.featureFlags = std::move(flags); }
 
     void connectWithID(const QString &meetingId);
     void disconnectFromMeeting();
@@ -234,52 +246,18 @@ private Q_SLOTS:
     void onRequestMediaProjectionRejected();
 
 private:
-    void setStatus(Status status);
-    void createLocalSession(bool webSocket);
-    void createLobbySession();
-    QJsonObject localNode() const;
+    // Connects the named signals of a new local session to this connection's slots.
     void connectLocalSession(const QList<const char *> &stems);
-    void closeSession();
-    void resetSession();
-    void applyCaptureLimits();
-    void refuse(SessionSignaling::SignalingError code);
-    // Leaves after a loss the user did not ask for, and tells the user why (once).
-    void endAfterLoss(EndReason reason, bool closeAll);
-    void onCallAnswerTimeout();
-    bool isLobbySession() const;
-    bool featureEnabled(const char *flag) const;
-    Session *moderationTarget(const QString &uid) const;
-    bool previewCondition() const;
 
     SessionSignaling sessionSignaling;
-    QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;
-    QSharedPointer<remotecontrol::RemoteControlController> m_remoteControlController;
-    Meeting *m_meeting = nullptr;
-    Limitations *m_limitations = nullptr;
-    LocalCamera *localCamera = nullptr;
-    LocalAudio *localAudio = nullptr;
-    SourceManager *m_sourceManager = nullptr;
-    QPointer<Session> m_session;
-    Status m_status = Idle;
-    QString m_clientUid;
-    QString receiverJid;
-    QString m_meetingUniqueId;
-    QString streamId;
-    bool acceptedInvitation = false;
-    bool m_reconnecting = false;
+    ConnectionContext m_ctx;
+    std::unique_ptr<ConnectionMedia> m_media;
+    std::unique_ptr<ConnectionModeration> m_moderation;
+    std::unique_ptr<ConnectionPresenting> m_presenting;
+    std::unique_ptr<ConnectionSplitView> m_splitView;
+    std::unique_ptr<ConnectionSharedItems> m_sharedItems;
+    std::unique_ptr<ConnectionJoin> m_join;
     bool m_invited = false;
-    int m_connectionType = 0;
-    // Set when the meeting reached Connected, cleared at Idle.
-    bool m_inMeeting = false;
-    // Set once leaving has begun (by the user or after a loss), cleared at the next join.
-    bool m_leaving = false;
-    // A "local-subscription" was sent and its answer is awaited.
-    bool m_subscriptionPending = false;
-    // The next loss of the meeting is the receiver's removal of this client.
-    bool m_removed = false;
-    QTimer m_callAnswerTimer;
-    WebRTCReconnectionManager *m_reconnectionManager = nullptr;
-    FeatureFlagCheck m_featureFlags;
 };
 
 } // namespace client

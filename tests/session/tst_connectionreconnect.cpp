@@ -320,8 +320,9 @@ private slots:
         const qint64 failedAt = firstAt(Connection::Failed);
         QVERIFY2(failedAt >= 0, "the call never failed");
         const qint64 idleAt = firstAt(Connection::Idle);
-        QCOMPARE(countSubject(sim, "disconnect"), 1);
-        QCOMPARE(countSubject(sim, "hang-up"), 1);
+        // The simulator enters what it heard in its transcript in its own time.
+        QTRY_COMPARE_WITH_TIMEOUT(countSubject(sim, "disconnect"), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countSubject(sim, "hang-up"), 1, 5000);
         if (webrtcReconnection) {
             // One restart, at once (the table's first delay), setting the call up again.
             QCOMPARE(restarts.size(), 1);

@@ -170,6 +170,9 @@ private:
         connection()->stopPresent();
         if (!QTest::qWaitFor([&] { return removed.contains(QVariantList{QStringLiteral("screen")}); }, 10000))
             return false;
+        // The simulator enters what it heard in its transcript in its own time.
+        if (!QTest::qWaitFor([&] { return sent("active-display-change").size() > requests; }, 5000))
+            return false;
         const QList<QJsonObject> changes = sent("active-display-change");
         if (changes.size() != requests + 1 || changes.last().value("activate").toBool(true))
             return false;

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <session/connection.h>
+#include <session/sessionsignaling.h>
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace halcyon {
+class WebRTCReconnectionManager;
+
+namespace client {
+struct ConnectionContext;
+class ConnectionMedia;
+class ConnectionPresenting;
+class ConnectionSharedItems;
+class ConnectionSplitView;
+
+// The join state machine of one meeting, from connectWithID through the subscription, the
+// capability checks and the connected message to Connected (directly or through the lobby),
+// the transport's losses and the WebRTC reconnection, and back through leaving. It creates the
+// local participant's session and the participants' sessions from the receiver's nodes, and
+// holds the connection's status. Part of a Connection, which forwards its calls and the
+// signalling's messages here.
+class ConnectionJoin {
+public:
+    // Connects the named signals of a new local session to the connection.
+    using SessionConnector = std::function<void(const QList<const char *> &stems)>;
+
+    ConnectionJoin(ConnectionContext &context, ConnectionPresenting &presenting, ConnectionSplitView &splitView,
+                   ConnectionMedia &media, ConnectionSharedItems &sharedItems, SessionConnector connectSession);
+    ~ConnectionJoin();
+
+    Connection::Status status() const { return m_status; }
+    bool reconnecting() const { return m_reconnecting; }
+    QString clientUid() const { return m_clientUid; }
+    QString meetingUniqueId() const { return m_meetingUniqueId; }
+    int connectionType() const { return m_connectionType; }
+    WebRTCReconnectionManager *reconnectionManager() const { return m_reconnectionManager.get(); }
+
+    void connectWithID(const QString &meetingId);
+    void disconnectFromMeeting();
+    bool isJoining() const;
+    void cancelJoin();
+
+    void onConnecting(SessionSignaling::ConnectionType type);
+    void onXmppMeetingAvailable(const QString &jid, const QString &clientJid, int lobbysize,
+                                const QString &meetingUuid);
+    void onWebsocketConnected(const QString &state);
+    void onCapabilitiesReceived(const QJsonObject &message);
+    void onConnected(const QJsonObject &message);
+    void onStatusChanged();
+    void onUserConnected(const QJsonObject &node);
+    void onLobbyJoined(const QString &meetingId);
+    void onLobbyExited(const QString &meetingId);
+    void onLobbyDropped(const QString &meetingId, const QString &method);
+    void onLobbyUserAdd(const QString &uid, const QString &name);
+    void onLobbyUserRemove(const QString &uid);
+    void onMeetingError(int errorCode, const QString &errorType, const QString &errorMessage);
+    void onConnectionError(SessionSignaling::SignalingError errorCode);
+    void onDisconnected();
+    // The receiver's "disconnect" for this client: it was removed from the meeting.
+    void onRemovedByReceiver();
+    void onReconnecting();
+    void onWebRTCReconnectionTimerFinished();
+    void onWebRTCReconnectionRetryTimerFinished(const QString &uid);
+
+private:
+    void setStatus(Connection::Status status);
+    QJsonObject localNode() const;
+    void createLocalSession(bool webSocket);
+    void createLobbySession();
+    void closeSession();
+    void resetSession();
+    void refuse(SessionSignaling::SignalingError code);
+    // Leaves after a loss the user did not ask for, and tells the user why (once).
+    void endAfterLoss(Connection::EndReason reason, bool closeAll);
+    void onCallAnswerTimeout();
+
+    ConnectionContext &m_ctx;
+    ConnectionPresenting &m_presenting;
+    ConnectionSplitView &m_splitView;
+    ConnectionMedia &m_media;
+    ConnectionSharedItems &m_sharedItems;
+    SessionConnector m_connectSession;
+    std::unique_ptr<WebRTCReconnectionManager> m_reconnectionManager;
+    Connection::Status m_status = Connection::Idle;
+    QString m_clientUid;
+    QString m_meetingUniqueId;
+    bool m_reconnecting = false;
+    int m_connectionType = 0;
+    // Set when the meeting reached Connected, cleared at Idle.
+    bool m_inMeeting = false;
+    // Set once leaving has begun (by the user or after a loss), cleared at the next join.
+    bool m_leaving = false;
+    // A "local-subscription" was sent and its answer is awaited.
+    bool m_subscriptionPending = false;
+    // The next loss of the meeting is the receiver's removal of this client.
+    bool m_removed = false;
+    QTimer m_callAnswerTimer;
+};
+
+} // namespace client
+} // namespace halcyon

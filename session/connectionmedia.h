@@ -1,0 +1,33 @@
+#pragma once
+
+namespace halcyon::client {
+struct ConnectionContext;
+
+// The local participant's media in a meeting: the screen, camera and loop-back audio it sends,
+// its microphone, and this display's own audio output (muted while the local audio is shared,
+// when the settings ask so, and given back afterwards). Part of a Connection, which forwards its
+// calls and the local session's changes here.
+class ConnectionMedia {
+public:
+    explicit ConnectionMedia(ConnectionContext &context);
+
+    void setScreenEnabled(bool enable);
+    void setCamEnabled(bool enable);
+    void setOutputEnabled(bool enable);
+    bool inputEnabled() const;
+    void setInputEnabled(bool enable);
+    bool localOutputEnabled() const;
+    void setLocalOutputEnabled(bool enable);
+    void setLocalOutputMuted(bool muted);
+    // The local output muted for the shared audio is turned on again (the meeting is left).
+    void restoreLocalOutput();
+
+    void onCamEnabledChanged();
+    void onCameraDeviceChanged();
+    void onOutputEnabledChanged();
+
+private:
+    ConnectionContext &m_ctx;
+};
+
+} // namespace halcyon::client
