@@ -132,11 +132,16 @@ bool RemotePeer::start(int timeoutMs)
     QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
     page.setQuery(QStringLiteral("port=%1%2").arg(m_server->serverPort()).arg(measureLatency ? "&latency=1" : ""));
     QStringList extra;
-    if (allowScreenShare)
+    // A headed browser shares the whole screen when the source is picked by name; with the
+    // fake media UI as well its screen source does not start ("NotReadableError").
+    if (allowScreenShare && headed)
+        extra << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
+    else if (allowScreenShare)
         extra << QStringLiteral("--use-fake-ui-for-media-stream") << QStringLiteral("--auto-accept-this-tab-capture")
               << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
     m_process->start(QStringLiteral("/usr/bin/chromium"),
-                     extra + QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                     extra + QStringList{headed ? QStringLiteral("--window-position=0,0") : QStringLiteral("--headless"),
+                      QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                       QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
                       QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                       QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
@@ -189,6 +194,10 @@ void RemotePeer::fromRemote(const QByteArray &text)
             }
         }
         m_events << message;
+        return;
+    }
+    if (relay) {
+        relay(message);
         return;
     }
     const bool answer = message.value(QStringLiteral("type")).toString() == QLatin1String("answer");
