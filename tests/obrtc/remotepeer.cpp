@@ -139,9 +139,13 @@ bool RemotePeer::start(int timeoutMs)
     else if (allowScreenShare)
         extra << QStringLiteral("--use-fake-ui-for-media-stream") << QStringLiteral("--auto-accept-this-tab-capture")
               << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
+    // A headed browser keeps a small window in the bottom right corner of the screen.
+    if (headed)
+        extra << QStringLiteral("--window-size=480,270") << QStringLiteral("--window-position=1440,810");
+    else
+        extra << QStringLiteral("--headless");
     m_process->start(QStringLiteral("/usr/bin/chromium"),
-                     extra + QStringList{headed ? QStringLiteral("--window-position=0,0") : QStringLiteral("--headless"),
-                      QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                     extra + QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                       QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
                       QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                       QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
