@@ -389,15 +389,13 @@ int main(int argc, char **argv)
                    percentile(toFrame, 0.5) / percentile(reference, 0.5));
     }
 
-    // Sender CPU at 1080p30 of the real screen, with a moving picture in a window on it, against
+    // Sender CPU at 1080p30 of the real screen, a page scrolling in a window on it (another
+    // process paints it), against
     // the sharing Chromium (all its processes) sending the same screen to the same receiver.
     {
         QProcess movie;
-        movie.start(QStringLiteral("gst-launch-1.0"),
-                    {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("is-live=true"),
-                     QStringLiteral("pattern=smpte"), QStringLiteral("horizontal-speed=3"), QStringLiteral("!"),
-                     QStringLiteral("video/x-raw,width=1280,height=720,framerate=30/1"), QStringLiteral("!"),
-                     QStringLiteral("ximagesink")});
+        movie.setProcessChannelMode(QProcess::ForwardedChannels);
+        movie.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"), QStringList());
         QTest::qWait(1500);
         const int measureMs = 10000;
         WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
@@ -450,7 +448,7 @@ int main(int argc, char **argv)
         movie.kill();
         movie.waitForFinished(3000);
         const auto line = [](const char *who, double cpu, const Received &r) {
-            printf("1080p30 real screen, %s: sender CPU %.0f %% of one core; received %dx%d %s at %.1f fps, "
+            printf("1080p30 real screen, a page scrolling, %s: sender CPU %.0f %% of one core; received %dx%d %s at %.1f fps, "
                    "%.2f Mbit/s, mean QP %.1f\n",
                    who, cpu, r.width, r.height, qPrintable(r.codec), r.fps, r.megabits, r.qp);
         };
