@@ -132,13 +132,10 @@ bool RemotePeer::start(int timeoutMs)
     QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
     page.setQuery(QStringLiteral("port=%1%2").arg(m_server->serverPort()).arg(measureLatency ? "&latency=1" : ""));
     QStringList extra;
-    // A headed browser shares the whole screen when the source is picked by name; with the
-    // fake media UI as well its screen source does not start ("NotReadableError").
+    // A headed browser shares the whole screen when the source is picked by name (a headless one
+    // has no screen to capture; with the fake media UI as well the screen source does not start).
     if (allowScreenShare && headed)
         extra << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
-    else if (allowScreenShare)
-        extra << QStringLiteral("--use-fake-ui-for-media-stream") << QStringLiteral("--auto-accept-this-tab-capture")
-              << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
     // A headed browser keeps a small window in the bottom right corner of the screen.
     if (headed)
         extra << QStringLiteral("--window-size=480,270") << QStringLiteral("--window-position=1440,810");

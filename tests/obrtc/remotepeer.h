@@ -42,7 +42,8 @@ public:
 
     // Chromium only: the page reads the painted time stamps back ("latency" events).
     bool measureLatency = false;
-    // Chromium only: getDisplayMedia is granted without asking (the "share-reference" command).
+    // Chromium only, with headed: getDisplayMedia shares the whole screen without asking (the
+    // "share" command).
     bool allowScreenShare = false;
     // Chromium only: a browser with a window on the display of the environment
     // (a headless one cannot capture the screen).
