@@ -1,8 +1,9 @@
 // Two calls of our own stack in a network namespace of the bench's own: the
 // time from call-up to both calls Connected with their data channels open, and
 // a file sent over the data channel with its throughput and the process's peak
-// memory, beside the same number of bytes sent between two connections of
-// headless Chromium on the same address (the reference; ratio = ours / its).
+// memory, beside the same number of bytes sent over a data channel between two
+// headless Chromium processes on the same address, their call messages relayed
+// by the bench (the reference; ratio = ours / its).
 //
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_datachannel [MiB ...]
 #include "callpair.h"
@@ -58,11 +59,15 @@ int main(int argc, char **argv)
     obrtc::WebRTCCore::setIceLocalAddresses({QLatin1String(realpeer::Address)});
     obrtc::OBRtc::instance()->init();
     QTemporaryDir dir;
+    // The reference: two browsers, one calling the other.
     realpeer::RemotePeer chromium(realpeer::RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
-    if (!chromium.start()) {
+    realpeer::RemotePeer caller(realpeer::RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    if (!chromium.start() || !caller.start()) {
         std::fprintf(stderr, "Chromium did not start\n");
         return 1;
     }
+    chromium.relay = [&caller](const QJsonObject &message) { caller.sendMessage(message); };
+    caller.relay = [&chromium](const QJsonObject &message) { chromium.sendMessage(message); };
 
     // Call set-up, five times.
     QList<qint64> setups;
@@ -81,7 +86,7 @@ int main(int argc, char **argv)
                 setups.at(setups.size() / 2), setups.first(), setups.last());
 
     std::printf("| file | time (s) | MB/s | peak RSS growth while sending (MiB) | peak RSS of the process (MiB) "
-                "| Chromium<->Chromium MB/s | ratio |\n"
+                "| Chromium<->Chromium (two browsers) MB/s | ratio |\n"
                 "|---|---|---|---|---|---|---|\n");
     for (int mib : qAsConst(sizesMiB)) {
         const QString source = dir.filePath(QStringLiteral("bench.bin"));
@@ -107,17 +112,26 @@ int main(int argc, char **argv)
         }
         const double seconds = clock.elapsed() / 1000.0;
         const qint64 peak = statusKiB("VmHWM");
-        // The same bytes between two connections of the Chromium page.
-        const int reports = chromium.events(QStringLiteral("loopback-transfer")).size();
-        chromium.sendMessage({{QStringLiteral("command"), QStringLiteral("loopback-transfer")},
-                              {QStringLiteral("size"), double(qint64(mib) << 20)}});
-        if (!QTest::qWaitFor([&] { return chromium.events(QStringLiteral("loopback-transfer")).size() > reports; },
-                             600000)) {
+        // The same bytes from one browser to the other, in a call of their own.
+        const int channels = chromium.events(QStringLiteral("datachannel")).size();
+        caller.sendMessage({{QStringLiteral("command"), QStringLiteral("call-peer")},
+                            {QStringLiteral("callId"), QUuid::createUuid().toString()}});
+        if (!QTest::qWaitFor([&] { return chromium.events(QStringLiteral("datachannel")).size() > channels; }, 20000)) {
+            std::fprintf(stderr, "the Chromium call did not connect\n");
+            return 1;
+        }
+        const int reports = chromium.events(QStringLiteral("sink-done")).size();
+        caller.sendMessage({{QStringLiteral("command"), QStringLiteral("send-bytes")},
+                            {QStringLiteral("size"), double(qint64(mib) << 20)}});
+        if (!QTest::qWaitFor([&] { return chromium.events(QStringLiteral("sink-done")).size() > reports; }, 600000)) {
             std::fprintf(stderr, "Chromium's transfer of %d MiB did not complete\n", mib);
             return 1;
         }
-        const double reference = (qint64(mib) << 20) / 1e6
-            / (chromium.lastEvent(QStringLiteral("loopback-transfer")).value(QStringLiteral("ms")).toDouble() / 1000.0);
+        const double referenceMs = chromium.lastEvent(QStringLiteral("sink-done")).value(QStringLiteral("at")).toDouble()
+            - caller.lastEvent(QStringLiteral("send-started")).value(QStringLiteral("at")).toDouble();
+        const double reference = (qint64(mib) << 20) / 1e6 / (referenceMs / 1000.0);
+        caller.sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
+        chromium.sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
         const double ours = (qint64(mib) << 20) / 1e6 / seconds;
         std::printf("| %d MiB | %.1f | %.1f | %.1f | %.0f | %.1f | %.2f |\n", mib, seconds, ours,
                     (peak - before) / 1024.0, peak / 1024.0, reference, ours / reference);

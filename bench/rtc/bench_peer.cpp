@@ -20,10 +20,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QProcess>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,6 +98,93 @@ bool wait(const std::function<bool()> &done, int timeoutMs)
     return done();
 }
 
+// CPU seconds of a process and every process below it (Chromium's renderers,
+// GPU and utility processes), from /proc.
+double treeCpuSeconds(qint64 root)
+{
+    QHash<qint64, qint64> parents;
+    QHash<qint64, double> seconds;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = file.readAll();
+        // The fields after the command name, which is in parentheses and may hold spaces.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        parents.insert(pid, fields.at(1).toLongLong());
+        seconds.insert(pid, double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / ticks);
+    }
+    double total = 0;
+    for (auto it = seconds.cbegin(); it != seconds.cend(); ++it) {
+        for (qint64 pid = it.key(); pid > 1; pid = parents.value(pid)) {
+            if (pid == root) {
+                total += it.value();
+                break;
+            }
+        }
+    }
+    return total;
+}
+
+// The received video stream as the page last reported it: frames decoded,
+// bytes, the sum of the frames' quantisers and the codec.
+QJsonObject inboundVideo(const RemotePeer &peer)
+{
+    QJsonObject best;
+    for (const QJsonValue &value : peer.lastEvent(QStringLiteral("stats")).value(QStringLiteral("inbound")).toArray()) {
+        const QJsonObject in = value.toObject();
+        if (in.value(QStringLiteral("kind")).toString() == QLatin1String("video")
+            && in.value(QStringLiteral("framesDecoded")).toDouble() >= best.value(QStringLiteral("framesDecoded")).toDouble())
+            best = in;
+    }
+    return best;
+}
+
+// What the receiver saw over a measured stretch of sending.
+struct Received
+{
+    double fps = 0;
+    double megabits = 0;
+    double qp = 0;
+    int width = 0;
+    int height = 0;
+    QString codec;
+};
+
+Received receivedBetween(const QJsonObject &before, const QJsonObject &after, double seconds)
+{
+    Received result;
+    const double frames = after.value(QStringLiteral("framesDecoded")).toDouble()
+        - before.value(QStringLiteral("framesDecoded")).toDouble();
+    result.fps = frames / seconds;
+    result.megabits = (after.value(QStringLiteral("bytesReceived")).toDouble()
+                       - before.value(QStringLiteral("bytesReceived")).toDouble()) * 8 / 1e6 / seconds;
+    result.qp = frames > 0 ? (after.value(QStringLiteral("qpSum")).toDouble()
+                              - before.value(QStringLiteral("qpSum")).toDouble()) / frames : 0;
+    result.width = after.value(QStringLiteral("frameWidth")).toInt();
+    result.height = after.value(QStringLiteral("frameHeight")).toInt();
+    result.codec = after.value(QStringLiteral("codec")).toString();
+    return result;
+}
+
+// Waits for the page's next stats report (twice a second) and returns its video stream.
+QJsonObject nextInbound(const RemotePeer &peer)
+{
+    const QJsonObject last = peer.lastEvent(QStringLiteral("stats"));
+    QElapsedTimer timer;
+    timer.start();
+    while (peer.lastEvent(QStringLiteral("stats")) == last && timer.elapsed() < 2000)
+        QTest::qWait(5);
+    return inboundVideo(peer);
+}
+
 TrackConfig screenTrack()
 {
     TrackConfig track(TrackConfig::Screen, QStringLiteral("screen"));
@@ -120,13 +212,43 @@ int main(int argc, char **argv)
     OBRtc::instance()->init();
     WebRTCCore::setVideoSourceFactory(&stampedSource);
 
+    // The receiver: headless Chromium answering every call.
     auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     remote->measureLatency = true;
-    remote->allowScreenShare = true;
     if (!remote->start()) {
         fprintf(stderr, "Chromium did not start\n");
         return 1;
     }
+    // The reference sender: a second Chromium with a window on the display, which can share
+    // the screen; its call messages are relayed to the receiver and back.
+    auto sharer = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    sharer->headed = true;
+    sharer->allowScreenShare = true;
+    if (!sharer->start()) {
+        fprintf(stderr, "the sharing Chromium did not start\n");
+        return 1;
+    }
+    sharer->relay = [remote](const QJsonObject &message) { remote->sendMessage(message); };
+    const auto relayToSharer = [&](bool on) {
+        if (on)
+            remote->relay = [sharer](const QJsonObject &message) { sharer->sendMessage(message); };
+        else
+            remote->relay = nullptr;
+    };
+    // A reference call from the sharing Chromium to the receiver, connected with its data channel open.
+    const auto chromiumCall = [&]() {
+        relayToSharer(true);
+        const int channels = remote->events(QStringLiteral("datachannel")).size();
+        sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("call-peer")},
+                             {QStringLiteral("callId"), QUuid::createUuid().toString()}});
+        return wait([&]() { return remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000);
+    };
+    const auto endChromiumCall = [&]() {
+        sharer->sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
+        remote->sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
+        QTest::qWait(300);
+        relayToSharer(false);
+    };
 
     // Call set-up, five times.
     QList<double> connected;
@@ -150,11 +272,56 @@ int main(int argc, char **argv)
         wait([&]() { return call->state() == Call::Disconnected; }, 5000);
         call->setSignalingInterface({});
         OBRtc::instance()->removeCall(call);
+        QTest::qWait(300);
     }
-    printf("call-up to connected: median %.0f ms, max %.0f ms\n", percentile(connected, 0.5),
-           percentile(connected, 1.0));
-    printf("call-up to data channel open at the peer: median %.0f ms, max %.0f ms\n", percentile(channelOpen, 0.5),
+    // The reference: a small Python client (aiortc) making the same handshake with the same receiver.
+    QList<double> pythonConnected;
+    QList<double> pythonOpen;
+    {
+        QList<QJsonObject> reports;
+        QProcess python;
+        QByteArray buffer;
+        remote->relay = [&python](const QJsonObject &message) {
+            python.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n');
+        };
+        QObject::connect(&python, &QProcess::readyReadStandardOutput, [&]() {
+            buffer += python.readAllStandardOutput();
+            int end;
+            while ((end = buffer.indexOf('\n')) >= 0) {
+                const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
+                buffer.remove(0, end + 1);
+                if (message.contains(QStringLiteral("event")))
+                    reports << message;
+                else
+                    remote->sendMessage(message);
+            }
+        });
+        python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(OB_SOURCE_DIR "/bench/rtc/aiortc_caller.py"), QStringLiteral("5")});
+        wait([&]() { return !reports.isEmpty() && reports.last().value(QStringLiteral("event")) == QLatin1String("caller-done"); },
+             60000);
+        for (const QJsonObject &report : qAsConst(reports)) {
+            if (report.value(QStringLiteral("event")) == QLatin1String("caller-setup")) {
+                pythonConnected << report.value(QStringLiteral("connected")).toDouble();
+                pythonOpen << report.value(QStringLiteral("open")).toDouble();
+            }
+        }
+        python.closeWriteChannel();
+        python.waitForFinished(5000);
+        remote->relay = nullptr;
+    }
+    printf("call-up to connected: median %.0f ms, max %.0f ms", percentile(connected, 0.5), percentile(connected, 1.0));
+    if (pythonConnected.isEmpty())
+        printf("; the Python reference did not connect\n");
+    else
+        printf("; Python client (aiortc): median %.0f ms, max %.0f ms; ratio %.2f\n", percentile(pythonConnected, 0.5),
+               percentile(pythonConnected, 1.0), percentile(connected, 0.5) / percentile(pythonConnected, 0.5));
+    printf("call-up to data channel open at the peer: median %.0f ms, max %.0f ms", percentile(channelOpen, 0.5),
            percentile(channelOpen, 1.0));
+    if (!pythonOpen.isEmpty())
+        printf("; Python client's channel open: median %.0f ms", percentile(pythonOpen, 0.5));
+    printf("\n");
 
     // Share -> first picture, with the real screen: five presentations, each in a call of its own.
     {
@@ -191,28 +358,113 @@ int main(int argc, char **argv)
             OBRtc::instance()->removeCall(call);
         }
         WebRTCCore::instance()->cleanDesktopSources();
+        // The reference: Chromium's getDisplayMedia share in a call of the sharing browser to the
+        // same receiver, connected first as ours are, from the request to the first picture.
         QList<double> reference;
         for (int i = 0; i < 5; ++i) {
-            const int reports = remote->events(QStringLiteral("share-reference")).size();
-            remote->sendMessage({{QStringLiteral("command"), QStringLiteral("share-reference")},
-                                 {QStringLiteral("fps"), 30}});
-            if (!wait([&]() { return remote->events(QStringLiteral("share-reference")).size() > reports; }, 20000))
+            if (!chromiumCall()) {
+                fprintf(stderr, "the reference call did not connect\n");
                 break;
-            reference << remote->lastEvent(QStringLiteral("share-reference")).value(QStringLiteral("ms")).toDouble();
+            }
+            QTest::qWait(300);
+            const int frames = remote->events(QStringLiteral("first-frame")).size();
+            const qint64 start = QDateTime::currentMSecsSinceEpoch();
+            sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
+            const bool shown = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
+            if (shown)
+                reference << remote->lastEvent(QStringLiteral("first-frame")).value(QStringLiteral("at")).toDouble() - start;
+            endChromiumCall();
+            if (!shown)
+                break;
         }
         printf("share -> offer sent: median %.0f ms, max %.0f ms\n", percentile(toOffer, 0.5), percentile(toOffer, 1.0));
         printf("share -> first picture at the peer: median %.0f ms, max %.0f ms\n", percentile(toFrame, 0.5),
                percentile(toFrame, 1.0));
         if (reference.isEmpty())
             printf("Chromium's own share: no picture (%s)\n",
-                   qPrintable(remote->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
+                   qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
         else
             printf("Chromium's getDisplayMedia share -> first picture: median %.0f ms, max %.0f ms; ratio %.2f\n",
                    percentile(reference, 0.5), percentile(reference, 1.0),
                    percentile(toFrame, 0.5) / percentile(reference, 0.5));
+    }
+
+    // Sender CPU at 1080p30 of the real screen, a page scrolling in a window on it (another
+    // process paints it), against
+    // the sharing Chromium (all its processes) sending the same screen to the same receiver.
+    {
+        QProcess movie;
+        movie.setProcessChannelMode(QProcess::ForwardedChannels);
+        movie.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"), QStringList());
+        QTest::qWait(1500);
+        const int measureMs = 10000;
+        WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
+        WebRTCCore::instance()->setMaxScreenCaptureFps(30);
+        QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
+        call->setSignalingInterface(remote);
+        call->callUp();
+        if (!wait([&]() { return call->state() == Call::Connected; }, 20000))
+            return 1;
+        call->addTrack(screenTrack());
+        if (!wait([&]() { return inboundVideo(*remote).value(QStringLiteral("framesDecoded")).toInt() > 30; }, 20000)) {
+            fprintf(stderr, "no screen video\n");
+            return 1;
+        }
+        QTest::qWait(3000);
+        QJsonObject before = nextInbound(*remote);
+        double cpuBefore = cpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::qWait(measureMs);
+        QJsonObject after = nextInbound(*remote);
+        const double oursCpu = (cpuSeconds() - cpuBefore) / (timer.elapsed() / 1000.0) * 100.0;
+        const Received ours = receivedBetween(before, after, timer.elapsed() / 1000.0);
+        call->hangUp();
+        wait([&]() { return call->state() == Call::Disconnected; }, 5000);
+        call->setSignalingInterface({});
+        OBRtc::instance()->removeCall(call);
+        WebRTCCore::instance()->cleanDesktopSources();
+        QTest::qWait(500);
+
+        bool referenceRan = chromiumCall();
+        if (referenceRan) {
+            const int frames = remote->events(QStringLiteral("first-frame")).size();
+            sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
+            referenceRan = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
+        }
+        Received chromium;
+        double chromiumCpu = 0;
+        if (referenceRan) {
+            QTest::qWait(3000);
+            before = nextInbound(*remote);
+            cpuBefore = treeCpuSeconds(sharer->processId());
+            timer.restart();
+            QTest::qWait(measureMs);
+            after = nextInbound(*remote);
+            chromiumCpu = (treeCpuSeconds(sharer->processId()) - cpuBefore) / (timer.elapsed() / 1000.0) * 100.0;
+            chromium = receivedBetween(before, after, timer.elapsed() / 1000.0);
+        }
+        endChromiumCall();
+        movie.kill();
+        movie.waitForFinished(3000);
+        const auto line = [](const char *who, double cpu, const Received &r) {
+            printf("1080p30 real screen, a page scrolling, %s: sender CPU %.0f %% of one core; received %dx%d %s at %.1f fps, "
+                   "%.2f Mbit/s, mean QP %.1f\n",
+                   who, cpu, r.width, r.height, qPrintable(r.codec), r.fps, r.megabits, r.qp);
+        };
+        line("ours", oursCpu, ours);
+        if (referenceRan) {
+            line("Chromium", chromiumCpu, chromium);
+            printf("1080p30 real screen: sender CPU ratio %.2f, bitrate ratio %.2f, mean QP %.1f vs %.1f\n",
+                   oursCpu / chromiumCpu, ours.megabits / chromium.megabits, ours.qp, chromium.qp);
+        } else {
+            printf("Chromium's share did not run (%s)\n",
+                   qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
+        }
         WebRTCCore::setVideoSourceFactory(&stampedSource);
     }
 
+    // Latency with the synthetic stamped picture.
     for (int fps : {15, 30}) {
         WebRTCCore::instance()->setMaxScreenCaptureFps(fps);
         QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());

@@ -14,8 +14,9 @@ namespace obrtc {
 class ActionProcessor;
 
 // The per-call worker that hands queued track and connection changes to the
-// peer as one batch when woken (the call wakes it 150 ms after the last
-// request), so that a burst of changes costs one renegotiation.
+// peer as one batch when woken (the call wakes it at once for a track added
+// after a quiet spell, else 150 ms after the last request), so that a burst of
+// changes costs one renegotiation.
 class ActionWorker
 {
 public:

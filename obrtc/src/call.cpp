@@ -179,9 +179,16 @@ void Call::onPeerStateChanged()
 
 void Call::queueAction(int type, const TrackConfig &track, const QString &streamId)
 {
-    m_actionTimer->stop();
     m_actionWorker->enqueue(new ActionWorker::Action(ActionWorker::ActionType(type), track, streamId));
-    m_actionTimer->start(ActionDelayMs);
+    // A track added after a quiet spell goes out at once: at the next turn of the event loop, so
+    // that the changes made together with it still share its offer. Changes that follow closely
+    // on the last batch, removals, closing and reconnecting are collected until none has come for
+    // the batching time, as before.
+    if (m_actionTimer->isActive() && m_actionTimer->interval() == 0)
+        return;
+    const bool quiet = type == ActionWorker::AddTrack && !m_actionTimer->isActive()
+                       && (!m_lastBatch.isValid() || m_lastBatch.elapsed() >= ActionDelayMs);
+    m_actionTimer->start(quiet ? 0 : ActionDelayMs);
 }
 
 void Call::hangUp()
@@ -366,6 +373,7 @@ void Call::requestLocalStats()
 
 void Call::doActions()
 {
+    m_lastBatch.start();
     if (m_actionWorker)
         m_actionWorker->wake();
 }

@@ -6,6 +6,7 @@
 #include <obrtc/videoframe.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -168,6 +169,7 @@ private:
     DataChannelManager *m_dataChannelManager = nullptr;
     QMap<QUuid, QUrl> m_files;
     QTimer *m_actionTimer = nullptr;
+    QElapsedTimer m_lastBatch; // since the last batch of changes went to the peer
     ActionWorker *m_actionWorker = nullptr;
     QTimer *m_statsTimer = nullptr;
     QList<QMetaObject::Connection> m_signalingConnections;

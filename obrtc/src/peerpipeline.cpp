@@ -116,6 +116,25 @@ void newTransceiver(GstElement *, GstWebRTCRTPTransceiver *transceiver, gpointer
         g_object_set(transceiver, "do-nack", TRUE, nullptr);
 }
 
+// The ICE agent sends its connectivity checks 5 ms apart (the least the ICE rules allow)
+// instead of its default 20 ms: a call has a handful of candidate pairs, and at 20 ms their
+// checks and the nomination after them took most of the time from the answer to connected.
+void pacedConnectivityChecks(GstElement *webrtc)
+{
+    GObject *ice = nullptr;
+    g_object_get(webrtc, "ice-agent", &ice, nullptr);
+    if (!ice)
+        return;
+    GObject *agent = nullptr;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent"))
+        g_object_get(ice, "agent", &agent, nullptr);
+    if (agent && g_object_class_find_property(G_OBJECT_GET_CLASS(agent), "stun-pacing-timer"))
+        g_object_set(agent, "stun-pacing-timer", guint(5), nullptr);
+    if (agent)
+        g_object_unref(agent);
+    g_object_unref(ice);
+}
+
 } // namespace
 
 PeerPipeline::~PeerPipeline()
@@ -171,6 +190,7 @@ bool PeerPipeline::create(RTCConfiguration &configuration, int number, Peer *pee
         g_signal_connect(rtpbin, "new-jitterbuffer", G_CALLBACK(newJitterBuffer), nullptr);
         gst_object_unref(rtpbin);
     }
+    pacedConnectivityChecks(m_webrtc);
     gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
     return true;
 }

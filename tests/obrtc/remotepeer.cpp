@@ -179,11 +179,17 @@ bool RemotePeer::start(int timeoutMs)
     QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
     page.setQuery(QStringLiteral("port=%1%2").arg(m_server->serverPort()).arg(measureLatency ? "&latency=1" : ""));
     QStringList extra;
-    if (allowScreenShare)
-        extra << QStringLiteral("--use-fake-ui-for-media-stream") << QStringLiteral("--auto-accept-this-tab-capture")
-              << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
+    // A headed browser shares the whole screen when the source is picked by name (a headless one
+    // has no screen to capture; with the fake media UI as well the screen source does not start).
+    if (allowScreenShare && headed)
+        extra << QStringLiteral("--auto-select-desktop-capture-source=Entire screen");
+    // A headed browser keeps a small window in the bottom right corner of the screen.
+    if (headed)
+        extra << QStringLiteral("--window-size=480,270") << QStringLiteral("--window-position=1440,810");
+    else
+        extra << QStringLiteral("--headless");
     m_process->start(QStringLiteral("/usr/bin/chromium"),
-                     extra + QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                     extra + QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                       QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
                       QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                       QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
@@ -236,6 +242,10 @@ void RemotePeer::fromRemote(const QByteArray &text)
             }
         }
         m_events << message;
+        return;
+    }
+    if (relay) {
+        relay(message);
         return;
     }
     const bool answer = message.value(QStringLiteral("type")).toString() == QLatin1String("answer");

@@ -48,8 +48,17 @@ public:
 
     // Chromium only: the page reads the painted time stamps back ("latency" events).
     bool measureLatency = false;
-    // Chromium only: getDisplayMedia is granted without asking (the "share-reference" command).
+    // Chromium only, with headed: getDisplayMedia shares the whole screen without asking (the
+    // "share" command).
     bool allowScreenShare = false;
+    // Chromium only: a browser with a window on the display of the environment
+    // (a headless one cannot capture the screen).
+    bool headed = false;
+    // When set, the call messages of the remote peer go here instead of to
+    // our calls: the bench relays them to another peer.
+    std::function<void(const QJsonObject &)> relay;
+    // The process id of the peer (Chromium: its browser process).
+    qint64 processId() const { return m_process ? m_process->processId() : 0; }
     // Starts the peer; true once it listens for messages.
     bool start(int timeoutMs = 30000);
     Kind kind() const { return m_kind; }
