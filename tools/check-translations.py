@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the interface's translation catalogues.
 
-Every catalogue in translations/ must hold every text of the interface (lupdate is run over the
-sources into a scratch copy, so a text added to the QML without updating the catalogues counts as
+Every catalogue in translations/ must hold every text of the interface (tools/update-translations.sh
+is run over a scratch copy, so a text added to the QML without updating the catalogues counts as
 missing), with a finished, non-empty translation that keeps the text's placeholders (%1, %2 ...)
 and leading or trailing spaces.
 
@@ -18,7 +18,6 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-LUPDATE = "/usr/lib/qt6/bin/lupdate"
 PLACEHOLDER = re.compile(r"%L?\d+")
 
 
@@ -62,9 +61,7 @@ def main(argv):
             copy = Path(scratch) / path.name
             shutil.copy(path, copy)
             copies.append(copy)
-        subprocess.run([LUPDATE, "-silent", "-no-obsolete", "-locations", "none",
-                        str(ROOT / "qml"), str(ROOT / "CustomComponents"), "-ts", *map(str, copies)],
-                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([str(ROOT / "tools" / "update-translations.sh"), *map(str, copies)], check=True)
         for copy in copies:
             faults += faults_of(copy, copy.name)
     for fault in faults:

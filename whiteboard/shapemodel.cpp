@@ -18,12 +18,6 @@ qint32 colorToJson(const QColor &color)
     return static_cast<qint32>(color.rgba());
 }
 
-QColor colorFromJson(const QJsonValue &value)
-{
-    // Values outside the signed 32-bit range are not integers here and read as 0.
-    return QColor::fromRgba(static_cast<QRgb>(static_cast<quint32>(value.toInt(0))));
-}
-
 QJsonObject pointToJson(const QPointF &point)
 {
     return QJsonObject{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
@@ -33,16 +27,6 @@ QPointF pointFromJson(const QJsonValue &value)
 {
     const QJsonObject object = value.toObject();
     return QPointF(object.value(QStringLiteral("x")).toDouble(0), object.value(QStringLiteral("y")).toDouble(0));
-}
-
-qint64 dateFromJson(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const qint64 asInteger = value.toInteger(std::numeric_limits<qint64>::min());
-    if (asInteger != std::numeric_limits<qint64>::min())
-        return asInteger;
-    return static_cast<qint64>(value.toDouble());
 }
 
 qint64 twoYearsFromNow()
@@ -261,12 +245,18 @@ void ShapeModel::toJson(QJsonObject &json) const
 
 QColor ShapeModel::colorFromJson(const QJsonValue &value)
 {
-    return ::colorFromJson(value);
+    // Values outside the signed 32-bit range are not integers here and read as 0.
+    return QColor::fromRgba(static_cast<QRgb>(static_cast<quint32>(value.toInt(0))));
 }
 
 qint64 ShapeModel::dateFromJson(const QJsonValue &value)
 {
-    return ::dateFromJson(value);
+    if (!value.isDouble())
+        return 0;
+    const qint64 asInteger = value.toInteger(std::numeric_limits<qint64>::min());
+    if (asInteger != std::numeric_limits<qint64>::min())
+        return asInteger;
+    return static_cast<qint64>(value.toDouble());
 }
 
 void ShapeModel::fromJson(const QJsonObject &json)

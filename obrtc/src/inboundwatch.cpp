@@ -1,5 +1,6 @@
 #include <obrtc/inboundwatch.h>
 
+#include <obrtc/gstbin.h>
 #include <obrtc/gstincludes.h>
 #include <obrtc/mediacounters.h>
 #include <obrtc/webrtccore.h>
@@ -22,37 +23,18 @@ GstPadProbeReturn inboundSeen(GstPad *, GstPadProbeInfo *, gpointer user)
 void watchTransports(GstElement *webrtc, const std::shared_ptr<InboundActivity> &activity)
 {
     static const char *const kWatched = "ob-inbound-watched";
-    GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(webrtc));
-    GValue item = G_VALUE_INIT;
-    bool done = false;
-    while (!done) {
-        switch (gst_iterator_next(elements, &item)) {
-        case GST_ITERATOR_OK: {
-            GstElement *element = GST_ELEMENT(g_value_get_object(&item));
-            GstElementFactory *factory = gst_element_get_factory(element);
-            if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "nicesrc") == 0
-                && !g_object_get_data(G_OBJECT(element), kWatched)) {
-                if (GstPad *pad = gst_element_get_static_pad(element, "src")) {
-                    gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
-                                      inboundSeen, new std::shared_ptr<InboundActivity>(activity),
-                                      [](gpointer data) { delete static_cast<std::shared_ptr<InboundActivity> *>(data); });
-                    gst_object_unref(pad);
-                    g_object_set_data(G_OBJECT(element), kWatched, GINT_TO_POINTER(1));
-                }
+    visitElements(GST_BIN(webrtc), true, [&activity](GstElement *element) {
+        if (madeBy(element, "nicesrc") && !g_object_get_data(G_OBJECT(element), kWatched)) {
+            if (GstPad *pad = gst_element_get_static_pad(element, "src")) {
+                gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                                  inboundSeen, new std::shared_ptr<InboundActivity>(activity),
+                                  [](gpointer data) { delete static_cast<std::shared_ptr<InboundActivity> *>(data); });
+                gst_object_unref(pad);
+                g_object_set_data(G_OBJECT(element), kWatched, GINT_TO_POINTER(1));
             }
-            g_value_reset(&item);
-            break;
         }
-        case GST_ITERATOR_RESYNC:
-            gst_iterator_resync(elements);
-            break;
-        default:
-            done = true;
-            break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
+        return false;
+    });
 }
 
 } // namespace

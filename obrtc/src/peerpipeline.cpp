@@ -1,6 +1,7 @@
 #include <obrtc/peerpipeline.h>
 
 #include <obrtc/basicpacketsocketfactorywithproxy.h>
+#include <obrtc/gstbin.h>
 #include <obrtc/gstincludes.h>
 #include <obrtc/peer.h>
 #include <obrtc/proxy/proxyconfig.h>
@@ -23,37 +24,19 @@ void onPeerThread(Peer *peer, Fn fn)
 // flush; stopping the pipeline would wait for that streaming thread forever.
 void flushSctpEncoders(GstElement *pipeline)
 {
-    GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(pipeline));
-    GValue item = G_VALUE_INIT;
-    bool done = false;
-    while (!done) {
-        switch (gst_iterator_next(elements, &item)) {
-        case GST_ITERATOR_OK: {
-            GstElement *element = GST_ELEMENT(g_value_get_object(&item));
-            GstElementFactory *factory = gst_element_get_factory(element);
-            if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "sctpenc") == 0) {
-                GstIterator *pads = gst_element_iterate_sink_pads(element);
-                gst_iterator_foreach(
-                    pads,
-                    [](const GValue *pad, gpointer) {
-                        gst_pad_send_event(GST_PAD(g_value_get_object(pad)), gst_event_new_flush_start());
-                    },
-                    nullptr);
-                gst_iterator_free(pads);
-            }
-            g_value_reset(&item);
-            break;
+    visitElements(GST_BIN(pipeline), true, [](GstElement *element) {
+        if (madeBy(element, "sctpenc")) {
+            GstIterator *pads = gst_element_iterate_sink_pads(element);
+            gst_iterator_foreach(
+                pads,
+                [](const GValue *pad, gpointer) {
+                    gst_pad_send_event(GST_PAD(g_value_get_object(pad)), gst_event_new_flush_start());
+                },
+                nullptr);
+            gst_iterator_free(pads);
         }
-        case GST_ITERATOR_RESYNC:
-            gst_iterator_resync(elements);
-            break;
-        default:
-            done = true;
-            break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
+        return false;
+    });
 }
 
 void negotiationNeeded(GstElement *, gpointer user)

@@ -3,6 +3,7 @@
 
 #include <obrtc/sendratecontrol.h>
 
+#include <obrtc/gstbin.h>
 #include <obrtc/gstincludes.h>
 #include <obrtc/sdpedits.h>
 #include <obrtc/webrtccore.h>
@@ -120,38 +121,6 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
     }
     budget->tokensBytes -= size;
     return GST_PAD_PROBE_OK;
-}
-
-// Calls `visit` with each element of the bin (and of the bins in it when `recurse`) until it
-// returns true.
-template<typename Visit>
-void visitElements(GstBin *bin, bool recurse, Visit visit)
-{
-    GstIterator *elements = recurse ? gst_bin_iterate_recurse(bin) : gst_bin_iterate_elements(bin);
-    GValue item = G_VALUE_INIT;
-    bool done = false;
-    while (!done) {
-        switch (gst_iterator_next(elements, &item)) {
-        case GST_ITERATOR_OK:
-            done = visit(GST_ELEMENT(g_value_get_object(&item)));
-            g_value_reset(&item);
-            break;
-        case GST_ITERATOR_RESYNC:
-            gst_iterator_resync(elements);
-            break;
-        default:
-            done = true;
-            break;
-        }
-    }
-    g_value_unset(&item);
-    gst_iterator_free(elements);
-}
-
-bool madeBy(GstElement *element, const char *factoryName)
-{
-    GstElementFactory *factory = gst_element_get_factory(element);
-    return factory && g_strcmp0(GST_OBJECT_NAME(factory), factoryName) == 0;
 }
 
 } // namespace

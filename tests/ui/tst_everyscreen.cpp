@@ -11,6 +11,7 @@
 // OB_UPDATE_REFERENCE=1 writes new reference pictures (tools/update-ui-references.sh tst_everyscreen).
 
 #include "referenceimage.h"
+#include "windowitems.h"
 
 #include <qml/translationsmanager.h>
 #include <qml/utils.h>
@@ -133,19 +134,6 @@ QVariant call(QObject *object, const char *method, const QVariant &argument = QV
     else
         QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result));
     return result;
-}
-
-QQuickItem *visibleItem(QQuickItem *root, const QString &name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = visibleItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // The settings tabs whose text does not fit: cut by the tab, elided, or outside the panel.

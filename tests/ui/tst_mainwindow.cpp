@@ -5,6 +5,7 @@
 // OB_UPDATE_REFERENCE=1 writes new reference pictures (tools/update-ui-references.sh).
 
 #include "referenceimage.h"
+#include "windowitems.h"
 
 #include <qml/uiregistration.h>
 #include <whiteboard/vellumqml.h>
@@ -45,20 +46,6 @@ bool within(QQuickItem *item, QQuickItem *target)
             return true;
     }
     return false;
-}
-
-// The visible item of that object name (hidden panels keep items of the same name).
-QQuickItem *visibleItem(QQuickItem *root, const QString &name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = visibleItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace

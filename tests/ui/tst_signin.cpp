@@ -9,6 +9,7 @@
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
 #include "referenceimage.h"
+#include "windowitems.h"
 
 #include <app/appconfigurationmanager.h>
 #include <app/cipher.h>
@@ -82,19 +83,6 @@ std::unique_ptr<QQmlApplicationEngine> loadWindow(QObject *probe)
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     return engine;
-}
-
-QQuickItem *visibleItem(QQuickItem *root, const QString &name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = visibleItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // The second start of the program: the stored session shows the teacher signed in.

@@ -11,6 +11,20 @@
 #include <functional>
 #include <utility>
 
+// The visible item of that object name (hidden panels keep items of the same name).
+inline QQuickItem *visibleItem(QQuickItem *root, const QString &name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = visibleItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The first item under root (visual tree, popups included) that matches and is shown.
 inline QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
 {

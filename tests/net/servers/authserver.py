@@ -85,27 +85,18 @@ def make_handler(args):
                              "body": body.decode(errors="replace"), "status": status})
 
         def send(self, status, body, content_type="application/json", location=None, request_body=b""):
-            data = body if isinstance(body, bytes) else body.encode()
             self.record(status, request_body)
-            self.send_response(status)
+            headers = {"Cache-Control": "no-store"}
             if location:
-                self.send_header("Location", location)
-            self.send_header("Content-Type", content_type)
-            self.send_header("Content-Length", str(len(data)))
-            self.send_header("Cache-Control", "no-store")
-            self.end_headers()
-            self.wfile.write(data)
+                headers["Location"] = location
+            serving.reply(self, status, body, content_type, headers)
 
         def do_GET(self):
             url = urllib.parse.urlsplit(self.path)
             if url.path == "/requests":
                 with lock:
                     body = json.dumps(seen)
-                self.send_response(200)
-                self.send_header("Content-Type", "application/json")
-                self.send_header("Content-Length", str(len(body.encode())))
-                self.end_headers()
-                self.wfile.write(body.encode())
+                serving.reply(self, 200, body)
                 return
             if url.path != "/oauth/auth":
                 self.send(404, json.dumps({"error": "not_found"}))

@@ -59,13 +59,8 @@ def make_handler(key):
                 seen.append(entry)
 
         def send(self, status, body, **extra):
-            data = body if isinstance(body, bytes) else body.encode()
             self.record(status, **extra)
-            self.send_response(status)
-            self.send_header("Content-Type", "application/json")
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data)
+            serving.reply(self, status, body)
 
         def stall(self, **extra):
             self.record(0, **extra)
@@ -96,11 +91,7 @@ def make_handler(key):
             if self.path == "/requests":
                 with lock:
                     body = json.dumps(seen)
-                self.send_response(200)
-                self.send_header("Content-Type", "application/json")
-                self.send_header("Content-Length", str(len(body.encode())))
-                self.end_headers()
-                self.wfile.write(body.encode())
+                serving.reply(self, 200, body)
                 return
             url = urllib.parse.urlsplit(self.path)
             with lock:

@@ -36,15 +36,7 @@ def make_handler(key):
             print(fmt % args, flush=True)
 
         def send(self, status, body, content_type="application/json", location=None):
-            data = body if isinstance(body, bytes) else body.encode()
-            self.send_response(status)
-            if location is not None:
-                self.send_header("Location", location)
-            self.send_header("Content-Type", content_type)
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            if self.command != "HEAD":
-                self.wfile.write(data)
+            serving.reply(self, status, body, content_type, {} if location is None else {"Location": location})
 
         def do_POST(self):
             length = int(self.headers.get("Content-Length", "0"))

@@ -29,3 +29,18 @@ def serve(args, handler, stop=None):
     finally:
         if stop is not None:
             stop.set()
+
+
+
+def reply(handler, status, body, content_type="application/json", headers=None, length=None):
+    """Answers the handler's request: body (text or bytes) with its type, length and any other
+    headers; a HEAD request gets the headers alone."""
+    data = body if isinstance(body, bytes) else body.encode()
+    handler.send_response(status)
+    for name, value in (headers or {}).items():
+        handler.send_header(name, value)
+    handler.send_header("Content-Type", content_type)
+    handler.send_header("Content-Length", str(len(data) if length is None else length))
+    handler.end_headers()
+    if handler.command != "HEAD":
+        handler.wfile.write(data)

@@ -52,13 +52,8 @@ def make_handler(sentence):
                 seen.append({"path": self.path, "headers": dict(self.headers.items()), "status": status})
 
         def send(self, status, body, content_type="application/json", length=None):
-            data = body if isinstance(body, bytes) else body.encode()
             self.record(status)
-            self.send_response(status)
-            self.send_header("Content-Type", content_type)
-            self.send_header("Content-Length", str(len(data) if length is None else length))
-            self.end_headers()
-            self.wfile.write(data)
+            serving.reply(self, status, body, content_type, length=length)
 
         def token_check(self, text, os_headers):
             needed = ["X-Release-Flavour", "X-Release-Channel", "X-Client-Token-Secret"]
@@ -85,11 +80,7 @@ def make_handler(sentence):
             if self.path == "/requests":
                 with lock:
                     body = json.dumps(seen)
-                self.send_response(200)
-                self.send_header("Content-Type", "application/json")
-                self.send_header("Content-Length", str(len(body.encode())))
-                self.end_headers()
-                self.wfile.write(body.encode())
+                serving.reply(self, 200, body)
                 return
             with lock:
                 info = dict(state["info"])
