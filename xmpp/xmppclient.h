@@ -14,22 +14,21 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 namespace xmpp {
 
-namespace iq {
-class XMPPMeetingsManager;
-class XMPPQuillonSignalingManager;
-class XMPPMediaManager;
-class AddDeviceRequestManager;
-class AddDeviceConfirmationManager;
-class RebootManager;
-class UpdateManager;
-class GetDeviceInfoRequestManager;
-class SetDeviceInfoRequestManager;
-} // namespace iq
+class XMPPClientConnection;
+class XMPPClientDevices;
+class XMPPClientMedia;
+class XMPPClientMeetings;
+class XMPPClientSignaling;
 
 // The application's one XMPP client: login, connection state and reconnection reporting,
-// the meetings-service requests and the received IQs as typed signals.
+// the meetings-service requests and the received IQs as typed signals. The work is done by its
+// parts, one a job: the link to the server (XMPPClientConnection), the meetings service
+// (XMPPClientMeetings), and the received IQs of the peer-signalling (XMPPClientSignaling), media
+// (XMPPClientMedia) and device-management (XMPPClientDevices) extensions; the slots forward there.
 class XMPPClient : public QObject
 {
     Q_OBJECT
@@ -60,12 +59,12 @@ public:
     bool exitLobby(const QString &meetingId);
 
     // Address of the meetings service for the domain of the last login.
-    QString meetingsComponentJid() const { return m_meetingsJid; }
+    QString meetingsComponentJid() const;
 
     // The receiver of the current meeting: the only sender whose device-management IQs are
     // accepted. Set by the receiver-JID reply and by the messenger; cleared at logout.
-    QString meetingReceiverJid() const { return m_meetingReceiverJid; }
-    void setMeetingReceiverJid(const QString &jid) { m_meetingReceiverJid = jid; }
+    QString meetingReceiverJid() const;
+    void setMeetingReceiverJid(const QString &jid);
 
 signals:
     void createMeetingError(int errorCode);
@@ -282,40 +281,14 @@ public slots:
     void onSetDeviceInfoRequestIqReceived(xmpp::iq::SetDeviceInfoRequestIq iq);
 
 private:
-    enum RequestKind { CreateMeeting = 0, TerminateMeeting, ReceiverJid, JoinLobby, ExitLobby };
-
     void createExtensions();
     void makeConnections();
-    void connectFamilies();
-    // Records the request and arms its time-out; returns the result of sending.
-    bool sendRequest(iq::MeetingsIq &iq, RequestKind kind);
-    void reportLoss();
-    void stopReconnecting();
-    bool settle(const QString &id);
-    bool reconnectionActive() const;
-    // Whether a device-management request comes from the meeting's receiver; otherwise it is
-    // answered with a refusal naming the request's element.
-    bool fromMeetingReceiver(const Iq &iq, const QString &element);
 
-    QHash<QString, int> m_pendingRequests;
-    Connection *m_client = nullptr;
-    int m_state = 0;
-    QMutex m_stateMutex;
-    QMutex m_counterMutex;
-    QString m_meetingsJid;
-    quint32 m_reconnectionCounter = 0;
-    iq::XMPPMeetingsManager *m_meetingsManager = nullptr;
-    iq::XMPPQuillonSignalingManager *m_signalingManager = nullptr;
-    iq::XMPPMediaManager *m_mediaManager = nullptr;
-    iq::AddDeviceRequestManager *m_addDeviceRequestManager = nullptr;
-    iq::AddDeviceConfirmationManager *m_addDeviceConfirmationManager = nullptr;
-    iq::RebootManager *m_rebootManager = nullptr;
-    iq::UpdateManager *m_updateManager = nullptr;
-    iq::GetDeviceInfoRequestManager *m_getDeviceInfoRequestManager = nullptr;
-    iq::SetDeviceInfoRequestManager *m_setDeviceInfoRequestManager = nullptr;
-    QString m_meetingReceiverJid;
-    halcyon::FeatureFlagCheck m_featureFlags;
-    bool m_reconnectEnabled = false;
+    std::unique_ptr<XMPPClientConnection> m_connection;
+    std::unique_ptr<XMPPClientMeetings> m_meetings;
+    std::unique_ptr<XMPPClientSignaling> m_signaling;
+    std::unique_ptr<XMPPClientMedia> m_media;
+    std::unique_ptr<XMPPClientDevices> m_devices;
 };
 
 } // namespace xmpp

@@ -1,0 +1,159 @@
+#include <xmpp/xmppclientmedia.h>
+
+#include <xmpp/iq/media/xmppmediamanager.h>
+#include <xmpp/xmppclient.h>
+#include <xmpp/xmppclientpart.h>
+
+namespace xmpp {
+
+namespace {
+// Answers a received IQ with a default IQ of its class: type result, same id, addresses swapped.
+template <class T>
+void acknowledge(XMPPClient &client, const T &received)
+{
+    T result;
+    result.setId(received.id());
+    result.setType(Iq::Result);
+    result.setFrom(received.to());
+    result.setTo(received.from());
+    client.sendPacket(result);
+}
+} // namespace
+
+XMPPClientMedia::XMPPClientMedia(XMPPClient &client) : m_client(client) {}
+
+XMPPClientMedia::~XMPPClientMedia()
+{
+    delete m_manager;
+}
+
+void XMPPClientMedia::createExtension()
+{
+    part::renew(m_manager, &m_client);
+}
+
+void XMPPClientMedia::connectSignals()
+{
+    using M = iq::XMPPMediaManager;
+    using C = XMPPClient;
+    C *client = &m_client;
+    QObject::connect(m_manager, &M::mediaListIqReceived, client, &C::onMediaListIqReceived);
+    QObject::connect(m_manager, &M::addMediaIqReceived, client, &C::onAddMediaIqReceived);
+    QObject::connect(m_manager, &M::backMediaIqReceived, client, &C::onBackMediaIqReceived);
+    QObject::connect(m_manager, &M::cancelDownloadIqReceived, client, &C::onCancelDownloadIqReceived);
+    QObject::connect(m_manager, &M::cancelMediaIqReceived, client, &C::onCancelMediaIqReceived);
+    QObject::connect(m_manager, &M::downloadMediaIqReceived, client, &C::onDownloadMediaIqReceived);
+    QObject::connect(m_manager, &M::forwardMediaIqReceived, client, &C::onForwardMediaIqReceived);
+    QObject::connect(m_manager, &M::mediaAddedIqReceived, client, &C::onMediaAddedIqReceived);
+    QObject::connect(m_manager, &M::mediaErrorIqReceived, client, &C::onMediaErrorIqReceived);
+    QObject::connect(m_manager, &M::muteMediaIqReceived, client, &C::onMuteMediaIqReceived);
+    QObject::connect(m_manager, &M::pauseMediaIqReceived, client, &C::onPauseMediaIqReceived);
+    QObject::connect(m_manager, &M::playMediaIqReceived, client, &C::onPlayMediaIqReceived);
+    QObject::connect(m_manager, &M::removeMediaIqReceived, client, &C::onRemoveMediaIqReceived);
+    QObject::connect(m_manager, &M::stopMediaIqReceived, client, &C::onStopMediaIqReceived);
+}
+
+void XMPPClientMedia::received(const iq::MediaListIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.mediaListIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::AddMediaIq &iq)
+{
+    part::passOn(m_client, &XMPPClient::addMediaIqReceived, iq, part::kGetSet);
+}
+
+void XMPPClientMedia::received(const iq::BackMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.backMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::CancelDownloadIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.cancelDownloadIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::CancelMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.cancelMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::DownloadMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.downloadMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::ForwardMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.forwardMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::MediaAddedIq &iq)
+{
+    part::passOn(m_client, &XMPPClient::mediaAddedIqReceived, iq, part::kResult);
+}
+
+void XMPPClientMedia::received(const iq::MediaErrorIq &iq)
+{
+    part::passOn(m_client, &XMPPClient::mediaErrorIqReceived, iq, part::kErrorGetSet);
+}
+
+void XMPPClientMedia::received(const iq::MuteMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.muteMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::PauseMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.pauseMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::PlayMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.playMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::RemoveMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.removeMediaIqReceived(iq);
+}
+
+void XMPPClientMedia::received(const iq::StopMediaIq &iq)
+{
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit m_client.stopMediaIqReceived(iq);
+}
+
+} // namespace xmpp
