@@ -79,58 +79,41 @@ bool XMPPClientDevices::fromMeetingReceiver(const Iq &request, const QString &el
     return false;
 }
 
+template <class T>
+void XMPPClientDevices::passFromReceiver(void (XMPPClient::*signal)(T), const T &iq, const QString &element)
+{
+    if (part::passes(iq, part::kGetSet) && fromMeetingReceiver(iq, element))
+        emit (m_client.*signal)(iq);
+}
+
 void XMPPClientDevices::received(const iq::AddDeviceRequestIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    if (!fromMeetingReceiver(iq, QStringLiteral("add-device-request")))
-        return;
-    emit m_client.addDeviceRequestIqReceived(iq);
+    passFromReceiver(&XMPPClient::addDeviceRequestIqReceived, iq, QStringLiteral("add-device-request"));
 }
 
 void XMPPClientDevices::received(const iq::AddDeviceConfirmationIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    if (!fromMeetingReceiver(iq, QStringLiteral("add-device-confirmation")))
-        return;
-    emit m_client.addDeviceConfirmationIqReceived(iq);
+    passFromReceiver(&XMPPClient::addDeviceConfirmationIqReceived, iq, QStringLiteral("add-device-confirmation"));
 }
 
 void XMPPClientDevices::received(const iq::RebootIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    if (!fromMeetingReceiver(iq, QStringLiteral("reboot")))
-        return;
-    emit m_client.rebootIqReceived(iq);
+    passFromReceiver(&XMPPClient::rebootIqReceived, iq, QStringLiteral("reboot"));
 }
 
 void XMPPClientDevices::received(const iq::UpdateIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    if (!fromMeetingReceiver(iq, QStringLiteral("update")))
-        return;
-    emit m_client.updateIqReceived(iq);
+    passFromReceiver(&XMPPClient::updateIqReceived, iq, QStringLiteral("update"));
 }
 
 void XMPPClientDevices::received(const iq::GetDeviceInfoRequestIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    if (!fromMeetingReceiver(iq, QStringLiteral("get-device-info")))
-        return;
-    emit m_client.getDeviceInfoRequestIqReceived(iq);
+    passFromReceiver(&XMPPClient::getDeviceInfoRequestIqReceived, iq, QStringLiteral("get-device-info"));
 }
 
 void XMPPClientDevices::received(const iq::SetDeviceInfoRequestIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    if (!fromMeetingReceiver(iq, QStringLiteral("set-device-info")))
-        return;
-    emit m_client.setDeviceInfoRequestIqReceived(iq);
+    passFromReceiver(&XMPPClient::setDeviceInfoRequestIqReceived, iq, QStringLiteral("set-device-info"));
 }
 
 } // namespace xmpp

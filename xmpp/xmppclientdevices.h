@@ -44,6 +44,9 @@ private:
     // Whether a device-management request comes from the meeting's receiver; otherwise it is
     // answered with a refusal naming the request's element.
     bool fromMeetingReceiver(const Iq &request, const QString &element);
+    // A request of type get or set is passed on when it comes from the meeting's receiver.
+    template <class T>
+    void passFromReceiver(void (XMPPClient::*signal)(T), const T &iq, const QString &element);
 
     XMPPClient &m_client;
     iq::AddDeviceRequestManager *m_addDeviceRequest = nullptr;

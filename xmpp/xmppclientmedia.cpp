@@ -20,17 +20,19 @@ void acknowledge(XMPPClient &client, const T &received)
 }
 } // namespace
 
-XMPPClientMedia::XMPPClientMedia(XMPPClient &client) : m_client(client) {}
-
-XMPPClientMedia::~XMPPClientMedia()
+// A media command of type get or set is acknowledged to its sender, then passed on.
+template <class T>
+void XMPPClientMedia::passAcknowledged(void (XMPPClient::*signal)(T), const T &iq)
 {
-    delete m_manager;
+    if (!part::passes(iq, part::kGetSet))
+        return;
+    acknowledge(m_client, iq);
+    emit (m_client.*signal)(iq);
 }
 
-void XMPPClientMedia::createExtension()
-{
-    part::renew(m_manager, &m_client);
-}
+XMPPClientMedia::XMPPClientMedia(XMPPClient &client) : ExtensionPart(client) {}
+
+XMPPClientMedia::~XMPPClientMedia() = default;
 
 void XMPPClientMedia::connectSignals()
 {
@@ -55,10 +57,7 @@ void XMPPClientMedia::connectSignals()
 
 void XMPPClientMedia::received(const iq::MediaListIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.mediaListIqReceived(iq);
+    passAcknowledged(&XMPPClient::mediaListIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::AddMediaIq &iq)
@@ -68,42 +67,27 @@ void XMPPClientMedia::received(const iq::AddMediaIq &iq)
 
 void XMPPClientMedia::received(const iq::BackMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.backMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::backMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::CancelDownloadIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.cancelDownloadIqReceived(iq);
+    passAcknowledged(&XMPPClient::cancelDownloadIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::CancelMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.cancelMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::cancelMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::DownloadMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.downloadMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::downloadMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::ForwardMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.forwardMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::forwardMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::MediaAddedIq &iq)
@@ -118,42 +102,27 @@ void XMPPClientMedia::received(const iq::MediaErrorIq &iq)
 
 void XMPPClientMedia::received(const iq::MuteMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.muteMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::muteMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::PauseMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.pauseMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::pauseMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::PlayMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.playMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::playMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::RemoveMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.removeMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::removeMediaIqReceived, iq);
 }
 
 void XMPPClientMedia::received(const iq::StopMediaIq &iq)
 {
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit m_client.stopMediaIqReceived(iq);
+    passAcknowledged(&XMPPClient::stopMediaIqReceived, iq);
 }
 
 } // namespace xmpp

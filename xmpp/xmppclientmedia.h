@@ -1,25 +1,19 @@
 #pragma once
 
-#include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/iq/media/xmppmediamanager.h>
+#include <xmpp/xmppclientpart.h>
 
 namespace xmpp {
-class XMPPClient;
-
-namespace iq {
-class XMPPMediaManager;
-}
 
 // The IQs of the media extension, each passed on by the IQ types its class is taken with; the
 // media commands are acknowledged to their sender first. Part of an XMPPClient, which forwards
 // the extension's signals here.
-class XMPPClientMedia
+class XMPPClientMedia : public part::ExtensionPart<iq::XMPPMediaManager>
 {
 public:
     explicit XMPPClientMedia(XMPPClient &client);
     ~XMPPClientMedia();
 
-    iq::XMPPMediaManager *manager() const { return m_manager; }
-    void createExtension();
     void connectSignals();
 
     void received(const iq::MediaListIq &iq);
@@ -38,8 +32,8 @@ public:
     void received(const iq::StopMediaIq &iq);
 
 private:
-    XMPPClient &m_client;
-    iq::XMPPMediaManager *m_manager = nullptr;
+    template <class T>
+    void passAcknowledged(void (XMPPClient::*signal)(T), const T &iq);
 };
 
 } // namespace xmpp

@@ -31,17 +31,9 @@ XMPPClient::MeetingStatus meetingStatus(const QString &status)
 }
 } // namespace
 
-XMPPClientMeetings::XMPPClientMeetings(XMPPClient &client) : m_client(client) {}
+XMPPClientMeetings::XMPPClientMeetings(XMPPClient &client) : ExtensionPart(client) {}
 
-XMPPClientMeetings::~XMPPClientMeetings()
-{
-    delete m_manager;
-}
-
-void XMPPClientMeetings::createExtension()
-{
-    part::renew(m_manager, &m_client);
-}
+XMPPClientMeetings::~XMPPClientMeetings() = default;
 
 void XMPPClientMeetings::connectSignals()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/meetings/xmppmeetingsmanager.h>
+#include <xmpp/xmppclientpart.h>
 
 #include <app/servicedefinition.h>
 
@@ -9,24 +10,17 @@
 #include <QString>
 
 namespace xmpp {
-class XMPPClient;
-
-namespace iq {
-class XMPPMeetingsManager;
-}
 
 // The client's exchange with the meetings service: the requests with their time-outs and the
 // replies, passed on only while their request waits; the service's address and the current
 // meeting's receiver. Part of an XMPPClient, which forwards its calls and the meetings
 // extension's signals here.
-class XMPPClientMeetings
+class XMPPClientMeetings : public part::ExtensionPart<iq::XMPPMeetingsManager>
 {
 public:
     explicit XMPPClientMeetings(XMPPClient &client);
     ~XMPPClientMeetings();
 
-    iq::XMPPMeetingsManager *manager() const { return m_manager; }
-    void createExtension();
     void connectSignals();
 
     // The service's address for the domain of a login.
@@ -67,8 +61,6 @@ private:
     bool sendRequest(iq::MeetingsIq &request, RequestKind kind);
     bool settle(const QString &id);
 
-    XMPPClient &m_client;
-    iq::XMPPMeetingsManager *m_manager = nullptr;
     QHash<QString, int> m_pendingRequests;
     QString m_meetingsJid;
     QString m_receiverJid;

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the parts of an XMPPClient share: the log texts naming the client's functions, the rule
-// by which a received IQ is passed on, and the renewal of an extension.
+// by which a received IQ is passed on, and the ownership of an extension.
 
 #include <xmpp/stanza.h>
+#include <xmpp/xmppclient.h>
 
 #include <QObject>
 
@@ -48,6 +49,24 @@ void renew(T *&slot, QObject *receiver)
     }
     slot = new T;
 }
+
+// A part that owns one extension of the client, made anew when the client creates its extensions.
+template <class Manager>
+class ExtensionPart
+{
+public:
+    explicit ExtensionPart(XMPPClient &client) : m_client(client) {}
+    ~ExtensionPart() { delete m_manager; }
+    ExtensionPart(const ExtensionPart &) = delete;
+    ExtensionPart &operator=(const ExtensionPart &) = delete;
+
+    Manager *manager() const { return m_manager; }
+    void createExtension() { renew(m_manager, &m_client); }
+
+protected:
+    XMPPClient &m_client;
+    Manager *m_manager = nullptr;
+};
 
 } // namespace part
 } // namespace xmpp

@@ -5,17 +5,9 @@
 
 namespace xmpp {
 
-XMPPClientSignaling::XMPPClientSignaling(XMPPClient &client) : m_client(client) {}
+XMPPClientSignaling::XMPPClientSignaling(XMPPClient &client) : ExtensionPart(client) {}
 
-XMPPClientSignaling::~XMPPClientSignaling()
-{
-    delete m_manager;
-}
-
-void XMPPClientSignaling::createExtension()
-{
-    part::renew(m_manager, &m_client);
-}
+XMPPClientSignaling::~XMPPClientSignaling() = default;
 
 void XMPPClientSignaling::connectSignals()
 {

@@ -1,22 +1,20 @@
 #pragma once
 
 #include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
+#include <xmpp/xmppclientpart.h>
 
 namespace xmpp {
-class XMPPClient;
 
 // The IQs of the peer-signalling extension: the meeting's connection requests and the
 // signalling between the peers (presenting, remote control, files, calls, broadcast, lobby
 // users), each passed on to the application by the IQ types its class is taken with. Part of an
 // XMPPClient, which forwards the extension's signals here.
-class XMPPClientSignaling
+class XMPPClientSignaling : public part::ExtensionPart<iq::XMPPQuillonSignalingManager>
 {
 public:
     explicit XMPPClientSignaling(XMPPClient &client);
     ~XMPPClientSignaling();
 
-    iq::XMPPQuillonSignalingManager *manager() const { return m_manager; }
-    void createExtension();
     void connectSignals();
 
     void received(const iq::ConnectToMeetingIq &iq);
@@ -76,8 +74,6 @@ public:
     void received(const iq::LobbyUserRemoveIq &iq);
 
 private:
-    XMPPClient &m_client;
-    iq::XMPPQuillonSignalingManager *m_manager = nullptr;
 };
 
 } // namespace xmpp
