@@ -4,7 +4,12 @@
 #include <xmpp/iq/device/deviceinfoiq.h>
 #include <xmpp/iq/device/lumoraiq.h>
 #include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/iq/meetings/lobbyiq.h>
+#include <xmpp/iq/meetings/lobbymetaiq.h>
+#include <xmpp/iq/meetings/meetingerroriq.h>
+#include <xmpp/iq/meetings/meetinglifecycleiq.h>
 #include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/meetings/receiverjidiq.h>
 #include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
 #include <app/featureflagcheck.h>
 #include <app/servicedefinition.h>

@@ -1,6 +1,10 @@
 // Feeds arbitrary stanzas to the recognisers and readers of the meetings and peer-signalling IQ
 // families, as the XMPP connection hands them over, and writes back what was read.
-#include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/meetings/lobbyiq.h>
+#include <xmpp/iq/meetings/lobbymetaiq.h>
+#include <xmpp/iq/meetings/meetingerroriq.h>
+#include <xmpp/iq/meetings/meetinglifecycleiq.h>
+#include <xmpp/iq/meetings/receiverjidiq.h>
 #include <xmpp/iq/signaling/quillonsignalingiq.h>
 
 #include <QByteArray>

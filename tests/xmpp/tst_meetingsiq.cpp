@@ -1,6 +1,10 @@
 // The meetings family over XML text: recognition, parsing and writing.
 
-#include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/meetings/lobbyiq.h>
+#include <xmpp/iq/meetings/lobbymetaiq.h>
+#include <xmpp/iq/meetings/meetingerroriq.h>
+#include <xmpp/iq/meetings/meetinglifecycleiq.h>
+#include <xmpp/iq/meetings/receiverjidiq.h>
 #include <xmpp/iq/meetings/xmppmeetingsmanager.h>
 
 #include <QSignalSpy>

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <xmpp/connection.h>
+#include <xmpp/iq/meetings/lobbyiq.h>
+#include <xmpp/iq/meetings/lobbymetaiq.h>
+#include <xmpp/iq/meetings/meetingerroriq.h>
+#include <xmpp/iq/meetings/meetinglifecycleiq.h>
 #include <xmpp/iq/meetings/meetingsiq.h>
+#include <xmpp/iq/meetings/receiverjidiq.h>
 
 namespace xmpp::iq {
 

@@ -1,0 +1,113 @@
+#pragma once
+
+// Joining and leaving a meeting's lobby, and being dropped from it: meetings-service IQs, each
+// one child element inside the "meetings" wrapper.
+
+#include <xmpp/iq/meetings/meetingsiq.h>
+
+#include <QDebug>
+
+namespace xmpp::iq {
+
+class JoinLobbyIq : public MeetingsIq
+{
+    XMPP_IQ_FIELD(QString, meetingId, MeetingId)
+    XMPP_IQ_FIELD(QString, branding, Branding)
+    XMPP_IQ_FIELD(QString, name, Name)
+public:
+    JoinLobbyIq(const QString &meetingId = QString(), const QString &branding = QString(),
+                const QString &name = QString());
+    static bool isJoinLobbyIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+class ExitLobbyIq : public MeetingIdIq
+{
+public:
+    explicit ExitLobbyIq(const QString &meetingId = QString());
+    static bool isExitLobbyIq(const QDomElement &element);
+};
+
+class LobbyJoinedIq : public MeetingsIq
+{
+    XMPP_IQ_FIELD(QString, meetingId, MeetingId)
+    XMPP_IQ_FIELD(QString, joinTs, JoinTs)
+    XMPP_IQ_FIELD(QString, clientJid, ClientJid)
+    XMPP_IQ_FIELD(QString, name, Name)
+public:
+    LobbyJoinedIq(const QString &meetingId = QString(), const QString &joinTs = QString(),
+                  const QString &clientJid = QString(), const QString &name = QString());
+    static bool isLobbyJoinedIq(const QDomElement &element);
+
+protected:
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+};
+
+// The lobby classes whose payload is a few text attributes, written in a fixed order.
+class LobbyAttributesIq : public MeetingsIq
+{
+    XMPP_IQ_FIELD(QString, meetingId, MeetingId)
+    XMPP_IQ_FIELD(QString, clientJid, ClientJid)
+    XMPP_IQ_FIELD(QString, method, Method)
+protected:
+    enum Field { MeetingIdField = 1, ClientJidField = 2, MethodField = 4 };
+    LobbyAttributesIq(const QString &element, int fields, Iq::Type type, const QString &meetingId,
+                      const QString &clientJid, const QString &method);
+    void parseElementFromChild(const QDomElement &element) override;
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+
+private:
+    QString m_element;
+    int m_fields;
+};
+
+class LobbyExitedIq : public LobbyAttributesIq
+{
+public:
+    LobbyExitedIq(const QString &meetingId = QString(), const QString &clientJid = QString(),
+                  const QString &method = QString());
+    static bool isLobbyExitedIq(const QDomElement &element);
+};
+
+class DropFromLobbyIq : public LobbyAttributesIq
+{
+public:
+    DropFromLobbyIq(const QString &meetingId = QString(), const QString &clientJid = QString());
+    static bool isDropFromLobbyIq(const QDomElement &element);
+};
+
+class DroppedFromLobbyIq : public LobbyAttributesIq
+{
+public:
+    DroppedFromLobbyIq(const QString &meetingId = QString(), const QString &clientJid = QString(),
+                       const QString &method = QString());
+    static bool isDroppedFromLobbyIq(const QDomElement &element);
+};
+
+class RejectedFromLobbyIq : public LobbyAttributesIq
+{
+public:
+    RejectedFromLobbyIq(const QString &meetingId = QString(), const QString &method = QString());
+    static bool isRejectedFromLobbyIq(const QDomElement &element);
+};
+
+QDebug operator<<(QDebug debug, const JoinLobbyIq &iq);
+QDebug operator<<(QDebug debug, const ExitLobbyIq &iq);
+QDebug operator<<(QDebug debug, const LobbyJoinedIq &iq);
+QDebug operator<<(QDebug debug, const DropFromLobbyIq &iq);
+QDebug operator<<(QDebug debug, const DroppedFromLobbyIq &iq);
+QDebug operator<<(QDebug debug, const RejectedFromLobbyIq &iq);
+
+} // namespace xmpp::iq
+
+Q_DECLARE_METATYPE(xmpp::iq::JoinLobbyIq)
+Q_DECLARE_METATYPE(xmpp::iq::ExitLobbyIq)
+Q_DECLARE_METATYPE(xmpp::iq::LobbyJoinedIq)
+Q_DECLARE_METATYPE(xmpp::iq::LobbyExitedIq)
+Q_DECLARE_METATYPE(xmpp::iq::DropFromLobbyIq)
+Q_DECLARE_METATYPE(xmpp::iq::DroppedFromLobbyIq)
+Q_DECLARE_METATYPE(xmpp::iq::RejectedFromLobbyIq)
