@@ -13,7 +13,6 @@
 #define OB_XMPPCLIENT_FUNC(result, signature) result " xmpp::XMPPClient::" signature
 
 namespace xmpp {
-class XMPPClient;
 
 namespace part {
 
