@@ -1,23 +1,18 @@
 #pragma once
 
+#include <obrtc/datachannelreceiver.h>
+#include <obrtc/datachannelsender.h>
+
 #include <QByteArray>
-#include <QElapsedTimer>
-#include <QHash>
-#include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 typedef struct _GstWebRTCDataChannel GstWebRTCDataChannel;
-class QFile;
 
 namespace obrtc {
 
@@ -28,7 +23,9 @@ class WorkerExecutor;
 // raw frames, text frames (received only) and files cut into chunk frames.
 // Received frames are parsed and queued frames are sent on the manager's own
 // executor, one at a time; each outgoing file is read on a thread of its own,
-// a few chunks ahead of the channel.
+// a few chunks ahead of the channel. The manager holds the channel and the
+// settings; its sending (DataChannelSender) and receiving (DataChannelReceiver)
+// do the work.
 class DataChannelManager : public QObject
 {
     Q_OBJECT
@@ -95,32 +92,16 @@ protected Q_SLOTS:
     void onBufferedAmountChanged(qulonglong previous_amount);
 
 private:
-    struct IncomingFile
-    {
-        QFile *file = nullptr;
-        bool cancelled = false;
-        QString name;
-        quint32 totalSize = 0;
-        quint64 written = 0;
-    };
+    friend class DataChannelSender;
+    friend class DataChannelReceiver;
 
     // Channel states as the call layer numbers them; -1 without a channel.
     enum ChannelState { NoChannel = -1, Connecting = 0, Open = 1, Closing = 2, Closed = 3 };
     int channelState() const;
     quint64 bufferedAmount() const;
+    // Hands one frame to the channel; false without a channel or when it refuses.
+    bool writeToChannel(const QByteArray &frame);
 
-    void send(const QByteArray &frame);
-    void processSend(const QByteArray &frame, quint64 generation);
-    void sendFileEvent(QByteArray frame);
-    void sendFileTask(const QString &path, const QString &name, const QUuid &id);
-    void queueFileFrame(const QUuid &id, quint32 totalSize, quint32 offset, const QByteArray &name,
-                        const QByteArray &extension, const QByteArray &data, bool last, bool cancelled);
-    void failOutgoingFile(const QUuid &id, int error);
-    void processReceived(const QByteArray &frame);
-    void onFileEvent(const QByteArray &frame);
-    void abortIncoming(const QUuid &id, int error);
-    void endStalledFiles();
-    QString uniqueFileName(const QString &sentName) const;
     void abortTransfers();
     void flushExecutor();
     void setError(int code);
@@ -134,27 +115,9 @@ private:
     QString m_downloadPath;
     QString m_downloadName;
 
-    QMap<QUuid, IncomingFile> m_receiveFiles;
-    QSet<QUuid> m_expectedFiles;
-    QSet<QUuid> m_endedFiles; // ended early: their late chunks are dropped quietly
-    QMap<QUuid, bool> m_sendFiles;
-    QMutex m_sendMutex;
-    mutable QMutex m_receiveMutex;
     std::atomic<int> m_lastError{NoError};
-    // When each accepted incoming file last got data (m_clock milliseconds; receive lock).
-    QHash<QUuid, qint64> m_lastActivity;
-    QElapsedTimer m_clock;
-    QTimer m_stallTimer;
-
-    // Bytes queued for sending and not yet handled, for the read-ahead bound;
-    // a flush starts a new generation whose count begins at zero.
-    std::mutex m_queueMutex;
-    std::condition_variable m_queueCondition;
-    qint64 m_queuedBytes = 0;
-    quint64 m_generation = 0;
-    quint64 m_drainReports = 0; // times the channel's buffer fell to its low mark
-    int m_fileTasks = 0;
-    bool m_shuttingDown = false;
+    DataChannelSender m_sender;
+    DataChannelReceiver m_receiver;
 };
 
 } // namespace obrtc

@@ -4,6 +4,7 @@
 #include <obrtc/inboundwatch.h>
 #include <obrtc/observers.h>
 #include <obrtc/peerconfig.h>
+#include <obrtc/peernegotiation.h>
 #include <obrtc/peerpipeline.h>
 #include <obrtc/peertracks.h>
 #include <obrtc/receivetracks.h>
@@ -13,11 +14,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSize>
-#include <QSocketNotifier>
 #include <QString>
-
-#include <mutex>
-
 
 typedef struct _GstElement GstElement;
 typedef struct _GstPad GstPad;
@@ -34,8 +31,10 @@ class VideoCapturerListenerImpl;
 // every method is called there, engine callbacks arrive on GStreamer threads
 // and continue there, and the call's action worker hands its batches over to
 // it. The work is done by its parts: the pipeline's set-up (PeerPipeline), the
-// tracks (PeerTracks: send and receive bins, statistics, renderers) and the
-// watch for a silent remote (InboundWatch); the peer itself negotiates.
+// negotiation (PeerNegotiation: descriptions, candidates, batches of track
+// changes), the tracks (PeerTracks: send and receive bins, statistics,
+// renderers) and the watch for a silent remote (InboundWatch); the peer holds
+// the connection, its state and the data channel.
 class Peer : public QObject, public ActionProcessor
 {
     Q_OBJECT
@@ -74,12 +73,11 @@ public:
 
     GstWebRTCDataChannel *dataChannel() const; // a new reference, or null
     bool hasConnection() const { return m_connection.webrtc() != nullptr; }
-    int signalingState() const { return m_signalingState; }
+    int signalingState() const;
 
     // Negotiation. processActions() is called on the action worker's thread: the
     // batch continues on the peer's.
     void processActions(const QList<ActionWorker::Action *> &actions) override;
-    QList<const ActionWorker::Action *> withoutCancelledPairs(const QList<ActionWorker::Action *> &actions) const;
     void setRemoteDescription(const QString &type, const QString &sdp);
     void addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate);
     void createOffer();
@@ -126,14 +124,6 @@ Q_SIGNALS:
     // ("call-up") under the same call id.
     void callSetUpNeeded();
 
-private Q_SLOTS:
-    void onCreateSDPSuccess(QString type, QString sdp);
-    void onCreateSDPFailure(QString error);
-    void onSetLocalDescriptionSuccess();
-    void onSetLocalDescriptionFailure(QString error);
-    void onSetRemoteDescriptionSuccess();
-    void onSetRemoteDescriptionFailure(QString error);
-
 public:
     // Engine callbacks (GStreamer threads); public for the C trampolines.
     void onNegotiationNeeded();
@@ -146,54 +136,21 @@ public:
     void onPadAdded(GstPad *pad);
 
 private:
-    struct PendingTrackTask
-    {
-        TrackConfig track;
-        QString streamId;
-        int operation; // 0 add, 1 remove
-    };
-
     void buildConnection();
     // Reconnect: a new connection in place of the old one, carrying the same
     // local tracks, offered once the remote side accepts the call again.
     void restartConnection();
-    // Runs the batches the action worker handed over.
-    void takeBatches();
-    void applyActions(const QList<const ActionWorker::Action *> &actions);
-    void createAnswer();
-    void applyLocal(const QString &type, const QString &sdp);
-    void handleStable();
     bool carriesMedia() const;
 
-    // Batches from the action worker, and the wake-up that brings them to the peer's thread
-    // (an event counter: the worker never waits for the peer's thread, nor for Qt's event
-    // queues, whatever that thread is doing).
-    std::mutex m_inboxMutex;
-    QList<QList<ActionWorker::Action>> m_inbox;
-    int m_wakeFd = -1;
-    QSocketNotifier *m_wake = nullptr;
     RTCConfiguration m_configuration;
     PeerConfig m_peerConfig;
     VideoCapturerListenerImpl *m_capturerListener = nullptr;
     PeerPipeline m_connection;
     PeerTracks m_tracks;
     InboundWatch m_inboundWatch;
+    PeerNegotiation m_negotiation;
     State m_state = Idle;
-    bool m_negotiationNeededEnabled = true;
-    bool m_renegotiationPending = false;
-    bool m_tracksChanged = false;
-    int m_remoteVideoBitrate = 0;
-    bool m_isSendingOffer = false;
-    bool m_emptyOfferSkipped = false;
-    bool m_awaitingCallSetUp = false; // a reconnect waits for the data channel to offer
-    QList<PendingTrackTask> m_pendingTrackTasks;
-    QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
-    CreateSDPObserver m_createSdpObserver;
-    SetLocalDescriptionObserver *m_setLocalDescriptionObserver;
-    SetRemoteDescriptionObserver *m_setRemoteDescriptionObserver;
     GstWebRTCDataChannel *m_dataChannel = nullptr;
-    int m_signalingState = Stable;
-    QString m_dtlsSetup; // the DTLS role of the first exchange
 };
 
 } // namespace obrtc

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+
+class QFile;
+
+namespace obrtc {
+
+class DataChannelManager;
+
+// The receiving side of a data channel: frames that arrived are parsed on the
+// manager's executor, payloads and text handed on, and the chunks of accepted
+// files written to new files of the download folder under names of our own
+// making. A file that stalls, fails or is cancelled leaves no partial file.
+// Reports go out through the manager's signals.
+class DataChannelReceiver
+{
+public:
+    explicit DataChannelReceiver(DataChannelManager &manager);
+    ~DataChannelReceiver();
+    DataChannelReceiver(const DataChannelReceiver &) = delete;
+    DataChannelReceiver &operator=(const DataChannelReceiver &) = delete;
+
+    void processReceived(const QByteArray &frame);
+    void expectFile(const QUuid &fileId);
+    void cancelReceiveFile(const QUuid &fileId);
+    bool receiveEnded(const QUuid &fileId) const;
+    // The files being received, forgotten with their partial files removed.
+    QList<QUuid> dropTransfers();
+
+private:
+    struct IncomingFile
+    {
+        QFile *file = nullptr;
+        bool cancelled = false;
+        QString name;
+        quint32 totalSize = 0;
+        quint64 written = 0;
+    };
+
+    void onFileEvent(const QByteArray &frame);
+    void abortIncoming(const QUuid &id, int error);
+    void endStalledFiles();
+    QString uniqueFileName(const QString &sentName) const;
+
+    DataChannelManager &m_manager;
+    QMap<QUuid, IncomingFile> m_receiveFiles;
+    QSet<QUuid> m_expectedFiles;
+    QSet<QUuid> m_endedFiles; // ended early: their late chunks are dropped quietly
+    mutable QMutex m_receiveMutex;
+    // When each accepted incoming file last got data (m_clock milliseconds; receive lock).
+    QHash<QUuid, qint64> m_lastActivity;
+    QElapsedTimer m_clock;
+    QTimer m_stallTimer;
+};
+
+} // namespace obrtc

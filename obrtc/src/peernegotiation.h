@@ -1,0 +1,121 @@
+#pragma once
+
+#include <obrtc/actionworker.h>
+#include <obrtc/observers.h>
+#include <obrtc/peerconfig.h>
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSocketNotifier>
+#include <QString>
+
+#include <mutex>
+
+namespace obrtc {
+
+class PeerPipeline;
+class PeerTracks;
+
+// The negotiation of one peer: offers and answers with the edits of local descriptions,
+// remote descriptions, ICE candidates both ways, and the batches of track changes the call's
+// action worker hands over. A change that comes while an exchange is under way waits for
+// the signalling state to be stable again; candidates that come before the remote
+// description wait likewise. Used on the peer's thread, but for processActions().
+class PeerNegotiation : public QObject
+{
+    Q_OBJECT
+public:
+    PeerNegotiation(PeerPipeline &connection, PeerTracks &tracks, PeerConfig &config, QObject *parent = nullptr);
+    ~PeerNegotiation() override;
+
+    int signalingState() const { return m_signalingState; }
+    // Stable, and no offer of ours under way.
+    bool settled() const;
+    // Local tracks changed since the last exchange ended.
+    bool tracksChanged() const { return m_tracksChanged; }
+
+    // On the action worker's thread: the batch continues on the peer's.
+    void processActions(const QList<ActionWorker::Action *> &actions);
+    QList<const ActionWorker::Action *> withoutCancelledPairs(const QList<ActionWorker::Action *> &actions) const;
+    // A local track now, or once the exchange under way has ended; true when it changed now.
+    bool addTrack(const TrackConfig &track, const QString &streamId);
+    bool removeTrack(const TrackConfig &track);
+    void createOffer();
+    void setRemoteDescription(const QString &type, const QString &sdp);
+    void addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate);
+
+    // Engine callbacks, continued on the peer's thread.
+    void onNegotiationNeeded();
+    void onSignalingChange(int engineState);
+    void onIceCandidate(unsigned mlineIndex, const QString &candidate);
+    void onIceGatheringChange(int state);
+
+    // We made the data channel: it is offered unless an offer is coming anyway.
+    void dataChannelCreated();
+    // The peer closes: nothing more is offered, pending changes are dropped.
+    void stop();
+    // The connection is being replaced: a new first exchange, which waits for the call set-up.
+    void restart();
+    // The tracks of the replaced connection, added to the new one.
+    void carryTracks(const QList<TrackConfig> &presented);
+
+Q_SIGNALS:
+    void sdpCreated(QString type, QString sdp);
+    void iceAdded(QString sdp_mid, int sdp_mline_index, QString sdp);
+    void signalingChanged();
+    // A batch asked for a reconnect (after the batch) or a close, or a description failed:
+    // the peer closes.
+    void reconnectRequested();
+    void closeRequested();
+
+private Q_SLOTS:
+    void onCreateSDPSuccess(QString type, QString sdp);
+    void onCreateSDPFailure(QString error);
+    void onSetLocalDescriptionSuccess();
+    void onSetLocalDescriptionFailure(QString error);
+    void onSetRemoteDescriptionSuccess();
+    void onSetRemoteDescriptionFailure(QString error);
+
+private:
+    struct PendingTrackTask
+    {
+        TrackConfig track;
+        QString streamId;
+        int operation; // 0 add, 1 remove
+    };
+
+    // Runs the batches the action worker handed over.
+    void takeBatches();
+    void applyActions(const QList<const ActionWorker::Action *> &actions);
+    void createAnswer();
+    void applyLocal(const QString &type, const QString &sdp);
+    void handleStable();
+
+    PeerPipeline &m_connection;
+    PeerTracks &m_tracks;
+    PeerConfig &m_config;
+    // Batches from the action worker, and the wake-up that brings them to the peer's thread
+    // (an event counter: the worker never waits for the peer's thread, nor for Qt's event
+    // queues, whatever that thread is doing).
+    std::mutex m_inboxMutex;
+    QList<QList<ActionWorker::Action>> m_inbox;
+    int m_wakeFd = -1;
+    QSocketNotifier *m_wake = nullptr;
+    bool m_negotiationNeededEnabled = true;
+    bool m_renegotiationPending = false;
+    bool m_tracksChanged = false;
+    int m_remoteVideoBitrate = 0;
+    bool m_isSendingOffer = false;
+    bool m_emptyOfferSkipped = false;
+    bool m_awaitingCallSetUp = false; // a reconnect waits for the data channel to offer
+    QList<PendingTrackTask> m_pendingTrackTasks;
+    QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
+    CreateSDPObserver m_createSdpObserver;
+    SetLocalDescriptionObserver *m_setLocalDescriptionObserver;
+    SetRemoteDescriptionObserver *m_setRemoteDescriptionObserver;
+    int m_signalingState = 0; // Peer::Stable
+    QString m_dtlsSetup; // the DTLS role of the first exchange
+};
+
+} // namespace obrtc
