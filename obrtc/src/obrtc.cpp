@@ -44,6 +44,7 @@ void OBRtc::shutdown()
     for (const QSharedPointer<Call> &call : calls)
         call->close();
     d->m_calls.clear();
+    d->m_released.clear();
     if (WebRTCCore::instance()->status() == WebRTCCore::Initialized)
         WebRTCCore::instance()->deinit();
     d->m_initialized = false;
@@ -217,8 +218,12 @@ void OBRtcPrivate::onCallStateChanged()
                 disconnect(gone.data(), nullptr, this, nullptr);
         }
         // Released on the next turn of the event loop, after the call's own
-        // signal has returned.
-        QMetaObject::invokeMethod(this, [removed]() {}, Qt::QueuedConnection);
+        // signal has returned. The calls stay in a member rather than in the
+        // queued event: an event dropped unrun (the loop ended first) is
+        // deleted under the event queue's lock, where a call's destruction
+        // that posts an event would wait forever.
+        m_released += removed;
+        QMetaObject::invokeMethod(this, [this]() { m_released.clear(); }, Qt::QueuedConnection);
         break;
     }
     case Call::Failed:

@@ -34,6 +34,9 @@ public:
 
     bool m_initialized = false;
     QList<QSharedPointer<Call>> m_calls;
+    // Calls taken off the list, kept until the next turn of the event loop (or the shutdown)
+    // so that none is destroyed inside its own signal.
+    QList<QSharedPointer<Call>> m_released;
     IceServers m_iceServers;
     QUuid m_presenterId;
     QUuid m_nextPresenterId;

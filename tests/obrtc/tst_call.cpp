@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
     void silentRemoteLostAndHeardAgain();
+    void shutdownEndsEveryCall(); // last: it stops the RTC layer
 
 private:
     QTemporaryDir m_dir;
@@ -474,6 +476,28 @@ void TestCall::silentRemoteLostAndHeardAgain()
     muteOutbound(pair.b->peer()->webrtc(), false);
     QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Connected, 5000);
     WebRTCCore::setInboundSilenceLimitForTesting(0);
+}
+
+void TestCall::shutdownEndsEveryCall()
+{
+    // The program's exit: the loop has ended, so nothing queued runs again. Every call, connected
+    // or hung up a moment before, is gone when shutdown returns, not later while the application
+    // object drops its unrun events (where a destruction that posts an event would hang the exit).
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QSharedPointer<Call> idle = OBRtc::instance()->createCall(QUuid());
+    QSharedPointer<RelaySignaling> signaling(new RelaySignaling);
+    idle->setSignalingInterface(signaling);
+    idle->hangUp();
+    QCOMPARE(idle->state(), Call::Disconnected);
+    QPointer<Call> a = pair.a.data(), b = pair.b.data(), hungUp = idle.data();
+    pair.a.reset();
+    pair.b.reset();
+    idle.reset();
+    OBRtc::instance()->shutdown();
+    QVERIFY(!a);
+    QVERIFY(!b);
+    QVERIFY(!hungUp);
 }
 
 QTEST_MAIN(TestCall)
