@@ -1,8 +1,9 @@
 // The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
-// at the cap and stays there on a clean path, overuse (a growing queue, three times in a row) cuts it
-// to 85 % of what the receiver got, loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds,
-// low loss grows it by 8 % a second, decreases come once per round trip, the floor and the cap
-// bound it, and the picture's scale follows the target without flapping.
+// at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
+// half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got, loss
+// above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows it by 8 % a second,
+// decreases come once per feedback turn-around, the floor and the cap bound it, and the
+// picture's scale follows the target without flapping.
 #include <obrtc/bandwidthestimator.h>
 
 #include <QtTest>
@@ -22,6 +23,7 @@ struct Phase
     double growthMs;   // NaN: no delay feedback
     int receivedKbps;  // negative: unknown
     double roundTripMs = -1;
+    int windowSentKbps = -1; // what was sent over the feedback window; negative: unknown
 };
 
 } // namespace
@@ -54,16 +56,27 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{2000, 200, 0.0, 20.0, 2000}} << 4000 << 0;
     QTest::newRow("one delay spike is no overuse")
         << 4000 << QList<Phase>{{200, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
-    QTest::newRow("two growing windows are no overuse yet")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
-    QTest::newRow("overuse: 85 % of what arrived")
+    QTest::newRow("two growing windows: cut at once to 85 % of what arrived")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("overuse: one cut, then the growth waits")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}} << 1700 << 1;
-    QTest::newRow("overuse answered once per 300 ms")
-        << 4000 << QList<Phase>{{500, 100, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("overuse answered once while its cut cannot show yet")
+        << 4000 << QList<Phase>{{900, 100, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("path carrying under half of what was sent: 85 % of what arrived")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 0.0, 2900, -1, 6000}} << 2465 << 1;
+    QTest::newRow("one short window is no overuse")
+        << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1000, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
+    QTest::newRow("10 % random loss is no shortfall")
+        << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
+    QTest::newRow("a dropping queue: the first cut at most half, the next after the turn-around")
+        << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 600, -1, 5000}, {1200, 200, 0.0, 0.0, 600, -1, 3000}}
+        << 1445 << 1;
+    QTest::newRow("still content on a clean path: no fall to what arrives")
+        << 4000 << QList<Phase>{{10000, 200, 0.0, 0.0, 300, -1, 300}} << 4000 << 0;
     QTest::newRow("overuse with next to nothing arriving: half at once")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 100}} << 1700 << 1;
-    QTest::newRow("overuse goes on: cut again after 300 ms")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {400, 200, 0.0, 40.0, 1700}} << 1445 << 1;
+    QTest::newRow("overuse goes on: cut again once the first could show")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 40.0, 1700}} << 1445 << 1;
     QTest::newRow("draining queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
@@ -88,7 +101,7 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("limit then loss then clear path")
         << 8000
         << QList<Phase>{{2000, 200, 0.0, 0.0, 7000}, {1000, 200, 0.15, 50.0, 2000}, {3000, 200, 0.12, 0.0, 1500},
-                        {40000, 200, 0.0, 0.0, 1500}}
+                        {40000, 200, 0.0, 0.0, 7000}}
         << 8000 << 0;
 }
 
@@ -112,6 +125,7 @@ void TestBandwidthEstimator::feedback()
             report.queueGrowthMs = report.hasDelay ? phase.growthMs : 0.0;
             report.receivedKbps = phase.receivedKbps;
             report.roundTripMs = phase.roundTripMs;
+            report.windowSentKbps = phase.windowSentKbps;
             estimator.update(report);
             QVERIFY(estimator.targetKbps() <= cap);
             QVERIFY(estimator.targetKbps() >= estimator.floorKbps());
