@@ -17,6 +17,8 @@ const qint64 MinDecreaseIntervalMs = 300;
 // rate, the queue it left on the path has drained and a feedback window (300 ms) of packets sent
 // since has come back: cuts before that answer the same queue again.
 const qint64 DelayDecreaseIntervalMs = 800;
+// The queue a cut leaves drains within this.
+const qint64 DrainMs = 2000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
 const qint64 MaxStepMs = 1000;
@@ -58,6 +60,11 @@ int BandwidthEstimator::encoderKbps() const
     return std::max(1, int(std::lround(targetKbps() * m_encoderShare)));
 }
 
+double BandwidthEstimator::overuseThresholdMs() const
+{
+    return std::clamp(2.5 * m_swingMs, OveruseThresholdMs, MaxOveruseThresholdMs);
+}
+
 bool BandwidthEstimator::mayDecrease(qint64 nowMs, double roundTripMs, qint64 minIntervalMs) const
 {
     const qint64 interval = std::max(minIntervalMs, qint64(roundTripMs));
@@ -81,13 +88,22 @@ bool BandwidthEstimator::update(const Report &report)
     const bool shortfall = report.receivedKbps >= 0 && report.windowSentKbps > m_floor
         && report.receivedKbps < ShortfallShare * report.windowSentKbps;
     if (report.hasDelay) {
-        if (report.queueGrowthMs > OveruseThresholdMs || shortfall) {
+        const double threshold = overuseThresholdMs();
+        if (report.queueGrowthMs > threshold || shortfall) {
             ++m_overuseCount;
             m_usage = m_overuseCount >= OveruseReports ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
-            m_usage = report.queueGrowthMs < -OveruseThresholdMs ? Usage::Under : Usage::Normal;
+            m_usage = report.queueGrowthMs < -threshold ? Usage::Under : Usage::Normal;
         }
+        // The usual swing, from the windows in which the queue seemed to shrink: a path's
+        // queue cannot shrink by more than it grew, so shrinking windows beside growing ones
+        // are the receiver's timing, not a queue. Fast up, slowly down again; the drain after a
+        // cut does not count.
+        const double swing = std::max(0.0, -report.queueGrowthMs);
+        const bool draining = m_lastDecreaseMs >= 0 && now - m_lastDecreaseMs < DrainMs;
+        if (swing < 2 * threshold && !draining)
+            m_swingMs += (swing > m_swingMs ? 0.3 : 0.02) * (swing - m_swingMs);
     } else if (m_usage == Usage::Over) {
         m_usage = Usage::Normal; // overuse is answered on fresh feedback only
     }

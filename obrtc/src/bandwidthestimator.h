@@ -12,7 +12,9 @@ namespace obrtc {
 //   was sent over the same window (the path carries less than it is given: a full queue drops
 //   the rest), at two looks in a row, the rate drops at once to 85 % of what the receiver got
 //   (but by no more than half at once); while the delay is steady it grows by 8 % a second;
-//   while the queue drains it holds (see OveruseThresholdMs);
+//   while the queue drains it holds (see OveruseThresholdMs; a receiver whose arrival times
+//   swing both ways, a busy machine's, raises the threshold to 2.5 times the usual swing, up
+//   to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
 //   2 % loss it grows by 8 % a second, from 2 to 10 % it holds, above 10 % it is cut by
 //   (1 - loss / 2).
@@ -69,6 +71,7 @@ public:
     int delayBasedKbps() const { return int(m_delayBased); }
     int lossBasedKbps() const { return int(m_lossBased); }
     Usage usage() const { return m_usage; }
+    double overuseThresholdMs() const;
 
     // The picture's scale (1 = the full size) that fits the target: a step down when the
     // target leaves fewer than half the bits per pixel the cap gives the full size, a step up
@@ -82,6 +85,7 @@ public:
     // less than ShortfallShare of what was sent over it, at OveruseReports reports in a row,
     // means overuse; a queue that shrinks by more, underuse.
     static constexpr double OveruseThresholdMs = 25.0;
+    static constexpr double MaxOveruseThresholdMs = 100.0;
     static constexpr double ShortfallShare = 0.5;
     static constexpr int OveruseReports = 2;
     static constexpr double Scales[] = {1.0, 0.75, 0.5, 1.0 / 3.0, 0.25};
@@ -96,6 +100,7 @@ private:
     double m_lossBased;
     Usage m_usage = Usage::Normal;
     int m_overuseCount = 0;
+    double m_swingMs = OveruseThresholdMs / 2.5; // the usual size of a window's queue growth
     qint64 m_lastUpdateMs = -1;
     qint64 m_lastDecreaseMs = -1;
     double m_roundTripMs = 100;

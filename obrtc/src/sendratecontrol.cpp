@@ -319,7 +319,7 @@ void SendRateControl::look()
                            << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction << " (window "
                            << twccLoss << ")"
                            << ", queue growth " << report.queueGrowthMs << " ms, received " << report.receivedKbps
-                           << " of " << report.windowSentKbps << " kbps, sent " << report.sentKbps << " kbps), encoder " << m_estimator->encoderKbps()
+                           << " of " << report.windowSentKbps << " kbps, sent " << report.sentKbps << " kbps), threshold " << m_estimator->overuseThresholdMs() << ", encoder " << m_estimator->encoderKbps()
                            << " kbps, picture scale " << m_estimator->scale();
     }
     m_retransmissionKbps = std::max(1, int(m_estimator->targetKbps() * RetransmissionShare));

@@ -36,6 +36,7 @@ class TestBandwidthEstimator : public QObject
 private Q_SLOTS:
     void feedback_data();
     void feedback();
+    void jitteryFeedback();
     void capChange();
     void encoderOvershoot();
     void scale_data();
@@ -78,7 +79,7 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("overuse goes on: cut again once the first could show")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 40.0, 1700}} << 1445 << 1;
     QTest::newRow("draining queue holds the rate")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, -40.0, 1700}} << 1700 << 1;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 1700}}
         << int(std::lround(1700 * std::pow(1.08, 5.0))) << 2;
@@ -133,6 +134,37 @@ void TestBandwidthEstimator::feedback()
     }
     QVERIFY2(std::abs(estimator.targetKbps() - expected) <= tolerance,
              qPrintable(QStringLiteral("target %1, expected %2").arg(estimator.targetKbps()).arg(expected)));
+}
+
+void TestBandwidthEstimator::jitteryFeedback()
+{
+    // A busy receiver's arrival times swing by 40 ms a window, twice the same way in a row: the
+    // shrinking windows raise the threshold and the growing ones are no overuse; a queue that
+    // then truly builds (150 ms a window) still is, and the swing is forgotten on a calm path.
+    BandwidthEstimator estimator(4000);
+    qint64 now = 0;
+    auto feed = [&](double growthMs) {
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 200;
+        report.lossFraction = 0;
+        report.hasDelay = true;
+        report.queueGrowthMs = growthMs;
+        report.receivedKbps = 2000;
+        estimator.update(report);
+    };
+    for (int i = 0; i < 50; ++i) {
+        for (double growth : {-40.0, -40.0, 40.0, 40.0})
+            feed(growth);
+    }
+    QCOMPARE(estimator.targetKbps(), 4000);
+    QVERIFY(estimator.overuseThresholdMs() > 40);
+    QVERIFY(estimator.overuseThresholdMs() <= BandwidthEstimator::MaxOveruseThresholdMs);
+    feed(150);
+    feed(150);
+    QCOMPARE(estimator.targetKbps(), 1700);
+    for (int i = 0; i < 300; ++i)
+        feed(0);
+    QCOMPARE(estimator.overuseThresholdMs(), BandwidthEstimator::OveruseThresholdMs);
 }
 
 void TestBandwidthEstimator::capChange()
