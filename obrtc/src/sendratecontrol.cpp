@@ -276,7 +276,8 @@ void SendRateControl::look()
 
     // The engine computes the window when feedback arrives: the same figures again mean no
     // feedback since the last look.
-    const std::array<double, 3> window{report.queueGrowthMs, double(report.receivedKbps), double(report.windowSentKbps)};
+    const std::array<double, 3> window{report.queueGrowthMs, double(report.receivedKbps),
+                                       double(report.windowSentKbps)};
     if (report.hasDelay && window == m_lastWindow) {
         report.hasDelay = false;
         report.receivedKbps = -1;
@@ -316,10 +317,11 @@ void SendRateControl::look()
         m_loggedEncoderKbps = encoder;
         qDebug().nospace() << "[RateControl] target " << m_estimator->targetKbps() << " kbps of "
                            << m_estimator->capKbps() << " (delay-based " << m_estimator->delayBasedKbps()
-                           << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction << " (window "
-                           << twccLoss << ")"
-                           << ", queue growth " << report.queueGrowthMs << " ms, received " << report.receivedKbps
-                           << " of " << report.windowSentKbps << " kbps, sent " << report.sentKbps << " kbps), threshold " << m_estimator->overuseThresholdMs() << ", encoder " << m_estimator->encoderKbps()
+                           << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
+                           << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs
+                           << " ms, received " << report.receivedKbps << " of " << report.windowSentKbps
+                           << " kbps, sent " << report.sentKbps << " kbps), threshold "
+                           << m_estimator->overuseThresholdMs() << " ms, encoder " << m_estimator->encoderKbps()
                            << " kbps, picture scale " << m_estimator->scale();
     }
     m_retransmissionKbps = std::max(1, int(m_estimator->targetKbps() * RetransmissionShare));
