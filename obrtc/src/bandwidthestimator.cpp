@@ -13,6 +13,12 @@ const double LowLoss = 0.02;
 const double HighLoss = 0.10;
 const double DelayBackOff = 0.85;
 const qint64 MinDecreaseIntervalMs = 300;
+// A cut of the delay-based rate shows in the feedback only once the encoder has sent at the new
+// rate, the queue it left on the path has drained and a feedback window (300 ms) of packets sent
+// since has come back: cuts before that answer the same queue again.
+const qint64 DelayDecreaseIntervalMs = 800;
+// The queue a cut leaves drains within this.
+const qint64 DrainMs = 2000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
 const qint64 MaxStepMs = 1000;
@@ -54,9 +60,14 @@ int BandwidthEstimator::encoderKbps() const
     return std::max(1, int(std::lround(targetKbps() * m_encoderShare)));
 }
 
-bool BandwidthEstimator::mayDecrease(qint64 nowMs, double roundTripMs) const
+double BandwidthEstimator::overuseThresholdMs() const
 {
-    const qint64 interval = std::max(MinDecreaseIntervalMs, qint64(roundTripMs));
+    return std::clamp(2.5 * m_swingMs, OveruseThresholdMs, MaxOveruseThresholdMs);
+}
+
+bool BandwidthEstimator::mayDecrease(qint64 nowMs, double roundTripMs, qint64 minIntervalMs) const
+{
+    const qint64 interval = std::max(minIntervalMs, qint64(roundTripMs));
     return m_lastDecreaseMs < 0 || nowMs - m_lastDecreaseMs >= interval;
 }
 
@@ -71,25 +82,37 @@ bool BandwidthEstimator::update(const Report &report)
     const int before = targetKbps();
     bool decreased = false;
 
-    // Delay: a queue that grows at three looks in a row is overuse (one burst of packets, or a
-    // receiver busy for a moment, makes a single window look like a growing queue).
+    // Delay: a queue that grows, or a path that delivers much less than it is given, at two
+    // looks in a row is overuse (one burst of packets, or a receiver busy for a moment, makes a
+    // single window look like either).
+    const bool shortfall = report.receivedKbps >= 0 && report.windowSentKbps > m_floor
+        && report.receivedKbps < ShortfallShare * report.windowSentKbps;
     if (report.hasDelay) {
-        if (report.queueGrowthMs > OveruseThresholdMs) {
+        const double threshold = overuseThresholdMs();
+        if (report.queueGrowthMs > threshold || shortfall) {
             ++m_overuseCount;
             m_usage = m_overuseCount >= OveruseReports ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
-            m_usage = report.queueGrowthMs < -OveruseThresholdMs ? Usage::Under : Usage::Normal;
+            m_usage = report.queueGrowthMs < -threshold ? Usage::Under : Usage::Normal;
         }
-    } else {
-        m_overuseCount = 0;
-        m_usage = Usage::Normal;
+        // The usual swing, from the windows in which the queue seemed to shrink: a path's
+        // queue cannot shrink by more than it grew, so shrinking windows beside growing ones
+        // are the receiver's timing, not a queue. Fast up, slowly down again; the drain after a
+        // cut does not count.
+        const double swing = std::max(0.0, -report.queueGrowthMs);
+        const bool draining = m_lastDecreaseMs >= 0 && now - m_lastDecreaseMs < DrainMs;
+        if (swing < 2 * threshold && !draining)
+            m_swingMs += (swing > m_swingMs ? 0.3 : 0.02) * (swing - m_swingMs);
+    } else if (m_usage == Usage::Over) {
+        m_usage = Usage::Normal; // overuse is answered on fresh feedback only
     }
     switch (m_usage) {
     case Usage::Over:
-        if (mayDecrease(now, m_roundTripMs)) {
+        if (mayDecrease(now, m_roundTripMs + DelayDecreaseIntervalMs, MinDecreaseIntervalMs)) {
             // What arrived over one feedback window is a rough measure (a window may hold a
-            // burst's head only): one cut takes at most half the rate.
+            // burst's head only, or mostly packets a full queue dropped): one cut takes at most
+            // half the rate.
             const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
             m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, 0.5 * before, double(before)));
             decreased = true;
@@ -106,15 +129,18 @@ bool BandwidthEstimator::update(const Report &report)
     if (report.lossFraction >= 0) {
         if (report.lossFraction < LowLoss) {
             m_lossBased *= growth;
-        } else if (report.lossFraction > HighLoss && mayDecrease(now, m_roundTripMs)) {
+        } else if (report.lossFraction > HighLoss && mayDecrease(now, m_roundTripMs, MinDecreaseIntervalMs)) {
             m_lossBased = std::min(m_lossBased, double(before) * (1.0 - report.lossFraction / 2.0));
             decreased = true;
         }
     } else {
         m_lossBased *= growth;
     }
-    if (decreased)
+    if (decreased) {
         m_lastDecreaseMs = now;
+        // What was sent before the cut says nothing of the encoder against the new target.
+        m_sentAverage = -1;
+    }
 
     // Neither grows past the cap nor sinks below the floor: a long good or bad spell leaves
     // no debt to work off.
@@ -124,7 +150,8 @@ bool BandwidthEstimator::update(const Report &report)
 
     // The encoder's overshoot, against the new target.
     if (report.sentKbps >= 0) {
-        m_sentAverage = m_sentAverage < 0 ? report.sentKbps : 0.9 * m_sentAverage + 0.1 * report.sentKbps;
+        // Over about a second: an overshoot at the cap shows in the first seconds of busy content.
+        m_sentAverage = m_sentAverage < 0 ? report.sentKbps : 0.8 * m_sentAverage + 0.2 * report.sentKbps;
         const double target = targetKbps();
         if (m_sentAverage > target * 1.05)
             m_encoderShare *= std::max(0.95, target / m_sentAverage);

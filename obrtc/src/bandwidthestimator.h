@@ -8,14 +8,19 @@ namespace obrtc {
 // Two controllers, the lower one wins, and the result stays between a floor and the
 // negotiated cap:
 // - delay-based, from transport-wide feedback: when the receiver's inter-arrival times grow
-//   against the send times (a queue builds on the path) the rate drops to 85 % of what the
-//   receiver got (but by no more than half at once); while the delay is steady it grows by 8 % a second; while the queue drains
-//   it holds (see OveruseThresholdMs);
+//   against the send times (a queue builds on the path), or the receiver got much less than
+//   was sent over the same window (the path carries less than it is given: a full queue drops
+//   the rest), at two looks in a row, the rate drops at once to 85 % of what the receiver got
+//   (but by no more than half at once); while the delay is steady it grows by 8 % a second;
+//   while the queue drains it holds (see OveruseThresholdMs; a receiver whose arrival times
+//   swing both ways, a busy machine's, raises the threshold to 2.5 times the usual swing, up
+//   to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
 //   2 % loss it grows by 8 % a second, from 2 to 10 % it holds, above 10 % it is cut by
 //   (1 - loss / 2).
-// Decreases of either kind come at most once per round trip (and at least 300 ms apart), so
-// that one congestion episode is answered once, not at every report that still shows it.
+// Decreases come at most once per round trip (and at least 300 ms apart; a delay-based one
+// 800 ms more, the time its effect takes to show in the feedback), so that one congestion
+// episode is answered once, not at every report that still shows it.
 // Pure arithmetic: the caller feeds reports with their time and reads the target back.
 class BandwidthEstimator
 {
@@ -28,11 +33,13 @@ public:
         double lossFraction = -1;
         // Growth of the path's queue over the feedback window, in ms: the average
         // delta of inter-arrival against inter-departure times, times the packets it covers.
-        // Known when hasDelay is set (it may be negative: the queue drains).
+        // Known when hasDelay is set (it may be negative: the queue drains); not set when no
+        // feedback came since the last report (the same window again counts once).
         double queueGrowthMs = 0;
         bool hasDelay = false;
-        // What the receiver got over the feedback window.
+        // What the receiver got over the feedback window, and what was sent over it.
         int receivedKbps = -1;
+        int windowSentKbps = -1;
         double roundTripMs = -1;
         // What we sent over the feedback window.
         int sentKbps = -1;
@@ -64,6 +71,7 @@ public:
     int delayBasedKbps() const { return int(m_delayBased); }
     int lossBasedKbps() const { return int(m_lossBased); }
     Usage usage() const { return m_usage; }
+    double overuseThresholdMs() const;
 
     // The picture's scale (1 = the full size) that fits the target: a step down when the
     // target leaves fewer than half the bits per pixel the cap gives the full size, a step up
@@ -73,15 +81,18 @@ public:
     static int scaleStep(int currentStep, double targetShare);
 
     static constexpr int DefaultFloorKbps = 150;
-    // A queue that grows by more than this within a feedback window, at OveruseReports reports
-    // in a row, means overuse; one that shrinks by more, underuse.
+    // A queue that grows by more than this within a feedback window, or a receiver that got
+    // less than ShortfallShare of what was sent over it, at OveruseReports reports in a row,
+    // means overuse; a queue that shrinks by more, underuse.
     static constexpr double OveruseThresholdMs = 25.0;
-    static constexpr int OveruseReports = 3;
+    static constexpr double MaxOveruseThresholdMs = 100.0;
+    static constexpr double ShortfallShare = 0.5;
+    static constexpr int OveruseReports = 2;
     static constexpr double Scales[] = {1.0, 0.75, 0.5, 1.0 / 3.0, 0.25};
 
 private:
     void updateScale();
-    bool mayDecrease(qint64 nowMs, double roundTripMs) const;
+    bool mayDecrease(qint64 nowMs, double roundTripMs, qint64 minIntervalMs) const;
 
     int m_cap;
     int m_floor;
@@ -89,6 +100,7 @@ private:
     double m_lossBased;
     Usage m_usage = Usage::Normal;
     int m_overuseCount = 0;
+    double m_swingMs = OveruseThresholdMs / 2.5; // the usual size of a window's queue growth
     qint64 m_lastUpdateMs = -1;
     qint64 m_lastDecreaseMs = -1;
     double m_roundTripMs = 100;

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QSet>
 
+#include <array>
 #include <atomic>
 
 #include <cmath>
@@ -179,6 +180,7 @@ void SendRateControl::setConnection(GstElement *webrtc)
 {
     m_webrtc = webrtc;
     m_lastReportKey = 0;
+    m_lastWindow = {};
     m_lastOctets = 0;
     m_lastOctetsMs = -1;
     m_budgets.clear();
@@ -230,17 +232,30 @@ void SendRateControl::look()
         if (twcc) {
             guint packetsReceived = 0;
             guint bitrateReceived = 0;
+            guint bitrateSent = 0;
             gint64 deltaOfDelta = 0;
             double lossPercent = -1;
-            // Windowed statistics exist once feedback came back.
+            // Windowed statistics exist once feedback came back (the average is "none", the
+            // least 64-bit number, while no two packets of the window arrived).
             if (gst_structure_get_uint(twcc, "packets-recv", &packetsReceived) && packetsReceived > 1
-                && gst_structure_get_int64(twcc, "avg-delta-of-delta", &deltaOfDelta)) {
+                && gst_structure_get_int64(twcc, "avg-delta-of-delta", &deltaOfDelta)
+                && deltaOfDelta != G_MININT64) {
                 report.hasDelay = true;
                 report.queueGrowthMs += double(deltaOfDelta) * double(packetsReceived - 1) / 1e6;
-                if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived))
-                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateReceived / 1000);
+                // What arrived of what was sent over the window. The window's own received
+                // bitrate is taken over the receiver's times of its first and last packets,
+                // which a sender that skips frames and sends the next one in a burst makes
+                // several times too long: the share of the packets that arrived is the sounder
+                // measure.
                 if (gst_structure_get_double(twcc, "packet-loss-pct", &lossPercent) && lossPercent >= 0)
                     twccLoss = std::max(twccLoss, lossPercent / 100.0);
+                if (gst_structure_get_uint(twcc, "bitrate-sent", &bitrateSent)) {
+                    const double arrived = 1.0 - std::clamp(lossPercent, 0.0, 100.0) / 100.0;
+                    report.windowSentKbps = std::max(report.windowSentKbps, 0) + int(bitrateSent / 1000);
+                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateSent / 1000 * arrived);
+                } else if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived)) {
+                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateReceived / 1000);
+                }
             }
             gst_structure_free(twcc);
         }
@@ -259,6 +274,16 @@ void SendRateControl::look()
     limitRetransmissions(rtpbin);
     gst_object_unref(rtpbin);
 
+    // The engine computes the window when feedback arrives: the same figures again mean no
+    // feedback since the last look.
+    const std::array<double, 3> window{report.queueGrowthMs, double(report.receivedKbps),
+                                       double(report.windowSentKbps)};
+    if (report.hasDelay && window == m_lastWindow) {
+        report.hasDelay = false;
+        report.receivedKbps = -1;
+        report.windowSentKbps = -1;
+    }
+    m_lastWindow = window;
     report.roundTripMs = reports.roundTripMs;
     // Loss as the receiver counted it over its report interval (a block already counted says
     // nothing new). The transport-wide feedback's windowed loss stands in only for a receiver
@@ -293,8 +318,10 @@ void SendRateControl::look()
         qDebug().nospace() << "[RateControl] target " << m_estimator->targetKbps() << " kbps of "
                            << m_estimator->capKbps() << " (delay-based " << m_estimator->delayBasedKbps()
                            << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
-                           << ", queue growth " << report.queueGrowthMs << " ms, received " << report.receivedKbps
-                           << " kbps, sent " << report.sentKbps << " kbps), encoder " << m_estimator->encoderKbps()
+                           << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs
+                           << " ms, received " << report.receivedKbps << " of " << report.windowSentKbps
+                           << " kbps, sent " << report.sentKbps << " kbps), threshold "
+                           << m_estimator->overuseThresholdMs() << " ms, encoder " << m_estimator->encoderKbps()
                            << " kbps, picture scale " << m_estimator->scale();
     }
     m_retransmissionKbps = std::max(1, int(m_estimator->targetKbps() * RetransmissionShare));

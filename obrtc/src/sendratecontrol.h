@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     int m_cap;
     // The receiver's report blocks seen at the last look: the same ones again tell nothing new.
     quint64 m_lastReportKey = 0;
+    // The transport-wide window seen at the last look (queue growth, received, sent).
+    std::array<double, 3> m_lastWindow{};
     // The bytes our streams had sent at the last look, and when.
     quint64 m_lastOctets = 0;
     qint64 m_lastOctetsMs = -1;

@@ -1,8 +1,9 @@
 // The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
-// at the cap and stays there on a clean path, overuse (a growing queue, three times in a row) cuts it
-// to 85 % of what the receiver got, loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds,
-// low loss grows it by 8 % a second, decreases come once per round trip, the floor and the cap
-// bound it, and the picture's scale follows the target without flapping.
+// at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
+// half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got, loss
+// above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows it by 8 % a second,
+// decreases come once per feedback turn-around, the floor and the cap bound it, and the
+// picture's scale follows the target without flapping.
 #include <obrtc/bandwidthestimator.h>
 
 #include <QtTest>
@@ -22,6 +23,7 @@ struct Phase
     double growthMs;   // NaN: no delay feedback
     int receivedKbps;  // negative: unknown
     double roundTripMs = -1;
+    int windowSentKbps = -1; // what was sent over the feedback window; negative: unknown
 };
 
 } // namespace
@@ -34,6 +36,7 @@ class TestBandwidthEstimator : public QObject
 private Q_SLOTS:
     void feedback_data();
     void feedback();
+    void jitteryFeedback();
     void capChange();
     void encoderOvershoot();
     void scale_data();
@@ -54,18 +57,29 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{2000, 200, 0.0, 20.0, 2000}} << 4000 << 0;
     QTest::newRow("one delay spike is no overuse")
         << 4000 << QList<Phase>{{200, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
-    QTest::newRow("two growing windows are no overuse yet")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 2000}, {200, 200, 0.0, 0.0, 2000}} << 4000 << 0;
-    QTest::newRow("overuse: 85 % of what arrived")
+    QTest::newRow("two growing windows: cut at once to 85 % of what arrived")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("overuse: one cut, then the growth waits")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}} << 1700 << 1;
-    QTest::newRow("overuse answered once per 300 ms")
-        << 4000 << QList<Phase>{{500, 100, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("overuse answered once while its cut cannot show yet")
+        << 4000 << QList<Phase>{{900, 100, 0.0, 40.0, 2000}} << 1700 << 1;
+    QTest::newRow("path carrying under half of what was sent: 85 % of what arrived")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 0.0, 2900, -1, 6000}} << 2465 << 1;
+    QTest::newRow("one short window is no overuse")
+        << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1000, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
+    QTest::newRow("10 % random loss is no shortfall")
+        << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
+    QTest::newRow("a dropping queue: the first cut at most half, the next after the turn-around")
+        << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 600, -1, 5000}, {1200, 200, 0.0, 0.0, 600, -1, 3000}}
+        << 1445 << 1;
+    QTest::newRow("still content on a clean path: no fall to what arrives")
+        << 4000 << QList<Phase>{{10000, 200, 0.0, 0.0, 300, -1, 300}} << 4000 << 0;
     QTest::newRow("overuse with next to nothing arriving: half at once")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 100}} << 1700 << 1;
-    QTest::newRow("overuse goes on: cut again after 300 ms")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {400, 200, 0.0, 40.0, 1700}} << 1445 << 1;
+    QTest::newRow("overuse goes on: cut again once the first could show")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 40.0, 1700}} << 1445 << 1;
     QTest::newRow("draining queue holds the rate")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, -40.0, 1700}} << 1700 << 1;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 1700}}
         << int(std::lround(1700 * std::pow(1.08, 5.0))) << 2;
@@ -88,7 +102,7 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("limit then loss then clear path")
         << 8000
         << QList<Phase>{{2000, 200, 0.0, 0.0, 7000}, {1000, 200, 0.15, 50.0, 2000}, {3000, 200, 0.12, 0.0, 1500},
-                        {40000, 200, 0.0, 0.0, 1500}}
+                        {40000, 200, 0.0, 0.0, 7000}}
         << 8000 << 0;
 }
 
@@ -112,6 +126,7 @@ void TestBandwidthEstimator::feedback()
             report.queueGrowthMs = report.hasDelay ? phase.growthMs : 0.0;
             report.receivedKbps = phase.receivedKbps;
             report.roundTripMs = phase.roundTripMs;
+            report.windowSentKbps = phase.windowSentKbps;
             estimator.update(report);
             QVERIFY(estimator.targetKbps() <= cap);
             QVERIFY(estimator.targetKbps() >= estimator.floorKbps());
@@ -119,6 +134,37 @@ void TestBandwidthEstimator::feedback()
     }
     QVERIFY2(std::abs(estimator.targetKbps() - expected) <= tolerance,
              qPrintable(QStringLiteral("target %1, expected %2").arg(estimator.targetKbps()).arg(expected)));
+}
+
+void TestBandwidthEstimator::jitteryFeedback()
+{
+    // A busy receiver's arrival times swing by 40 ms a window, twice the same way in a row: the
+    // shrinking windows raise the threshold and the growing ones are no overuse; a queue that
+    // then truly builds (150 ms a window) still is, and the swing is forgotten on a calm path.
+    BandwidthEstimator estimator(4000);
+    qint64 now = 0;
+    auto feed = [&](double growthMs) {
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 200;
+        report.lossFraction = 0;
+        report.hasDelay = true;
+        report.queueGrowthMs = growthMs;
+        report.receivedKbps = 2000;
+        estimator.update(report);
+    };
+    for (int i = 0; i < 50; ++i) {
+        for (double growth : {-40.0, -40.0, 40.0, 40.0})
+            feed(growth);
+    }
+    QCOMPARE(estimator.targetKbps(), 4000);
+    QVERIFY(estimator.overuseThresholdMs() > 40);
+    QVERIFY(estimator.overuseThresholdMs() <= BandwidthEstimator::MaxOveruseThresholdMs);
+    feed(150);
+    feed(150);
+    QCOMPARE(estimator.targetKbps(), 1700);
+    for (int i = 0; i < 300; ++i)
+        feed(0);
+    QCOMPARE(estimator.overuseThresholdMs(), BandwidthEstimator::OveruseThresholdMs);
 }
 
 void TestBandwidthEstimator::capChange()
