@@ -26,9 +26,4 @@ Item {
             height: parent.height
         }
     }
-    Loader {
-        id: shareLinkDialogLoader
-        objectName: "shareLinkDialog"
-        source: Utils.existingComponent(Qt.resolvedUrl("ShareLinkDialog.qml"))
-    }
 }
