@@ -35,8 +35,23 @@ ApplicationWindow {
         y = Screen.height / 2 - height / 2
         CustomKeyNavigation.enabled = false
         TranslatorManager.loadLanguages()
-        Client.open()
         _tellSettingsReset()
+    }
+
+    // The media engine, the devices and discovery start once the first frame is on screen, so
+    // that they do not hold up the window (or after a while if the window is never drawn).
+    property bool _clientOpened: false
+    function _openClient() {
+        if (_clientOpened)
+            return
+        _clientOpened = true
+        Client.open()
+    }
+    onFrameSwapped: _openClient()
+    Timer {
+        interval: 2000
+        running: !mainWindow._clientOpened
+        onTriggered: mainWindow._openClient()
     }
 
     // A damaged settings file was kept aside at start-up and the settings start over: said once.

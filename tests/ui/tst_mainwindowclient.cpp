@@ -89,7 +89,8 @@ static bool libraryLoaded(const char *part)
 
 void TestMainWindowClient::showsTheStartScreen()
 {
-    QCOMPARE(m_opened->count(), 1);
+    // The client opens (media engine, devices, discovery) once the window has drawn.
+    QTRY_COMPARE(m_opened->count(), 1);
     QCOMPARE(int(halcyon::Client::instance()->connection()->status()), int(halcyon::client::Connection::Idle));
     QCOMPARE(evaluate(QStringLiteral("States.state")).toString(), QStringLiteral("Join"));
     QQuickItem *join = item("joinMeetingPanel");
