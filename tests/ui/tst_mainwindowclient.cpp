@@ -103,8 +103,9 @@ void TestMainWindowClient::showsTheStartScreen()
 
 void TestMainWindowClient::startScreenBuildsOnlyWhatItShows()
 {
-    // Nothing of the dialogs, the meeting's and settings' panels or the windows over a shared
-    // screen is built for the start screen, and the file choosers' module is not loaded.
+    // Nothing of the dialogs, the navigation column, the meeting's and settings' panels or the
+    // windows over a shared screen is built for the start screen, and the file choosers' module
+    // is not loaded.
     const char *dialogs[] = {"mainModalDialog", "clearAnnotationsDialog", "denyPreviewDialog",
                              "sourceSelectionDialog", "stopSharingScreenDialog", "streamingQualityDialog",
                              "fileBrowser", "popMain", "regionSelectorDialog", "downloadDialog", "shareLinkDialog"};
@@ -113,7 +114,7 @@ void TestMainWindowClient::startScreenBuildsOnlyWhatItShows()
         QVERIFY2(evaluate(QStringLiteral("existingDialog(\"%1\") === null").arg(QLatin1String(name))).toBool(), name);
     }
     for (const char *name : {"meetingPanel", "presentingScreenPanel", "attendeesPanel", "remoteControlPanel",
-                             "sharedItemsPanel", "settingsPanel"}) {
+                             "sharedItemsPanel", "settingsPanel", "leftPanel"}) {
         QObject *loader = m_window->findChild<QObject *>(QString::fromLatin1(name));
         QVERIFY2(loader, name);
         QVERIFY2(!loader->property("item").value<QObject *>(), name);
