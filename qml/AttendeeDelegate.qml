@@ -60,7 +60,8 @@ Rectangle {
             type: "primary"
             text: Strings.attendeesPanelShareButton
             visible: row.localSession && !row.isInGrid && !row.selfAddButton && !row.stopVisible
-            onClicked: Values.requestShareScreen(Client, Strings, mainModalDialog, sourceSelectionDialog, false)
+            onClicked: Values.requestShareScreen(Client, Strings, mainWindow.dialog("mainModalDialog"),
+                                                 mainWindow.dialog("sourceSelectionDialog"), false)
         }
         IconButton {
             objectName: "btnAttendeeRemove"
@@ -72,10 +73,10 @@ Rectangle {
             visible: !row.localSession
             onClicked: {
                 const uid = row.uid
-                mainModalDialog.showDialog(Strings.removeAttendeeDialogTitle, Strings.removeAttendeeDialogText.arg(row.name),
-                                           false,
-                                           [Strings.removeAttendeeDialogRemoveButton, Strings.removeAttendeeDialogCancelButton],
-                                           [function () { Client.connection.disconnectClient(uid) }])
+                mainWindow.dialog("mainModalDialog").showDialog(Strings.removeAttendeeDialogTitle, Strings.removeAttendeeDialogText.arg(row.name),
+                                                                false,
+                                                                [Strings.removeAttendeeDialogRemoveButton, Strings.removeAttendeeDialogCancelButton],
+                                                                [function () { Client.connection.disconnectClient(uid) }])
             }
         }
         IconButton {

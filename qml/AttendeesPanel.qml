@@ -34,17 +34,17 @@ Item {
         if (reconnecting)
             return
         if (remoteControlActive) {
-            mainModalDialog.showDialog(Strings.stopRemoteControlDialogTitle,
-                                       Strings.stopRemoteControlDialogMessageLine1 + "\n\n" + Strings.stopRemoteControlDialogMessageLine2,
-                                       false,
-                                       [Strings.stopRemoteControlDialogStopButton, Strings.stopRemoteControlDialogCancelButton],
-                                       [function () {
-                                           const controller = Client.connection.remoteControlController
-                                           if (controller)
-                                               controller.end()
-                                           Client.connection.openGridView()
-                                           States.activeView = States.attendeesView
-                                       }])
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.stopRemoteControlDialogTitle,
+                                                            Strings.stopRemoteControlDialogMessageLine1 + "\n\n" + Strings.stopRemoteControlDialogMessageLine2,
+                                                            false,
+                                                            [Strings.stopRemoteControlDialogStopButton, Strings.stopRemoteControlDialogCancelButton],
+                                                            [function () {
+                                                                const controller = Client.connection.remoteControlController
+                                                                if (controller)
+                                                                    controller.end()
+                                                                Client.connection.openGridView()
+                                                                States.activeView = States.attendeesView
+                                                            }])
             return
         }
         connection.openGridView()
@@ -57,9 +57,9 @@ Item {
             connection.closeGridView()
             return
         }
-        mainModalDialog.showDialog(Strings.exitGridViewTitle, Strings.exitGridViewSubtitle, false,
-                                   [Strings.exitGridViewConirmButton, Strings.remoteControlLoadingCancel],
-                                   [function () { Client.connection.closeGridView() }])
+        mainWindow.dialog("mainModalDialog").showDialog(Strings.exitGridViewTitle, Strings.exitGridViewSubtitle, false,
+                                                        [Strings.exitGridViewConirmButton, Strings.remoteControlLoadingCancel],
+                                                        [function () { Client.connection.closeGridView() }])
     }
 
     Repeater {
@@ -158,7 +158,8 @@ Item {
                     onClicked: {
                         if (panel.reconnecting)
                             return
-                        Values.requestShareScreen(Client, Strings, mainModalDialog, sourceSelectionDialog, false)
+                        Values.requestShareScreen(Client, Strings, mainWindow.dialog("mainModalDialog"),
+                                                  mainWindow.dialog("sourceSelectionDialog"), false)
                     }
                 }
                 CustomButton {

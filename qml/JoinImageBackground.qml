@@ -11,6 +11,8 @@ Image {
 
     source: Assets.backgroundImage
     fillMode: Image.PreserveAspectCrop
+    // Its size comes from the layout, not from the picture: it is decoded off the GUI thread.
+    asynchronous: true
 
     VersionAndLogoComponent {
         anchors.top: parent.top

@@ -12,11 +12,11 @@ Item {
     }
     function askToApply() {
         const chosen = languages.currentText
-        mainModalDialog.showDialog(Strings.languageSettingsChangeLanguageDialogTitle.arg(chosen),
-                                   Strings.languageSettingsChangeLanguageDialogMessage.arg(chosen), true,
-                                   [Strings.languageSettingsChangeLanguageDialogApply,
-                                    Strings.languageSettingsChangeLanguageDialogCancel],
-                                   [function () { TranslatorManager.language = chosen }])
+        mainWindow.dialog("mainModalDialog").showDialog(Strings.languageSettingsChangeLanguageDialogTitle.arg(chosen),
+                                                        Strings.languageSettingsChangeLanguageDialogMessage.arg(chosen), true,
+                                                        [Strings.languageSettingsChangeLanguageDialogApply,
+                                                         Strings.languageSettingsChangeLanguageDialogCancel],
+                                                        [function () { TranslatorManager.language = chosen }])
     }
     Component.onCompleted: resetChoice()
 

@@ -95,12 +95,12 @@ Rectangle {
             activeImage: Assets.navBarExitFocusIcon
             onClicked: {
                 if (Client.connection.isCapturerActive()) {
-                    stopSharingScreenDialog.showDialog("")
+                    mainWindow.dialog("stopSharingScreenDialog").showDialog("")
                     return
                 }
-                mainModalDialog.showDialog(Strings.leaveMeetingDialogTitle, Strings.leaveMeetingDialogMessage, false,
-                                           [Strings.leaveMeetingDialogConfirmBtn, Strings.leaveMeetingDialogCancelBtn],
-                                           [function () { Client.disconnectFromMeeting() }])
+                mainWindow.dialog("mainModalDialog").showDialog(Strings.leaveMeetingDialogTitle, Strings.leaveMeetingDialogMessage, false,
+                                                                [Strings.leaveMeetingDialogConfirmBtn, Strings.leaveMeetingDialogCancelBtn],
+                                                                [function () { Client.disconnectFromMeeting() }])
             }
         }
     }

@@ -1,6 +1,8 @@
 import QtQuick
+import Halcyon 1.0
 import Screen 1.0
 import "."
+import "SessionValues.js" as Values
 
 Item {
     id: layout
@@ -14,21 +16,24 @@ Item {
         anchors.rightMargin: Utils.scaleDimension(layout.margins.width)
         anchors.bottomMargin: Utils.scaleDimension(layout.margins.height)
         spacing: 0
-        LeftPanel {
+        // The navigation column, hidden on the start screen: built when first shown or once a
+        // meeting is being joined, and kept from then on.
+        Loader {
             id: left
             objectName: "leftPanel"
+            property bool built: false
+            readonly property var connection: Values.read(Client, ["connection"])
             height: parent.height
             visible: !States.hideMenu
+            active: visible || built
+                    || (!!connection && connection.status !== Values.Idle && connection.status !== Values.Closed)
+            onLoaded: built = true
+            source: Qt.resolvedUrl("LeftPanel.qml")
         }
         MainPanel {
             objectName: "mainPanel"
             width: parent.width - (left.visible ? left.width : 0)
             height: parent.height
         }
-    }
-    Loader {
-        id: shareLinkDialogLoader
-        objectName: "shareLinkDialog"
-        source: Utils.existingComponent(Qt.resolvedUrl("ShareLinkDialog.qml"))
     }
 }

@@ -11,6 +11,22 @@ Rectangle {
     color: Colors.colorSurfacePrimaryInverse
 
     readonly property string state_: States.state
+    // The meeting's panels are built while a meeting is being joined (ahead of being shown, as
+    // they follow its signals while hidden) or when first shown, and kept from then on; the
+    // start screen builds none of them.
+    readonly property var _connection: Values.read(Client, ["connection"])
+    readonly property bool _connectionActive: !!_connection && _connection.status !== Values.Idle
+                                              && _connection.status !== Values.Closed
+
+    // A panel once built is kept.
+    component KeptLoader: Loader {
+        property bool built: false
+        onLoaded: built = true
+    }
+    component MeetingPanelLoader: KeptLoader {
+        active: visible || built || panel._connectionActive
+        asynchronous: !visible
+    }
 
     InitPanel {
         objectName: "initPanel"
@@ -18,29 +34,33 @@ Rectangle {
         visible: panel.state_ === States.joinState || panel.state_ === States.updateState
                  || panel.state_ === States.joiningState
     }
-    SettingsPanel {
+    KeptLoader {
+        objectName: "settingsPanel"
         anchors.fill: parent
         visible: panel.state_ === States.settingsState
+        // Built the first time the settings are opened.
+        active: visible || built
+        source: Qt.resolvedUrl("SettingsPanel.qml")
     }
-    Loader {
+    MeetingPanelLoader {
         objectName: "meetingPanel"
         anchors.fill: parent
         visible: panel.state_ === States.meetingState
         source: Qt.resolvedUrl("MeetingPanel.qml")
     }
-    Loader {
+    MeetingPanelLoader {
         objectName: "presentingScreenPanel"
         anchors.fill: parent
         visible: panel.state_ === States.presenterState
         source: Qt.resolvedUrl("PresentingScreenPanel.qml")
     }
-    Loader {
+    MeetingPanelLoader {
         objectName: "attendeesPanel"
         anchors.fill: parent
         visible: panel.state_ === States.attendeesState
         source: Qt.resolvedUrl("AttendeesPanel.qml")
     }
-    Loader {
+    MeetingPanelLoader {
         objectName: "remoteControlPanel"
         anchors.fill: parent
         visible: panel.state_ === States.remoteControlState
@@ -52,7 +72,7 @@ Rectangle {
         visible: panel.state_ === States.disconnectingState
         text: Strings.disconnectingTitle
     }
-    Loader {
+    MeetingPanelLoader {
         objectName: "sharedItemsPanel"
         anchors.fill: parent
         visible: panel.state_ === States.sharedItemsState

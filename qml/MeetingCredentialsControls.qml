@@ -24,9 +24,10 @@ Item {
         if (idValid && nameValid) {
             connectButton.loading = true
             if (Client.settings.askResolution) {
-                streamingQualityDialog.meetingID = meetingIdField.text
-                streamingQualityDialog.attendeeName = nameField.text
-                streamingQualityDialog.open()
+                _qualityDialog = mainWindow.dialog("streamingQualityDialog")
+                _qualityDialog.meetingID = meetingIdField.text
+                _qualityDialog.attendeeName = nameField.text
+                _qualityDialog.open()
             } else {
                 Client.startConnectionProcess(nameField.text, meetingIdField.text)
             }
@@ -44,8 +45,8 @@ Item {
         if (!loading)
             return
         stopLoading()
-        if (streamingQualityDialog.opened)
-            streamingQualityDialog.close()
+        if (_qualityDialog && _qualityDialog.opened)
+            _qualityDialog.close()
         Client.cancelJoin()
         meetingIdField.forceActiveFocus()
     }
@@ -54,14 +55,15 @@ Item {
     Component.onCompleted: if (visible) meetingIdField.forceActiveFocus()
 
     // The quality question closed without its button (Escape) stops the join.
+    property var _qualityDialog: null
     Connections {
-        target: streamingQualityDialog
+        target: form._qualityDialog
         function onDeclined() { form.cancel() }
     }
 
     function _showConnectionError(code) {
         const show = function (title, text, positive, button) {
-            mainModalDialog.showDialog(title, text, positive, [button], [])
+            mainWindow.dialog("mainModalDialog").showDialog(title, text, positive, [button], [])
         }
         switch (code) {
         case Values.MeetingFull:
@@ -92,14 +94,14 @@ Item {
                  false, Strings.warningDialogOk)
             break
         case Values.ReceiverIdentityChanged:
-            mainModalDialog.showDialog(Strings.identityChangedDialogTitle,
-                                       Strings.identityChangedDialogText.arg(ReceiverCertificates.lastRejectedAddress)
-                                       .arg(ReceiverCertificates.lastRejectedFingerprint), false,
-                                       [Strings.identityChangedTrustButton, Strings.identityChangedCancelButton],
-                                       [function () {
-                                           if (ReceiverCertificates.trustPresented(ReceiverCertificates.lastRejectedAddress))
-                                               form.join()
-                                       }])
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.identityChangedDialogTitle,
+                                                            Strings.identityChangedDialogText.arg(ReceiverCertificates.lastRejectedAddress)
+                                                            .arg(ReceiverCertificates.lastRejectedFingerprint), false,
+                                                            [Strings.identityChangedTrustButton, Strings.identityChangedCancelButton],
+                                                            [function () {
+                                                                if (ReceiverCertificates.trustPresented(ReceiverCertificates.lastRejectedAddress))
+                                                                    form.join()
+                                                            }])
             break
         case Values.UnknownError:
             show(Strings.connectionIssueErrorDialogTitle, Strings.connectionIssueErrorDialogText, true,
@@ -151,26 +153,26 @@ Item {
         target: Client
         ignoreUnknownSignals: true
         function onBroadcastAvailable() {
-            mainModalDialog.showDialog(Strings.broadcastDialogTitle, Strings.broadcastDialogText, true,
-                                       [Strings.broadcastDialogAccept, null, Strings.broadcastDialogReject],
-                                       [function () {
-                                           form.stopLoading()
-                                           Client.startBroadcast()
-                                       }, null, function () {
-                                           Client.connectWithID()
-                                           Client.sendAnalyticPopupBtnJoinMeeting()
-                                       }], true, Popup.CloseOnEscape)
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.broadcastDialogTitle, Strings.broadcastDialogText, true,
+                                                            [Strings.broadcastDialogAccept, null, Strings.broadcastDialogReject],
+                                                            [function () {
+                                                                form.stopLoading()
+                                                                Client.startBroadcast()
+                                                            }, null, function () {
+                                                                Client.connectWithID()
+                                                                Client.sendAnalyticPopupBtnJoinMeeting()
+                                                            }], true, Popup.CloseOnEscape)
         }
         function onCredentialsCreateSessionError() {
-            mainModalDialog.showDialog(Strings.oauthTokenErrorDialogTitle, Strings.oauthTokenErrorDialogText, false,
-                                       [Strings.oauthTokenErrorDialogButton], [])
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.oauthTokenErrorDialogTitle, Strings.oauthTokenErrorDialogText, false,
+                                                            [Strings.oauthTokenErrorDialogButton], [])
         }
         function onLocalNetworkPermissionNotGranted() {
             form.stopLoading()
-            mainModalDialog.showDialog(Strings.localNetworkAccessDialogTitle, Strings.localNetworkAccessDialogMessage, true,
-                                       [Strings.localNetworkAccessDialogOkBtnText,
-                                        Strings.localNetworkAccessDialogCancelBtnText],
-                                       [function () { Client.reviewPermissions() }])
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.localNetworkAccessDialogTitle, Strings.localNetworkAccessDialogMessage, true,
+                                                            [Strings.localNetworkAccessDialogOkBtnText,
+                                                             Strings.localNetworkAccessDialogCancelBtnText],
+                                                            [function () { Client.reviewPermissions() }])
         }
     }
 

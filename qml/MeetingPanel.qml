@@ -75,8 +75,8 @@ Item {
         ignoreUnknownSignals: true
         function onPreviewNotApproved() {
             if (panel.screenEnabled && panel.localSession.teacherStatus !== Values.TeacherStatusActive)
-                denyPreviewDialog.showDialog(Strings.screenShareDenied, Strings.screenShareDeniedSubtitle, true,
-                                             [Strings.ok], [])
+                mainWindow.dialog("denyPreviewDialog").showDialog(Strings.screenShareDenied, Strings.screenShareDeniedSubtitle, true,
+                                                                  [Strings.ok], [])
         }
     }
 }

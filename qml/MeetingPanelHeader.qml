@@ -102,7 +102,8 @@ Item {
                 onClicked: {
                     if (header.reconnecting)
                         return
-                    Values.requestShareScreen(Client, Strings, mainModalDialog, sourceSelectionDialog, false)
+                    Values.requestShareScreen(Client, Strings, mainWindow.dialog("mainModalDialog"),
+                                              mainWindow.dialog("sourceSelectionDialog"), false)
                 }
             }
             CustomButton {

@@ -90,7 +90,8 @@ Item {
                 onClicked: {
                     if (idle.reconnecting)
                         return
-                    Values.requestShareScreen(Client, Strings, mainModalDialog, sourceSelectionDialog, true)
+                    Values.requestShareScreen(Client, Strings, mainWindow.dialog("mainModalDialog"),
+                                              mainWindow.dialog("sourceSelectionDialog"), true)
                 }
             }
             CustomButton {

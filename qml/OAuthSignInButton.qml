@@ -22,7 +22,7 @@ Item {
         imageLeftSource: Style.tavloBrandingClient ? "" : Assets.googleIcon
         onClicked: {
             if (Style.tavloBrandingClient)
-                regionSelectorDialogId.open()
+                mainWindow.dialog("regionSelectorDialog").open()
             else
                 Client.enableOAuthLogin()
         }

@@ -32,13 +32,13 @@ Item {
         function onOAuthDenied(error) {
             console.log("[onOAuthDenied]", error)
             flow.loginWindow.visible = false
-            mainModalDialog.showDialog(Strings.oauthSignInErrorDialogTitle, Strings.oauthSignInErrorDialogText, false,
-                                       [Strings.oauthSignInErrorDialogButton], [])
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.oauthSignInErrorDialogTitle, Strings.oauthSignInErrorDialogText, false,
+                                                            [Strings.oauthSignInErrorDialogButton], [])
         }
         function onOAuthListenFailed(port) {
             flow.loginWindow.visible = false
-            mainModalDialog.showDialog(Strings.oauthSignInErrorDialogTitle, Strings.oauthPortBusyDialogText.arg(port),
-                                       false, [Strings.oauthSignInErrorDialogButton], [])
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.oauthSignInErrorDialogTitle, Strings.oauthPortBusyDialogText.arg(port),
+                                                            false, [Strings.oauthSignInErrorDialogButton], [])
         }
     }
 

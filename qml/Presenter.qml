@@ -50,8 +50,8 @@ Item {
     }
 
     function _presenterChanged() {
-        if (typeof clearAnnotationsDialog !== "undefined")
-            clearAnnotationsDialog.close()
+        if (typeof mainWindow !== "undefined")
+            mainWindow.closeDialog("clearAnnotationsDialog")
         _clearSources()
         if (!presenter)
             return

@@ -42,8 +42,8 @@ Rectangle {
         target: panel.connection
         ignoreUnknownSignals: true
         function onPreviewApprovalError() {
-            mainModalDialog.showDialog(Strings.regularIssueErrorDialogTitle, Strings.regularIssueErrorDialogText, false,
-                                       [Strings.regularIssueErrorDialogButton], [])
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.regularIssueErrorDialogTitle, Strings.regularIssueErrorDialogText, false,
+                                                            [Strings.regularIssueErrorDialogButton], [])
         }
     }
 }

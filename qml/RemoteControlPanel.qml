@@ -15,12 +15,12 @@ Item {
     readonly property int status: controller ? controller.remoteControlStatus : Values.RemoteControlIdle
 
     function _showDialog(title, message) {
-        mainModalDialog.showDialog(title, message, false, [Strings.remoteControlDialogOkBtn], [function () {
-            if (panel.connection && panel.connection.reconnecting)
-                return
-            if (panel.controller)
-                panel.controller.controlCompletionEvent()
-        }])
+        mainWindow.dialog("mainModalDialog").showDialog(title, message, false, [Strings.remoteControlDialogOkBtn], [function () {
+                                 if (panel.connection && panel.connection.reconnecting)
+                                     return
+                                 if (panel.controller)
+                                     panel.controller.controlCompletionEvent()
+                             }])
     }
 
     Connections {

@@ -8,7 +8,6 @@ import "."
 // Asks for a web address and shares it with the meeting.
 ModalDialog {
     id: dialog
-    objectName: "shareLinkDialogPopup"
     positive: true
     width: Utils.scaleDimension(500)
     padding: Utils.scaleDimension(24)

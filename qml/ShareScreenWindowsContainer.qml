@@ -12,8 +12,8 @@ Item {
 
     readonly property var whiteboardWindow: whiteboardLoader.item
     readonly property var penPanelWindow: penPanelLoader.item
-    readonly property alias toolbarWindow: toolbar
-    readonly property alias menuButtonWindow: menuButton
+    readonly property var toolbarWindow: toolbarLoader.item
+    readonly property var menuButtonWindow: menuButtonLoader.item
     readonly property var connection: Values.read(Client, ["connection"])
     readonly property var sourceManager: connection ? connection.sourceManager : null
     readonly property bool screenCapture: !!sourceManager && sourceManager.selectedSourceType === Values.SourceScreen
@@ -22,9 +22,19 @@ Item {
     property bool shareScreenMode: false
     // The window to minimize while the primary screen is shared.
     property var mainWindow: Window.window
+    // The windows are built once a meeting is being joined (the start screen shows none of
+    // them) and kept from then on.
+    readonly property bool _joining: !!connection && connection.status !== Values.Idle
+                                     && connection.status !== Values.Closed
+    property bool windowsBuilt: false
+    on_JoiningChanged: if (_joining) windowsBuilt = true
+    Component.onCompleted: if (_joining) windowsBuilt = true
 
     function enterShareScreenMode() {
+        windowsBuilt = true
         shareScreenMode = true
+        const toolbar = toolbarWindow
+        const menuButton = menuButtonWindow
         States.wbTool = Values.ToolNone
         States.wbColor = States.penBlack
         if (primaryScreenCapture && mainWindow)
@@ -39,7 +49,7 @@ Item {
         shareScreenMode = false
         if (mainWindow && (mainWindow.visibility === Window.Minimized || !mainWindow.visible))
             mainWindow.showNormal()
-        for (const window of [toolbar, menuButton, penPanelWindow, whiteboardWindow]) {
+        for (const window of [toolbarWindow, menuButtonWindow, penPanelWindow, whiteboardWindow]) {
             if (window && window.visible)
                 window.close()
         }
@@ -61,24 +71,34 @@ Item {
         }
     }
 
-    ToolbarWindow {
-        id: toolbar
-        objectName: "toolbarWindow"
-        container: container
+    Loader {
+        id: toolbarLoader
+        active: container.windowsBuilt
+        source: Qt.resolvedUrl("ToolbarWindow.qml")
+        onLoaded: {
+            item.objectName = "toolbarWindow"
+            item.container = container
+        }
     }
-    MenuButtonToolbarWindow {
-        id: menuButton
-        objectName: "menuButtonToolbarWindow"
-        toolbarWindow: toolbar
+    Loader {
+        id: menuButtonLoader
+        active: container.windowsBuilt
+        source: Qt.resolvedUrl("MenuButtonToolbarWindow.qml")
+        onLoaded: {
+            item.objectName = "menuButtonToolbarWindow"
+            item.toolbarWindow = Qt.binding(function () { return container.toolbarWindow })
+        }
     }
     Loader {
         id: whiteboardLoader
         objectName: "whiteboardWindowLoader"
+        active: container.windowsBuilt
         source: Utils.existingComponent(Qt.resolvedUrl("WhiteboardWindow.qml"))
     }
     Loader {
         id: penPanelLoader
         objectName: "penPanelWindowLoader"
+        active: container.windowsBuilt
         source: Utils.existingComponent(Qt.resolvedUrl("PenPanelToolbarWindow.qml"))
     }
 }

@@ -68,8 +68,8 @@ Rectangle {
         }
     }
     function warn(message) {
-        mainModalDialog.showDialog(Strings.warningDialogPresentingDisabledTitle, message, false,
-                                   [Strings.warningDialogPresentingDisabledOkBtnText])
+        mainWindow.dialog("mainModalDialog").showDialog(Strings.warningDialogPresentingDisabledTitle, message, false,
+                                                        [Strings.warningDialogPresentingDisabledOkBtnText])
     }
     function present() {
         if (reconnecting || !mediaList)
@@ -101,10 +101,10 @@ Rectangle {
         const message = isVideo ? Strings.sharedItemsRemoveVideoDialogMessage
                                 : isLink ? Strings.sharedItemsRemoveLinkDialogMessage
                                          : Strings.sharedItemsRemoveOtherDialogMessage
-        mainModalDialog.showDialog(title, message, true,
-                                   [Strings.sharedItemsRemoveVideoDialogRemoveBtn,
-                                    Strings.sharedItemsRemoveVideoDialogCancelBtn],
-                                   [function () { list.removeMedia("", id) }])
+        mainWindow.dialog("mainModalDialog").showDialog(title, message, true,
+                                                        [Strings.sharedItemsRemoveVideoDialogRemoveBtn,
+                                                         Strings.sharedItemsRemoveVideoDialogCancelBtn],
+                                                        [function () { list.removeMedia("", id) }])
     }
 
     width: Utils.scaleDimension(Style.desktopSharedItemDelegateWidth)
@@ -178,9 +178,10 @@ Rectangle {
                 onClicked: {
                     if (card.reconnecting)
                         return
-                    downloadDialog.fileName = model.name
-                    downloadDialog.fileId = model.id
-                    downloadDialog.open()
+                    const dialog = mainWindow.dialog("downloadDialog")
+                    dialog.fileName = model.name
+                    dialog.fileId = model.id
+                    dialog.open()
                 }
             }
             IconButton {

@@ -49,9 +49,9 @@ Rectangle {
             console.log("ErrorMedia", error)
             const session = Client.connection ? Client.connection.session : null
             if (error === 7 && !(session && session.isAD))
-                mainModalDialog.showDialog(Strings.uploadInProgressDialogErrorTitle,
-                                           Strings.uploadInProgressDialogErrorMessage, true,
-                                           [Strings.uploadInProgressDialogOkBtn])
+                mainWindow.dialog("mainModalDialog").showDialog(Strings.uploadInProgressDialogErrorTitle,
+                                                                Strings.uploadInProgressDialogErrorMessage, true,
+                                                                [Strings.uploadInProgressDialogOkBtn])
         }
     }
 

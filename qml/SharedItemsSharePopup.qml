@@ -67,8 +67,9 @@ Popup {
             caption: Strings.sharedItemsShareFileBtnSubtitle
             onChosen: {
                 const list = popup.mediaList
-                fileBrowser.show(Strings.sharedItemsAddFileBrowserTitle, 1, ["All files (*.*)"], "All files (*.*)",
-                                 function () { if (list) list.addMedia(fileBrowser.selectedFile) })
+                const browser = mainWindow.dialog("fileBrowser")
+                browser.show(Strings.sharedItemsAddFileBrowserTitle, 1, ["All files (*.*)"], "All files (*.*)",
+                             function () { if (list) list.addMedia(browser.selectedFile) })
                 popup.close()
             }
         }
@@ -84,8 +85,7 @@ Popup {
             title: Strings.sharedItemsShareLinkBtnTitle
             caption: Strings.sharedItemsShareLinkBtnSubtitle
             onChosen: {
-                if (shareLinkDialogLoader.item)
-                    shareLinkDialogLoader.item.showDialog()
+                mainWindow.dialog("shareLinkDialog").showDialog()
                 popup.close()
             }
         }

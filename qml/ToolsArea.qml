@@ -23,9 +23,9 @@ ColumnLayout {
     }
 
     function showAnnotationsDisabled() {
-        mainModalDialog.showDialog(Strings.warningDialogAnnotationsDisabledTitle,
-                                   Strings.warningDialogAnnotationsDisabledMessage, true,
-                                   [Strings.warningDialogAnnotationsDisabledOkBtnText], [])
+        mainWindow.dialog("mainModalDialog").showDialog(Strings.warningDialogAnnotationsDisabledTitle,
+                                                        Strings.warningDialogAnnotationsDisabledMessage, true,
+                                                        [Strings.warningDialogAnnotationsDisabledOkBtnText], [])
     }
 
     spacing: 0
@@ -89,7 +89,7 @@ ColumnLayout {
                 area.showAnnotationsDisabled()
                 return
             }
-            const dialog = typeof clearAnnotationsDialog !== "undefined" ? clearAnnotationsDialog : mainModalDialog
+            const dialog = mainWindow.dialog("clearAnnotationsDialog")
             dialog.showDialog(Strings.warningDialogClearWhiteboardTitle, Strings.warningDialogClearWhiteboardMessage,
                               false, [Strings.warningDialogOk, Strings.warningDialogCancel],
                               [function() { Client.connection.clearWhiteboard() }])

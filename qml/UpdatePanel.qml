@@ -26,8 +26,8 @@ Item {
         function onUpdateAvailableChanged() {
             if (panel.version.updateAvailable && Client.config && Client.config.isSolitra()) {
                 console.log("Solitra Client Update Available")
-                mainModalDialog.showDialog(Strings.solitraUpdateTitle, Strings.solitraUpdateMessage, false,
-                                           [Strings.solitraUpdateButton], [function () {}])
+                mainWindow.dialog("mainModalDialog").showDialog(Strings.solitraUpdateTitle, Strings.solitraUpdateMessage, false,
+                                                                [Strings.solitraUpdateButton], [function () {}])
             }
         }
     }

@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
-import QtCore
 import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
@@ -37,8 +35,23 @@ ApplicationWindow {
         y = Screen.height / 2 - height / 2
         CustomKeyNavigation.enabled = false
         TranslatorManager.loadLanguages()
-        Client.open()
         _tellSettingsReset()
+    }
+
+    // The media engine, the devices and discovery start once the first frame is on screen, so
+    // that they do not hold up the window (or after a while if the window is never drawn).
+    property bool _clientOpened: false
+    function _openClient() {
+        if (_clientOpened)
+            return
+        _clientOpened = true
+        Client.open()
+    }
+    onFrameSwapped: _openClient()
+    Timer {
+        interval: 2000
+        running: !mainWindow._clientOpened
+        onTriggered: mainWindow._openClient()
     }
 
     // A damaged settings file was kept aside at start-up and the settings start over: said once.
@@ -46,9 +59,9 @@ ApplicationWindow {
         const config = Client.config
         if (!config || !config.settingsResetFile)
             return
-        mainModalDialog.showDialog(Strings.settingsResetDialogTitle,
-                                   Strings.settingsResetDialogText.arg(config.settingsResetFile), false,
-                                   [Strings.unknownErrorDialogButton], [])
+        mainWindow.dialog("mainModalDialog").showDialog(Strings.settingsResetDialogTitle,
+                                                        Strings.settingsResetDialogText.arg(config.settingsResetFile), false,
+                                                        [Strings.unknownErrorDialogButton], [])
         config.acknowledgeSettingsReset()
     }
 
@@ -59,9 +72,9 @@ ApplicationWindow {
             Client.close()
             return
         }
-        mainModalDialog.showDialog(Strings.exitDialogTitle, Strings.exitDialogMessage, false,
-                                   [Strings.leaveMeetingDialogConfirmBtn, Strings.leaveMeetingDialogCancelBtn],
-                                   [function () { Client.close() }])
+        mainWindow.dialog("mainModalDialog").showDialog(Strings.exitDialogTitle, Strings.exitDialogMessage, false,
+                                                        [Strings.leaveMeetingDialogConfirmBtn, Strings.leaveMeetingDialogCancelBtn],
+                                                        [function () { Client.close() }])
     }
 
     Connections {
@@ -89,11 +102,11 @@ ApplicationWindow {
             : Strings.invitedToPresentDialogMessageLine1 + "\n\n" + Strings.invitedToPresentDialogMessageLine2
         const share = splitView ? Strings.invitedToSplitViewDialogShareScreenBtn : Strings.invitedToPresentDialogShareScreenBtn
         const reject = splitView ? Strings.invitedToSplitViewDialogRejectBtn : Strings.invitedToPresentDialogRejectBtn
-        denyPreviewDialog.close()
-        mainModalDialog.showDialog(title, message, true, [share, reject],
-                                   [function () { sourceSelectionDialog.showDialog() },
-                                    function () { Client.connection.rejectInvitation() }],
-                                   false)
+        mainWindow.closeDialog("denyPreviewDialog")
+        mainWindow.dialog("mainModalDialog").showDialog(title, message, true, [share, reject],
+                                                        [function () { mainWindow.dialog("sourceSelectionDialog").showDialog() },
+                                                         function () { Client.connection.rejectInvitation() }],
+                                                        false)
     }
 
     Connections {
@@ -107,7 +120,7 @@ ApplicationWindow {
                 States.activeView = States.attendeesView
             mainWindow.reconnecting = connection.status === 5
             if (connection.status !== 3)
-                downloadDialog.close()
+                mainWindow.closeDialog("downloadDialog")
         }
         function onSessionChanged() {
             mainWindow._attachWhiteboard()
@@ -118,13 +131,13 @@ ApplicationWindow {
             if (connection.invited) {
                 if (session && session.teacherStatus === 3 && session.invitationStatus === 1) {
                     // The source chooser closes itself when an invitation arrives: open it after.
-                    Qt.callLater(function () { sourceSelectionDialog.showDialog() })
+                    Qt.callLater(function () { mainWindow.dialog("sourceSelectionDialog").showDialog() })
                 } else {
                     mainWindow._showInvitation()
                 }
             } else {
-                mainModalDialog.close()
-                sourceSelectionDialog.closeDialog()
+                mainWindow.closeDialog("mainModalDialog")
+                mainWindow.closeDialog("sourceSelectionDialog")
             }
             if (session)
                 session.invitationStatus = 0
@@ -135,18 +148,18 @@ ApplicationWindow {
             const removed = Number(reason) === 1
             Qt.callLater(function () {
                 if (removed)
-                    mainModalDialog.showDialog(Strings.removedFromMeetingDialogTitle, Strings.removedFromMeetingDialogText,
-                                               false, [Strings.removedFromMeetingDialogButton], [])
+                    mainWindow.dialog("mainModalDialog").showDialog(Strings.removedFromMeetingDialogTitle, Strings.removedFromMeetingDialogText,
+                                                                    false, [Strings.removedFromMeetingDialogButton], [])
                 else
-                    mainModalDialog.showDialog(Strings.connectionIssueErrorDialogTitle,
-                                               Strings.connectionIssueErrorDialogText, true,
-                                               [Strings.connectionIssueErrorDialogButton], [])
+                    mainWindow.dialog("mainModalDialog").showDialog(Strings.connectionIssueErrorDialogTitle,
+                                                                    Strings.connectionIssueErrorDialogText, true,
+                                                                    [Strings.connectionIssueErrorDialogButton], [])
             })
         }
         function onScreenRecordingPermissionNotGranted() {
-            sourceSelectionDialog.closeDialog()
-            mainModalDialog.showDialog(Strings.needScreenSharePermissionTitle, Strings.needScreenSharePermissionMessage,
-                                       false, [Strings.needScreenSharingPermissionOk], [])
+            mainWindow.closeDialog("sourceSelectionDialog")
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.needScreenSharePermissionTitle, Strings.needScreenSharePermissionMessage,
+                                                            false, [Strings.needScreenSharingPermissionOk], [])
         }
     }
 
@@ -176,9 +189,8 @@ ApplicationWindow {
         target: States
         function onStateChanged() {
             if (States.state === States.joinState) {
-                mainModalDialog.close()
-                clearAnnotationsDialog.close()
-                denyPreviewDialog.close()
+                for (const name of ["mainModalDialog", "clearAnnotationsDialog", "denyPreviewDialog"])
+                    mainWindow.closeDialog(name)
             }
         }
     }
@@ -189,17 +201,60 @@ ApplicationWindow {
     }
     ShortCuts {}
 
-    MainModalDialog { id: mainModalDialog; objectName: "mainModalDialog" }
-    MainModalDialog { id: clearAnnotationsDialog; objectName: "clearAnnotationsDialog" }
-    MainModalDialog { id: denyPreviewDialog; objectName: "denyPreviewDialog" }
+    // The dialogs, popups and file choosers are created the first time they are asked for, so
+    // that the start screen is all that is built before the window shows. dialog(name) creates
+    // the one of that object name if it does not exist yet and returns it; existingDialog(name)
+    // returns it only if it exists (closing one needs none created).
+    function dialog(name) {
+        const loader = _dialogLoader(name)
+        if (!loader)
+            return null
+        loader.active = true
+        return loader.item
+    }
+    function existingDialog(name) {
+        const loader = _dialogLoader(name)
+        return loader ? loader.item : null
+    }
+    function closeDialog(name) {
+        const dialog = existingDialog(name)
+        if (dialog)
+            dialog.close()
+    }
+    function _dialogLoader(name) {
+        for (let i = 0; i < dialogLoaders.children.length; ++i) {
+            const loader = dialogLoaders.children[i]
+            if (loader.dialogName === name)
+                return loader
+        }
+        console.warn("No dialog named", name)
+        return null
+    }
+
+    // Each is loaded from its own file when first asked for, so neither the dialog nor the
+    // modules it imports (the file choosers') are loaded at start.
+    Item {
+        id: dialogLoaders
+        component DialogLoader: Loader {
+            property string dialogName
+            objectName: dialogName + "Loader"
+            active: false
+            onLoaded: item.objectName = dialogName
+        }
+        DialogLoader { dialogName: "mainModalDialog"; source: "MainModalDialog.qml" }
+        DialogLoader { dialogName: "clearAnnotationsDialog"; source: "MainModalDialog.qml" }
+        DialogLoader { dialogName: "denyPreviewDialog"; source: "MainModalDialog.qml" }
+        DialogLoader { dialogName: "sourceSelectionDialog"; source: "SourceSelectionDialog.qml" }
+        DialogLoader { dialogName: "stopSharingScreenDialog"; source: "StopSharingScreenDialog.qml" }
+        DialogLoader { dialogName: "streamingQualityDialog"; source: "StreamingQualityPopup.qml" }
+        DialogLoader { dialogName: "fileBrowser"; source: "FileBrowser.qml" }
+        DialogLoader { dialogName: "popMain"; source: "Toast.qml" }
+        DialogLoader { dialogName: "regionSelectorDialog"; source: "RegionSelectorDialog.qml" }
+        DialogLoader { dialogName: "downloadDialog"; source: "DownloadDialog.qml" }
+        DialogLoader { dialogName: "shareLinkDialog"; source: "ShareLinkDialog.qml" }
+    }
+
     ShareScreenWindowsContainer { id: shareScreenWindowsContainer; objectName: "shareScreenWindowsContainer" }
-    SourceSelectionDialog { id: sourceSelectionDialog; objectName: "sourceSelectionDialog" }
-    BecomePresenterDialog { id: becomePresenterDialog }
-    StopSharingScreenDialog { id: stopSharingScreenDialog; objectName: "stopSharingScreenDialog" }
-    InvitationDialog { id: invitationDialog }
-    StreamingQualityPopup { id: streamingQualityDialog; objectName: "streamingQualityDialog" }
-    FileBrowser { id: fileBrowser }
-    Toast { id: toast; objectName: "popMain" }
     KeyboardFocusFrame {}
 
     // The sign-in window comes with the sign-in service; its visibility follows this item's.
@@ -219,20 +274,4 @@ ApplicationWindow {
     }
 
     OAuthSignInFlow { loginWindow: oauthLoginWindow }
-    RegionSelectorDialog { id: regionSelectorDialogId }
-
-    FolderDialog {
-        id: downloadDialog
-        property string fileName
-        property string fileId
-        currentFolder: StandardPaths.standardLocations(StandardPaths.DownloadLocation)[0]
-        onAccepted: {
-            const session = mainWindow.connection ? mainWindow.connection.session : null
-            if (!session)
-                return
-            session.setDownloadName(fileName)
-            session.setDownloadPath(selectedFolder)
-            mainWindow.connection.meeting.mediaList.downloadMedia(fileId)
-        }
-    }
 }

@@ -6,7 +6,10 @@
 // - whether the web engine is among those libraries.
 // Each program runs several times; medians are printed with the client's ratio to the
 // reference.
-//   bench_startup [runs]
+//   bench_startup [runs] [--qml-cache]
+// The test environment turns the compiled-QML disk cache off, so each start compiles its QML
+// from source. With --qml-cache it is on, in a cache folder of this run warmed by one start of
+// each program that is not measured: a start as every one after the first on a user's machine.
 
 #include <xcb/xcb.h>
 
@@ -154,19 +157,31 @@ template <typename F> double medianOf(std::vector<Run> runs, F value)
 
 int main(int argc, char **argv)
 {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
+    int runs = 7;
+    bool qmlCache = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--qml-cache") == 0)
+            qmlCache = true;
+        else
+            runs = std::atoi(argv[i]);
+    }
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
     // The client keeps its data and settings here, away from the user's (caches stay shared, as
-    // on a machine that has run the program before).
+    // on a machine that has run the program before; with --qml-cache they are this run's own,
+    // warmed by the first start).
     char dir[] = "/tmp/ob-bench-startup-XXXXXX";
     if (!mkdtemp(dir))
         return 1;
     setenv("XDG_DATA_HOME", dir, 1);
     setenv("XDG_CONFIG_HOME", dir, 1);
+    if (qmlCache) {
+        unsetenv("QML_DISABLE_DISK_CACHE");
+        setenv("XDG_CACHE_HOME", (std::string(dir) + "/cache").c_str(), 1);
+    }
 
     const std::string bin = OB_BINARY_DIR "/bin";
     struct Program {
@@ -176,14 +191,15 @@ int main(int argc, char **argv)
         std::vector<Run> runs;
     } programs[] = {{"minimal Qt Quick window (reference)", OB_BINARY_DIR "/bench/bin/bench_minimal_window", bin, {}},
                     {"client", bin + "/client", bin, {}}};
-    for (int i = 0; i < runs; ++i) {
+    for (int i = qmlCache ? -1 : 0; i < runs; ++i) {
         for (Program &program : programs) {
             const Run run = measure(c, program.path, program.workDir);
             if (run.mappedMs < 0) {
                 std::fprintf(stderr, "%s mapped no window\n", program.name);
                 return 1;
             }
-            program.runs.push_back(run);
+            if (i >= 0)
+                program.runs.push_back(run);
         }
     }
     auto mapped = [](const Run &r) { return r.mappedMs; };

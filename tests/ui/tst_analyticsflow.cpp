@@ -255,7 +255,7 @@ void TestAnalyticsFlow::meeting()
     click(m_window, sessionNav);
     QQuickItem *shareButton = nullptr;
     QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
-    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("sourceSelectionDialog"));
+    QObject *dialog = dialogOf(m_window, "sourceSelectionDialog");
     QVERIFY(dialog);
     // The panel may still be settling after the switch: a click that lands early is repeated.
     for (int attempt = 0; attempt < 3 && !dialog->property("opened").toBool(); ++attempt) {

@@ -8,6 +8,7 @@
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
 #include "referenceimage.h"
+#include "windowitems.h"
 
 #include <app/appconfigurationmanager.h>
 #include <net/cloud/broadcastmanager.h>
@@ -371,7 +372,7 @@ void TestDiscoveryPanel::broadcastViewerOffered()
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     QVERIFY(control({{"broadcasts", QJsonArray{kIdA}}}));
     typeAndConnect(kIdA);
-    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+    QObject *dialog = dialogOf(m_window, "mainModalDialog");
     QVERIFY(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 10000);
     QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Broadcasting Main Display"));
@@ -408,7 +409,7 @@ void TestDiscoveryPanel::stalledBroadcastCheckJoins()
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     QVERIFY(control({{"broadcasts", QJsonArray{kIdA}}, {"broadcastStall", true}}));
     typeAndConnect(kIdA);
-    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+    QObject *dialog = dialogOf(m_window, "mainModalDialog");
     if (cancel) {
         QTest::qWait(300);
         click(visibleItem(QStringLiteral("btnCancelJoin")));

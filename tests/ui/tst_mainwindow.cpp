@@ -70,7 +70,7 @@ private:
     bool focusFrameAround(QQuickItem *item) const;
     QObject *dialog(const char *name) const
     {
-        return m_window->findChild<QObject *>(QString::fromLatin1(name));
+        return dialogOf(m_window, name);
     }
 
     QTemporaryDir m_dir;

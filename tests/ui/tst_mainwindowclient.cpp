@@ -2,6 +2,8 @@
 // It opens the client, shows the start screen, reacts to the connection's invitation, and
 // closes at once on the start screen but asks first in a meeting.
 
+#include "windowitems.h"
+
 #include <session/client.h>
 #include <session/connection.h>
 #include <program/qmlregistrations.h>
@@ -25,6 +27,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void showsTheStartScreen();
+    void startScreenBuildsOnlyWhatItShows();
     void invitationAsksAndWithdrawalCloses();
     void closingAsksOnlyInAMeeting();
 
@@ -77,9 +80,17 @@ void TestMainWindowClient::cleanupTestCase()
     m_engine.reset();
 }
 
+// Whether a shared library whose file name contains part is mapped into this process.
+static bool libraryLoaded(const char *part)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(part);
+}
+
 void TestMainWindowClient::showsTheStartScreen()
 {
-    QCOMPARE(m_opened->count(), 1);
+    // The client opens (media engine, devices, discovery) once the window has drawn.
+    QTRY_COMPARE(m_opened->count(), 1);
     QCOMPARE(int(halcyon::Client::instance()->connection()->status()), int(halcyon::client::Connection::Idle));
     QCOMPARE(evaluate(QStringLiteral("States.state")).toString(), QStringLiteral("Join"));
     QQuickItem *join = item("joinMeetingPanel");
@@ -90,10 +101,57 @@ void TestMainWindowClient::showsTheStartScreen()
     QVERIFY(item("meetingIdField") && item("meetingIdField")->isVisible());
 }
 
+void TestMainWindowClient::startScreenBuildsOnlyWhatItShows()
+{
+    // Nothing of the dialogs, the navigation column, the meeting's and settings' panels or the
+    // windows over a shared screen is built for the start screen, and the file choosers' module
+    // is not loaded.
+    const char *dialogs[] = {"mainModalDialog", "clearAnnotationsDialog", "denyPreviewDialog",
+                             "sourceSelectionDialog", "stopSharingScreenDialog", "streamingQualityDialog",
+                             "fileBrowser", "popMain", "regionSelectorDialog", "downloadDialog", "shareLinkDialog"};
+    for (const char *name : dialogs) {
+        QVERIFY2(!m_window->findChild<QObject *>(QString::fromLatin1(name)), name);
+        QVERIFY2(evaluate(QStringLiteral("existingDialog(\"%1\") === null").arg(QLatin1String(name))).toBool(), name);
+    }
+    for (const char *name : {"meetingPanel", "presentingScreenPanel", "attendeesPanel", "remoteControlPanel",
+                             "sharedItemsPanel", "settingsPanel", "leftPanel"}) {
+        QObject *loader = m_window->findChild<QObject *>(QString::fromLatin1(name));
+        QVERIFY2(loader, name);
+        QVERIFY2(!loader->property("item").value<QObject *>(), name);
+    }
+    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    for (const char *name : {"toolbarWindow", "menuButtonWindow", "whiteboardWindow", "penPanelWindow"})
+        QVERIFY2(!container->property(name).value<QObject *>(), name);
+    QVERIFY(!libraryLoaded("libQt6QuickDialogs2"));
+
+    // Asked for by name, a dialog is built once and found as before by its object name.
+    for (const char *name : dialogs) {
+        QObject *dialog = dialogOf(m_window, name);
+        QVERIFY2(dialog, name);
+        QCOMPARE(dialog->objectName(), QString::fromLatin1(name));
+        QCOMPARE(dialogOf(m_window, name), dialog);
+        QCOMPARE(m_window->findChild<QObject *>(QString::fromLatin1(name)), dialog);
+        QVERIFY2(!dialog->property("visible").toBool(), name);
+    }
+    QVERIFY(libraryLoaded("libQt6QuickDialogs2"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No dialog named noSuchDialog")));
+    QVERIFY(!dialogOf(m_window, "noSuchDialog"));
+
+    // Opening the settings builds their panel, which stays when they are left.
+    evaluate(QStringLiteral("States.state = States.settingsState"));
+    QObject *settings = m_window->findChild<QObject *>(QStringLiteral("settingsPanel"));
+    QTRY_VERIFY(visibleItem(m_window->contentItem(), QStringLiteral("pnlSettings")));
+    QObject *panel = settings->property("item").value<QObject *>();
+    evaluate(QStringLiteral("States.state = States.joinState"));
+    QTRY_VERIFY(item("meetingIdField") && item("meetingIdField")->isVisible());
+    QCOMPARE(settings->property("item").value<QObject *>(), panel);
+}
+
 void TestMainWindowClient::invitationAsksAndWithdrawalCloses()
 {
     halcyon::client::Connection *connection = halcyon::Client::instance()->connection();
-    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+    QObject *dialog = dialogOf(m_window, "mainModalDialog");
     QVERIFY(dialog);
 
     connection->setInvited(true);
@@ -110,7 +168,7 @@ void TestMainWindowClient::closingAsksOnlyInAMeeting()
 {
     QSignalSpy closed(halcyon::Client::instance(), &halcyon::Client::closed);
     QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
-    QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+    QObject *dialog = dialogOf(m_window, "mainModalDialog");
     QVERIFY(dialog);
 
     // In a meeting (as the navigation column sets it) closing asks; Cancel keeps the client.

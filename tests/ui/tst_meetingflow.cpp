@@ -116,7 +116,7 @@ private:
     void confirmModerator(ReceiverSim &sim);
     QObject *sourceDialog() const
     {
-        return m_window->findChild<QObject *>(QStringLiteral("sourceSelectionDialog"));
+        return dialogOf(m_window, "sourceSelectionDialog");
     }
 
 private slots:
@@ -426,7 +426,7 @@ void TestMeetingFlow::participantActions()
         click(m_window, target);
     };
     const auto confirm = [&](const QString &title) {
-        QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QObject *dialog = dialogOf(m_window, "mainModalDialog");
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("titleText").toString(), title);
@@ -794,7 +794,7 @@ void TestMeetingFlow::sharedItems()
         QQuickItem *choice = nullptr;
         QTRY_VERIFY((choice = named(m_window, "sharedItemsShareFile")));
         click(m_window, choice);
-        QObject *browser = m_window->findChild<QObject *>(QStringLiteral("fileBrowser"));
+        QObject *browser = dialogOf(m_window, "fileBrowser");
         QVERIFY(browser);
         QTRY_VERIFY(browser->property("visible").toBool());
         // The dialog opens on the documents folder; the file is chosen in its list and opened.
@@ -950,11 +950,8 @@ void TestMeetingFlow::sharedItems()
     QSignalSpy downloaded(media, &halcyon::media::MediaManager::fileDownloaded);
     const QString target = QDir(m_dir.path()).filePath(QStringLiteral("received"));
     QVERIFY(QDir().mkpath(target));
-    QObject *folderDialog = nullptr;
-    for (QObject *child : m_window->findChildren<QObject *>())
-        if (child->inherits("QQuickFolderDialog"))
-            folderDialog = child;
-    QVERIFY(folderDialog);
+    QObject *folderDialog = dialogOf(m_window, "downloadDialog");
+    QVERIFY(folderDialog && folderDialog->inherits("QQuickFolderDialog"));
     // The chooser opens on the folder above; the folder is picked in its list.
     folderDialog->setProperty("currentFolder", QUrl::fromLocalFile(m_dir.path()));
     click(m_window, download);

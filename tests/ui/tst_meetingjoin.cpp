@@ -2,6 +2,7 @@
 // the user types a name and the simulator's session ID and presses Connect.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
+#include "windowitems.h"
 
 #include <app/appconfigurationmanager.h>
 #include <session/client.h>
@@ -158,7 +159,7 @@ private slots:
         click(window, connect);
 
         // The streaming-quality question comes first; confirming joins with what was typed.
-        QObject *quality = window->findChild<QObject *>(QStringLiteral("streamingQualityDialog"));
+        QObject *quality = dialogOf(window, "streamingQualityDialog");
         QVERIFY(quality);
         QTRY_VERIFY(quality->property("opened").toBool());
         QQuickItem *confirm = item(window, "btnStreamingQualityConfirm");
@@ -232,7 +233,7 @@ private slots:
         QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return subjectSent(sim, "disconnect"); }, 5000));
         // No error dialog follows a cancel.
         QTest::qWait(300);
-        QObject *dialog = window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QObject *dialog = dialogOf(window, "mainModalDialog");
         QVERIFY(dialog && !dialog->property("visible").toBool());
     }
 
@@ -254,7 +255,7 @@ private slots:
                      {"json", QJsonObject{{"subject", "disconnect"}, {"source", uid}, {"from", "admin-receiver"},
                                           {"to", uid}}}});
         QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
-        QObject *dialog = window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QObject *dialog = dialogOf(window, "mainModalDialog");
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Removed from the session"));
@@ -274,7 +275,7 @@ private slots:
         QSignalSpy quit(engine.get(), &QQmlEngine::quit);
         QQuickWindow *window = loadAndJoin(*engine);
         QVERIFY(window);
-        QObject *dialog = window->findChild<QObject *>(QStringLiteral("mainModalDialog"));
+        QObject *dialog = dialogOf(window, "mainModalDialog");
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 10000);
         QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Session full"));

@@ -2,6 +2,7 @@
 // stand-in client, and compared with its reference picture; and the share-screen toolbar
 // driven by mouse and keyboard. tools/update-ui-references.sh writes new references.
 #include "referenceimage.h"
+#include "windowitems.h"
 
 
 #include <qml/uiregistration.h>
@@ -113,7 +114,7 @@ void TestMeetingPanels::matchesReference()
 
     QQuickWindow *shown = s.window;
     if (scene == QLatin1String("source-selection")) {
-        QObject *dialog = s.window->findChild<QObject *>(QStringLiteral("sourceSelectionDialog"));
+        QObject *dialog = dialogOf(s.window, "sourceSelectionDialog");
         QVERIFY(dialog);
         QMetaObject::invokeMethod(dialog, "showDialog");
     }

@@ -367,17 +367,17 @@ void TestSignIn::regionSelector()
     // The region chosen goes with the sign-in; Cancel starts nothing.
     halcyon::oauth::OAuthLogin *login = Client::instance()->oAuthLogin();
     QSignalSpy pages(Client::instance(), &Client::oAuthOpenUrl);
-    evaluate("regionSelectorDialogId.open()");
+    evaluate("mainWindow.dialog(\"regionSelectorDialog\").open()");
     QTRY_VERIFY(visible("btnRegionCancel"));
     click("btnRegionCancel");
     QTRY_VERIFY(!visible("btnRegionCancel"));
     QCOMPARE(pages.size(), 0);
     QVERIFY(!login->isActive());
 
-    evaluate("regionSelectorDialogId.open()");
+    evaluate("mainWindow.dialog(\"regionSelectorDialog\").open()");
     QTRY_VERIFY(visible("radioRegionEU"));
     click("radioRegionEU");
-    QTRY_COMPARE(evaluate("regionSelectorDialogId.regionSelected").toString(), QStringLiteral("EU"));
+    QTRY_COMPARE(evaluate("mainWindow.dialog(\"regionSelectorDialog\").regionSelected").toString(), QStringLiteral("EU"));
     click("btnRegionContinue");
     QTRY_COMPARE(pages.size(), 1);
     QVERIFY(login->isActive());
@@ -409,11 +409,11 @@ void TestSignIn::busyPortIsShown()
     QTcpServer other;
     QVERIFY(other.listen(QHostAddress::LocalHost, m_port));
     click("btnOAuthSignIn");
-    QTRY_VERIFY(visible("mainModalDialog") || evaluate("mainModalDialog.visible").toBool());
-    QCOMPARE(evaluate("mainModalDialog.titleText").toString(), QStringLiteral("Unable to Sign In"));
-    QVERIFY(evaluate("mainModalDialog.messageText").toString().contains(QString::number(m_port)));
+    QTRY_VERIFY(visible("mainModalDialog") || evaluate("mainWindow.dialog(\"mainModalDialog\").visible").toBool());
+    QCOMPARE(evaluate("mainWindow.dialog(\"mainModalDialog\").titleText").toString(), QStringLiteral("Unable to Sign In"));
+    QVERIFY(evaluate("mainWindow.dialog(\"mainModalDialog\").messageText").toString().contains(QString::number(m_port)));
     QVERIFY(!Client::instance()->oAuthLogin()->isActive());
-    evaluate("mainModalDialog.close()");
+    evaluate("mainWindow.dialog(\"mainModalDialog\").close()");
 }
 
 void TestSignIn::sessionErrorIsShown()
@@ -428,13 +428,13 @@ void TestSignIn::sessionErrorIsShown()
     signInOnPage("Alan Turing", "alan@school.example");
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 20000);
     QCOMPARE(errors.first().first().toInt(), 502);
-    QTRY_VERIFY(evaluate("mainModalDialog.visible").toBool());
-    QCOMPARE(evaluate("mainModalDialog.titleText").toString(), evaluate("Strings.oauthTokenErrorDialogTitle").toString());
+    QTRY_VERIFY(evaluate("mainWindow.dialog(\"mainModalDialog\").visible").toBool());
+    QCOMPARE(evaluate("mainWindow.dialog(\"mainModalDialog\").titleText").toString(), evaluate("Strings.oauthTokenErrorDialogTitle").toString());
     QVERIFY(!visible("teacherInfoPanel"));
     QCOMPARE(Client::instance()->oAuthName(), QString());
     QTRY_VERIFY(!loginWindow()->isVisible());
     QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
-    evaluate("mainModalDialog.close()");
+    evaluate("mainWindow.dialog(\"mainModalDialog\").close()");
     QVERIFY(m_server->control(QJsonDocument(QJsonObject{{"session", QJsonValue()}}).toJson()));
 }
 

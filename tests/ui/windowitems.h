@@ -11,6 +11,17 @@
 #include <functional>
 #include <utility>
 
+// A dialog, popup or file chooser of the main window by object name. The window builds them
+// the first time they are asked for: this asks it, building the dialog if it was not yet.
+inline QObject *dialogOf(QObject *window, const char *name)
+{
+    QVariant dialog;
+    if (!window || !QMetaObject::invokeMethod(window, "dialog", Q_RETURN_ARG(QVariant, dialog),
+                                              Q_ARG(QVariant, QString::fromLatin1(name))))
+        return nullptr;
+    return dialog.value<QObject *>();
+}
+
 // The visible item of that object name (hidden panels keep items of the same name).
 inline QQuickItem *visibleItem(QQuickItem *root, const QString &name)
 {

@@ -63,7 +63,7 @@ Item {
         States.updatePanelActive = false
         if (window) {
             for (const name of ["mainModalDialog", "sourceSelectionDialog", "streamingQualityDialog"]) {
-                const dialog = find(name)
+                const dialog = window.existingDialog(name)
                 if (dialog && dialog.visible)
                     dialog.close()
             }
@@ -82,6 +82,11 @@ Item {
 
     function find(name) {
         return findChildIn(window, name)
+    }
+
+    // A dialog of the window, built if it was not yet.
+    function dialog(name) {
+        return window.dialog(name)
     }
 
     // Object names are unique only inside one panel: search from a given item.
@@ -104,7 +109,7 @@ Item {
     }
 
     function dialogTitle() {
-        return find("mainModalDialog").titleText
+        return dialog("mainModalDialog").titleText
     }
 
     TestCase {
@@ -124,7 +129,7 @@ Item {
         function init() {
             root.reset()
             for (const name of ["mainModalDialog", "sourceSelectionDialog", "streamingQualityDialog"])
-                tryCompare(root.find(name), "visible", false)
+                tryCompare(root.dialog(name), "visible", false)
             // Let rows of cleared lists go before looking for new ones.
             wait(50)
             Client.calls = []
@@ -225,7 +230,7 @@ Item {
             ]
         }
         function test_connectionErrors(data) {
-            const dialog = root.find("mainModalDialog")
+            const dialog = root.dialog("mainModalDialog")
             const idField = root.find("meetingIdField")
             idField.resetError()
             Client.connection.connectionError(data.code)
@@ -244,7 +249,7 @@ Item {
 
         // The user is told what changed and may trust the new identity; nothing is trusted unasked.
         function test_identityChangedTrust() {
-            const dialog = root.find("mainModalDialog")
+            const dialog = root.dialog("mainModalDialog")
             ReceiverCertificates.lastRejectedAddress = "192.168.1.5:8443"
             ReceiverCertificates.lastRejectedFingerprint = "ab12"
             ReceiverCertificates.trusted = []
@@ -263,7 +268,7 @@ Item {
             root.find("nameField").text = "Jane"
             typeInto(root.find("meetingIdField"), "123456")
             click(root.find("btnConnect"))
-            const popup = root.find("streamingQualityDialog")
+            const popup = root.dialog("streamingQualityDialog")
             tryCompare(popup, "opened", true)
             compare(Client.callsOf("startConnectionProcess").length, 0)
             const dropdown = root.find("streamingQualityDropdown")
@@ -281,7 +286,7 @@ Item {
 
         function test_broadcastQuestion() {
             Client.broadcastAvailable()
-            const dialog = root.find("mainModalDialog")
+            const dialog = root.dialog("mainModalDialog")
             tryCompare(dialog, "opened", true)
             compare(dialog.titleText, "Broadcasting Main Display")
             click(root.findChildIn(dialog, "btnDialogSecondary"))
@@ -341,17 +346,17 @@ Item {
             Client.meeting.presenter = root.session("p1", "Bob", data.type)
             const idle = root.findChildIn(root.find("meetingPanel"), "meetingPanelIdle")
             click(root.findChildIn(idle, "btnIdleShareScreen"))
-            const dialog = root.find("mainModalDialog")
+            const dialog = root.dialog("mainModalDialog")
             tryCompare(dialog, "opened", true)
             compare(dialog.titleText, data.title)
             click(root.findChildIn(dialog, "btnDialogNegative"))
             tryCompare(dialog, "visible", false)
-            verify(!root.find("sourceSelectionDialog").visible)
+            verify(!root.dialog("sourceSelectionDialog").visible)
 
             click(root.findChildIn(idle, "btnIdleShareScreen"))
             tryCompare(dialog, "opened", true)
             click(root.findChildIn(dialog, "btnDialogPrimary"))
-            tryCompare(root.find("sourceSelectionDialog"), "opened", true)
+            tryCompare(root.dialog("sourceSelectionDialog"), "opened", true)
         }
 
         function test_shareBlockedWhileReconnectingOrHandingOver() {
@@ -361,7 +366,7 @@ Item {
             Client.connection.reconnecting = true
             click(share)
             wait(50)
-            verify(!root.find("sourceSelectionDialog").visible)
+            verify(!root.dialog("sourceSelectionDialog").visible)
             Client.connection.reconnecting = false
             Client.meeting.adChangeStatus = 1
             verify(!share.enabled)
@@ -554,7 +559,7 @@ Item {
             const row = rowOf(data.list || "attendeesList", data.uid)
             click(root.findChildIn(row, data.button))
             if (data.confirm) {
-                const dialog = root.find("mainModalDialog")
+                const dialog = root.dialog("mainModalDialog")
                 tryCompare(dialog, "opened", true)
                 compare(dialog.titleText, "Remove participant")
                 compare(dialog.messageText, "Are you sure you want to remove Guest 1 from the session?")
@@ -583,7 +588,7 @@ Item {
                 Client.meeting.gridAttendees.append({ uid: "p" + i, name: "Guest", isMaximized: false })
             States.activeView = States.attendeesView
             click(root.findChildIn(root.find("attendeesPanel"), "btnAttendeesExitGridView"))
-            const dialog = root.find("mainModalDialog")
+            const dialog = root.dialog("mainModalDialog")
             if (data.asks) {
                 tryCompare(dialog, "opened", true)
                 compare(dialog.titleText, "Exit Grid view")
@@ -601,7 +606,7 @@ Item {
             screens.append({ id: 0, title: "Screen 0", sourcetype: 1 })
             Client.sourceManager.availableWindows.append({ id: 77, title: "Text editor", sourcetype: 2 })
             Client.sourceManager.availableWindows.append({ id: 78, title: "Terminal", sourcetype: 2 })
-            const dialog = root.find("sourceSelectionDialog")
+            const dialog = root.dialog("sourceSelectionDialog")
             dialog.showDialog()
             tryCompare(dialog, "opened", true)
             compare(Client.callsOf("start").length, 1)
@@ -640,7 +645,7 @@ Item {
             root.joinMeeting(false)
             Client.sourceManager.availableScreens.append({ id: 0, title: "", sourcetype: 1 })
             Client.connection.invited = true
-            const dialog = root.find("sourceSelectionDialog")
+            const dialog = root.dialog("sourceSelectionDialog")
             dialog.showDialog()
             tryCompare(dialog, "opened", true)
             tryVerify(function () { return !!root.findChildIn(root.findChildIn(dialog, "screenList"), "sourceRow0") })
@@ -658,7 +663,7 @@ Item {
 
         function test_sourceSelectionClosesWhenInvitedOrLeaving() {
             root.joinMeeting(false)
-            const dialog = root.find("sourceSelectionDialog")
+            const dialog = root.dialog("sourceSelectionDialog")
             dialog.showDialog()
             tryCompare(dialog, "opened", true)
             Client.connection.invited = true
@@ -740,7 +745,7 @@ Item {
             Client.limitations.moderatorMode = true
             for (const name of ["Pen", "Eraser", "Clear"]) {
                 click(root.find(name))
-                const dialog = root.find("mainModalDialog")
+                const dialog = root.dialog("mainModalDialog")
                 tryCompare(dialog, "opened", true)
                 compare(dialog.titleText, Strings.warningDialogAnnotationsDisabledTitle)
                 compare(dialog.messageText, Strings.warningDialogAnnotationsDisabledMessage)

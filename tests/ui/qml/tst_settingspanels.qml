@@ -11,6 +11,11 @@ Item {
 
     Component { id: settingsPanel; SettingsPanel { anchors.fill: parent } }
     MainModalDialog { id: mainModalDialog }
+    // What the application window gives its panels: its dialogs by name.
+    QtObject {
+        id: mainWindow
+        function dialog(name) { return name === "mainModalDialog" ? mainModalDialog : null }
+    }
 
     TestCase {
         name: "SettingsPanels"

@@ -115,7 +115,7 @@ Item {
             compare(States.state, "Meeting")
             window.close()
             compare(Client.closeCalls, closes + 1)
-            const dialog = findChild(window, "mainModalDialog")
+            const dialog = window.dialog("mainModalDialog")
             verify(dialog)
             tryCompare(dialog, "opened", true)
             dialog.reject()
@@ -160,8 +160,8 @@ Item {
             States.activeView = States.sessionView
         }
         function cleanup() {
-            findChild(window, "mainModalDialog").close()
-            findChild(window, "sourceSelectionDialog").closeDialog()
+            window.dialog("mainModalDialog").close()
+            window.dialog("sourceSelectionDialog").closeDialog()
             Client.connection.invited = false
             Client.connection.status = 0
             Client.hasSession = false
@@ -185,8 +185,8 @@ Item {
 
         // An invitation asks first; rejecting answers the receiver, sharing opens the chooser.
         function test_invitation(data) {
-            const dialog = findChild(window, "mainModalDialog")
-            const chooser = findChild(window, "sourceSelectionDialog")
+            const dialog = window.dialog("mainModalDialog")
+            const chooser = window.dialog("sourceSelectionDialog")
             Client.meeting.status = data.meetingStatus
             Client.session.invitationStatus = 1
             Client.connection.invited = true
@@ -213,8 +213,8 @@ Item {
         }
 
         function test_selfInvitedTeacherGoesStraightToTheChooser() {
-            const dialog = findChild(window, "mainModalDialog")
-            const chooser = findChild(window, "sourceSelectionDialog")
+            const dialog = window.dialog("mainModalDialog")
+            const chooser = window.dialog("sourceSelectionDialog")
             Client.session.teacherStatus = 3
             Client.session.invitationStatus = 1
             Client.connection.invited = true
