@@ -1,6 +1,8 @@
 #include <whiteboard/pixelerasableimage.h>
 
+#include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/penitem.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/shapeitems.h>
 #include <whiteboard/storedstroke.h>

@@ -13,6 +13,7 @@
 // 1,000 to 10,000 strokes (10 is linear) and the 10,000-stroke figures against one frame at 60 Hz.
 //   bench_whiteboard [software]
 
+#include <whiteboard/penmodel.h>
 #include <whiteboard/pixelerasableimage.h>
 #include <whiteboard/shapemodel.h>
 #include <whiteboard/vellumqml.h>

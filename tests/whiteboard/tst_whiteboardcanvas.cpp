@@ -1,7 +1,9 @@
 // The canvas in a real window under X with OpenGL: drawing, erasing, the session's whiteboard
 // manager, touch input and the shape registry.
 
+#include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/penitem.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/pixelerasableimage.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/vellumapi.h>
