@@ -398,7 +398,12 @@ void WhiteboardCanvas::onActionEnded()
 
 QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    // The background is one rectangle, kept from frame to frame.
+    // The background is one rectangle, kept from frame to frame; a transparent one is not drawn
+    // at all (it would blend nothing over the whole item every frame).
+    if (m_backgroundColor.alpha() == 0) {
+        delete oldNode;
+        return nullptr;
+    }
     auto *node = static_cast<QSGSimpleRectNode *>(oldNode);
     if (!node)
         return new QSGSimpleRectNode(boundingRect(), m_backgroundColor);
