@@ -11,9 +11,11 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
 
 PixelErasableImage::PixelErasableImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -137,9 +139,12 @@ void PixelErasableImage::removeShapes(const QList<IShape *> &shapes, const QList
 
 void PixelErasableImage::clear()
 {
-    // The raster is cleared, nothing is repainted.
-    m_paintList.clear();
-    m_index.clear();
+    // The raster is cleared, nothing is repainted. The list and its index are freed on a pool
+    // thread: with thousands of shapes that is most of the work.
+    auto dropped = std::make_shared<std::pair<std::list<Entry>, QHash<const void *, std::list<Entry>::iterator>>>();
+    dropped->first.swap(m_paintList);
+    dropped->second.swap(m_index);
+    QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped.reset(); });
     clearPending();
     if (!m_raster.isNull())
         m_raster.fill(Qt::transparent);

@@ -11,10 +11,12 @@
 #include <whiteboard/whiteboardtool.h>
 
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 ShapeRegistry::ShapeRegistry(WhiteboardCanvas *canvas) : QObject(nullptr), m_canvas(canvas)
 {
@@ -260,8 +262,11 @@ void ShapeRegistry::removeShapes(const QList<IShape *> &shapes, bool notify, boo
         m_canvas->m_erasable->removeShapes(vectorShapes, strokesDropped ? m_stored.values() : QList<StoredStroke *>());
     }
     if (strokesDropped) {
-        qDeleteAll(m_stored);
-        m_stored.clear();
+        // Each stroke holds its JSON, thousands of small allocations for a full canvas: they are
+        // freed on a pool thread, the canvas is empty at once.
+        auto dropped = std::make_shared<QHash<QUuid, StoredStroke *>>();
+        dropped->swap(m_stored);
+        QThreadPool::globalInstance()->start([dropped = std::move(dropped)] { qDeleteAll(*dropped); });
     }
     if (removed.size() <= 1) {
         for (IShape *shape : qAsConst(removed))

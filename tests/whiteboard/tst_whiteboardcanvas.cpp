@@ -373,6 +373,10 @@ private slots:
         QCOMPARE(removedMany.count(), 1);
         QCOMPARE(removedMany.first().first().value<RemoveShapesResult>().ids.size(), strokes.size() - 1);
         QVERIFY(isColour(frame().pixel(250, 250), Qt::white));
+        // They leave the canvas at once (freed later, elsewhere): the same stroke can come back.
+        QVERIFY(m_canvas->addStoredShape(again));
+        QCOMPARE(m_canvas->storedStrokeCount(), 1);
+        QCOMPARE(m_canvas->erasableImage()->paintList().size(), size_t(1));
     }
 
     // Many strokes arriving at once are drawn over several frames, a time budget each; a stroke
