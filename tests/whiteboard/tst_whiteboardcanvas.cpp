@@ -320,6 +320,9 @@ private slots:
         QCOMPARE(m_canvas->getShapesNumber(), strokes.size());
         QCOMPARE(m_canvas->storedStrokeCount(), strokes.size());
         QCOMPARE(completed.count(), 0); // no item made
+        // Drawn into the raster within a time budget per frame: on a loaded machine that can take
+        // more than one frame.
+        QTRY_COMPARE(m_canvas->erasableImage()->pendingCount(), 0);
         const QImage stored = frame();
         QVERIFY(isColour(stored.pixel(65, 145), Qt::red)); // the end of the first curve
         QVERIFY(isColour(stored.pixel(150, 150), Qt::white)); // erased
