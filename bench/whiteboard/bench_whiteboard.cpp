@@ -79,6 +79,17 @@ QJsonObject storedStroke(QRandomGenerator &random, const QSize &area)
     return json;
 }
 
+// Shows the QML file in the view at the given size, counting its frames in swaps.
+bool showView(QQuickView &view, const QString &qml, const QSize &size)
+{
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(qml));
+    view.resize(size);
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] { ++swaps; }, Qt::DirectConnection);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 // Presses, moves the pointer every 4 px along a line and releases, five times: the time between
 // the frames that follow the moves and from each move to its frame.
 void drawStrokes(QQuickView &view, QList<double> &frames, QList<double> &delays, QList<double> &finishes)
@@ -142,12 +153,7 @@ int main(int argc, char **argv)
                           "    onPositionChanged: (mouse) => { dot.x = mouse.x; dot.y = mouse.y } } }\n");
         minimalFile.close();
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl::fromLocalFile(minimal));
-        view.resize(area);
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] { ++swaps; }, Qt::DirectConnection);
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!showView(view, minimal, area))
             return 1;
         QList<double> finishes;
         drawStrokes(view, referenceFrames, referenceDelays, finishes);
@@ -159,12 +165,7 @@ int main(int argc, char **argv)
     QList<Row> rows;
     for (int count : {1000, 10000}) {
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl::fromLocalFile(qml));
-        view.resize(area);
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] { ++swaps; }, Qt::DirectConnection);
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!showView(view, qml, area))
             return 1;
         auto *canvas = qobject_cast<WhiteboardCanvas *>(view.rootObject());
 
