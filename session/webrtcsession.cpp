@@ -6,6 +6,7 @@
 
 #include <app/globals.h>
 #include <app/settingsmanager.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapemodel.h>
 #include <remotecontrol/systemcursor.h>
 #include <obrtc/trackconfig.h>

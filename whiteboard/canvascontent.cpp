@@ -11,8 +11,11 @@
 #include <whiteboard/selection.h>
 #include <whiteboard/settings.h>
 #include <whiteboard/shapefactory.h>
+#include <whiteboard/shaperegistry.h>
 #include <whiteboard/vellumapi.h>
 #include <whiteboard/whiteboardtool.h>
+#include <whiteboard/imagemodel.h>
+#include <whiteboard/officedocumentmodel.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -265,8 +268,7 @@ void WhiteboardCanvas::newPage()
     auto *page = new WhiteboardPage(this);
     page->setTransformOrigin(QQuickItem::TopLeft);
     page->setSize(size());
-    makeAllStoredIntoItems();
-    const QList<IShape *> items = m_shapes.values();
+    const QList<IShape *> items = m_registry->shapes().values();
     // Strokes kept in the raster leave it with their page.
     QList<IShape *> vectorShapes;
     for (IShape *item : items) {
@@ -277,7 +279,7 @@ void WhiteboardCanvas::newPage()
     page->addItems(items);
     page->setScale(m_pageScale);
     page->setPosition(QPointF(0, 0));
-    m_shapes.clear();
+    m_registry->forgetItems();
     m_savedPages.append(page);
 }
 

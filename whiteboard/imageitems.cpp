@@ -1,5 +1,8 @@
 #include <whiteboard/imageitems.h>
 
+#include <whiteboard/imagemodel.h>
+#include <whiteboard/officedocumentmodel.h>
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <whiteboard/imagemodel.h>
+#include <whiteboard/officedocumentmodel.h>
 #include <whiteboard/shapeitems.h>
 
 // A picture placed on the page, drawn from its model's image as a texture.

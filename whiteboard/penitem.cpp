@@ -1,5 +1,6 @@
 #include <whiteboard/penitem.h>
 
+#include <whiteboard/penmodel.h>
 #include <whiteboard/strokesmoother.h>
 #include <whiteboard/workerpool.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapeitems.h>
 
 #include <limits>

@@ -1,6 +1,8 @@
 #include <whiteboard/pixelerasableimage.h>
 
+#include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/penitem.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/shapeitems.h>
 #include <whiteboard/storedstroke.h>
@@ -8,9 +10,12 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
 
 PixelErasableImage::PixelErasableImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -134,9 +139,12 @@ void PixelErasableImage::removeShapes(const QList<IShape *> &shapes, const QList
 
 void PixelErasableImage::clear()
 {
-    // The raster is cleared, nothing is repainted.
-    m_paintList.clear();
-    m_index.clear();
+    // The raster is cleared, nothing is repainted. The list and its index are freed on a pool
+    // thread: with thousands of shapes that is most of the work.
+    auto dropped = std::make_shared<std::pair<std::list<Entry>, QHash<const void *, std::list<Entry>::iterator>>>();
+    dropped->first.swap(m_paintList);
+    dropped->second.swap(m_index);
+    QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped.reset(); });
     clearPending();
     if (!m_raster.isNull())
         m_raster.fill(Qt::transparent);
@@ -170,6 +178,40 @@ void PixelErasableImage::geometryChange(const QRectF &newGeometry, const QRectF 
         markStale(m_raster.rect());
         update();
     }
+}
+
+void PixelErasableImage::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    QObject::disconnect(m_frameConnection);
+    if (value.window) {
+        // Run before every frame is synchronised: a scale or position set on any item above
+        // this one changes how the raster lies on the window without telling it.
+        m_frameConnection = connect(value.window, &QQuickWindow::afterAnimating, this,
+                                    &PixelErasableImage::chooseFiltering);
+        chooseFiltering();
+    }
+}
+
+void PixelErasableImage::chooseFiltering()
+{
+    const QQuickWindow *w = window();
+    if (!w || width() <= 0 || height() <= 0)
+        return;
+    const double ratio = w->effectiveDevicePixelRatio();
+    const QPointF origin = mapToScene(QPointF(0, 0)) * ratio;
+    const QPointF right = mapToScene(QPointF(width(), 0)) * ratio - origin;
+    const QPointF down = mapToScene(QPointF(0, height())) * ratio - origin;
+    auto same = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+    // The texture has the item's size in device pixels: without scaling, rotation or a
+    // fractional offset, each of its texels covers exactly one pixel.
+    const bool oneToOne = same(origin.x(), std::round(origin.x())) && same(origin.y(), std::round(origin.y()))
+            && same(right.x(), width() * ratio) && same(right.y(), 0) && same(down.x(), 0)
+            && same(down.y(), height() * ratio);
+    if (smooth() == oneToOne)
+        setSmooth(!oneToOne);
 }
 
 void PixelErasableImage::clearPending()

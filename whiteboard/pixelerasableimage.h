@@ -63,8 +63,12 @@ public:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    // Samples the raster's texture without filtering while it lies 1:1 on the window's pixels,
+    // where filtering gives the same pixels at several times the cost for a software rasteriser.
+    void chooseFiltering();
     static QRect shapeArea(const IShape *shape);
     static QRect entryArea(const Entry &entry);
     static qint64 entryDate(const Entry &entry);
@@ -88,6 +92,7 @@ private:
     bool m_anyStale = false;
     qint64 m_shapesDrawn = 0;
     QList<QImage> m_images;
+    QMetaObject::Connection m_frameConnection;
 };
 
 // A saved page: takes over the canvas's shapes and shows them reduced, in a blue frame.

@@ -1,5 +1,6 @@
 #include <whiteboard/selection.h>
 
+#include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/whiteboardcanvas.h>
 

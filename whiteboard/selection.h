@@ -1,5 +1,6 @@
 #pragma once
 
+#include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/shapeitems.h>
 #include <whiteboard/whiteboardtool.h>
 

@@ -1,9 +1,14 @@
 #include <whiteboard/shapefactory.h>
 
+#include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/imageitems.h>
+#include <whiteboard/imagemodel.h>
+#include <whiteboard/officedocumentmodel.h>
 #include <whiteboard/penitem.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapemodel.h>
 #include <whiteboard/textitems.h>
+#include <whiteboard/textmodel.h>
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,5 +1,7 @@
 #include <whiteboard/shapeitems.h>
 
+#include <whiteboard/fixedshapemodel.h>
+
 #include <QPainterPathStroker>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometry>

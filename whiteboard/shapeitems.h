@@ -1,5 +1,7 @@
 #pragma once
 
+#include <whiteboard/fixedshapemodel.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapemodel.h>
 #include <whiteboard/vellumtypes.h>
 

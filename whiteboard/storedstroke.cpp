@@ -1,5 +1,6 @@
 #include <whiteboard/storedstroke.h>
 
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapemodel.h>
 #include <whiteboard/vellumtypes.h>
 

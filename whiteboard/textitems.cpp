@@ -1,6 +1,7 @@
 #include <whiteboard/textitems.h>
 
 #include <whiteboard/shapefactory.h>
+#include <whiteboard/textmodel.h>
 #include <whiteboard/whiteboardcanvas.h>
 
 #include <QFile>

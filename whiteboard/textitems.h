@@ -1,6 +1,7 @@
 #pragma once
 
 #include <whiteboard/shapeitems.h>
+#include <whiteboard/textmodel.h>
 #include <whiteboard/whiteboardtool.h>
 
 #include <QPointer>

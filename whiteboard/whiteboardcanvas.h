@@ -1,5 +1,6 @@
 #pragma once
 
+#include <whiteboard/actioncounter.h>
 #include <whiteboard/shapeitems.h>
 #include <whiteboard/vellumtypes.h>
 
@@ -16,9 +17,11 @@
 #include <QTimer>
 #include <QUuid>
 
+class CanvasInput;
 class PixelErasableImage;
 struct StoredStroke;
 class ResourcesMonitor;
+class ShapeRegistry;
 class Settings;
 class VellumAPIImpl;
 class VellumAPIListener;
@@ -134,15 +137,15 @@ public:
     Q_INVOKABLE void clean(bool notify = true);
     Q_INVOKABLE void cleanSelection();
     Q_INVOKABLE IShape *getShape(ShapeId id) const;
-    Q_INVOKABLE int getShapesNumber() const { return m_shapes.size() + m_stored.size(); }
+    Q_INVOKABLE int getShapesNumber() const;
     Q_INVOKABLE bool isToolSelected() const { return m_currentShape != VellumTypes::None; }
     Q_INVOKABLE bool currentSelectionInProgress() const;
     Q_INVOKABLE void clearCurrentDrawing();
     Q_INVOKABLE void clickThrough(bool transparent);
     Q_INVOKABLE void shapeClicked(IShape *shape);
     Q_INVOKABLE void shapeReleased(IShape *shape);
-    Q_INVOKABLE QQuickItem *rubbishBin() const { return m_rubbishBin; }
-    Q_INVOKABLE void setRubbishBin(QQuickItem *bin) { m_rubbishBin = bin; }
+    Q_INVOKABLE QQuickItem *rubbishBin() const;
+    Q_INVOKABLE void setRubbishBin(QQuickItem *bin);
     Q_INVOKABLE bool shapeOverRubbishBin(IShape *shape, QPointF point);
     Q_INVOKABLE IShape *nextShapeInDepth(IShape *pressedShape, QPointF relativePos);
     Q_INVOKABLE void standUpSurface() {}
@@ -160,7 +163,7 @@ public:
     // when it is a freehand stroke; false (nothing done) for any other shape, which needs its item.
     bool addStoredShape(const QJsonObject &json);
     // Stored strokes not made into items yet.
-    int storedStrokeCount() const { return m_stored.size(); }
+    int storedStrokeCount() const;
     void removeShape(const ShapeCommand &command, bool notify);
     void registerShape(const QByteArray &id, IShape *shape);
     void unregisterShape(IShape *shape);
@@ -300,7 +303,9 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
-    bool filtered(const QPointerEvent *event) const;
+    friend class ShapeRegistry;
+    friend class CanvasInput;
+
     void switchTouchModeOn();
     void connectTool(WhiteboardTool *tool);
     void disconnectShape(IShape *shape);
@@ -315,7 +320,6 @@ private:
     VellumTypes::ShapeType m_currentShape = VellumTypes::Pen;
     WhiteboardTool *m_currentTool = nullptr;
     DrawingTool *m_stylusTool = nullptr;
-    QMap<QUuid, IShape *> m_shapes;
     double m_smoothFactor = 0.9;
     int m_smoothStretchSize = 10;
     int m_smoothBackwardMatch = 2;
@@ -331,12 +335,6 @@ private:
     bool m_flickable = true;
     QSizeF m_visibleAreaSize{-1, -1};
     QPointF m_visibleAreaPos{0, 0};
-    QTimer *m_longPressTimer = nullptr;
-    QPointF m_longPressPoint{0, 0};
-    Qt::WindowFlags m_savedWindowFlags;
-    bool m_windowFlagsSaved = false;
-    QSet<QUuid> m_pressedShapes;
-    QQuickItem *m_rubbishBin = nullptr;
     ResourcesMonitor *m_resourcesMonitor = nullptr;
     bool m_textEditorActive = false;
     QNetworkAccessManager *m_network = nullptr;
@@ -350,21 +348,10 @@ private:
     bool m_selecting = false;
     QQuickItem *m_drawingItem = nullptr;
     bool m_stylusSupport = false;
-    int m_actionCounter = 0;
-    mutable QMutex m_actionMutex;
+    ActionCounter m_actions;
     PixelErasableImage *m_erasable = nullptr;
-    // Removed shapes waiting to be deleted, a slice per pass of the event loop, so that taking
-    // thousands away at once does not hold up a frame.
-    QList<QPointer<IShape>> m_removedShapes;
-    QTimer *m_deleteTimer = nullptr;
-    void deleteRemovedShapes();
-    void removeShapes(const QList<IShape *> &shapes, bool notify, bool storedStrokesToo);
-
-    // Stored strokes kept as data, by id; each becomes a model and an item when the shape is
-    // needed as an object.
-    QHash<QUuid, StoredStroke *> m_stored;
-    IShape *makeStoredIntoItem(const QUuid &id) const;
-    void makeAllStoredIntoItems() const;
+    ShapeRegistry *m_registry = nullptr;
+    CanvasInput *m_input = nullptr;
 
     QList<WhiteboardPage *> m_savedPages;
     QList<IShape *> m_surfaces;

@@ -11,8 +11,12 @@
 //   pass of the event loop while the removed items are deleted afterwards.
 // The rows for 1,000 stored strokes are the reference: the last table gives the growth from
 // 1,000 to 10,000 strokes (10 is linear) and the 10,000-stroke figures against one frame at 60 Hz.
+// A minimal Qt Quick window of the same size (a white rectangle and a dot following the pointer,
+// no whiteboard) is measured first the same way: the frame time this renderer gets on this
+// machine at that moment without the whiteboard.
 //   bench_whiteboard [software]
 
+#include <whiteboard/penmodel.h>
 #include <whiteboard/pixelerasableimage.h>
 #include <whiteboard/shapemodel.h>
 #include <whiteboard/vellumqml.h>
@@ -75,6 +79,47 @@ QJsonObject storedStroke(QRandomGenerator &random, const QSize &area)
     return json;
 }
 
+// Shows the QML file in the view at the given size, counting its frames in swaps.
+bool showView(QQuickView &view, const QString &qml, const QSize &size)
+{
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(qml));
+    view.resize(size);
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] { ++swaps; }, Qt::DirectConnection);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
+// Presses, moves the pointer every 4 px along a line and releases, five times: the time between
+// the frames that follow the moves and from each move to its frame.
+void drawStrokes(QQuickView &view, QList<double> &frames, QList<double> &delays, QList<double> &finishes)
+{
+    for (int stroke = 0; stroke < 5; ++stroke) {
+        const int y = 100 + stroke * 120;
+        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(100, y));
+        waitForSwap(swaps.load());
+        QElapsedTimer frameTimer;
+        frameTimer.start();
+        for (int x = 104; x < 1100; x += 4) {
+            const int seen = swaps.load();
+            QElapsedTimer delay;
+            delay.start();
+            QTest::mouseMove(&view, QPoint(x, y + (x / 4) % 9));
+            if (waitForSwap(seen)) {
+                delays.append(delay.nsecsElapsed() / 1e6);
+                frames.append(frameTimer.nsecsElapsed() / 1e6);
+                frameTimer.restart();
+            }
+        }
+        const int seen = swaps.load();
+        QElapsedTimer finish;
+        finish.start();
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(1100, y));
+        if (waitForSwap(seen))
+            finishes.append(finish.nsecsElapsed() / 1e6);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -95,6 +140,24 @@ int main(int argc, char **argv)
     file.close();
 
     const QSize area(1280, 720);
+
+    QList<double> referenceFrames, referenceDelays;
+    {
+        const QString minimal = settingsDir.filePath("minimal.qml");
+        QFile minimalFile(minimal);
+        minimalFile.open(QIODevice::WriteOnly);
+        minimalFile.write("import QtQuick 2.15\n"
+                          "Rectangle { color: 'white'\n"
+                          "  Rectangle { id: dot; width: 6; height: 6; color: 'red' }\n"
+                          "  MouseArea { anchors.fill: parent\n"
+                          "    onPositionChanged: (mouse) => { dot.x = mouse.x; dot.y = mouse.y } } }\n");
+        minimalFile.close();
+        QQuickView view;
+        if (!showView(view, minimal, area))
+            return 1;
+        QList<double> finishes;
+        drawStrokes(view, referenceFrames, referenceDelays, finishes);
+    }
     struct Row {
         int count;
         double replayCall, replay, replayAll, replayGap, frameMedian, frameP95, delayMedian, delayP95, finish, clearCall, clear, clearPass;
@@ -102,12 +165,7 @@ int main(int argc, char **argv)
     QList<Row> rows;
     for (int count : {1000, 10000}) {
         QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl::fromLocalFile(qml));
-        view.resize(area);
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] { ++swaps; }, Qt::DirectConnection);
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!showView(view, qml, area))
             return 1;
         auto *canvas = qobject_cast<WhiteboardCanvas *>(view.rootObject());
 
@@ -138,30 +196,7 @@ int main(int argc, char **argv)
         row.replayAll = timer.nsecsElapsed() / 1e6;
 
         QList<double> frames, delays, finishes;
-        for (int stroke = 0; stroke < 5; ++stroke) {
-            const int y = 100 + stroke * 120;
-            QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(100, y));
-            waitForSwap(swaps.load());
-            QElapsedTimer frameTimer;
-            frameTimer.start();
-            for (int x = 104; x < 1100; x += 4) {
-                const int seen = swaps.load();
-                QElapsedTimer delay;
-                delay.start();
-                QTest::mouseMove(&view, QPoint(x, y + (x / 4) % 9));
-                if (waitForSwap(seen)) {
-                    delays.append(delay.nsecsElapsed() / 1e6);
-                    frames.append(frameTimer.nsecsElapsed() / 1e6);
-                    frameTimer.restart();
-                }
-            }
-            const int seen = swaps.load();
-            QElapsedTimer finish;
-            finish.start();
-            QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(1100, y));
-            if (waitForSwap(seen))
-                finishes.append(finish.nsecsElapsed() / 1e6);
-        }
+        drawStrokes(view, frames, delays, finishes);
         row.frameMedian = median(frames);
         row.frameP95 = percentile(frames, 0.95);
         row.delayMedian = median(delays);
@@ -189,6 +224,8 @@ int main(int argc, char **argv)
     }
 
     std::printf("Renderer: %s\n\n", software ? "Qt Quick software" : "Qt Quick OpenGL (Mesa)");
+    std::printf("Minimal window (no whiteboard), frame while moving the pointer, median / p95: %.1f / %.1f ms\n\n",
+                median(referenceFrames), percentile(referenceFrames, 0.95));
     std::printf("| stored strokes | replay: call / first frame / all drawn / longest frame meanwhile (ms) | frame while drawing, median / p95 (ms) | pointer to pixel, median / p95 (ms) | stroke release to stored pixel, median (ms) | clear: call / to frame / longest later pass (ms) |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const Row &r : rows)
@@ -207,5 +244,7 @@ int main(int argc, char **argv)
     std::printf("| one frame, 16.7 ms (x) | %.2f per 1,000 | %.2f per 1,000 | %.2f | %.2f | %.2f | %.2f |\n",
                 ratio(large.replayCall / 10, frame), ratio(large.replayAll / 10, frame), ratio(large.finish, frame),
                 ratio(large.clearCall, frame), ratio(large.frameP95, frame), ratio(large.delayP95, frame));
+    std::printf("| minimal window (x) | | | | | %.2f | %.2f |\n", ratio(large.frameP95, percentile(referenceFrames, 0.95)),
+                ratio(large.delayP95, percentile(referenceDelays, 0.95)));
     return 0;
 }

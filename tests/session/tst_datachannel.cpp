@@ -8,6 +8,7 @@
 #include <remotecontrol/systemcursor.h>
 #include <testfolders.h>
 #include <whiteboard/vellumtypes.h>
+#include <whiteboard/penmodel.h>
 #include <session/webrtcsession.h>
 
 #include <QSettings>

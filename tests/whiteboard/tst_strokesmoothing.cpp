@@ -1,6 +1,7 @@
 // Stroke smoothing: the scene-graph pieces of a long stroke, the dot of a tap, the pen frame.
 
 #include <whiteboard/penitem.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/strokesmoother.h>
 

@@ -1,7 +1,10 @@
 // Shape models and their JSON form, the shape factory, the worker pool with picture loading,
 // and the whiteboard settings.
 
+#include <whiteboard/fixedshapemodel.h>
+#include <whiteboard/imagemodel.h>
 #include <whiteboard/penitem.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/settings.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/shapemodel.h>

@@ -1,7 +1,9 @@
 // The canvas in a real window under X with OpenGL: drawing, erasing, the session's whiteboard
 // manager, touch input and the shape registry.
 
+#include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/penitem.h>
+#include <whiteboard/penmodel.h>
 #include <whiteboard/pixelerasableimage.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/vellumapi.h>
@@ -229,6 +231,55 @@ private slots:
         QCOMPARE(int(raster->shapesDrawn() - drawnBefore), redrawn);
     }
 
+    void rasterFilteringFollowsPlacement_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("one to one") << 1.0 << 0.0 << false;
+        QTest::newRow("whole-pixel offset") << 1.0 << 3.0 << false;
+        QTest::newRow("half-pixel offset") << 1.0 << 0.5 << true;
+        QTest::newRow("scaled") << 1.5 << 0.0 << true;
+    }
+
+    // The raster's texture is sampled unfiltered only while its texels lie 1:1 on the window's
+    // pixels, and filtered once the canvas is scaled or moved by part of a pixel; the stroke shows
+    // where it was drawn either way.
+    void rasterFilteringFollowsPlacement()
+    {
+        QFETCH(double, scale);
+        QFETCH(double, x);
+        QFETCH(bool, filtered);
+        m_canvas->setTransformOrigin(QQuickItem::TopLeft);
+        m_canvas->setScale(scale);
+        m_canvas->setX(x);
+        drag(line(QPoint(40, 100), QPoint(300, 100), 30));
+        const QImage image = frame();
+        QTRY_COMPARE(m_canvas->erasableImage()->smooth(), filtered);
+        QVERIFY(isColour(image.pixel(170, 100), Qt::red));
+        QVERIFY(isColour(image.pixel(170, 40), Qt::white));
+
+        m_canvas->setScale(1);
+        m_canvas->setX(0);
+        QTRY_COMPARE(m_canvas->erasableImage()->smooth(), false);
+    }
+
+    // A transparent canvas shows what lies under it: no background is drawn.
+    void transparentCanvasShowsWhatIsUnder()
+    {
+        m_view->setColor(Qt::green);
+        drag(line(QPoint(40, 100), QPoint(300, 100), 30));
+        QImage image = frame();
+        QVERIFY(isColour(image.pixel(170, 200), Qt::white));
+        m_canvas->setTransparent(true);
+        image = frame();
+        QVERIFY(isColour(image.pixel(170, 200), Qt::green));
+        QVERIFY(isColour(image.pixel(170, 100), Qt::red));
+        m_canvas->setTransparent(false);
+        image = frame();
+        QVERIFY(isColour(image.pixel(170, 200), Qt::white));
+    }
+
     // Stored freehand strokes are replayed as data drawn into the raster, without items; they
     // draw the same pixels as their items, become items when asked for, and go with the rest.
     void storedStrokesDrawLikeTheirItems()
@@ -269,6 +320,9 @@ private slots:
         QCOMPARE(m_canvas->getShapesNumber(), strokes.size());
         QCOMPARE(m_canvas->storedStrokeCount(), strokes.size());
         QCOMPARE(completed.count(), 0); // no item made
+        // Drawn into the raster within a time budget per frame: on a loaded machine that can take
+        // more than one frame.
+        QTRY_COMPARE(m_canvas->erasableImage()->pendingCount(), 0);
         const QImage stored = frame();
         QVERIFY(isColour(stored.pixel(65, 145), Qt::red)); // the end of the first curve
         QVERIFY(isColour(stored.pixel(150, 150), Qt::white)); // erased
@@ -322,6 +376,10 @@ private slots:
         QCOMPARE(removedMany.count(), 1);
         QCOMPARE(removedMany.first().first().value<RemoveShapesResult>().ids.size(), strokes.size() - 1);
         QVERIFY(isColour(frame().pixel(250, 250), Qt::white));
+        // They leave the canvas at once (freed later, elsewhere): the same stroke can come back.
+        QVERIFY(m_canvas->addStoredShape(again));
+        QCOMPARE(m_canvas->storedStrokeCount(), 1);
+        QCOMPARE(m_canvas->erasableImage()->paintList().size(), size_t(1));
     }
 
     // Many strokes arriving at once are drawn over several frames, a time budget each; a stroke

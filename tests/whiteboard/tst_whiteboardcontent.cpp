@@ -14,6 +14,8 @@
 #include <whiteboard/vellumapi.h>
 #include <whiteboard/vellumqml.h>
 #include <whiteboard/whiteboardcanvas.h>
+#include <whiteboard/textmodel.h>
+#include <whiteboard/officedocumentmodel.h>
 
 #include <QBuffer>
 #include <QGuiApplication>

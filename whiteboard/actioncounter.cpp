@@ -1,0 +1,19 @@
+#include <whiteboard/actioncounter.h>
+
+#include <QMutexLocker>
+
+bool ActionCounter::inProgress() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_count > 0;
+}
+
+bool ActionCounter::change(bool started)
+{
+    QMutexLocker lock(&m_mutex);
+    if (started)
+        return ++m_count == 1;
+    if (m_count > 0)
+        return --m_count == 0;
+    return false;
+}
