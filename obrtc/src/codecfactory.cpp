@@ -157,11 +157,11 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
         // screen as it is). A key frame every 100 s only: a receiver that lost one
         // asks for one (PLI/FIR), and a periodic key frame of a 1080p screen costs
         // more than the changes between them (about a sixth of the bitrate of a
-        // scrolling page at one every 10 s). Two threads, one slice each: four cost
-        // more CPU in all, and about twice the time to set the encoder up at 1080p.
+        // scrolling page at one every 10 s). OpenH264 encodes the slices of a picture
+        // in parallel: one slice per thread, up to four.
         encoder = gst_element_factory_make("openh264enc", nullptr);
         if (encoder) {
-            const int threads = std::clamp(QThread::idealThreadCount(), 1, 2);
+            const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
             gst_util_set_object_arg(G_OBJECT(encoder), "usage-type", "screen");
             gst_util_set_object_arg(G_OBJECT(encoder), "complexity", "low");
             gst_util_set_object_arg(G_OBJECT(encoder), "rate-control", "bitrate");
