@@ -6,7 +6,8 @@
 // the capture-to-decoded latency (a time stamp painted into each pushed frame,
 // read back from the frame Chromium presents) and this process's CPU while
 // sending.
-// Run: cd build && ../tools/test-env.sh bench/bin/bench_peer
+// Run: cd build && ../tools/test-env.sh bench/bin/bench_peer [setup] [share] [cpu] [latency]
+// (the parts named, or all of them).
 #include "remotepeer.h"
 
 #include <obrtc/call.h>
@@ -194,6 +195,18 @@ TrackConfig screenTrack()
     return track;
 }
 
+// Whether the command line asks for this part of the bench: all parts when it names none.
+bool partChosen(int argc, char **argv, const char *part)
+{
+    if (argc < 2)
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], part) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -251,80 +264,82 @@ int main(int argc, char **argv)
     };
 
     // Call set-up, five times.
-    QList<double> connected;
-    QList<double> channelOpen;
-    for (int i = 0; i < 5; ++i) {
-        QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
-        call->setSignalingInterface(remote);
-        const int channels = remote->events(QStringLiteral("datachannel")).size();
-        QElapsedTimer timer;
-        timer.start();
-        call->callUp();
-        if (!wait([&]() { return call->state() == Call::Connected; }, 20000)) {
-            fprintf(stderr, "call %d did not connect\n", i);
-            return 1;
-        }
-        connected << timer.elapsed();
-        if (!wait([&]() { return remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000))
-            return 1;
-        channelOpen << timer.elapsed();
-        call->hangUp();
-        wait([&]() { return call->state() == Call::Disconnected; }, 5000);
-        call->setSignalingInterface({});
-        OBRtc::instance()->removeCall(call);
-        QTest::qWait(300);
-    }
-    // The reference: a small Python client (aiortc) making the same handshake with the same receiver.
-    QList<double> pythonConnected;
-    QList<double> pythonOpen;
-    {
-        QList<QJsonObject> reports;
-        QProcess python;
-        QByteArray buffer;
-        remote->relay = [&python](const QJsonObject &message) {
-            python.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n');
-        };
-        QObject::connect(&python, &QProcess::readyReadStandardOutput, [&]() {
-            buffer += python.readAllStandardOutput();
-            int end;
-            while ((end = buffer.indexOf('\n')) >= 0) {
-                const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
-                buffer.remove(0, end + 1);
-                if (message.contains(QStringLiteral("event")))
-                    reports << message;
-                else
-                    remote->sendMessage(message);
+    if (partChosen(argc, argv, "setup")) {
+        QList<double> connected;
+        QList<double> channelOpen;
+        for (int i = 0; i < 5; ++i) {
+            QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
+            call->setSignalingInterface(remote);
+            const int channels = remote->events(QStringLiteral("datachannel")).size();
+            QElapsedTimer timer;
+            timer.start();
+            call->callUp();
+            if (!wait([&]() { return call->state() == Call::Connected; }, 20000)) {
+                fprintf(stderr, "call %d did not connect\n", i);
+                return 1;
             }
-        });
-        python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(OB_SOURCE_DIR "/bench/rtc/aiortc_caller.py"), QStringLiteral("5")});
-        wait([&]() { return !reports.isEmpty() && reports.last().value(QStringLiteral("event")) == QLatin1String("caller-done"); },
-             60000);
-        for (const QJsonObject &report : qAsConst(reports)) {
-            if (report.value(QStringLiteral("event")) == QLatin1String("caller-setup")) {
-                pythonConnected << report.value(QStringLiteral("connected")).toDouble();
-                pythonOpen << report.value(QStringLiteral("open")).toDouble();
-            }
+            connected << timer.elapsed();
+            if (!wait([&]() { return remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000))
+                return 1;
+            channelOpen << timer.elapsed();
+            call->hangUp();
+            wait([&]() { return call->state() == Call::Disconnected; }, 5000);
+            call->setSignalingInterface({});
+            OBRtc::instance()->removeCall(call);
+            QTest::qWait(300);
         }
-        python.closeWriteChannel();
-        python.waitForFinished(5000);
-        remote->relay = nullptr;
+        // The reference: a small Python client (aiortc) making the same handshake with the same receiver.
+        QList<double> pythonConnected;
+        QList<double> pythonOpen;
+        {
+            QList<QJsonObject> reports;
+            QProcess python;
+            QByteArray buffer;
+            remote->relay = [&python](const QJsonObject &message) {
+                python.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n');
+            };
+            QObject::connect(&python, &QProcess::readyReadStandardOutput, [&]() {
+                buffer += python.readAllStandardOutput();
+                int end;
+                while ((end = buffer.indexOf('\n')) >= 0) {
+                    const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
+                    buffer.remove(0, end + 1);
+                    if (message.contains(QStringLiteral("event")))
+                        reports << message;
+                    else
+                        remote->sendMessage(message);
+                }
+            });
+            python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            python.start(QStringLiteral("/usr/bin/python3"),
+                         {QStringLiteral(OB_SOURCE_DIR "/bench/rtc/aiortc_caller.py"), QStringLiteral("5")});
+            wait([&]() { return !reports.isEmpty() && reports.last().value(QStringLiteral("event")) == QLatin1String("caller-done"); },
+                 60000);
+            for (const QJsonObject &report : qAsConst(reports)) {
+                if (report.value(QStringLiteral("event")) == QLatin1String("caller-setup")) {
+                    pythonConnected << report.value(QStringLiteral("connected")).toDouble();
+                    pythonOpen << report.value(QStringLiteral("open")).toDouble();
+                }
+            }
+            python.closeWriteChannel();
+            python.waitForFinished(5000);
+            remote->relay = nullptr;
+        }
+        printf("call-up to connected: median %.0f ms, max %.0f ms", percentile(connected, 0.5), percentile(connected, 1.0));
+        if (pythonConnected.isEmpty())
+            printf("; the Python reference did not connect\n");
+        else
+            printf("; Python client (aiortc): median %.0f ms, max %.0f ms; ratio %.2f\n", percentile(pythonConnected, 0.5),
+                   percentile(pythonConnected, 1.0), percentile(connected, 0.5) / percentile(pythonConnected, 0.5));
+        printf("call-up to data channel open at the peer: median %.0f ms, max %.0f ms", percentile(channelOpen, 0.5),
+               percentile(channelOpen, 1.0));
+        if (!pythonOpen.isEmpty())
+            printf("; Python client's channel open: median %.0f ms", percentile(pythonOpen, 0.5));
+        printf("\n");
     }
-    printf("call-up to connected: median %.0f ms, max %.0f ms", percentile(connected, 0.5), percentile(connected, 1.0));
-    if (pythonConnected.isEmpty())
-        printf("; the Python reference did not connect\n");
-    else
-        printf("; Python client (aiortc): median %.0f ms, max %.0f ms; ratio %.2f\n", percentile(pythonConnected, 0.5),
-               percentile(pythonConnected, 1.0), percentile(connected, 0.5) / percentile(pythonConnected, 0.5));
-    printf("call-up to data channel open at the peer: median %.0f ms, max %.0f ms", percentile(channelOpen, 0.5),
-           percentile(channelOpen, 1.0));
-    if (!pythonOpen.isEmpty())
-        printf("; Python client's channel open: median %.0f ms", percentile(pythonOpen, 0.5));
-    printf("\n");
 
     // Share -> first picture, with the real screen: five presentations, each in a call of its own.
-    {
+    if (partChosen(argc, argv, "share")) {
         WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
         WebRTCCore::instance()->setMaxScreenCaptureFps(30);
         QList<double> toOffer;
@@ -392,7 +407,7 @@ int main(int argc, char **argv)
     // Sender CPU at 1080p30 of the real screen, a page scrolling in a window on it (another
     // process paints it), against
     // the sharing Chromium (all its processes) sending the same screen to the same receiver.
-    {
+    if (partChosen(argc, argv, "cpu")) {
         QProcess movie;
         movie.setProcessChannelMode(QProcess::ForwardedChannels);
         movie.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"), QStringList());
@@ -466,6 +481,8 @@ int main(int argc, char **argv)
 
     // Latency with the synthetic stamped picture.
     for (int fps : {15, 30}) {
+        if (!partChosen(argc, argv, "latency"))
+            break;
         WebRTCCore::instance()->setMaxScreenCaptureFps(fps);
         QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
         call->setSignalingInterface(remote);

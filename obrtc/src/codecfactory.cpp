@@ -154,8 +154,11 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
         // bitrate held by skipping frames (busy content otherwise overshoots the
         // bitrate several times over; the capture delivers a picture at every
         // frame interval, still or not, so the one after a skipped frame shows the
-        // screen as it is), a key frame every 10 s. OpenH264 encodes the slices of
-        // a picture in parallel: one slice per thread, up to four.
+        // screen as it is). A key frame every 100 s only: a receiver that lost one
+        // asks for one (PLI/FIR), and a periodic key frame of a 1080p screen costs
+        // more than the changes between them (about a sixth of the bitrate of a
+        // scrolling page at one every 10 s). OpenH264 encodes the slices of a picture
+        // in parallel: one slice per thread, up to four.
         encoder = gst_element_factory_make("openh264enc", nullptr);
         if (encoder) {
             const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
@@ -163,7 +166,7 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
             gst_util_set_object_arg(G_OBJECT(encoder), "complexity", "low");
             gst_util_set_object_arg(G_OBJECT(encoder), "rate-control", "bitrate");
             gst_util_set_object_arg(G_OBJECT(encoder), "slice-mode", "auto");
-            g_object_set(encoder, "enable-frame-skip", TRUE, "gop-size", std::max(1, fps) * 10,
+            g_object_set(encoder, "enable-frame-skip", TRUE, "gop-size", std::max(1, fps) * 100,
                          "multi-thread", guint(threads), nullptr);
         }
     } else if (codec == QLatin1String("VP8")) {

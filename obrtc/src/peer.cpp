@@ -244,10 +244,12 @@ void Peer::onConnectionChange(int state)
     static const State map[] = {Connecting, Connecting, Connected, Disconnected, Failed, Closed};
     if (state < 0 || state > 5)
         return;
-    if (map[state] == Connected)
+    if (map[state] == Connected) {
         m_inboundWatch.start();
-    else
+        m_tracks.prepareVideo();
+    } else {
         m_inboundWatch.stop();
+    }
     setState(map[state]);
 }
 

@@ -48,6 +48,8 @@ public:
     // The negotiated video bitrate: the cap of congestion control, which sets the encoders.
     void setVideoBitrate(int kbps) { m_rateControl.setCap(kbps); }
     QMap<QString, QString> uuidByTransceiver() const { return m_send.uuidByTransceiver(); }
+    // The front of a video send bin made ready before a track needs it (see SendTracks).
+    void prepareVideo() { m_send.prepareVideo(); }
     bool carriesMedia() const { return !m_send.isEmpty() || m_receive.receives(); }
 
     void requestLocalStats(GstElement *webrtc);

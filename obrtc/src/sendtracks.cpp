@@ -49,6 +49,23 @@ void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &c
     gst_object_unref(pad);
 }
 
+// The send caps of a video stream: the stream's ssrc is fixed in them, so that an offer made
+// before the first packet already announces it (with its msid): nothing waits for media before
+// offering.
+GstCaps *videoRtpCaps(guint ssrc)
+{
+    return gst_caps_from_string(QStringLiteral("application/x-rtp,media=video,encoding-name=H264,payload=%1,"
+                                               "clock-rate=90000,packetization-mode=(string)1,"
+                                               "profile-level-id=(string)42e01f,ssrc=(uint)%2,"
+                                               "rtcp-fb-transport-cc=(boolean)true,extmap-%3=(string)%4")
+                                    .arg(VideoPayloadType)
+                                    .arg(ssrc)
+                                    .arg(TransportCcExtensionId)
+                                    .arg(QLatin1String(TransportCcExtension))
+                                    .toUtf8()
+                                    .constData());
+}
+
 } // namespace
 
 SendTracks::~SendTracks()
@@ -63,6 +80,97 @@ void SendTracks::clear()
             gst_object_unref(send.pad);
     }
     m_bins.clear();
+    dispose(m_prepared);
+}
+
+SendTracks::Bin SendTracks::videoFront(int kbps, int fps)
+{
+    Bin front;
+    front.ssrc = guint(g_random_int_range(1, G_MAXINT32));
+    front.codec = QString::fromLatin1(VideoCodec);
+    front.kbps = kbps;
+    front.fps = fps;
+    front.encoder = WebRTCCore::instance()->codecFactory()->videoEncoderFactory()->create(front.codec, kbps, fps);
+    if (!front.encoder)
+        return {};
+    front.bin = GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr)));
+    GstElement *queue = gst_element_factory_make("queue", nullptr);
+    g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
+    front.head = queue;
+    GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
+    // Passes the pictures through untouched until congestion control asks for a smaller size.
+    front.scaler = gst_element_factory_make("videoscale", nullptr);
+    front.format = gst_element_factory_make("capsfilter", nullptr);
+    GstCaps *i420 = gst_caps_from_string("video/x-raw,format=I420");
+    g_object_set(front.format, "caps", i420, nullptr);
+    gst_caps_unref(i420);
+    // The payloader and the send caps are part of it: the encoder sets itself up for what its
+    // downstream takes.
+    GstElement *payloader = gst_element_factory_make("rtph264pay", nullptr);
+    g_object_set(payloader, "config-interval", -1, "ssrc", front.ssrc, nullptr);
+    gst_util_set_object_arg(G_OBJECT(payloader), "aggregate-mode", "zero-latency");
+    front.tail = gst_element_factory_make("capsfilter", nullptr);
+    GstCaps *rtp = videoRtpCaps(front.ssrc);
+    g_object_set(front.tail, "caps", rtp, nullptr);
+    gst_caps_unref(rtp);
+    gst_bin_add_many(GST_BIN(front.bin), queue, convert, front.scaler, front.format, front.encoder, payloader,
+                     front.tail, nullptr);
+    gst_element_link_many(queue, convert, front.scaler, front.format, front.encoder, payloader, front.tail, nullptr);
+    GstPad *tailSrc = gst_element_get_static_pad(front.tail, "src");
+    gst_element_add_pad(front.bin, gst_ghost_pad_new("src", tailSrc));
+    gst_object_unref(tailSrc);
+    GstPad *queueSink = gst_element_get_static_pad(queue, "sink");
+    gst_element_add_pad(front.bin, gst_ghost_pad_new("sink", queueSink));
+    gst_object_unref(queueSink);
+    front.frames = std::make_shared<FrameCounter>();
+    countFramesInto(front.encoder, front.frames);
+    return front;
+}
+
+void SendTracks::dispose(Bin &front)
+{
+    if (!front.bin)
+        return;
+    gst_element_set_state(front.bin, GST_STATE_NULL);
+    if (GstObject *parent = gst_object_get_parent(GST_OBJECT(front.bin))) {
+        gst_bin_remove(GST_BIN(parent), front.bin);
+        gst_object_unref(parent);
+    }
+    gst_object_unref(front.bin);
+    front = Bin();
+}
+
+void SendTracks::prepareVideo()
+{
+    if (!m_pipeline || m_prepared.bin)
+        return;
+    WebRTCCore *core = WebRTCCore::instance();
+    const QSize size = core->maxDesktopSize();
+    const int fps = core->maxScreenCaptureFps();
+    if (size.isEmpty() || fps <= 0)
+        return;
+    Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps);
+    if (!front.bin)
+        return;
+    // In the pipeline from now on, unlinked: adding it there later would wait for the encoder
+    // while it sets itself up (the pipeline looks at every element of a bin it takes in).
+    gst_bin_add(GST_BIN(m_pipeline), front.bin);
+    if (!gst_element_sync_state_with_parent(front.bin)) {
+        dispose(front);
+        return;
+    }
+    // The caps a screen source of the largest size gives (see createCapturedVideoSource): the
+    // queue's thread carries them to the encoder, which sets itself up for them there; a source
+    // with these caps later finds it ready, one with others sets it up anew as before.
+    GstPad *sink = gst_element_get_static_pad(front.head, "sink");
+    gst_pad_send_event(sink, gst_event_new_stream_start("ob-prepared-video"));
+    GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT,
+                                        size.width(), "height", G_TYPE_INT, size.height(), "framerate",
+                                        GST_TYPE_FRACTION, fps, 1, nullptr);
+    gst_pad_send_event(sink, gst_event_new_caps(caps));
+    gst_caps_unref(caps);
+    gst_object_unref(sink);
+    m_prepared = front;
 }
 
 void SendTracks::setConnection(GstElement *pipeline, GstElement *webrtc)
@@ -85,56 +193,36 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
 
     // The send bin: source, encoder, payloader, on a new request pad.
     Bin send;
-    send.source = source;
-    GstElement *bin = gst_bin_new(nullptr);
-    GstElement *payloader = nullptr;
-    GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
-    GstElement *queue = gst_element_factory_make("queue", nullptr);
-    g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
-    send.head = queue;
+    GstElement *bin = nullptr;
     GstCaps *caps = nullptr;
-    // The stream's ssrc is chosen here and fixed in the send caps, so that an
-    // offer made before the first packet already announces it (with its msid):
-    // nothing waits for media before offering.
-    const guint ssrc = g_random_int_range(1, G_MAXINT32);
     if (media->isVideo()) {
         WebRTCCore *core = WebRTCCore::instance();
-        const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), core->maxScreenCaptureFps());
-        send.codec = QString::fromLatin1(VideoCodec);
-        send.encoder = core->codecFactory()->videoEncoderFactory()->create(send.codec, kbps, core->maxScreenCaptureFps());
-        send.kbps = kbps;
-        GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
-        // Passes the pictures through untouched until congestion control asks for a smaller size.
-        GstElement *scaler = gst_element_factory_make("videoscale", nullptr);
-        GstElement *format = gst_element_factory_make("capsfilter", nullptr);
-        send.scaler = scaler;
-        send.format = format;
-        GstCaps *i420 = gst_caps_from_string("video/x-raw,format=I420");
-        g_object_set(format, "caps", i420, nullptr);
-        gst_caps_unref(i420);
-        payloader = gst_element_factory_make("rtph264pay", nullptr);
-        g_object_set(payloader, "config-interval", -1, nullptr);
-        gst_util_set_object_arg(G_OBJECT(payloader), "aggregate-mode", "zero-latency");
-        caps = gst_caps_from_string(QStringLiteral("application/x-rtp,media=video,encoding-name=H264,payload=%1,"
-                                                   "clock-rate=90000,packetization-mode=(string)1,"
-                                                   "profile-level-id=(string)42e01f,ssrc=(uint)%2,"
-                                                   "rtcp-fb-transport-cc=(boolean)true,extmap-%3=(string)%4")
-                                        .arg(VideoPayloadType)
-                                        .arg(ssrc)
-                                        .arg(TransportCcExtensionId)
-                                        .arg(QLatin1String(TransportCcExtension))
-                                        .toUtf8()
-                                        .constData());
-        gst_bin_add_many(GST_BIN(bin), source, queue, convert, scaler, format, send.encoder, payloader, filter,
-                         nullptr);
-        gst_element_link_many(source, queue, convert, scaler, format, send.encoder, payloader, filter, nullptr);
-        send.frames = std::make_shared<FrameCounter>();
-        countFramesInto(send.encoder, send.frames);
+        const int fps = core->maxScreenCaptureFps();
+        const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), fps);
+        if (m_prepared.bin && m_prepared.kbps == kbps && m_prepared.fps == fps) {
+            send = m_prepared;
+            m_prepared = Bin();
+        } else {
+            dispose(m_prepared);
+            send = videoFront(kbps, fps);
+        }
+        if (!send.bin) {
+            gst_object_unref(source);
+            return false;
+        }
+        bin = send.bin;
+        caps = videoRtpCaps(send.ssrc);
     } else {
+        // The stream's ssrc is chosen here and fixed in the send caps (see videoRtpCaps).
+        const guint ssrc = g_random_int_range(1, G_MAXINT32);
+        bin = GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr)));
+        GstElement *queue = gst_element_factory_make("queue", nullptr);
+        g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
+        send.head = queue;
         send.codec = QStringLiteral("opus");
         send.encoder = gst_element_factory_make("opusenc", nullptr);
         g_object_set(send.encoder, "bitrate", 128000, nullptr);
-        payloader = gst_element_factory_make("rtpopuspay", nullptr);
+        GstElement *payloader = gst_element_factory_make("rtpopuspay", nullptr);
         // Stereo at 48 kHz whatever the recording gives (generated silence is
         // mono): the stream's caps, and so the offer's Opus line
         // (opus/48000/2) and format parameters, are known before any sound.
@@ -151,25 +239,26 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
                                         .arg(ssrc)
                                         .toUtf8()
                                         .constData());
+        GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
+        g_object_set(payloader, "ssrc", ssrc, nullptr);
+        g_object_set(filter, "caps", caps, nullptr);
         gst_bin_add_many(GST_BIN(bin), source, queue, convert, resample, format, send.encoder, payloader, filter,
                          nullptr);
         gst_element_link_many(source, queue, convert, resample, format, send.encoder, payloader, filter, nullptr);
+        GstPad *filterSrc = gst_element_get_static_pad(filter, "src");
+        gst_element_add_pad(bin, gst_ghost_pad_new("src", filterSrc));
+        gst_object_unref(filterSrc);
     }
-    // The bin holds the source from now on: the reference taken over from the local track is
-    // dropped, so that the source (and the capturer it feeds from) goes with the bin.
-    gst_object_unref(source);
-    g_object_set(payloader, "ssrc", ssrc, nullptr);
-    g_object_set(filter, "caps", caps, nullptr);
-    GstPad *filterSrc = gst_element_get_static_pad(filter, "src");
-    gst_element_add_pad(bin, gst_ghost_pad_new("src", filterSrc));
-    gst_object_unref(filterSrc);
+    send.source = source;
 
     GstPadTemplate *padTemplate = gst_element_class_get_pad_template(GST_ELEMENT_GET_CLASS(m_webrtc), "sink_%u");
     send.pad = gst_element_request_pad(m_webrtc, padTemplate, nullptr, caps);
     gst_caps_unref(caps);
     if (!send.pad) {
         qWarning() << "Unknown error.";
-        gst_object_unref(gst_object_ref_sink(bin));
+        gst_object_unref(source);
+        send.bin = bin;
+        dispose(send);
         return false;
     }
     g_object_set(send.pad, "msid", entry.mediaStreamId().toUtf8().constData(), nullptr);
@@ -182,11 +271,32 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         send.transceiverName = QString::fromUtf8(GST_OBJECT_NAME(transceiver));
         gst_object_unref(transceiver);
     }
-    gst_bin_add(GST_BIN(m_pipeline), bin);
+    // The pipeline's reference is the one that counts. A prepared bin is there, playing, already.
+    const bool prepared = GST_ELEMENT_PARENT(bin) == m_pipeline;
+    if (!prepared)
+        gst_bin_add(GST_BIN(m_pipeline), bin);
+    gst_object_unref(bin);
     GstPad *binSrc = gst_element_get_static_pad(bin, "src");
     gst_pad_link(binSrc, send.pad);
     gst_object_unref(binSrc);
-    gst_element_sync_state_with_parent(bin);
+    if (media->isVideo()) {
+        // The source goes beside the bin: the encoder holds its lock while it sets itself up,
+        // and adding an element to its bin would wait for that lock (the bin compares the
+        // names of its elements).
+        gst_bin_add(GST_BIN(m_pipeline), source);
+        GstPad *sourceSrc = gst_element_get_static_pad(source, "src");
+        GstPad *binSink = gst_element_get_static_pad(bin, "sink");
+        gst_pad_link(sourceSrc, binSink);
+        gst_object_unref(binSink);
+        gst_object_unref(sourceSrc);
+    }
+    // The bin or the pipeline holds the source from now on: the reference taken over from the
+    // local track is dropped, so that the source (and the capturer it feeds from) goes with it.
+    gst_object_unref(source);
+    // (A prepared bin's state is left alone: setting it would wait for a busy encoder.)
+    if (!prepared)
+        gst_element_sync_state_with_parent(bin);
+    gst_element_sync_state_with_parent(source);
     send.bin = bin;
     m_bins.insert(entry.uuid(), send);
     return true;
@@ -215,6 +325,11 @@ bool SendTracks::remove(const QString &uuid)
     GstPad *binSrc = gst_element_get_static_pad(it->bin, "src");
     gst_pad_unlink(binSrc, it->pad);
     gst_object_unref(binSrc);
+    if (it->source && GST_ELEMENT_PARENT(it->source) == m_pipeline) {
+        gst_element_set_locked_state(it->source, TRUE);
+        gst_element_set_state(it->source, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(m_pipeline), it->source);
+    }
     gst_element_set_locked_state(it->bin, TRUE);
     gst_element_set_state(it->bin, GST_STATE_NULL);
     gst_bin_remove(GST_BIN(m_pipeline), it->bin);
@@ -224,6 +339,7 @@ bool SendTracks::remove(const QString &uuid)
     it->head = nullptr;
     it->scaler = nullptr;
     it->format = nullptr;
+    it->tail = nullptr;
     return true;
 }
 
@@ -239,8 +355,14 @@ void SendTracks::detachSource(const QString &uuid)
     // The encoder keeps running without pictures; the m-line stays.
     gst_element_set_locked_state(it->source, TRUE);
     gst_element_set_state(it->source, GST_STATE_NULL);
-    gst_element_unlink(it->source, it->head);
-    gst_bin_remove(GST_BIN(it->bin), it->source);
+    // The source is in the bin, or beside it (video).
+    GstPad *sourceSrc = gst_element_get_static_pad(it->source, "src");
+    if (GstPad *peer = gst_pad_get_peer(sourceSrc)) {
+        gst_pad_unlink(sourceSrc, peer);
+        gst_object_unref(peer);
+    }
+    gst_object_unref(sourceSrc);
+    gst_bin_remove(GST_BIN(GST_ELEMENT_PARENT(it->source)), it->source);
     it->source = nullptr;
 }
 
@@ -259,9 +381,18 @@ void SendTracks::reattachSource(const TrackConfig &entry, VideoCapturerListenerI
         qWarning() << "Error creating MediaStreamTrackInterface.";
         return;
     }
-    gst_bin_add(GST_BIN(it->bin), source);
+    if (GstPad *binSink = gst_element_get_static_pad(it->bin, "sink")) {
+        // Video: the source goes beside the bin, as in add().
+        gst_bin_add(GST_BIN(m_pipeline), source);
+        GstPad *sourceSrc = gst_element_get_static_pad(source, "src");
+        gst_pad_link(sourceSrc, binSink);
+        gst_object_unref(sourceSrc);
+        gst_object_unref(binSink);
+    } else {
+        gst_bin_add(GST_BIN(it->bin), source);
+        gst_element_link(source, it->head);
+    }
     gst_object_unref(source); // the bin's reference is the one that counts
-    gst_element_link(source, it->head);
     gst_element_sync_state_with_parent(source);
     it->source = source;
 }

@@ -29,7 +29,15 @@ public:
     // The connection the bins go on; setting another one forgets the bins of the last.
     void setConnection(GstElement *pipeline, GstElement *webrtc);
 
-    // A send bin for the entry (its uuid and media stream id set), offered at once.
+    // Builds the front of a video send bin (up to the encoder) and gives it the caps of a screen
+    // picture, so that the encoder has done its set-up (long at large sizes) before a track
+    // needs it. Nothing runs in it until a source is added. Needs a connection; does nothing
+    // when such a bin waits already.
+    void prepareVideo();
+    bool videoPrepared() const { return m_prepared.bin; }
+
+    // A send bin for the entry (its uuid and media stream id set), offered at once; a video
+    // entry takes the prepared front when there is one for its bitrate and rate.
     bool add(const TrackConfig &entry, VideoCapturerListenerImpl *listener);
     // Takes the entry's bin off the connection; its m-line goes inactive.
     bool remove(const QString &uuid);
@@ -67,17 +75,24 @@ private:
         GstElement *head = nullptr;   // what the source feeds
         GstElement *scaler = nullptr; // video: the videoscale before the encoder
         GstElement *format = nullptr; // video: the caps the encoder gets (format, and size when scaled)
+        GstElement *tail = nullptr;   // video: the send caps, last in the bin
+        unsigned ssrc = 0;            // video: the stream's ssrc, fixed in the send caps
         int kbps = 0;                 // the bitrate the encoder was given
+        int fps = 0;                  // video: the frame rate the encoder was made for
         QSize size;                   // the scaled size set on `format` (empty: as captured)
         std::shared_ptr<FrameCounter> frames;
         QString codec;
         QString transceiverName;
     };
     void clear();
+    // A new bin holding queue, converter, scaler, format filter and encoder, linked.
+    static Bin videoFront(int kbps, int fps);
+    static void dispose(Bin &front);
 
     GstElement *m_pipeline = nullptr;
     GstElement *m_webrtc = nullptr;
     QMap<QString, Bin> m_bins;
+    Bin m_prepared; // a video front not on the connection yet, or none
 };
 
 } // namespace obrtc

@@ -11,11 +11,18 @@
 namespace platform {
 
 // A captured picture: 32-bit pixels, bytes B, G, R, A (libyuv's "ARGB"), rows `stride` apart.
+// A frame either owns its pixels or shows the capturer's own memory (its shared-memory segment),
+// which the next CaptureFrame overwrites: a receiver that keeps a frame past its callback copies
+// the pixels.
 class DesktopFrame
 {
 public:
     DesktopFrame(int width, int height);
     DesktopFrame(int width, int height, int stride, std::vector<uint8_t> &&data);
+    // Pixels that stay the capturer's.
+    DesktopFrame(int width, int height, int stride, uint8_t *pixels);
+    DesktopFrame(const DesktopFrame &) = delete;
+    DesktopFrame &operator=(const DesktopFrame &) = delete;
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -28,8 +35,8 @@ public:
         m_left = left;
         m_top = top;
     }
-    const uint8_t *data() const { return m_data.data(); }
-    uint8_t *data() { return m_data.data(); }
+    const uint8_t *data() const { return m_pixels; }
+    uint8_t *data() { return m_pixels; }
 
 private:
     int m_width;
@@ -38,6 +45,7 @@ private:
     int m_left = 0;
     int m_top = 0;
     std::vector<uint8_t> m_data;
+    uint8_t *m_pixels;
 };
 
 struct DesktopRect

@@ -18,12 +18,18 @@
 namespace platform {
 
 DesktopFrame::DesktopFrame(int width, int height)
-    : m_width(width), m_height(height), m_stride(width * 4), m_data(size_t(width) * height * 4, 0)
+    : m_width(width), m_height(height), m_stride(width * 4), m_data(size_t(width) * height * 4, 0),
+      m_pixels(m_data.data())
 {
 }
 
 DesktopFrame::DesktopFrame(int width, int height, int stride, std::vector<uint8_t> &&data)
-    : m_width(width), m_height(height), m_stride(stride), m_data(std::move(data))
+    : m_width(width), m_height(height), m_stride(stride), m_data(std::move(data)), m_pixels(m_data.data())
+{
+}
+
+DesktopFrame::DesktopFrame(int width, int height, int stride, uint8_t *pixels)
+    : m_width(width), m_height(height), m_stride(stride), m_pixels(pixels)
 {
 }
 
@@ -75,9 +81,11 @@ public:
         return r ? r->atom : XCB_ATOM_NONE;
     }
 
-    // Grabs a rectangle of a drawable as 32-bit pixels. False when the drawable is gone or
-    // the rectangle is not inside it.
-    bool grab(xcb_drawable_t drawable, int x, int y, int w, int h, DesktopFrame *out)
+    // Grabs a rectangle of a drawable as 32-bit pixels, rows w * 4 bytes apart, into memory of
+    // the connection's own (the shared-memory segment, or a buffer kept between grabs) that the
+    // next grab overwrites: no allocation and no copy for a shared-memory grab. Null when the
+    // drawable is gone or the rectangle is not inside it.
+    uint8_t *grab(xcb_drawable_t drawable, int x, int y, int w, int h)
     {
         const size_t bytes = size_t(w) * h * 4;
         if (useShm() && ensureShm(bytes)) {
@@ -89,9 +97,9 @@ public:
                     &err));
             std::free(err);
             if (!r || r->depth < 24)
-                return false;
-            copyRows(static_cast<const uint8_t *>(m_shmAddr), w, h, out);
-            return true;
+                return nullptr;
+            // Depth-24 pixels leave the top byte undefined; nothing downstream reads it.
+            return static_cast<uint8_t *>(m_shmAddr);
         }
         xcb_generic_error_t *err = nullptr;
         Reply<xcb_get_image_reply_t> r(xcb_get_image_reply(
@@ -101,18 +109,13 @@ public:
                 &err));
         std::free(err);
         if (!r || r->depth < 24 || size_t(xcb_get_image_data_length(r.get())) < bytes)
-            return false;
-        copyRows(xcb_get_image_data(r.get()), w, h, out);
-        return true;
+            return nullptr;
+        m_copy.resize(bytes);
+        std::memcpy(m_copy.data(), xcb_get_image_data(r.get()), bytes);
+        return m_copy.data();
     }
 
 private:
-    static void copyRows(const uint8_t *src, int w, int h, DesktopFrame *out)
-    {
-        // Depth-24 pixels leave the top byte undefined; nothing downstream reads it.
-        std::memcpy(out->data(), src, size_t(w) * h * 4);
-    }
-
     bool useShm()
     {
         if (m_shmChecked)
@@ -174,6 +177,7 @@ private:
     void *m_shmAddr = nullptr;
     size_t m_shmSize = 0;
     xcb_shm_seg_t m_shmSeg = 0;
+    std::vector<uint8_t> m_copy;
 };
 
 std::vector<DesktopRect> monitors(Connection &c)
@@ -230,11 +234,12 @@ public:
             }
             r = screens[size_t(m_selected)];
         }
-        auto frame = std::make_unique<DesktopFrame>(r.width, r.height);
-        if (!m_conn.grab(m_conn.root(), r.x, r.y, r.width, r.height, frame.get())) {
+        uint8_t *pixels = m_conn.grab(m_conn.root(), r.x, r.y, r.width, r.height);
+        if (!pixels) {
             m_callback->OnCaptureResult(Result::ERROR_TEMPORARY, nullptr);
             return;
         }
+        auto frame = std::make_unique<DesktopFrame>(r.width, r.height, r.width * 4, pixels);
         frame->setTopLeft(r.x, r.y);
         m_callback->OnCaptureResult(Result::SUCCESS, std::move(frame));
     }
@@ -314,15 +319,14 @@ public:
         }
         Reply<xcb_get_geometry_reply_t> g(
                 xcb_get_geometry_reply(c, xcb_get_geometry(c, drawable), nullptr));
-        bool ok = false;
         std::unique_ptr<DesktopFrame> frame;
         if (g && g->width > 0 && g->height > 0) {
-            frame = std::make_unique<DesktopFrame>(g->width, g->height);
-            ok = m_conn.grab(drawable, 0, 0, g->width, g->height, frame.get());
+            if (uint8_t *pixels = m_conn.grab(drawable, 0, 0, g->width, g->height))
+                frame = std::make_unique<DesktopFrame>(g->width, g->height, g->width * 4, pixels);
         }
         if (pixmap != XCB_PIXMAP_NONE)
             xcb_free_pixmap(c, pixmap);
-        if (!ok) {
+        if (!frame) {
             m_callback->OnCaptureResult(Result::ERROR_TEMPORARY, nullptr);
             return;
         }

@@ -258,6 +258,62 @@ private Q_SLOTS:
         QCOMPARE(b.count(), 2);
     }
 
+    // Pictures are converted into recycled buffers: one that a sink still holds (the encoder, a
+    // preview) is never written again, one that every sink has let go of is, and a new size
+    // gets buffers of its own.
+    void recycledPicturesHeldDownstreamStayIntact()
+    {
+        CountingModule module;
+        FrameCollector held;
+        module.RegisterCaptureDataCallback(&held);
+        const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta,
+                                       Qt::white, Qt::gray, Qt::darkRed};
+        const auto push = [&module](const QColor &colour, int w, int h) {
+            std::vector<uint8_t> argb(size_t(w) * h * 4);
+            for (size_t i = 0; i < argb.size(); i += 4) {
+                argb[i] = uint8_t(colour.blue());
+                argb[i + 1] = uint8_t(colour.green());
+                argb[i + 2] = uint8_t(colour.red());
+                argb[i + 3] = 0xff;
+            }
+            VideoCaptureCapability info = capability(w, h, 30);
+            info.videoType = int(VideoType::ARGB);
+            return module.IncomingFrame(argb.data(), argb.size(), info);
+        };
+        // More pictures held at once than the module keeps for reuse.
+        for (const QColor &colour : colours)
+            QCOMPARE(push(colour, 64, 32), 0);
+        QList<VideoFrame> frames = held.frames();
+        QCOMPARE(frames.size(), colours.size());
+        for (int i = 0; i < colours.size(); ++i)
+            QVERIFY2(near(pixelAt(frames.at(i), 5, 5), colours.at(i)), qPrintable(QString::number(i)));
+        QSet<const uint8_t *> planes;
+        for (const VideoFrame &frame : frames)
+            planes.insert(frame.video_frame_buffer()->ToI420()->DataY());
+        QCOMPARE(planes.size(), colours.size());
+
+        // Released: the next pictures reuse those buffers, with their own content.
+        frames.clear();
+        held.clear();
+        QCOMPARE(push(Qt::black, 64, 32), 0);
+        QCOMPARE(push(Qt::white, 64, 32), 0);
+        frames = held.frames();
+        QCOMPARE(frames.size(), 2);
+        QVERIFY(planes.contains(frames.at(0).video_frame_buffer()->ToI420()->DataY()));
+        QVERIFY(near(pixelAt(frames.at(0), 5, 5), Qt::black));
+        QVERIFY(near(pixelAt(frames.at(1), 5, 5), Qt::white));
+
+        // Another size while pictures of the old one are held.
+        QCOMPARE(push(Qt::blue, 32, 16), 0);
+        frames = held.frames();
+        QCOMPARE(frames.size(), 3);
+        QCOMPARE(frames.at(2).video_frame_buffer()->width(), 32);
+        QCOMPARE(frames.at(2).video_frame_buffer()->height(), 16);
+        QVERIFY(near(pixelAt(frames.at(2), 5, 5), Qt::blue));
+        QVERIFY(near(pixelAt(frames.at(0), 5, 5), Qt::black));
+        module.DeRegisterCaptureDataCallback();
+    }
+
     void deviceNames_data()
     {
         QTest::addColumn<bool>("window");

@@ -58,6 +58,41 @@ void join(Peer &offerer, Peer &answerer)
                      });
 }
 
+// The H.264 encoders in a peer's pipeline.
+QList<GstElement *> h264Encoders(const Peer &peer)
+{
+    QList<GstElement *> found;
+    GstElement *pipeline = peer.webrtc() ? GST_ELEMENT_PARENT(peer.webrtc()) : nullptr;
+    if (!pipeline)
+        return found;
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto *element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (factory && qstrcmp(GST_OBJECT_NAME(factory), "openh264enc") == 0)
+            found << element;
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    return found;
+}
+
+// The width in the caps an element's sink pad has taken, or 0.
+int negotiatedWidth(GstElement *element)
+{
+    GstPad *pad = gst_element_get_static_pad(element, "sink");
+    GstCaps *caps = gst_pad_get_current_caps(pad);
+    gst_object_unref(pad);
+    int width = 0;
+    if (caps) {
+        gst_structure_get_int(gst_caps_get_structure(caps, 0), "width", &width);
+        gst_caps_unref(caps);
+    }
+    return width;
+}
+
 } // namespace
 
 class TestPeer : public QObject
@@ -71,6 +106,7 @@ private Q_SLOTS:
     void callBetweenPeers();
     void remoteSinksAndTrackStatistics();
     void cameraSwap();
+    void videoEncoderReadyBeforeTrack();
 };
 
 void TestPeer::initTestCase()
@@ -268,6 +304,44 @@ void TestPeer::cameraSwap()
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames > frames + 3, 10000);
     // The sender and its m-line stayed: no renegotiation.
     QCOMPARE(offers.size(), 0);
+    offerer.close();
+    answerer.close();
+}
+
+// A connected call has its video encoder set up for a screen picture before any track, and
+// the first video track sends through that very encoder.
+void TestPeer::videoEncoderReadyBeforeTrack()
+{
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    join(offerer, answerer);
+    QVERIFY(h264Encoders(offerer).isEmpty());
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(h264Encoders(offerer).size(), 1, 5000);
+    GstElement *prepared = h264Encoders(offerer).first();
+    QTRY_COMPARE_WITH_TIMEOUT(negotiatedWidth(prepared), WebRTCCore::instance()->maxDesktopSize().width(), 10000);
+
+    std::atomic<int> encoded{0};
+    GstPad *encoderSrc = gst_element_get_static_pad(prepared, "src");
+    gst_pad_add_probe(
+        encoderSrc, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *, GstPadProbeInfo *, gpointer user) {
+            ++*static_cast<std::atomic<int> *>(user);
+            return GST_PAD_PROBE_OK;
+        },
+        &encoded, nullptr);
+    gst_object_unref(encoderSrc);
+    QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
+    ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
+    offerer.processActions({&screen});
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
+    CountingSink sink;
+    answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames > 3, 10000);
+    QVERIFY(encoded > 3);
+    QCOMPARE(h264Encoders(offerer), QList<GstElement *>{prepared});
+    answerer.removeRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
     offerer.close();
     answerer.close();
 }

@@ -5,6 +5,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace obrtc {
@@ -85,7 +86,9 @@ int32_t VideoCaptureImpl::IncomingFrame(const uint8_t *videoFrame, size_t videoF
     if (!videoFrame || expected == 0 || videoFrameLength < expected)
         return -1;
 
-    auto buffer = I420Buffer::Create(width, height);
+    auto buffer = freeBuffer(width, height);
+    if (!buffer)
+        return -1;
     if (libyuv::ConvertToI420(videoFrame, videoFrameLength, buffer->MutableDataY(), buffer->StrideY(),
                               buffer->MutableDataU(), buffer->StrideU(), buffer->MutableDataV(),
                               buffer->StrideV(), 0, 0, width, height, width, height,
@@ -97,6 +100,26 @@ int32_t VideoCaptureImpl::IncomingFrame(const uint8_t *videoFrame, size_t videoF
     if (m_dataCallback)
         m_dataCallback->OnFrame(VideoFrame(buffer, m_rotation, currentTimeUs()));
     return 0;
+}
+
+std::shared_ptr<I420Buffer> VideoCaptureImpl::freeBuffer(int width, int height)
+{
+    std::lock_guard<std::mutex> lock(m_poolLock);
+    // A picture of another size frees the pool: the source has changed size for good.
+    if (!m_pool.empty() && (m_pool.front()->width() != width || m_pool.front()->height() != height))
+        m_pool.clear();
+    for (const auto &buffer : m_pool) {
+        // Only the pool holds it: the encoder and the previews are done with it.
+        if (buffer.use_count() == 1) {
+            // Their last reads happen before our writes.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            return buffer;
+        }
+    }
+    auto buffer = I420Buffer::Create(width, height);
+    if (buffer && m_pool.size() < PoolSize)
+        m_pool.push_back(buffer);
+    return buffer;
 }
 
 int32_t VideoCaptureImpl::IncomingI420(std::shared_ptr<const I420Buffer> buffer)

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace obrtc {
 
@@ -54,6 +55,13 @@ protected:
     void setDeviceName(const std::string &name) { m_deviceUniqueId = name; }
 
 private:
+    // A picture of this size to convert into: one that nothing downstream holds any longer, or a
+    // new one while fewer than PoolSize are out.
+    std::shared_ptr<I420Buffer> freeBuffer(int width, int height);
+
+    static constexpr size_t PoolSize = 6;
+    std::mutex m_poolLock;
+    std::vector<std::shared_ptr<I420Buffer>> m_pool;
     std::mutex m_apiLock;
     VideoSinkInterface<VideoFrame> *m_dataCallback = nullptr;
     std::atomic<int> m_rotation{0}; // read while a frame is delivered
