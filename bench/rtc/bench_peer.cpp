@@ -8,7 +8,7 @@
 // sending.
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_peer [setup] [share] [cpu] [latency]
 // (the parts named, or all of them).
-#include "remotepeer.h"
+#include "rtcbench.h"
 
 #include <obrtc/call.h>
 #include <obrtc/capturer/capturedvideosource.h>
@@ -36,6 +36,7 @@
 
 using namespace obrtc;
 using realpeer::RemotePeer;
+using namespace rtcbench;
 
 namespace {
 
@@ -82,23 +83,6 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(qMin(values.size() - 1, int(p * values.size())));
-}
-
-bool wait(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return done();
-}
-
 // CPU seconds of a process and every process below it (Chromium's renderers,
 // GPU and utility processes), from /proc.
 double treeCpuSeconds(qint64 root)
@@ -132,20 +116,6 @@ double treeCpuSeconds(qint64 root)
         }
     }
     return total;
-}
-
-// The received video stream as the page last reported it: frames decoded,
-// bytes, the sum of the frames' quantisers and the codec.
-QJsonObject inboundVideo(const RemotePeer &peer)
-{
-    QJsonObject best;
-    for (const QJsonValue &value : peer.lastEvent(QStringLiteral("stats")).value(QStringLiteral("inbound")).toArray()) {
-        const QJsonObject in = value.toObject();
-        if (in.value(QStringLiteral("kind")).toString() == QLatin1String("video")
-            && in.value(QStringLiteral("framesDecoded")).toDouble() >= best.value(QStringLiteral("framesDecoded")).toDouble())
-            best = in;
-    }
-    return best;
 }
 
 // What the receiver saw over a measured stretch of sending.
@@ -186,15 +156,6 @@ QJsonObject nextInbound(const RemotePeer &peer)
     return inboundVideo(peer);
 }
 
-TrackConfig screenTrack()
-{
-    TrackConfig track(TrackConfig::Screen, QStringLiteral("screen"));
-    const auto screens = CaptureSourcesManager::screens();
-    if (!screens.isEmpty())
-        track.setScreenId(screens.firstKey());
-    return track;
-}
-
 // Whether the command line asks for this part of the bench: all parts when it names none.
 bool partChosen(int argc, char **argv, const char *part)
 {
@@ -211,12 +172,7 @@ bool partChosen(int argc, char **argv, const char *part)
 
 int main(int argc, char **argv)
 {
-    setvbuf(stdout, nullptr, _IOLBF, 0);
-    // Only warnings and worse: the layer's debug lines would cost time of their own.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    quietMessages();
     if (!realpeer::enterTestNetwork())
         return 1;
     QCoreApplication app(argc, argv);
@@ -225,43 +181,13 @@ int main(int argc, char **argv)
     OBRtc::instance()->init();
     WebRTCCore::setVideoSourceFactory(&stampedSource);
 
-    // The receiver: headless Chromium answering every call.
-    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
-    remote->measureLatency = true;
-    if (!remote->start()) {
-        fprintf(stderr, "Chromium did not start\n");
+    // The receiver, headless Chromium answering every call, and the reference sender, a second
+    // Chromium with a window on the display, which can share the screen.
+    Chromiums chromiums;
+    if (!chromiums.start())
         return 1;
-    }
-    // The reference sender: a second Chromium with a window on the display, which can share
-    // the screen; its call messages are relayed to the receiver and back.
-    auto sharer = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
-    sharer->headed = true;
-    sharer->allowScreenShare = true;
-    if (!sharer->start()) {
-        fprintf(stderr, "the sharing Chromium did not start\n");
-        return 1;
-    }
-    sharer->relay = [remote](const QJsonObject &message) { remote->sendMessage(message); };
-    const auto relayToSharer = [&](bool on) {
-        if (on)
-            remote->relay = [sharer](const QJsonObject &message) { sharer->sendMessage(message); };
-        else
-            remote->relay = nullptr;
-    };
-    // A reference call from the sharing Chromium to the receiver, connected with its data channel open.
-    const auto chromiumCall = [&]() {
-        relayToSharer(true);
-        const int channels = remote->events(QStringLiteral("datachannel")).size();
-        sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("call-peer")},
-                             {QStringLiteral("callId"), QUuid::createUuid().toString()}});
-        return wait([&]() { return remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000);
-    };
-    const auto endChromiumCall = [&]() {
-        sharer->sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
-        remote->sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
-        QTest::qWait(300);
-        relayToSharer(false);
-    };
+    const QSharedPointer<RemotePeer> &remote = chromiums.receiver;
+    const QSharedPointer<RemotePeer> &sharer = chromiums.sharer;
 
     // Call set-up, five times.
     if (partChosen(argc, argv, "setup")) {
@@ -377,7 +303,7 @@ int main(int argc, char **argv)
         // same receiver, connected first as ours are, from the request to the first picture.
         QList<double> reference;
         for (int i = 0; i < 5; ++i) {
-            if (!chromiumCall()) {
+            if (!chromiums.callFromSharer()) {
                 fprintf(stderr, "the reference call did not connect\n");
                 break;
             }
@@ -388,7 +314,7 @@ int main(int argc, char **argv)
             const bool shown = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
             if (shown)
                 reference << remote->lastEvent(QStringLiteral("first-frame")).value(QStringLiteral("at")).toDouble() - start;
-            endChromiumCall();
+            chromiums.endSharerCall();
             if (!shown)
                 break;
         }
@@ -441,7 +367,7 @@ int main(int argc, char **argv)
         WebRTCCore::instance()->cleanDesktopSources();
         QTest::qWait(500);
 
-        bool referenceRan = chromiumCall();
+        bool referenceRan = chromiums.callFromSharer();
         if (referenceRan) {
             const int frames = remote->events(QStringLiteral("first-frame")).size();
             sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
@@ -459,7 +385,7 @@ int main(int argc, char **argv)
             chromiumCpu = (treeCpuSeconds(sharer->processId()) - cpuBefore) / (timer.elapsed() / 1000.0) * 100.0;
             chromium = receivedBetween(before, after, timer.elapsed() / 1000.0);
         }
-        endChromiumCall();
+        chromiums.endSharerCall();
         movie.kill();
         movie.waitForFinished(3000);
         const auto line = [](const char *who, double cpu, const Received &r) {

@@ -1,35 +1,98 @@
-// Screen content for the sender CPU benchmark: a 1280x720 window in the top left corner of the
-// X screen showing a page of text-like lines and picture blocks that scrolls by 4 pixels 30
-// times a second, as a document being read through. Runs until it is killed; its work is its
-// own process's, not the bench's.
+// Screen content for the call benches, in a window of its own in the top left corner of the X
+// screen; runs until it is killed, its work its own process's, not the bench's.
+// - without arguments (the sender CPU case): a 1280x720 page of text-like lines and picture
+//   blocks that scrolls by 4 pixels 30 times a second, as a document being read through;
+// - with --clock (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
+//   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <thread>
 #include <vector>
 
-int main()
+namespace {
+
+struct Window
+{
+    xcb_connection_t *connection = nullptr;
+    xcb_screen_t *screen = nullptr;
+    xcb_window_t window = 0;
+    xcb_gcontext_t gc = 0;
+};
+
+// An undecorated window at the top left corner, mapped; false without a display.
+bool openWindow(Window &w, int width, int height, bool white)
+{
+    w.connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(w.connection)) {
+        std::fprintf(stderr, "no X display\n");
+        return false;
+    }
+    w.screen = xcb_setup_roots_iterator(xcb_get_setup(w.connection)).data;
+    w.window = xcb_generate_id(w.connection);
+    const uint32_t values[] = {white ? w.screen->white_pixel : w.screen->black_pixel, 1};
+    xcb_create_window(w.connection, XCB_COPY_FROM_PARENT, w.window, w.screen->root, 0, 0, uint16_t(width),
+                      uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, w.screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(w.connection, w.window);
+    w.gc = xcb_generate_id(w.connection);
+    xcb_create_gc(w.connection, w.gc, w.window, 0, nullptr);
+    return true;
+}
+
+int paintClock()
+{
+    const int bits = 40;
+    const int block = 32;
+    Window w;
+    if (!openWindow(w, bits * block, block, false))
+        return 1;
+    // One image request a time (the server carries out a request whole: a capture never sees
+    // half of one time and half of the next).
+    std::vector<uint32_t> strip(size_t(bits) * block * block);
+    for (int round = 0;; ++round) {
+        // Above any window mapped since (the sharing browser's).
+        if (round % 100 == 0) {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(w.connection, w.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        }
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        const uint64_t stamp = uint64_t(now) % (uint64_t(1) << bits);
+        for (int bit = 0; bit < bits; ++bit) {
+            const uint32_t colour = (stamp >> (bits - 1 - bit)) & 1 ? 0xffffffu : 0u;
+            for (int y = 0; y < block; ++y)
+                std::fill_n(&strip[size_t(y) * bits * block + size_t(bit) * block], block, colour);
+        }
+        xcb_put_image(w.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, w.window, w.gc, bits * block, block, 0, 0, 0,
+                      w.screen->root_depth, uint32_t(strip.size() * 4), reinterpret_cast<const uint8_t *>(strip.data()));
+        // Round trip: the blocks are in the frame buffer before the next time is taken.
+        free(xcb_get_input_focus_reply(w.connection, xcb_get_input_focus(w.connection), nullptr));
+        if (xcb_connection_has_error(w.connection))
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+int scrollPage()
 {
     const int width = 1280;
     const int height = 720;
     const int pageHeight = 2 * height;
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "no X display\n");
+    Window w;
+    if (!openWindow(w, width, height, true))
         return 1;
-    }
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_window_t window = xcb_generate_id(connection);
-    const uint32_t values[] = {screen->white_pixel, 1};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, width, height, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
-    xcb_map_window(connection, window);
-    const xcb_gcontext_t gc = xcb_generate_id(connection);
-    xcb_create_gc(connection, gc, window, 0, nullptr);
+    xcb_connection_t *connection = w.connection;
+    xcb_screen_t *screen = w.screen;
+    const xcb_window_t window = w.window;
+    const xcb_gcontext_t gc = w.gc;
 
     // The page: white, lines of dark "words" of random lengths, now and then a coloured block.
     std::vector<uint32_t> page(size_t(width) * pageHeight, 0xffffffu);
@@ -72,4 +135,11 @@ int main()
         next += std::chrono::milliseconds(33);
         std::this_thread::sleep_until(next);
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return argc > 1 && std::strcmp(argv[1], "--clock") == 0 ? paintClock() : scrollPage();
 }

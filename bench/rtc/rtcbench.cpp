@@ -1,0 +1,100 @@
+#include "rtcbench.h"
+
+#include <obrtc/capturer/capturesourcesmanager.h>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTest>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdio>
+
+using realpeer::RemotePeer;
+
+namespace rtcbench {
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(qMin(values.size() - 1, int(p * values.size())));
+}
+
+bool wait(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return done();
+}
+
+obrtc::TrackConfig screenTrack()
+{
+    obrtc::TrackConfig track(obrtc::TrackConfig::Screen, QStringLiteral("screen"));
+    const auto screens = obrtc::CaptureSourcesManager::screens();
+    if (!screens.isEmpty())
+        track.setScreenId(screens.firstKey());
+    return track;
+}
+
+QJsonObject inboundVideo(const RemotePeer &peer)
+{
+    QJsonObject best;
+    for (const QJsonValue &value : peer.lastEvent(QStringLiteral("stats")).value(QStringLiteral("inbound")).toArray()) {
+        const QJsonObject in = value.toObject();
+        if (in.value(QStringLiteral("kind")).toString() == QLatin1String("video")
+            && in.value(QStringLiteral("framesDecoded")).toDouble() >= best.value(QStringLiteral("framesDecoded")).toDouble())
+            best = in;
+    }
+    return best;
+}
+
+void quietMessages()
+{
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+}
+
+bool Chromiums::start()
+{
+    receiver = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    receiver->measureLatency = true;
+    if (!receiver->start()) {
+        fprintf(stderr, "Chromium did not start\n");
+        return false;
+    }
+    sharer = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    sharer->headed = true;
+    sharer->allowScreenShare = true;
+    if (!sharer->start()) {
+        fprintf(stderr, "the sharing Chromium did not start\n");
+        return false;
+    }
+    sharer->relay = [to = receiver](const QJsonObject &message) { to->sendMessage(message); };
+    return true;
+}
+
+bool Chromiums::callFromSharer()
+{
+    receiver->relay = [to = sharer](const QJsonObject &message) { to->sendMessage(message); };
+    const int channels = receiver->events(QStringLiteral("datachannel")).size();
+    sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("call-peer")},
+                         {QStringLiteral("callId"), QUuid::createUuid().toString()}});
+    return wait([&]() { return receiver->events(QStringLiteral("datachannel")).size() > channels; }, 20000);
+}
+
+void Chromiums::endSharerCall()
+{
+    sharer->sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
+    receiver->sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
+    QTest::qWait(300);
+    receiver->relay = nullptr;
+}
+
+} // namespace rtcbench
