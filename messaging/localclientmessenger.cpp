@@ -421,6 +421,7 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
         m_webSocket = nullptr;
     }
     m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
+    m_closedForReceiver = 0;
     m_webSocket->ignoreSslErrors();
     m_webSocket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     m_webSocket->setMaxAllowedIncomingMessageSize(quint64(kMaxMessageBytes));
@@ -436,11 +437,17 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
     connect(m_webSocket, &QWebSocket::sslErrors, this, &LocalClientMessenger::onSslErrors, Qt::DirectConnection);
     connect(m_webSocket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
         qDebug() << "WebSocket state changed" << state;
-        // A receiver that sent more than a message may hold is still sending: waiting for its
-        // answer to the close would keep the connection up as long as it keeps on.
-        if (state == QAbstractSocket::ClosingState && m_webSocket
-            && m_webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        // A receiver that sent more than a message may hold, or broke the protocol (the rest of
+        // a message cut off for its size reads so), is still sending: waiting for its answer to
+        // the close would keep the connection up as long as it keeps on. The abort replaces the
+        // close code: why the socket was closed is kept for its end.
+        if (state != QAbstractSocket::ClosingState || !m_webSocket)
+            return;
+        const QWebSocketProtocol::CloseCode code = m_webSocket->closeCode();
+        if (code == QWebSocketProtocol::CloseCodeTooMuchData || code == QWebSocketProtocol::CloseCodeProtocolError) {
+            m_closedForReceiver = code;
             QMetaObject::invokeMethod(m_webSocket, &QWebSocket::abort, Qt::QueuedConnection);
+        }
     });
     connect(m_webSocket, &QWebSocket::handshakeInterruptedOnError, this,
             [](const QSslError &error) { qDebug() << "WebSocket handshake interrupted" << error; });
@@ -538,9 +545,11 @@ void LocalClientMessenger::socketError(QAbstractSocket::SocketError error)
 void LocalClientMessenger::onDisconnected()
 {
     qDebug() << Q_FUNC_INFO << "Local Socket disconnected";
-    if (m_webSocket && m_webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+    if (m_closedForReceiver == QWebSocketProtocol::CloseCodeTooMuchData)
         qWarning().noquote() << "[Local messenger] The receiver sent a message larger than" << kMaxMessageBytes
-                             << "bytes; connection closed:" << m_webSocket->closeReason();
+                             << "bytes; connection closed";
+    else if (m_closedForReceiver == QWebSocketProtocol::CloseCodeProtocolError)
+        qWarning().noquote() << "[Local messenger] The receiver broke the WebSocket protocol; connection closed";
     m_reconnectTimer.stop();
     if (flagEnabled(QLatin1String(kReconnectionFlag)))
         processWebSocketDisconnection();

@@ -116,6 +116,9 @@ private:
     int m_openedPort = 0;
     // The current socket's receiver certificate matched its pin.
     bool m_receiverVerified = false;
+    // Why this client closed the current socket because of what the receiver sent (0: it did not):
+    // more than a message may hold, or frames breaking the protocol.
+    int m_closedForReceiver = 0;
 };
 
 } // namespace halcyon

@@ -8,6 +8,7 @@
 #include <messaging/localclientmessenger.h>
 #include <session/meeting.h>
 #include <messaging/receivercertificates.h>
+#include <logcapture.h>
 #include <receiversim.h>
 #include <session/session.h>
 #include <session/sessionsmodel.h>
@@ -190,6 +191,7 @@ private slots:
                                        {"subjects", QJsonObject{{"connect", QJsonObject{{"reply", connectedReply()}}}}}};
         ReceiverSim sim(options);
         QVERIFY2(sim.start(), qPrintable(sim.error()));
+        LogCapture log;
         Connection connection;
         QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
         connection.connectWithID(kMeetingId);
@@ -219,7 +221,17 @@ private slots:
         const QString value = sees.section(':', 1);
         if (kind == "closed") {
             QVERIFY(sim.waitForEvents("close", 1, 30000));
-            QCOMPARE(sim.events("close").first().value("code").toInt(), value.toInt());
+            if (!commands.first().toObject().contains(QStringLiteral("fragments"))) {
+                QCOMPARE(sim.events("close").first().value("code").toInt(), value.toInt());
+                QTRY_VERIFY(log.contains(QStringLiteral("The receiver sent a message larger than")));
+            } else {
+                // The socket ends such a message either as too large or as a protocol error, and
+                // the receiver, still sending, may find the connection broken before it has read
+                // the close (it then sees no code, or 1006): the client's account says which.
+                QTRY_VERIFY2(log.contains(QStringLiteral("The receiver sent a message larger than"))
+                                 || log.contains(QStringLiteral("The receiver broke the WebSocket protocol")),
+                             qPrintable(log.lines().filter(QStringLiteral("[Local messenger]")).join('\n')));
+            }
             QTRY_COMPARE_WITH_TIMEOUT(connection.session(), nullptr, 10000);
         } else {
             // The marker's removal comes after everything else: once it is gone, all is handled.
