@@ -248,6 +248,9 @@ void Client::open()
     attachConnection();
     obrtc::OBRtc::instance()->init();
     m_system->initDevices();
+    // Analytics starts here too, after the window's first frame, unless something reported
+    // before.
+    client::AnalyticsManager::instance();
     if (!m_oAuthUserId.isEmpty()) {
         client::AnalyticsManager::instance()->startUserTracking(m_oAuthUserId);
         client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::UserSession);

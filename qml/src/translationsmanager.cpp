@@ -171,7 +171,7 @@ bool TranslationsManager::applyLanguage(const QString &name, const QString &path
     emit languageChanged();
     if (m_engine)
         m_engine->retranslate();
-    client::AnalyticsManager::instance()->updateLanguage(codeForName(name));
+    client::AnalyticsManager::reportLanguage(codeForName(name));
     return true;
 }
 
