@@ -50,7 +50,7 @@ TranslationsManager::TranslationsManager(QQmlEngine *engine, QObject *parent)
 TranslationsManager::~TranslationsManager()
 {
     if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::removeTranslator(m_translator.get());
 }
 
 QString TranslationsManager::savedLanguageCode()
@@ -92,9 +92,11 @@ void TranslationsManager::loadLanguages()
     const QMap<QString, QString> extra = AppConfigurationManager::instance()->extraLanguages();
     for (auto it = extra.begin(); it != extra.end(); ++it)
         names.insert(it.key(), it.value());
-    // The offered languages are listed again when next asked for.
-    m_listed = false;
-    emit languagesChanged();
+    // Languages already listed are listed again when next asked for.
+    if (m_listed) {
+        m_listed = false;
+        emit languagesChanged();
+    }
 
     QString startCode = savedLanguageCode();
     if (startCode.isEmpty() || !names.contains(startCode)) {
@@ -152,15 +154,16 @@ bool TranslationsManager::applyLanguage(const QString &name, const QString &path
     if (m_installed && path == m_installedPath && name == m_language)
         return true;
 
-    if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
-    m_installed = false;
-    m_installedPath.clear();
-    if (!m_translator.load(path)) {
+    // A catalogue that cannot be read leaves the language in use as it is.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path)) {
         qWarning() << "Can't load translation file:" << path;
         return false;
     }
-    m_installed = QCoreApplication::installTranslator(&m_translator);
+    if (m_installed)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(translator);
+    m_installed = QCoreApplication::installTranslator(m_translator.get());
     m_installedPath = path;
 
     m_language = name;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -54,7 +56,7 @@ private:
     static QString savedLanguageCode();
     static void saveLanguageCode(const QString &code);
 
-    QTranslator m_translator;
+    std::unique_ptr<QTranslator> m_translator;
     QQmlEngine *m_engine = nullptr;
     mutable QStringList m_languages;
     mutable QMap<QString, QString> m_catalogues;
