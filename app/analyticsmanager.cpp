@@ -7,6 +7,7 @@
 #include <QJSEngine>
 
 #include <memory>
+#include <utility>
 
 namespace halcyon::client {
 
@@ -18,6 +19,13 @@ std::unique_ptr<AnalyticsManager> &holder()
 {
     static std::unique_ptr<AnalyticsManager> manager;
     return manager;
+}
+
+// The interface language reported before analytics started (null when none was).
+QString &languageBeforeStart()
+{
+    static QString language;
+    return language;
 }
 
 // Session types of the meeting (halcyon::Session::SessionType) that are not WebRTC streams.
@@ -40,7 +48,18 @@ AnalyticsManager *AnalyticsManager::instance()
     OBAnalyticsController::instance().Initialize(config->analyticsCollectorUrl(), OBAnalyticsAppId::ClientWindows,
                                                  trackerName, flavour, config->version(),
                                                  SettingsManager::instance()->applicationLanguage());
+    const QString language = std::exchange(languageBeforeStart(), QString());
+    if (!language.isNull())
+        manager->updateLanguage(language);
     return manager.get();
+}
+
+void AnalyticsManager::reportLanguage(const QString &language)
+{
+    if (holder())
+        holder()->updateLanguage(language);
+    else
+        languageBeforeStart() = language.isNull() ? QLatin1String("") : language;
 }
 
 AnalyticsManager *AnalyticsManager::qmlInstance(QQmlEngine *, QJSEngine *)

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE void screenSharePausePressed();
 
     void updateLanguage(const QString &language);
+    // The interface language in use: reported at once where analytics has started, else as it
+    // starts (the interface applies its language before analytics is needed).
+    static void reportLanguage(const QString &language);
     void trackEvent(OBEvent event);
     // connectionType: 0 XMPP, 1 the local WebSocket connection.
     void startMeetingTracking(const QString &meetingId, bool lobby, bool moderator, int connectionType);

@@ -17,17 +17,76 @@ function(ob_add_client target qmldir)
 endfunction()
 
 # ob_add_ui_resources(<target> <qml-folder>)
-# Compiles the interface into target's resources: the QML of <qml-folder> as qrc:/qml/...,
+# Links the interface into target's resources: the QML of <qml-folder> as qrc:/qml/...,
 # the component library with its fonts as qrc:/CustomComponents/..., the TLS identities as
 # qrc:/certificates/... and the translation catalogues built from translations/*.ts as
-# qrc:/translations/*.qm.
+# qrc:/translations/*.qm. The QML and JavaScript files are compiled to byte code at build time
+# (their sources stay in the resources beside it): the engine loads the compiled units instead of
+# compiling the sources at run time. The resources of one <qml-folder> are built once, into an
+# object library that every target using them links.
 function(ob_add_ui_resources target qmldir)
+  get_property(ui_targets GLOBAL PROPERTY OB_UI_RESOURCE_TARGETS)
+  list(FIND ui_targets "${qmldir}" index)
+  if(index GREATER -1)
+    math(EXPR index "${index} + 1")
+    list(GET ui_targets ${index} ui)
+  else()
+    string(MD5 hash "${qmldir}")
+    string(SUBSTRING "${hash}" 0 8 hash)
+    set(ui ob_ui_${hash})
+    _ob_build_ui_resources(${ui} ${qmldir})
+    set_property(GLOBAL APPEND PROPERTY OB_UI_RESOURCE_TARGETS "${qmldir}" ${ui})
+  endif()
+  target_link_libraries(${target} PRIVATE ${ui})
+endfunction()
+
+# The QML and JavaScript files of <files> (absolute paths), served under the resource paths of
+# <paths>, compiled to byte code by the QML cache generator into sources of <ui>, with the loader
+# that hands the engine the compiled unit of each resource path.
+function(_ob_compile_qml ui files paths)
+  set(qmlcachegen $<TARGET_FILE:Qt6::qmlcachegen>)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${ui}_qmlcache)
+  set(compiled)
+  foreach(file path IN ZIP_LISTS files paths)
+    string(REGEX REPLACE "[^A-Za-z0-9]" "_" name "${path}")
+    set(out ${out_dir}/${name}.cpp)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${qmlcachegen} --only-bytecode --resource-path /${path} -o ${out} ${file}
+      DEPENDS ${file} ${qmlcachegen}
+      COMMENT "Compiling /${path}"
+      VERBATIM)
+    list(APPEND compiled ${out})
+  endforeach()
+  list(TRANSFORM paths PREPEND "/")
+  string(REPLACE ";" "\n" content "${paths}")
+  set(list_file ${out_dir}/loader_file_list.rsp)
+  file(GENERATE OUTPUT ${list_file} CONTENT "${content}\n")
+  # The cache generator writes a loader, not a compiled file, for an output of this name.
+  set(loader ${out_dir}/${ui}_qmlcache_loader.cpp)
+  add_custom_command(OUTPUT ${loader}
+    COMMAND ${qmlcachegen} --resource-name qmlcache_${ui} -o ${loader} @${list_file}
+    DEPENDS ${list_file} ${qmlcachegen}
+    VERBATIM)
+  set_source_files_properties(${compiled} ${loader} PROPERTIES SKIP_AUTOGEN ON GENERATED TRUE)
+  target_sources(${ui} PRIVATE ${compiled} ${loader})
+endfunction()
+
+function(_ob_build_ui_resources ui qmldir)
+  add_library(${ui} OBJECT)
+  target_link_libraries(${ui} PRIVATE Qt6::Core Qt6::Qml)
   set(resources)
+  set(qml_sources)
+  set(qml_paths)
   file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${qmldir} ${qmldir}/*.qml ${qmldir}/*.js ${qmldir}/qmldir
        ${qmldir}/*.png ${qmldir}/*.svg ${qmldir}/*.jpg ${qmldir}/*.ttf ${qmldir}/*.otf)
   foreach(f ${qml_files})
     set_source_files_properties(${qmldir}/${f} PROPERTIES QT_RESOURCE_ALIAS qml/${f})
     list(APPEND resources ${qmldir}/${f})
+    if(f MATCHES "\\.(qml|js)$")
+      list(APPEND qml_sources ${qmldir}/${f})
+      list(APPEND qml_paths qml/${f})
+    endif()
   endforeach()
   foreach(folder CustomComponents certificates translations)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder}
@@ -38,8 +97,13 @@ function(ob_add_ui_resources target qmldir)
       endif()
       set_source_files_properties(${CMAKE_SOURCE_DIR}/${folder}/${f} PROPERTIES QT_RESOURCE_ALIAS ${folder}/${f})
       list(APPEND resources ${CMAKE_SOURCE_DIR}/${folder}/${f})
+      if(f MATCHES "\\.(qml|js)$")
+        list(APPEND qml_sources ${CMAKE_SOURCE_DIR}/${folder}/${f})
+        list(APPEND qml_paths ${folder}/${f})
+      endif()
     endforeach()
   endforeach()
+  _ob_compile_qml(${ui} "${qml_sources}" "${qml_paths}")
 
   # Fonts come from Debian's font packages, under the names the component library loads.
   foreach(pair "Inter-Regular.ttf=/usr/share/fonts/opentype/inter/Inter-Regular.otf"
@@ -57,9 +121,9 @@ function(ob_add_ui_resources target qmldir)
 
   file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/*.ts)
   if(ts_files)
-    set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_translations)
+    set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/${ui}_translations)
     set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${qm_dir})
-    qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files OPTIONS -silent)
+    qt_add_lrelease(${ui} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files OPTIONS -silent)
     foreach(qm ${qm_files})
       get_filename_component(name ${qm} NAME)
       set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS translations/${name} GENERATED TRUE)
@@ -67,5 +131,5 @@ function(ob_add_ui_resources target qmldir)
     endforeach()
   endif()
 
-  qt_add_resources(${target} "${target}_ui" PREFIX "/" FILES ${resources})
+  qt_add_resources(${ui} "${ui}" PREFIX "/" FILES ${resources})
 endfunction()

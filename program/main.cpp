@@ -8,6 +8,7 @@
 #include <program/qmlregistrations.h>
 #include <app/sentrycontroller.h>
 #include <platform/singleinstance.h>
+#include <qml/translationsmanager.h>
 #include <qml/uiregistration.h>
 #include <whiteboard/vellumqml.h>
 #include <net/versionmanager.h>
@@ -91,6 +92,11 @@ int main(int argc, char *argv[])
     registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
     engine->addImportPath(QStringLiteral("qrc:/"));
+    // The language in use is applied before the root QML exists, so that its texts come out
+    // translated as they are created instead of being translated again once all are there.
+    const int translator = qmlTypeId("Halcyon", 1, 0, "TranslatorManager");
+    if (auto *translations = engine->singletonInstance<TranslationsManager *>(translator))
+        translations->loadLanguages();
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     int result = -1;

@@ -248,6 +248,8 @@ void Client::open()
     attachConnection();
     obrtc::OBRtc::instance()->init();
     m_system->initDevices();
+    // Analytics starts here, after the window's first frame, where nothing has used it yet.
+    client::AnalyticsManager::instance();
     if (!m_oAuthUserId.isEmpty()) {
         client::AnalyticsManager::instance()->startUserTracking(m_oAuthUserId);
         client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::UserSession);

@@ -6,10 +6,13 @@
 // - whether the web engine is among those libraries.
 // Each program runs several times; medians are printed with the client's ratio to the
 // reference.
-//   bench_startup [runs] [--qml-cache]
-// The test environment turns the compiled-QML disk cache off, so each start compiles its QML
-// from source. With --qml-cache it is on, in a cache folder of this run warmed by one start of
-// each program that is not measured: a start as every one after the first on a user's machine.
+//   bench_startup [runs] [--qml-cache] [--also <another build of the client>]
+// By default each start finds the compiled-QML disk cache empty (a folder of its own), as the
+// first start on a user's machine: what was compiled ahead of time is loaded as it is, the rest
+// is compiled from source. With --qml-cache the cache is a folder of this run warmed by one start
+// of each program that is not measured: a start as every one after the first on a user's machine.
+// (The test environment turns the disk cache off, which also leaves out what was compiled ahead.)
+// --also measures another build of the client (an older one, say) in turn with the others.
 
 #include <xcb/xcb.h>
 
@@ -159,9 +162,12 @@ int main(int argc, char **argv)
 {
     int runs = 7;
     bool qmlCache = false;
+    std::string other;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--qml-cache") == 0)
             qmlCache = true;
+        else if (std::strcmp(argv[i], "--also") == 0 && i + 1 < argc)
+            other = argv[++i];
         else
             runs = std::atoi(argv[i]);
     }
@@ -178,10 +184,10 @@ int main(int argc, char **argv)
         return 1;
     setenv("XDG_DATA_HOME", dir, 1);
     setenv("XDG_CONFIG_HOME", dir, 1);
-    if (qmlCache) {
-        unsetenv("QML_DISABLE_DISK_CACHE");
+    unsetenv("QML_DISABLE_DISK_CACHE");
+    if (qmlCache)
         setenv("XDG_CACHE_HOME", (std::string(dir) + "/cache").c_str(), 1);
-    }
+    const std::string firstStartCache = std::string(dir) + "/qmlcache";
 
     const std::string bin = OB_BINARY_DIR "/bin";
     struct Program {
@@ -189,10 +195,18 @@ int main(int argc, char **argv)
         std::string path;
         std::string workDir;
         std::vector<Run> runs;
-    } programs[] = {{"minimal Qt Quick window (reference)", OB_BINARY_DIR "/bench/bin/bench_minimal_window", bin, {}},
-                    {"client", bin + "/client", bin, {}}};
+    };
+    std::vector<Program> programs{{"minimal Qt Quick window (reference)", OB_BINARY_DIR "/bench/bin/bench_minimal_window", bin, {}},
+                                  {"client", bin + "/client", bin, {}}};
+    if (!other.empty())
+        programs.push_back({other.c_str(), other, bin, {}});
     for (int i = qmlCache ? -1 : 0; i < runs; ++i) {
         for (Program &program : programs) {
+            if (!qmlCache) {
+                std::filesystem::remove_all(firstStartCache);
+                std::filesystem::create_directories(firstStartCache);
+                setenv("QML_DISK_CACHE_PATH", firstStartCache.c_str(), 1);
+            }
             const Run run = measure(c, program.path, program.workDir);
             if (run.mappedMs < 0) {
                 std::fprintf(stderr, "%s mapped no window\n", program.name);

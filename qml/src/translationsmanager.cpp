@@ -50,7 +50,7 @@ TranslationsManager::TranslationsManager(QQmlEngine *engine, QObject *parent)
 TranslationsManager::~TranslationsManager()
 {
     if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::removeTranslator(m_translator.get());
 }
 
 QString TranslationsManager::savedLanguageCode()
@@ -78,15 +78,25 @@ QString TranslationsManager::codeForName(const QString &name) const
     return QString();
 }
 
+QString TranslationsManager::catalogueFor(const QString &code) const
+{
+    const QDir folder(m_catalogueFolder);
+    const QStringList files =
+        folder.entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    return files.isEmpty() ? QString() : folder.filePath(files.constFirst());
+}
+
 void TranslationsManager::loadLanguages()
 {
-    QDir folder(m_catalogueFolder);
-    const QStringList files = folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-
     QMap<QString, QString> &names = uiLanguageNames();
     const QMap<QString, QString> extra = AppConfigurationManager::instance()->extraLanguages();
     for (auto it = extra.begin(); it != extra.end(); ++it)
         names.insert(it.key(), it.value());
+    // Languages already listed are listed again when next asked for.
+    if (m_listed) {
+        m_listed = false;
+        emit languagesChanged();
+    }
 
     QString startCode = savedLanguageCode();
     if (startCode.isEmpty() || !names.contains(startCode)) {
@@ -95,7 +105,25 @@ void TranslationsManager::loadLanguages()
             startCode = startCode.section(QLatin1Char('-'), 0, 0);
     }
 
-    QString selected = names.value(QStringLiteral("en-gb"));
+    // Only the catalogue in use is read at start; English where that one is missing or broken.
+    const QString english = QStringLiteral("en-gb");
+    for (const QString &code : {startCode, english}) {
+        const QString name = names.value(code);
+        const QString path = catalogueFor(code);
+        if (!name.isEmpty() && !path.isEmpty() && applyLanguage(name, path))
+            return;
+        if (code == english)
+            break;
+    }
+}
+
+void TranslationsManager::listLanguages() const
+{
+    if (m_listed)
+        return;
+    QDir folder(m_catalogueFolder);
+    const QStringList files = folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    const QMap<QString, QString> &names = uiLanguageNames();
     m_languages.clear();
     m_catalogues.clear();
     for (const QString &file : files) {
@@ -111,24 +139,32 @@ void TranslationsManager::loadLanguages()
             continue;
         m_catalogues.insert(name, path);
         m_languages.append(name);
-        if (code == startCode)
-            selected = name;
     }
-    emit languagesChanged();
-    applyLanguage(selected);
+    m_listed = true;
 }
 
-void TranslationsManager::applyLanguage(const QString &name)
+QStringList TranslationsManager::languages() const
 {
-    const QString path = m_catalogues.value(name);
-    if (path.isEmpty())
-        return;
+    listLanguages();
+    return m_languages;
+}
 
-    if (m_installed)
-        QCoreApplication::removeTranslator(&m_translator);
-    if (!m_translator.load(path))
+bool TranslationsManager::applyLanguage(const QString &name, const QString &path)
+{
+    if (m_installed && path == m_installedPath && name == m_language)
+        return true;
+
+    // A catalogue that cannot be read leaves the language in use as it is.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path)) {
         qWarning() << "Can't load translation file:" << path;
-    m_installed = QCoreApplication::installTranslator(&m_translator);
+        return false;
+    }
+    if (m_installed)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(translator);
+    m_installed = QCoreApplication::installTranslator(m_translator.get());
+    m_installedPath = path;
 
     m_language = name;
     m_isRtlLanguage = rightToLeftLanguageNames().values().contains(name);
@@ -138,7 +174,8 @@ void TranslationsManager::applyLanguage(const QString &name)
     emit languageChanged();
     if (m_engine)
         m_engine->retranslate();
-    client::AnalyticsManager::instance()->updateLanguage(codeForName(name));
+    client::AnalyticsManager::reportLanguage(codeForName(name));
+    return true;
 }
 
 void TranslationsManager::setLanguage(const QString &language)
@@ -149,7 +186,10 @@ void TranslationsManager::setLanguage(const QString &language)
     if (code.isEmpty())
         return;
     saveLanguageCode(code);
-    applyLanguage(language);
+    listLanguages();
+    const QString path = m_catalogues.value(language);
+    if (!path.isEmpty())
+        applyLanguage(language, path);
     client::AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::LanguageChanged);
 }
 

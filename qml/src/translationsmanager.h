@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -16,9 +18,10 @@ QMap<QString, QString> &uiLanguageNames();
 // Language code -> native name of the right-to-left languages.
 const QMap<QString, QString> &rightToLeftLanguageNames();
 
-// The QML singleton "TranslatorManager": finds the catalogues compiled into the program,
-// offers their languages by native name, applies the saved, system or English language and
-// retranslates the QML engine when the language changes.
+// The QML singleton "TranslatorManager": applies the saved, system or English language (reading
+// only that one catalogue), offers the languages of the catalogues compiled into the program by
+// native name (listed when first asked for: the settings panel) and retranslates the QML engine
+// when the language changes.
 class TranslationsManager : public QObject
 {
     Q_OBJECT
@@ -31,7 +34,7 @@ public:
 
     QString language() const { return m_language; }
     void setLanguage(const QString &language);
-    QStringList languages() const { return m_languages; }
+    QStringList languages() const;
     bool isRtlLanguage() const { return m_isRtlLanguage; }
 
     Q_INVOKABLE void loadLanguages();
@@ -46,15 +49,19 @@ signals:
     void isRtlLanguageChanged();
 
 private:
-    void applyLanguage(const QString &name);
+    bool applyLanguage(const QString &name, const QString &path);
+    QString catalogueFor(const QString &code) const;
+    void listLanguages() const;
     QString codeForName(const QString &name) const;
     static QString savedLanguageCode();
     static void saveLanguageCode(const QString &code);
 
-    QTranslator m_translator;
+    std::unique_ptr<QTranslator> m_translator;
     QQmlEngine *m_engine = nullptr;
-    QStringList m_languages;
-    QMap<QString, QString> m_catalogues;
+    mutable QStringList m_languages;
+    mutable QMap<QString, QString> m_catalogues;
+    mutable bool m_listed = false;
+    QString m_installedPath;
     QString m_language;
     bool m_isRtlLanguage = false;
     bool m_installed = false;

@@ -130,6 +130,7 @@ private slots:
     void languages();
     void contextsInOrder();
     void updateLanguageKeepsOrder();
+    void languageReportedBeforeManagerStarts();
     void drawingOncePerMeeting();
     void meetingDurationAndRestart();
     void streamAndUser();
@@ -286,6 +287,27 @@ void TestAnalyticsController::updateLanguageKeepsOrder()
     QCOMPARE(schemasOf(events[0]), kGlobals);
     QCOMPARE(contextOf(events[0], kAppInfo),
              (json{{"flavour", "tavlo"}, {"version", "2.50.0"}, {"revision", "0"}, {"lang", "de"}}));
+    OBAnalyticsController::instance().updateLanguage(OBAnalyticsFlavour::Plainora, QStringLiteral("2.49.1"),
+                                                     QStringLiteral("fr-fr"));
+}
+
+// The interface applies its language before anything has used the manager: the language is kept
+// and applied as the manager starts, not lost.
+void TestAnalyticsController::languageReportedBeforeManagerStarts()
+{
+    clear();
+    AnalyticsManager::reportLanguage(QStringLiteral("de-de"));
+    OBAnalyticsController::instance().trackAction(OBAnalyticsEvent::LanguageChanged);
+    AnalyticsManager::instance();
+    OBAnalyticsController::instance().trackAction(OBAnalyticsEvent::LanguageChanged);
+    // Once started, a report applies at once.
+    AnalyticsManager::reportLanguage(QStringLiteral("fi-fi"));
+    OBAnalyticsController::instance().trackAction(OBAnalyticsEvent::LanguageChanged);
+    const json events = delivered(3);
+    QCOMPARE(events.size(), size_t(3));
+    QCOMPARE(contextOf(events[0], kAppInfo).value("lang", std::string()), std::string("fr"));
+    QCOMPARE(contextOf(events[1], kAppInfo).value("lang", std::string()), std::string("de"));
+    QCOMPARE(contextOf(events[2], kAppInfo).value("lang", std::string()), std::string("fi"));
     OBAnalyticsController::instance().updateLanguage(OBAnalyticsFlavour::Plainora, QStringLiteral("2.49.1"),
                                                      QStringLiteral("fr-fr"));
 }

@@ -1,6 +1,7 @@
 // Starts the real client program as separate processes.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@ private slots:
     void otherApplicationNameRunsBeside();
     void rootQmlFailureExitsMinusOne();
     void startScreenLoadsNoWebEngine();
+    void programQmlCompiledAhead();
 
 private:
     QProcess *start(const QString &program, const QString &workingDir = kBin, const QString &dataDir = QString());
@@ -33,6 +35,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QTemporaryDir> m_runtime;
+    // Environment of the next start, beside the test's own.
+    QProcessEnvironment m_env;
     QList<QProcess *> m_processes;
 };
 
@@ -42,6 +46,7 @@ void TestStartup::init()
     m_runtime = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid() && m_runtime->isValid());
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "needs the test environment's X server");
+    m_env = QProcessEnvironment::systemEnvironment();
 }
 
 void TestStartup::cleanup()
@@ -59,7 +64,7 @@ void TestStartup::cleanup()
 QProcess *TestStartup::start(const QString &program, const QString &workingDir, const QString &dataDir)
 {
     auto *process = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = m_env;
     env.insert("XDG_DATA_HOME", dataDir.isEmpty() ? m_data->path() : dataDir);
     env.insert("XDG_RUNTIME_DIR", m_runtime->path());
     env.insert("OB_WARNING_BOX_TO_STDERR", "1");
@@ -225,6 +230,29 @@ void TestStartup::startScreenLoadsNoWebEngine()
     const QByteArray maps = mappedFiles(client->processId());
     QCOMPARE(client->state(), QProcess::Running);
     QVERIFY2(!maps.contains("libQt6WebEngine"), "the web engine is loaded although no screen shows a web page");
+}
+
+// The program's QML is compiled when the program is built: a first start with the compiled-QML
+// disk cache on (the test environment turns it off) compiles none of it from source, so the
+// cache stays empty. A build that compiles it at run time leaves some 45 files there.
+void TestStartup::programQmlCompiledAhead()
+{
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    m_env.remove("QML_DISABLE_DISK_CACHE");
+    m_env.insert("XDG_CACHE_HOME", cache.path());
+    m_env.insert("QML_DISK_CACHE_PATH", cache.path() + "/qmlcache");
+    QProcess *client = start("client");
+    QVERIFY(client->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(mappedFiles(client->processId()).contains("libqtquickcontrols2basicstyleplugin"),
+                             60000);
+    QTest::qWait(1000);
+    QCOMPARE(client->state(), QProcess::Running);
+    QStringList compiled;
+    QDirIterator files(cache.path(), {"*.qmlc", "*.jsc"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        compiled << files.next();
+    QVERIFY2(compiled.isEmpty(), qPrintable(compiled.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

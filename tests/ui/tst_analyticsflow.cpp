@@ -172,7 +172,7 @@ void TestAnalyticsFlow::meeting()
     halcyon::Client::instance()->setOAuthEmail(QStringLiteral("moderator@example.org"));
     halcyon::Client::instance()->setOAuthName(QStringLiteral("Moderator"));
 
-    // The window applies its first language: analytics starts, its database in the data folder.
+    // The window's first frame opens the client: analytics starts, its database in the data folder.
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
     m_engine->addImportPath(QStringLiteral("qrc:/"));
@@ -182,7 +182,7 @@ void TestAnalyticsFlow::meeting()
     QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QCOMPARE(OBAnalyticsController::instance().isReporting(), !m_blockedData);
+    QTRY_COMPARE_WITH_TIMEOUT(OBAnalyticsController::instance().isReporting(), !m_blockedData, 5000);
     const QString database =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/events.db");
     QCOMPARE(QFile::exists(database), !m_blockedData);
