@@ -2,7 +2,8 @@
 // screen; runs until it is killed, its work its own process's, not the bench's.
 // - without arguments (the sender CPU case): a 1280x720 page of text-like lines and picture
 //   blocks that scrolls by 4 pixels 30 times a second, as a document being read through;
-// - with --still: the same page standing still (repainted 30 times a second, the same picture);
+// - with --still: the same page standing still (painted a few times after the window is mapped,
+//   then left alone: nothing on the screen changes);
 // - with --clock (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
 //   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond.
 #include <xcb/xcb.h>
@@ -123,6 +124,10 @@ int scrollPage(bool still)
     const int band = 64;
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0;; ++frame) {
+        if (still && frame >= 5) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            continue;
+        }
         const int offset = still ? 0 : (frame * 4) % (pageHeight - height);
         for (int y = 0; y < height; y += band) {
             const int rows = std::min(band, height - y);
