@@ -215,29 +215,6 @@ DesktopRect fullDesktop(Connection &c)
 class X11ScreenCapturer : public DesktopCapturer
 {
 public:
-    X11ScreenCapturer()
-    {
-        const char *off = std::getenv("OB_CAPTURE_NO_DAMAGE");
-        if (!m_conn.ok() || (off && *off))
-            return;
-        xcb_connection_t *c = m_conn.conn();
-        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_damage_id);
-        if (!ext || !ext->present)
-            return;
-        Reply<xcb_damage_query_version_reply_t> v(xcb_damage_query_version_reply(
-                c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
-        if (!v)
-            return;
-        // One event when the root's damage goes from empty to not empty; emptied before each grab.
-        m_damage = xcb_generate_id(c);
-        if (xcb_generic_error_t *e = xcb_request_check(
-                    c, xcb_damage_create_checked(c, m_damage, m_conn.root(), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY))) {
-            std::free(e);
-            m_damage = 0;
-            return;
-        }
-        m_damageEvent = uint8_t(ext->first_event + XCB_DAMAGE_NOTIFY);
-    }
     ~X11ScreenCapturer() override
     {
         if (m_damage && m_conn.ok())
@@ -267,6 +244,8 @@ public:
             }
             r = screens[size_t(m_selected)];
         }
+        if (!m_damageChecked)
+            watchDamage();
         const bool unchanged = m_last && !damaged() && r.x == m_lastRect.x && r.y == m_lastRect.y
                 && r.width == m_lastRect.width && r.height == m_lastRect.height;
         uint8_t *pixels = m_last;
@@ -308,6 +287,33 @@ public:
     }
 
 private:
+    // Damage reports of the root window, asked for at the first capture (capturers that only
+    // list the screens never need them).
+    void watchDamage()
+    {
+        m_damageChecked = true;
+        const char *off = std::getenv("OB_CAPTURE_NO_DAMAGE");
+        if (!m_conn.ok() || (off && *off))
+            return;
+        xcb_connection_t *c = m_conn.conn();
+        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_damage_id);
+        if (!ext || !ext->present)
+            return;
+        Reply<xcb_damage_query_version_reply_t> v(xcb_damage_query_version_reply(
+                c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+        if (!v)
+            return;
+        // One event when the root's damage goes from empty to not empty; emptied before each grab.
+        m_damage = xcb_generate_id(c);
+        if (xcb_generic_error_t *e = xcb_request_check(
+                    c, xcb_damage_create_checked(c, m_damage, m_conn.root(), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY))) {
+            std::free(e);
+            m_damage = 0;
+            return;
+        }
+        m_damageEvent = uint8_t(ext->first_event + XCB_DAMAGE_NOTIFY);
+    }
+
     // Whether the screen changed since the damage was last emptied. The round trip first brings
     // in every event the server sent before it.
     bool damaged()
@@ -326,6 +332,7 @@ private:
     Connection m_conn;
     Callback *m_callback = nullptr;
     SourceId m_selected = 0;
+    bool m_damageChecked = false;
     xcb_damage_damage_t m_damage = 0;
     uint8_t m_damageEvent = 0;
     // The pixels of the last grab while they stay valid (the connection's memory), and where
