@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace obrtc;
 using realpeer::RemotePeer;
@@ -331,14 +332,61 @@ int main(int argc, char **argv)
     }
 
     // Sender CPU at 1080p30 of the real screen, a page scrolling in a window on it (another
-    // process paints it), against
-    // the sharing Chromium (all its processes) sending the same screen to the same receiver.
+    // process paints it), then the same page standing still, against the sharing Chromium (all
+    // its processes) sending the same screen to the same receiver. With OB_BENCH_FRAMES naming a
+    // folder, the picture the receiver shows at the end of each is saved there as a PNG.
     if (partChosen(argc, argv, "cpu")) {
-        QProcess movie;
-        movie.setProcessChannelMode(QProcess::ForwardedChannels);
-        movie.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"), QStringList());
-        QTest::qWait(1500);
-        const int measureMs = 10000;
+        QProcess painter;
+        const auto paint = [&](bool still) {
+            if (painter.state() != QProcess::NotRunning) {
+                painter.kill();
+                painter.waitForFinished(3000);
+            }
+            painter.setProcessChannelMode(QProcess::ForwardedChannels);
+            painter.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"),
+                          still ? QStringList{QStringLiteral("--still")} : QStringList());
+            QTest::qWait(1500);
+        };
+        const QString framesFolder = qEnvironmentVariable("OB_BENCH_FRAMES");
+        const auto saveFrame = [&](const QString &name) {
+            if (framesFolder.isEmpty())
+                return;
+            const int count = remote->events(QStringLiteral("snapshot")).size();
+            remote->sendMessage({{QStringLiteral("command"), QStringLiteral("snapshot")}});
+            if (!wait([&]() { return remote->events(QStringLiteral("snapshot")).size() > count; }, 5000))
+                return;
+            const QString url = remote->lastEvent(QStringLiteral("snapshot")).value(QStringLiteral("png")).toString();
+            QFile file(QDir(framesFolder).filePath(name + QStringLiteral(".png")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray::fromBase64(url.mid(url.indexOf(QLatin1Char(',')) + 1).toLatin1()));
+        };
+        struct Sample
+        {
+            double cpu = 0;
+            Received received;
+        };
+        // The scrolling page for 10 s, then the still page for 5 s, the sender already sending.
+        const auto measure = [&](const std::function<double()> &cpuSecondsOf, const QString &who) {
+            QList<Sample> samples;
+            for (bool still : {false, true}) {
+                if (still)
+                    paint(true);
+                else
+                    QTest::qWait(3000);
+                const QJsonObject before = nextInbound(*remote);
+                const double cpuBefore = cpuSecondsOf();
+                QElapsedTimer timer;
+                timer.start();
+                QTest::qWait(still ? 5000 : 10000);
+                const QJsonObject after = nextInbound(*remote);
+                const double seconds = timer.elapsed() / 1000.0;
+                samples << Sample{(cpuSecondsOf() - cpuBefore) / seconds * 100.0, receivedBetween(before, after, seconds)};
+                saveFrame(who + (still ? QStringLiteral("-still") : QStringLiteral("-scrolling")));
+            }
+            paint(false);
+            return samples;
+        };
+        paint(false);
         WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
         WebRTCCore::instance()->setMaxScreenCaptureFps(30);
         QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
@@ -351,15 +399,7 @@ int main(int argc, char **argv)
             fprintf(stderr, "no screen video\n");
             return 1;
         }
-        QTest::qWait(3000);
-        QJsonObject before = nextInbound(*remote);
-        double cpuBefore = cpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::qWait(measureMs);
-        QJsonObject after = nextInbound(*remote);
-        const double oursCpu = (cpuSeconds() - cpuBefore) / (timer.elapsed() / 1000.0) * 100.0;
-        const Received ours = receivedBetween(before, after, timer.elapsed() / 1000.0);
+        const QList<Sample> ours = measure(&cpuSeconds, QStringLiteral("ours"));
         call->hangUp();
         wait([&]() { return call->state() == Call::Disconnected; }, 5000);
         call->setSignalingInterface({});
@@ -373,35 +413,34 @@ int main(int argc, char **argv)
             sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
             referenceRan = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
         }
-        Received chromium;
-        double chromiumCpu = 0;
+        QList<Sample> chromium;
         if (referenceRan) {
-            QTest::qWait(3000);
-            before = nextInbound(*remote);
-            cpuBefore = treeCpuSeconds(sharer->processId());
-            timer.restart();
-            QTest::qWait(measureMs);
-            after = nextInbound(*remote);
-            chromiumCpu = (treeCpuSeconds(sharer->processId()) - cpuBefore) / (timer.elapsed() / 1000.0) * 100.0;
-            chromium = receivedBetween(before, after, timer.elapsed() / 1000.0);
+            const qint64 pid = sharer->processId();
+            chromium = measure([pid]() { return treeCpuSeconds(pid); }, QStringLiteral("chromium"));
         }
         chromiums.endSharerCall();
-        movie.kill();
-        movie.waitForFinished(3000);
-        const auto line = [](const char *who, double cpu, const Received &r) {
-            printf("1080p30 real screen, a page scrolling, %s: sender CPU %.0f %% of one core; received %dx%d %s at %.1f fps, "
+        painter.kill();
+        painter.waitForFinished(3000);
+        const auto line = [](const char *who, const char *content, const Sample &s) {
+            const Received &r = s.received;
+            printf("1080p30 real screen, a page %s, %s: sender CPU %.0f %% of one core; received %dx%d %s at %.1f fps, "
                    "%.2f Mbit/s, mean QP %.1f\n",
-                   who, cpu, r.width, r.height, qPrintable(r.codec), r.fps, r.megabits, r.qp);
+                   content, who, s.cpu, r.width, r.height, qPrintable(r.codec), r.fps, r.megabits, r.qp);
         };
-        line("ours", oursCpu, ours);
-        if (referenceRan) {
-            line("Chromium", chromiumCpu, chromium);
-            printf("1080p30 real screen: sender CPU ratio %.2f, bitrate ratio %.2f, mean QP %.1f vs %.1f\n",
-                   oursCpu / chromiumCpu, ours.megabits / chromium.megabits, ours.qp, chromium.qp);
-        } else {
+        const char *contents[] = {"scrolling", "still"};
+        for (int i = 0; i < 2; ++i) {
+            line("ours", contents[i], ours.at(i));
+            if (referenceRan) {
+                line("Chromium", contents[i], chromium.at(i));
+                printf("1080p30 real screen, a page %s: sender CPU ratio %.2f, bitrate ratio %.2f, mean QP %.1f vs %.1f\n",
+                       contents[i], ours.at(i).cpu / chromium.at(i).cpu,
+                       ours.at(i).received.megabits / chromium.at(i).received.megabits, ours.at(i).received.qp,
+                       chromium.at(i).received.qp);
+            }
+        }
+        if (!referenceRan)
             printf("Chromium's share did not run (%s)\n",
                    qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
-        }
         WebRTCCore::setVideoSourceFactory(&stampedSource);
     }
 

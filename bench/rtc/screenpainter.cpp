@@ -2,6 +2,8 @@
 // screen; runs until it is killed, its work its own process's, not the bench's.
 // - without arguments (the sender CPU case): a 1280x720 page of text-like lines and picture
 //   blocks that scrolls by 4 pixels 30 times a second, as a document being read through;
+// - with --still: the same page standing still (painted a few times after the window is mapped,
+//   then left alone: nothing on the screen changes);
 // - with --clock (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
 //   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond.
 #include <xcb/xcb.h>
@@ -81,7 +83,7 @@ int paintClock()
     }
 }
 
-int scrollPage()
+int scrollPage(bool still)
 {
     const int width = 1280;
     const int height = 720;
@@ -122,7 +124,11 @@ int scrollPage()
     const int band = 64;
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0;; ++frame) {
-        const int offset = (frame * 4) % (pageHeight - height);
+        if (still && frame >= 5) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            continue;
+        }
+        const int offset = still ? 0 : (frame * 4) % (pageHeight - height);
         for (int y = 0; y < height; y += band) {
             const int rows = std::min(band, height - y);
             xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, width, rows, 0, y, 0, screen->root_depth,
@@ -141,5 +147,7 @@ int scrollPage()
 
 int main(int argc, char **argv)
 {
-    return argc > 1 && std::strcmp(argv[1], "--clock") == 0 ? paintClock() : scrollPage();
+    if (argc > 1 && std::strcmp(argv[1], "--clock") == 0)
+        return paintClock();
+    return scrollPage(argc > 1 && std::strcmp(argv[1], "--still") == 0);
 }

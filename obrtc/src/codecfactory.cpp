@@ -150,24 +150,31 @@ GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, i
     qDebug() << "Creating encoder" << codec;
     GstElement *encoder = nullptr;
     if (codec == QLatin1String("H264")) {
-        // Screen content: OpenH264's screen mode at low complexity, constant
-        // bitrate held by skipping frames (busy content otherwise overshoots the
-        // bitrate several times over; the capture delivers a picture at every
-        // frame interval, still or not, so the one after a skipped frame shows the
-        // screen as it is). A key frame every 100 s only: a receiver that lost one
-        // asks for one (PLI/FIR), and a periodic key frame of a 1080p screen costs
-        // more than the changes between them (about a sixth of the bitrate of a
-        // scrolling page at one every 10 s). OpenH264 encodes the slices of a picture
-        // in parallel: one slice per thread, up to four.
+        // OpenH264 at low complexity, constant bitrate held by skipping frames (busy
+        // content otherwise overshoots the bitrate several times over; the capture delivers
+        // a picture at every frame interval, still or not, so the one after a skipped frame
+        // shows the screen as it is). Its camera usage type, not the screen one: the screen
+        // mode's motion search builds feature tables of the whole picture for every frame,
+        // which cost about 45 % of the encoder's time on a 1080p screen whether anything moves
+        // or not; the camera mode's search around the predicted vector finds a scrolling page
+        // as well. The screen mode never quantises finer than 26 on screen content, the camera
+        // mode would spend twice the bitrate going finer: 26 is its floor too. Without the
+        // deblocking filter text edges stay crisp and a scrolling page costs 6 % fewer bits
+        // for a slightly better picture. A key frame every 100 s only: a receiver that lost one
+        // asks for one (PLI/FIR), and a periodic key frame of a 1080p screen costs more than
+        // the changes between them (about a sixth of the bitrate of a scrolling page at one
+        // every 10 s). OpenH264 encodes the slices of a picture in parallel: one slice per
+        // thread, up to four.
         encoder = gst_element_factory_make("openh264enc", nullptr);
         if (encoder) {
             const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
-            gst_util_set_object_arg(G_OBJECT(encoder), "usage-type", "screen");
+            gst_util_set_object_arg(G_OBJECT(encoder), "usage-type", "camera");
             gst_util_set_object_arg(G_OBJECT(encoder), "complexity", "low");
             gst_util_set_object_arg(G_OBJECT(encoder), "rate-control", "bitrate");
             gst_util_set_object_arg(G_OBJECT(encoder), "slice-mode", "auto");
+            gst_util_set_object_arg(G_OBJECT(encoder), "deblocking", "off");
             g_object_set(encoder, "enable-frame-skip", TRUE, "gop-size", std::max(1, fps) * 100,
-                         "multi-thread", guint(threads), nullptr);
+                         "multi-thread", guint(threads), "qp-min", 26u, nullptr);
         }
     } else if (codec == QLatin1String("VP8")) {
         encoder = gst_element_factory_make("vp8enc", nullptr);

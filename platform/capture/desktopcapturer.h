@@ -37,6 +37,10 @@ public:
     }
     const uint8_t *data() const { return m_pixels; }
     uint8_t *data() { return m_pixels; }
+    // Nothing on the screen changed since the frame delivered before this one: the pixels are
+    // that frame's, pointer included.
+    bool unchanged() const { return m_unchanged; }
+    void setUnchanged(bool unchanged) { m_unchanged = unchanged; }
 
 private:
     int m_width;
@@ -44,6 +48,7 @@ private:
     int m_stride;
     int m_left = 0;
     int m_top = 0;
+    bool m_unchanged = false;
     std::vector<uint8_t> m_data;
     uint8_t *m_pixels;
 };
@@ -100,6 +105,9 @@ public:
     virtual void CaptureFrame() = 0;
     virtual bool GetSourceList(SourceList *sources) = 0;
     virtual bool SelectSource(SourceId id) = 0;
+    // The next CaptureFrame grabs the picture even when nothing changed (a capturer that can
+    // tell delivers its last pixels again, marked unchanged, otherwise).
+    virtual void InvalidateLastFrame() {}
 
     // Screens: one source per monitor, ids 0, 1, ... in the server's monitor order.
     static std::unique_ptr<DesktopCapturer> CreateScreenCapturer(const DesktopCaptureOptions &options);
@@ -124,11 +132,21 @@ private:
     void OnCaptureResult(Result result, std::unique_ptr<DesktopFrame> frame) override;
 
     struct Cursor;
+    struct CursorState
+    {
+        int x = 0;
+        int y = 0;
+        uint32_t serial = 0;
+        bool operator==(const CursorState &o) const { return x == o.x && y == o.y && serial == o.serial; }
+    };
     std::unique_ptr<DesktopCapturer> m_capturer;
     std::unique_ptr<Cursor> m_cursor;
     DesktopCapturer::Callback *m_callback = nullptr;
     SourceId m_selected = 0;
     bool m_drawCursor = true;
+    // The pointer as drawn into the last frame, and as it is now.
+    CursorState m_drawn;
+    bool m_haveDrawn = false;
 };
 
 } // namespace platform

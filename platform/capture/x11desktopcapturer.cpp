@@ -1,8 +1,10 @@
-// X11 desktop capture: MIT-SHM grabs of the root window per RandR monitor, XComposite
-// pixmaps of single windows, EWMH client list for the window list, XFixes pointer image.
+// X11 desktop capture: MIT-SHM grabs of the root window per RandR monitor (skipped while the
+// DAMAGE extension reports no change), XComposite pixmaps of single windows, EWMH client list for
+// the window list, XFixes pointer image.
 #include <platform/capture/desktopcapturer.h>
 
 #include <xcb/composite.h>
+#include <xcb/damage.h>
 #include <xcb/randr.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -213,7 +215,15 @@ DesktopRect fullDesktop(Connection &c)
 class X11ScreenCapturer : public DesktopCapturer
 {
 public:
+    ~X11ScreenCapturer() override
+    {
+        if (m_damage && m_conn.ok())
+            xcb_damage_destroy(m_conn.conn(), m_damage);
+    }
+
     void Start(Callback *callback) override { m_callback = callback; }
+
+    void InvalidateLastFrame() override { m_last = nullptr; }
 
     void CaptureFrame() override
     {
@@ -234,13 +244,27 @@ public:
             }
             r = screens[size_t(m_selected)];
         }
-        uint8_t *pixels = m_conn.grab(m_conn.root(), r.x, r.y, r.width, r.height);
+        if (!m_damageChecked)
+            watchDamage();
+        const bool unchanged = m_last && !damaged() && r.x == m_lastRect.x && r.y == m_lastRect.y
+                && r.width == m_lastRect.width && r.height == m_lastRect.height;
+        uint8_t *pixels = m_last;
+        if (!unchanged) {
+            // Emptied before the grab: a change during the grab is seen at the next frame.
+            if (m_damage)
+                xcb_damage_subtract(m_conn.conn(), m_damage, XCB_NONE, XCB_NONE);
+            pixels = m_conn.grab(m_conn.root(), r.x, r.y, r.width, r.height);
+            // Without the extension nothing tells a still screen apart: every frame is grabbed.
+            m_last = m_damage ? pixels : nullptr;
+            m_lastRect = r;
+        }
         if (!pixels) {
             m_callback->OnCaptureResult(Result::ERROR_TEMPORARY, nullptr);
             return;
         }
         auto frame = std::make_unique<DesktopFrame>(r.width, r.height, r.width * 4, pixels);
         frame->setTopLeft(r.x, r.y);
+        frame->setUnchanged(unchanged);
         m_callback->OnCaptureResult(Result::SUCCESS, std::move(frame));
     }
 
@@ -258,13 +282,63 @@ public:
     bool SelectSource(SourceId id) override
     {
         m_selected = id;
+        m_last = nullptr;
         return true;
     }
 
 private:
+    // Damage reports of the root window, asked for at the first capture (capturers that only
+    // list the screens never need them).
+    void watchDamage()
+    {
+        m_damageChecked = true;
+        const char *off = std::getenv("OB_CAPTURE_NO_DAMAGE");
+        if (!m_conn.ok() || (off && *off))
+            return;
+        xcb_connection_t *c = m_conn.conn();
+        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_damage_id);
+        if (!ext || !ext->present)
+            return;
+        Reply<xcb_damage_query_version_reply_t> v(xcb_damage_query_version_reply(
+                c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+        if (!v)
+            return;
+        // One event when the root's damage goes from empty to not empty; emptied before each grab.
+        m_damage = xcb_generate_id(c);
+        if (xcb_generic_error_t *e = xcb_request_check(
+                    c, xcb_damage_create_checked(c, m_damage, m_conn.root(), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY))) {
+            std::free(e);
+            m_damage = 0;
+            return;
+        }
+        m_damageEvent = uint8_t(ext->first_event + XCB_DAMAGE_NOTIFY);
+    }
+
+    // Whether the screen changed since the damage was last emptied. The round trip first brings
+    // in every event the server sent before it.
+    bool damaged()
+    {
+        xcb_connection_t *c = m_conn.conn();
+        Reply<xcb_get_input_focus_reply_t> sync(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        bool changed = !sync;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == m_damageEvent)
+                changed = true;
+            std::free(event);
+        }
+        return changed;
+    }
+
     Connection m_conn;
     Callback *m_callback = nullptr;
     SourceId m_selected = 0;
+    bool m_damageChecked = false;
+    xcb_damage_damage_t m_damage = 0;
+    uint8_t m_damageEvent = 0;
+    // The pixels of the last grab while they stay valid (the connection's memory), and where
+    // they were taken.
+    uint8_t *m_last = nullptr;
+    DesktopRect m_lastRect;
 };
 
 class X11WindowCapturer : public DesktopCapturer
@@ -459,15 +533,21 @@ struct DesktopAndCursorComposer::Cursor
     Connection conn;
     bool xfixes = false;
 
+    // The pointer now: its image and position.
+    Reply<xcb_xfixes_get_cursor_image_reply_t> image;
+    void fetch()
+    {
+        xcb_connection_t *c = conn.conn();
+        image.reset(xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr));
+    }
+
     // Blends the pointer image (premultiplied ARGB) over the frame at its desktop position.
     void draw(DesktopFrame *frame)
     {
-        xcb_connection_t *c = conn.conn();
-        Reply<xcb_xfixes_get_cursor_image_reply_t> img(
-                xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr));
+        const xcb_xfixes_get_cursor_image_reply_t *img = image.get();
         if (!img)
             return;
-        const uint32_t *pixels = xcb_xfixes_get_cursor_image_cursor_image(img.get());
+        const uint32_t *pixels = xcb_xfixes_get_cursor_image_cursor_image(img);
         const int cx = img->x - img->xhot - frame->left();
         const int cy = img->y - img->yhot - frame->top();
         for (int row = std::max(0, -cy); row < img->height && cy + row < frame->height(); ++row) {
@@ -510,10 +590,21 @@ void DesktopAndCursorComposer::Start(DesktopCapturer::Callback *callback)
 
 void DesktopAndCursorComposer::CaptureFrame()
 {
-    if (m_capturer)
-        m_capturer->CaptureFrame();
-    else if (m_callback)
-        m_callback->OnCaptureResult(Result::ERROR_PERMANENT, nullptr);
+    if (!m_capturer) {
+        if (m_callback)
+            m_callback->OnCaptureResult(Result::ERROR_PERMANENT, nullptr);
+        return;
+    }
+    if (m_drawCursor && m_cursor->xfixes) {
+        // A pointer moved or changed needs the picture under it: the last one has the old
+        // pointer drawn in.
+        m_cursor->fetch();
+        const auto *img = m_cursor->image.get();
+        const CursorState now = img ? CursorState{img->x, img->y, img->cursor_serial} : CursorState{};
+        if (!m_haveDrawn || !(now == m_drawn))
+            m_capturer->InvalidateLastFrame();
+    }
+    m_capturer->CaptureFrame();
 }
 
 bool DesktopAndCursorComposer::GetSourceList(SourceList *sources)
@@ -529,8 +620,12 @@ bool DesktopAndCursorComposer::SelectSource(SourceId id)
 
 void DesktopAndCursorComposer::OnCaptureResult(Result result, std::unique_ptr<DesktopFrame> frame)
 {
-    if (result == Result::SUCCESS && frame && m_drawCursor && m_cursor->xfixes)
+    if (result == Result::SUCCESS && frame && m_drawCursor && m_cursor->xfixes && !frame->unchanged()) {
         m_cursor->draw(frame.get());
+        const auto *img = m_cursor->image.get();
+        m_drawn = img ? CursorState{img->x, img->y, img->cursor_serial} : CursorState{};
+        m_haveDrawn = true;
+    }
     if (m_callback)
         m_callback->OnCaptureResult(result, std::move(frame));
 }

@@ -117,6 +117,53 @@ private Q_SLOTS:
         source->RemoveSink(&frames);
     }
 
+    // While nothing on the screen changes, frames keep coming at the rate with the picture of
+    // the last grab; a window drawn or the pointer moved shows in the next pictures.
+    void stillScreenRepeatsPicture()
+    {
+        QVERIFY(run({"xdotool", "mousemove", "1900", "1060"}));
+        auto source = CapturerTrackSource::createDesktop(device(false, 0, 1920, 1080, 15));
+        QVERIFY(source);
+        FrameCollector frames;
+        source->AddOrUpdateSink(&frames, {});
+        const auto lastShareOnePicture = [&frames](int count) {
+            const QList<VideoFrame> list = frames.frames();
+            if (list.size() < count)
+                return false;
+            for (int i = list.size() - count; i < list.size(); ++i) {
+                if (list.at(i).video_frame_buffer() != list.last().video_frame_buffer())
+                    return false;
+            }
+            return true;
+        };
+        // Without the server's damage reports every frame is a picture of its own.
+        const bool damageReports = !qEnvironmentVariableIsSet("OB_CAPTURE_NO_DAMAGE");
+        if (damageReports) {
+            QTRY_VERIFY_WITH_TIMEOUT(lastShareOnePicture(8), 10000);
+            const QList<qint64> times = frames.times();
+            const double rate = 1000.0 * 7 / double(times.last() - times.at(times.size() - 8));
+            QVERIFY2(rate >= 15 * 0.5, qPrintable(QString::number(rate)));
+        } else {
+            QTRY_VERIFY(frames.count() > 8);
+            QVERIFY(!lastShareOnePicture(2));
+        }
+
+        ColourWindow green(QColor(30, 200, 60), "capture-green", QRect(700, 400, 300, 200));
+        green.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&green, 20000));
+        const QPoint centre = green.centre();
+        QTRY_VERIFY(near(pixelAt(frames.last(), centre.x(), centre.y()), QColor(30, 200, 60)));
+
+        if (damageReports)
+            QTRY_VERIFY_WITH_TIMEOUT(lastShareOnePicture(3), 10000);
+        QVERIFY(run({"xdotool", "mousemove", QString::number(centre.x()), QString::number(centre.y())}));
+        QTRY_VERIFY(!near(pixelAt(frames.last(), centre.x() + 2, centre.y() + 4), QColor(30, 200, 60), 40));
+        // And back off it: the window without the pointer again.
+        QVERIFY(run({"xdotool", "mousemove", "1900", "1060"}));
+        QTRY_VERIFY(near(pixelAt(frames.last(), centre.x() + 2, centre.y() + 4), QColor(30, 200, 60)));
+        source->RemoveSink(&frames);
+    }
+
     // Frames come at about the requested rate and fit the requested size.
     void rateAndSize_data()
     {

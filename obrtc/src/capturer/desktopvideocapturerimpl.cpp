@@ -93,6 +93,12 @@ void DesktopVideoCapturerImpl::OnCaptureResult(platform::DesktopCapturer::Result
     if (!frame)
         return;
     const QSize requested = requestedSize();
+    // A still screen: the picture made from the last grab goes out again, at the same rate.
+    if (frame->unchanged()) {
+        const QSize out = scaledSize(frame->width(), frame->height(), requested.width(), requested.height());
+        if (RepeatLastFrame(out.width(), out.height()))
+            return;
+    }
     if (scaledSize(frame->width(), frame->height(), requested.width(), requested.height())
                 == QSize(frame->width(), frame->height())
         && frame->stride() == frame->width() * 4) {

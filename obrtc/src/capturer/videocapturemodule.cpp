@@ -95,11 +95,27 @@ int32_t VideoCaptureImpl::IncomingFrame(const uint8_t *videoFrame, size_t videoF
                               libyuv::kRotate0, fourcc(type))
         != 0)
         return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_poolLock);
+        m_last = buffer;
+    }
 
     std::lock_guard<std::mutex> lock(m_apiLock);
     if (m_dataCallback)
         m_dataCallback->OnFrame(VideoFrame(buffer, m_rotation, currentTimeUs()));
     return 0;
+}
+
+bool VideoCaptureImpl::RepeatLastFrame(int width, int height)
+{
+    std::shared_ptr<const I420Buffer> last;
+    {
+        std::lock_guard<std::mutex> lock(m_poolLock);
+        last = m_last;
+    }
+    if (!last || last->width() != width || last->height() != height)
+        return false;
+    return IncomingI420(std::move(last)) == 0;
 }
 
 std::shared_ptr<I420Buffer> VideoCaptureImpl::freeBuffer(int width, int height)

@@ -47,6 +47,10 @@ public:
     // Hands an I420 picture on as it is (with the capture rotation); 0, or -1 without buffer.
     int32_t IncomingI420(std::shared_ptr<const I420Buffer> buffer);
 
+    // Hands the picture IncomingFrame made last on again, as a new frame, when it has this size
+    // (the source's picture has not changed: nothing to convert); false when there is none.
+    bool RepeatLastFrame(int width, int height);
+
     // Bytes a picture of this type and size takes; 0 for types that IncomingFrame cannot take.
     static size_t CalcBufferSize(VideoType type, int width, int height);
 
@@ -62,6 +66,7 @@ private:
     static constexpr size_t PoolSize = 6;
     std::mutex m_poolLock;
     std::vector<std::shared_ptr<I420Buffer>> m_pool;
+    std::shared_ptr<const I420Buffer> m_last; // kept out of the pool while held
     std::mutex m_apiLock;
     VideoSinkInterface<VideoFrame> *m_dataCallback = nullptr;
     std::atomic<int> m_rotation{0}; // read while a frame is delivered
