@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,9 +145,8 @@ private:
     DesktopCapturer::Callback *m_callback = nullptr;
     SourceId m_selected = 0;
     bool m_drawCursor = true;
-    // The pointer as drawn into the last frame, and as it is now.
-    CursorState m_drawn;
-    bool m_haveDrawn = false;
+    // The pointer as drawn into the last frame (none before the first).
+    std::optional<CursorState> m_drawn;
 };
 
 } // namespace platform

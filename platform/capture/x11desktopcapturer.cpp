@@ -540,6 +540,12 @@ struct DesktopAndCursorComposer::Cursor
         xcb_connection_t *c = conn.conn();
         image.reset(xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr));
     }
+    // Where the fetched pointer is and which image it has.
+    CursorState state() const
+    {
+        const auto *img = image.get();
+        return img ? CursorState{img->x, img->y, img->cursor_serial} : CursorState{};
+    }
 
     // Blends the pointer image (premultiplied ARGB) over the frame at its desktop position.
     void draw(DesktopFrame *frame)
@@ -599,9 +605,7 @@ void DesktopAndCursorComposer::CaptureFrame()
         // A pointer moved or changed needs the picture under it: the last one has the old
         // pointer drawn in.
         m_cursor->fetch();
-        const auto *img = m_cursor->image.get();
-        const CursorState now = img ? CursorState{img->x, img->y, img->cursor_serial} : CursorState{};
-        if (!m_haveDrawn || !(now == m_drawn))
+        if (!m_drawn || !(m_cursor->state() == *m_drawn))
             m_capturer->InvalidateLastFrame();
     }
     m_capturer->CaptureFrame();
@@ -622,9 +626,7 @@ void DesktopAndCursorComposer::OnCaptureResult(Result result, std::unique_ptr<De
 {
     if (result == Result::SUCCESS && frame && m_drawCursor && m_cursor->xfixes && !frame->unchanged()) {
         m_cursor->draw(frame.get());
-        const auto *img = m_cursor->image.get();
-        m_drawn = img ? CursorState{img->x, img->y, img->cursor_serial} : CursorState{};
-        m_haveDrawn = true;
+        m_drawn = m_cursor->state();
     }
     if (m_callback)
         m_callback->OnCaptureResult(result, std::move(frame));
