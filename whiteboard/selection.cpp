@@ -1,16 +1,13 @@
 #include <whiteboard/selection.h>
 
 #include <whiteboard/fixedshapemodel.h>
+#include <whiteboard/outlinenode.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/whiteboardcanvas.h>
 
 #include <QPainterPathStroker>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometry>
-#include <QSGGeometryNode>
+#include <QSGNode>
 #include <QTransform>
-
-#include <private/qtriangulator_p.h>
 
 #include <cmath>
 
@@ -173,14 +170,6 @@ QSGNode *GroupedShape::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete oldNode;
         return nullptr;
     }
-    auto *node = static_cast<QSGGeometryNode *>(oldNode);
-    if (!node) {
-        node = new QSGGeometryNode;
-        auto *material = new QSGFlatColorMaterial;
-        material->setColor(QColor(250, 0, 0, 100));
-        node->setMaterial(material);
-        node->setFlag(QSGNode::OwnsMaterial);
-    }
     const QRectF r = boundingRect();
     QPainterPath path(r.bottomLeft());
     path.addRect(r);
@@ -189,29 +178,7 @@ QSGNode *GroupedShape::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setWidth(3);
     stroker.setDashPattern(Qt::DashLine);
-    const QTriangleSet triangles = qTriangulate(stroker.createStroke(path), QTransform(), 1, false);
-    const int vertexCount = triangles.vertices.size() / 2;
-    const int indexCount = triangles.indices.size();
-    const bool wide = triangles.indices.type() == QVertexIndexVector::UnsignedInt;
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), vertexCount, indexCount,
-                                     wide ? QSGGeometry::UnsignedIntType : QSGGeometry::UnsignedShortType);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    QSGGeometry::Point2D *vertices = geometry->vertexDataAsPoint2D();
-    for (int i = 0; i < vertexCount; ++i)
-        vertices[i].set(float(triangles.vertices.at(2 * i)), float(triangles.vertices.at(2 * i + 1)));
-    if (indexCount > 0) {
-        if (wide) {
-            const auto *source = static_cast<const quint32 *>(triangles.indices.data());
-            std::copy(source, source + indexCount, geometry->indexDataAsUInt());
-        } else {
-            const auto *source = static_cast<const quint16 *>(triangles.indices.data());
-            std::copy(source, source + indexCount, geometry->indexDataAsUShort());
-        }
-    }
-    node->setGeometry(geometry);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
-    return node;
+    return outlineNode(this, stroker.createStroke(path), QColor(250, 0, 0, 100), oldNode);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,13 +1,10 @@
 #include <whiteboard/shapeitems.h>
 
 #include <whiteboard/fixedshapemodel.h>
+#include <whiteboard/outlinenode.h>
 
 #include <QPainterPathStroker>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometry>
-#include <QSGGeometryNode>
-
-#include <private/qtriangulator_p.h>
+#include <QSGNode>
 
 #include <cmath>
 
@@ -144,53 +141,14 @@ QSGNode *FixedShapeItem::strokeNode(IShape *item, const QPainterPath &path, QSGN
 {
     if (path.isEmpty())
         return oldNode;
-    auto *node = static_cast<QSGGeometryNode *>(oldNode);
     const QColor brush = item->brushColor();
     const QColor colour = brush == QColor(Qt::transparent) ? item->lineColor() : brush;
-    // The material is marked changed only when it is: a stroke being drawn rebuilds its newest
-    // piece's geometry on every move, and the renderer need not look at its material again.
-    QSGNode::DirtyState dirty = QSGNode::DirtyGeometry;
-    if (!node) {
-        node = new QSGGeometryNode;
-        auto *material = new QSGFlatColorMaterial;
-        material->setColor(colour);
-        node->setMaterial(material);
-        node->setFlag(QSGNode::OwnsMaterial);
-        dirty |= QSGNode::DirtyMaterial;
-    } else if (auto *material = static_cast<QSGFlatColorMaterial *>(node->material());
-               material && material->color() != colour) {
-        material->setColor(colour);
-        dirty |= QSGNode::DirtyMaterial;
-    }
-
     QPainterPathStroker stroker;
     stroker.setCapStyle(rounded ? Qt::RoundCap : Qt::FlatCap);
     stroker.setJoinStyle(rounded ? Qt::RoundJoin : Qt::MiterJoin);
     stroker.setWidth(item->lineWidth());
     stroker.setDashPattern(Qt::SolidLine);
-    const QPainterPath outline = stroker.createStroke(path);
-
-    const QTriangleSet triangles = qTriangulate(outline, QTransform(), 1, false);
-    const int vertexCount = triangles.vertices.size() / 2;
-    const int indexCount = triangles.indices.size();
-
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), vertexCount, indexCount,
-                                     QSGGeometry::UnsignedShortType);
-    geometry->setLineWidth(item->lineWidth());
-    // The triangulator yields a plain triangle list, whatever the fill.
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    QSGGeometry::Point2D *vertices = geometry->vertexDataAsPoint2D();
-    for (int i = 0; i < vertexCount; ++i)
-        vertices[i].set(float(triangles.vertices.at(2 * i)), float(triangles.vertices.at(2 * i + 1)));
-    if (indexCount > 0) {
-        const auto *source = static_cast<const quint16 *>(triangles.indices.data());
-        quint16 *indices = geometry->indexDataAsUShort();
-        std::copy(source, source + indexCount, indices);
-    }
-    node->setGeometry(geometry);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->markDirty(dirty);
-    return node;
+    return outlineNode(item, stroker.createStroke(path), colour, oldNode);
 }
 
 // Line

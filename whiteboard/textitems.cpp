@@ -1,5 +1,6 @@
 #include <whiteboard/textitems.h>
 
+#include <whiteboard/outlinenode.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/textmodel.h>
 #include <whiteboard/whiteboardcanvas.h>
@@ -9,29 +10,17 @@
 #include <QPainterPathStroker>
 #include <QQmlFile>
 #include <QQuickTextDocument>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometry>
-#include <QSGGeometryNode>
+#include <QSGNode>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextList>
-
-#include <private/qtriangulator_p.h>
 
 namespace {
 
 // The dotted or solid frame of a text box, triangulated, in one colour.
 QSGNode *frameNode(QQuickItem *item, QSGNode *oldNode, Qt::PenStyle style, const QColor &colour)
 {
-    auto *node = static_cast<QSGGeometryNode *>(oldNode);
-    if (!node) {
-        node = new QSGGeometryNode;
-        auto *material = new QSGFlatColorMaterial;
-        node->setMaterial(material);
-        node->setFlag(QSGNode::OwnsMaterial);
-    }
-    static_cast<QSGFlatColorMaterial *>(node->material())->setColor(colour);
     QPainterPath path;
     path.addRect(item->boundingRect());
     QPainterPathStroker stroker;
@@ -39,29 +28,7 @@ QSGNode *frameNode(QQuickItem *item, QSGNode *oldNode, Qt::PenStyle style, const
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setWidth(3);
     stroker.setDashPattern(style);
-    const QTriangleSet triangles = qTriangulate(stroker.createStroke(path), QTransform(), 1, false);
-    const int vertexCount = triangles.vertices.size() / 2;
-    const int indexCount = triangles.indices.size();
-    const bool wide = triangles.indices.type() == QVertexIndexVector::UnsignedInt;
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), vertexCount, indexCount,
-                                     wide ? QSGGeometry::UnsignedIntType : QSGGeometry::UnsignedShortType);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    QSGGeometry::Point2D *vertices = geometry->vertexDataAsPoint2D();
-    for (int i = 0; i < vertexCount; ++i)
-        vertices[i].set(float(triangles.vertices.at(2 * i)), float(triangles.vertices.at(2 * i + 1)));
-    if (indexCount > 0) {
-        if (wide) {
-            const auto *source = static_cast<const quint32 *>(triangles.indices.data());
-            std::copy(source, source + indexCount, geometry->indexDataAsUInt());
-        } else {
-            const auto *source = static_cast<const quint16 *>(triangles.indices.data());
-            std::copy(source, source + indexCount, geometry->indexDataAsUShort());
-        }
-    }
-    node->setGeometry(geometry);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
-    return node;
+    return outlineNode(item, stroker.createStroke(path), colour, oldNode);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The canvas in a real window under X with OpenGL: drawing, erasing, the session's whiteboard
-// manager, touch input and the shape registry.
+// The canvas in a real window under X: drawing, erasing, the session's whiteboard manager, touch
+// input and the shape registry. It runs with Qt Quick's OpenGL renderer and again with its
+// software renderer (QT_QUICK_BACKEND=software).
 
 #include <whiteboard/fixedshapemodel.h>
 #include <whiteboard/penitem.h>
@@ -100,6 +101,43 @@ private slots:
     {
         m_view.reset();
         m_canvas = nullptr;
+    }
+
+    // What each tool draws shows in the window while the pointer is still down, and stays once it
+    // is released (a stroke in the stored raster, a shape as its own item).
+    void toolsDrawWhileAndAfterDrawing_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QList<QPoint>>("path");
+        QTest::addColumn<QPoint>("onShape");
+        const QList<QPoint> across = line(QPoint(40, 150), QPoint(360, 150), 64);
+        QTest::newRow("pen") << int(VellumTypes::Pen) << across << QPoint(200, 150);
+        QTest::newRow("line") << int(VellumTypes::Line) << across << QPoint(200, 150);
+        QTest::newRow("rectangle") << int(VellumTypes::Rectangle) << line(QPoint(100, 100), QPoint(300, 200), 16)
+                                   << QPoint(200, 100);
+        QTest::newRow("ellipse") << int(VellumTypes::Ellipse) << line(QPoint(100, 100), QPoint(300, 200), 16)
+                                 << QPoint(100, 150);
+    }
+
+    void toolsDrawWhileAndAfterDrawing()
+    {
+        QFETCH(int, tool);
+        QFETCH(QList<QPoint>, path);
+        QFETCH(QPoint, onShape);
+        m_canvas->setCurrentShape(VellumTypes::ShapeType(tool));
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, path.first());
+        for (int i = 1; i < path.size(); ++i) {
+            QTest::mouseMove(m_view.get(), path.at(i));
+            QTest::qWait(2);
+        }
+        const QImage drawing = frame();
+        QVERIFY2(isColour(drawing.pixel(onShape), Qt::red), "not shown while drawn");
+        QVERIFY(isColour(drawing.pixel(200, 40), Qt::white));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, path.last());
+        QTRY_COMPARE(m_canvas->getShapesNumber(), 1);
+        const QImage drawn = frame();
+        QVERIFY2(isColour(drawn.pixel(onShape), Qt::red), "not shown once drawn");
+        QVERIFY(isColour(drawn.pixel(200, 40), Qt::white));
     }
 
     void drawEraseAndDrawAgain()
