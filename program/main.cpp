@@ -35,12 +35,11 @@ int main(int argc, char *argv[])
 {
     using namespace halcyon;
 
-    // What the web engine needs before the application object exists: OpenGL for Qt Quick and
-    // contexts shared between windows. The engine itself (its libraries and its processes) is
-    // loaded only when a screen that shows a web page imports it, so the start screen runs
-    // without it.
+    // What the web engine needs before the application object exists: OpenGL for Qt Quick. The
+    // engine itself (its libraries and its processes) is loaded only when a screen that shows a
+    // web page imports it, so the start screen runs without it; the OpenGL contexts it shares
+    // with that screen's window are set up just before the window (Utils.shareGraphicsContexts).
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The web engine's sandbox refuses to run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -258,14 +258,20 @@ ApplicationWindow {
     KeyboardFocusFrame {}
 
     // The sign-in window comes with the sign-in service; its visibility follows this item's.
-    // It shows a web page: it is loaded (and the web engine with it) the first time it is shown.
+    // It shows a web page: it is loaded (and the web engine with it) the first time it is shown,
+    // once OpenGL contexts are shared as the web engine needs.
     Item {
         id: oauthLoginWindow
         objectName: "oauthLoginWindow"
         visible: false
         property bool wanted: false
         property url pageUrl
-        onVisibleChanged: if (visible) wanted = true
+        onVisibleChanged: {
+            if (!visible || wanted)
+                return
+            Utils.shareGraphicsContexts()
+            wanted = true
+        }
         Loader {
             active: oauthLoginWindow.wanted
             source: Utils.existingComponent(Qt.resolvedUrl("OAuthLoginWindow.qml"))

@@ -9,8 +9,11 @@
 #include <QInputDevice>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QUrl>
+
+#include <private/qopenglcontext_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +153,25 @@ QUrl Utils::existingComponent(const QUrl &url) const
     else if (url.isLocalFile())
         path = url.toLocalFile();
     return !path.isEmpty() && QFile::exists(path) ? url : QUrl();
+}
+
+void Utils::shareGraphicsContexts() const
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *context = new QOpenGLContext;
+    if (!context->create()) {
+        qWarning() << "No OpenGL context to share with web pages";
+        delete context;
+        return;
+    }
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qAddPostRoutine([] {
+        QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+        qt_gl_set_global_share_context(nullptr);
+        delete shared;
+    });
 }
 
 InputMethodEventManager::InputMethodEventManager(QQuickItem *parent)

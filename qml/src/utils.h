@@ -38,6 +38,12 @@ public:
     // The url itself when the QML file it names exists (in the resources or on disk), else an
     // empty url: a loader given it stays empty, without a warning, until its file is there.
     Q_INVOKABLE QUrl existingComponent(const QUrl &url) const;
+    // Called before the first window that shows a web page is created: the web engine draws
+    // through OpenGL contexts shared with the window's, and Qt shares a window's context only
+    // when it is created after this. Done on demand rather than at start, where it would set up
+    // OpenGL on the GUI thread before the first window (the windows' own contexts are made on
+    // the render thread).
+    Q_INVOKABLE void shareGraphicsContexts() const;
 
     double scale() const { return m_scale; }
     bool keyboardNavigation() const { return m_keyboardNavigation; }

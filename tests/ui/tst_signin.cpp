@@ -145,6 +145,7 @@ private:
     void click(const QString &name);
     void comparePicture(const QString &name);
     QQuickWindow *loginWindow() const;
+    bool pageDrawn() const;
     QQuickItem *webView() const;
     // Runs script in the sign-in page and returns its result.
     QVariant runInPage(const QString &script);
@@ -186,6 +187,22 @@ void TestSignIn::comparePicture(const QString &name)
         qInfo() << message;
     else
         QVERIFY2(outcome == reference::Outcome::Matches, qPrintable(message));
+}
+
+bool TestSignIn::pageDrawn() const
+{
+    const QImage shot = loginWindow()->grabWindow();
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2) {
+            const int grey = qGray(shot.pixel(x, y));
+            dark += grey < 80 ? 1 : 0;
+            light += grey > 220 ? 1 : 0;
+        }
+    }
+    const int samples = (shot.width() / 2) * (shot.height() / 2);
+    return dark > 30 && light > samples / 2;
 }
 
 QQuickWindow *TestSignIn::loginWindow() const
@@ -245,6 +262,8 @@ void TestSignIn::signInOnPage(const QByteArray &name, const QByteArray &email)
                              .arg(runInPage("location.href + ' ' + document.readyState").toString())
                              .arg(served)));
     }
+    // The page is drawn in the window: dark text on a light page, not an empty view.
+    QTRY_VERIFY_WITH_TIMEOUT(pageDrawn(), 10000);
     // The user fills in the provider's form and sends it.
     clickInPage("name");
     QTRY_COMPARE(runInPage("document.activeElement.id").toString(), QStringLiteral("name"));
@@ -442,7 +461,6 @@ int main(int argc, char **argv)
 {
     // What the web engine needs before the application exists, as the program does.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsSet("OB_SIGNIN_SECOND_START")) {
         QGuiApplication app(argc, argv);
