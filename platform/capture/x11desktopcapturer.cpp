@@ -117,6 +117,17 @@ public:
         return m_copy.data();
     }
 
+    // Makes the shared-memory segment for grabs of w x h ready, its pages present (written
+    // here: the server's first grab into it then only maps them). False without the extension.
+    bool prepare(int w, int h)
+    {
+        const size_t bytes = size_t(w) * h * 4;
+        if (w <= 0 || h <= 0 || !useShm() || !ensureShm(bytes))
+            return false;
+        std::memset(m_shmAddr, 0, bytes);
+        return true;
+    }
+
 private:
     bool useShm()
     {
@@ -224,6 +235,16 @@ public:
     void Start(Callback *callback) override { m_callback = callback; }
 
     void InvalidateLastFrame() override { m_last = nullptr; }
+
+    bool Prepare() override
+    {
+        if (!m_conn.ok())
+            return false;
+        if (!m_damageChecked)
+            watchDamage();
+        const DesktopRect desktop = fullDesktop(m_conn);
+        return m_conn.prepare(desktop.width, desktop.height);
+    }
 
     void CaptureFrame() override
     {
@@ -609,6 +630,11 @@ void DesktopAndCursorComposer::CaptureFrame()
             m_capturer->InvalidateLastFrame();
     }
     m_capturer->CaptureFrame();
+}
+
+bool DesktopAndCursorComposer::Prepare()
+{
+    return m_capturer && m_capturer->Prepare();
 }
 
 bool DesktopAndCursorComposer::GetSourceList(SourceList *sources)

@@ -20,6 +20,8 @@ public:
 protected:
     virtual std::unique_ptr<platform::DesktopCapturer>
     createDesktopCapturer(const platform::DesktopCaptureOptions *options);
+    // A capturer made ready before the capture started (the pointer drawn in already), or null.
+    virtual std::unique_ptr<platform::DesktopCapturer> preparedCapturer() { return nullptr; }
     void captureNextFrame() override;
 
     bool createOnWorker = false;
@@ -36,6 +38,7 @@ public:
 protected:
     std::unique_ptr<platform::DesktopCapturer>
     createDesktopCapturer(const platform::DesktopCaptureOptions *options) override;
+    std::unique_ptr<platform::DesktopCapturer> preparedCapturer() override;
 };
 
 } // namespace obrtc
