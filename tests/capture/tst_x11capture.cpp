@@ -135,10 +135,10 @@ private Q_SLOTS:
 
         auto source = CapturerTrackSource::createDesktop(device(false, 0, 1920, 1080, 15));
         QVERIFY(source);
-        QVERIFY(!ScreenCaptureReserve::ready());
         FrameCollector frames;
         source->AddOrUpdateSink(&frames, {});
         QTRY_VERIFY(frames.count() > 0);
+        QVERIFY(!ScreenCaptureReserve::ready());
         const VideoFrame first = frames.frames().first();
         QCOMPARE(QSize(first.width(), first.height()), QSize(1920, 1080));
         QTRY_VERIFY(near(pixelAt(frames.last(), centre.x(), centre.y()), QColor(230, 200, 20)));

@@ -368,11 +368,11 @@ void TestPeer::videoEncoderReadyBeforeTrack()
     ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
     offerer.processActions({&screen});
     QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
-    QVERIFY(!ScreenCaptureReserve::ready());
     CountingSink sink;
     answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames > 3, 10000);
     QVERIFY(encoded > 3);
+    QVERIFY(!ScreenCaptureReserve::ready());
     {
         std::lock_guard<std::mutex> guard(sent.lock);
         QVERIFY(sent.keyFrames.size() > 3);

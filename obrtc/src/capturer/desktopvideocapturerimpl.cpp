@@ -60,6 +60,8 @@ void DesktopVideoCapturerImpl::initCapturer()
 
 void DesktopVideoCapturerImpl::captureNextFrame()
 {
+    if (!desktopCapturer && createOnCaptureThread && !capturerStarted)
+        createCapturerTask();
     if (!desktopCapturer) {
         qWarning() << "DesktopVideoCapturer is NULL";
         return;
@@ -121,7 +123,9 @@ InbuiltDesktopVideoCapturerImpl::InbuiltDesktopVideoCapturerImpl(int screenId,
                                                                  const char *deviceUniqueId)
     : DesktopVideoCapturerImpl(screenId, deviceUniqueId)
 {
-    createOnWorker = true;
+    // Made by the capture thread: a capture that starts while the call's reserve is still being
+    // made ready waits for it there, not on the thread that adds the track (the offer would wait).
+    createOnCaptureThread = true;
 }
 
 std::unique_ptr<platform::DesktopCapturer>

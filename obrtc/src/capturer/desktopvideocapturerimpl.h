@@ -11,7 +11,8 @@ public:
     DesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId);
     ~DesktopVideoCapturerImpl() override;
 
-    // Creates the screen capturer (on the core's worker thread when createOnWorker is set).
+    // Creates the screen capturer (on the core's worker thread when createOnWorker is set; with
+    // createOnCaptureThread, the capture thread makes it before its first frame instead).
     void initCapturer();
 
     void OnCaptureResult(platform::DesktopCapturer::Result result,
@@ -25,6 +26,7 @@ protected:
     void captureNextFrame() override;
 
     bool createOnWorker = false;
+    bool createOnCaptureThread = false;
 
 private:
     void createCapturerTask();

@@ -1,14 +1,12 @@
 #include <obrtc/capturer/screencapturereserve.h>
-#include <chrono>
-#include <cstdio>
-static inline void obTraceStamp(const char *what) { fprintf(stderr, "TRACE %lld %s\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count(), what); }
 
 #include <obrtc/capturer/basevideocaptureimpl.h>
-#include <obrtc/taskthread.h>
+#include <obrtc/capturer/videocapturemodule.h>
 #include <obrtc/webrtccore.h>
 
 #include <QDebug>
 
+#include <chrono>
 #include <cstring>
 
 namespace obrtc {
@@ -29,29 +27,40 @@ std::shared_ptr<ScreenCaptureReserve> ScreenCaptureReserve::current()
 std::shared_ptr<ScreenCaptureReserve> ScreenCaptureReserve::hold()
 {
     WebRTCCore *core = WebRTCCore::instance();
-    TaskThread *worker = core->status() == WebRTCCore::Initialized ? core->workerThread() : nullptr;
-    if (!worker)
+    if (core->status() != WebRTCCore::Initialized)
         return nullptr;
     std::lock_guard<std::mutex> guard(reserveLock);
     if (auto held = heldReserve.lock())
         return held;
     std::shared_ptr<ScreenCaptureReserve> reserve(new ScreenCaptureReserve);
     heldReserve = reserve;
-    // Prepared on the thread that makes the capture modules: a capture that starts meanwhile
-    // waits for it there rather than doing the same work beside it.
+    // Not on the core's threads: the track's source is made there while the offer waits.
     std::weak_ptr<ScreenCaptureReserve> weak = reserve;
-    worker->post([weak]() {
+    const QSize limit = core->maxDesktopSize();
+    startNamedThread("ScreenReserve", [weak, limit]() {
         if (auto reserve = weak.lock())
-            reserve->prepare();
-    });
+            reserve->prepare(limit);
+    }).detach();
     return reserve;
 }
 
 ScreenCaptureReserve::~ScreenCaptureReserve() = default;
 
-void ScreenCaptureReserve::prepare()
+void ScreenCaptureReserve::prepare(QSize limit)
 {
-    obTraceStamp("reserve prepare begin");
+    std::unique_ptr<platform::DesktopCapturer> capturer;
+    std::vector<std::shared_ptr<I420Buffer>> pictures;
+    make(limit, capturer, pictures);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_capturer = std::move(capturer);
+    m_pictures = std::move(pictures);
+    m_prepared = true;
+    m_preparedChanged.notify_all();
+}
+
+void ScreenCaptureReserve::make(QSize limit, std::unique_ptr<platform::DesktopCapturer> &made,
+                                std::vector<std::shared_ptr<I420Buffer>> &pictures)
+{
     const platform::DesktopCaptureOptions options = desktopCaptureOptions();
     auto capturer = std::make_unique<platform::DesktopAndCursorComposer>(
             platform::DesktopCapturer::CreateScreenCapturer(options), options);
@@ -60,15 +69,11 @@ void ScreenCaptureReserve::prepare()
         qDebug() << "No screen to prepare a capture for";
         return;
     }
-    obTraceStamp("reserve connected");
     capturer->Prepare();
-    obTraceStamp("reserve capturer prepared");
     // The size a capture of the first screen is delivered at (scaled down to the largest
     // picture sent, as the modules do).
-    const QSize limit = WebRTCCore::instance()->maxDesktopSize();
     const QSize size = BaseVideoCaptureImpl::scaledSize(screens.front().rect.width, screens.front().rect.height,
                                                         limit.width(), limit.height());
-    std::vector<std::shared_ptr<I420Buffer>> pictures;
     for (int i = 0; i < Pictures && !size.isEmpty(); ++i) {
         auto picture = I420Buffer::Create(size.width(), size.height());
         if (!picture)
@@ -76,10 +81,7 @@ void ScreenCaptureReserve::prepare()
         std::memset(picture->MutableDataY(), 0, picture->size());
         pictures.push_back(std::move(picture));
     }
-    obTraceStamp("reserve pictures done");
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_capturer = std::move(capturer);
-    m_pictures = std::move(pictures);
+    made = std::move(capturer);
 }
 
 std::unique_ptr<platform::DesktopCapturer> ScreenCaptureReserve::takeCapturer()
@@ -87,7 +89,8 @@ std::unique_ptr<platform::DesktopCapturer> ScreenCaptureReserve::takeCapturer()
     auto reserve = current();
     if (!reserve)
         return nullptr;
-    std::lock_guard<std::mutex> guard(reserve->m_lock);
+    std::unique_lock<std::mutex> guard(reserve->m_lock);
+    reserve->m_preparedChanged.wait_for(guard, std::chrono::seconds(5), [&] { return reserve->m_prepared; });
     return std::move(reserve->m_capturer);
 }
 
