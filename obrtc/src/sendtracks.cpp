@@ -135,6 +135,7 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps)
     gst_element_add_pad(front.bin, gst_ghost_pad_new("sink", queueSink));
     gst_object_unref(queueSink);
     front.frames = std::make_shared<FrameCounter>();
+    front.sourced = std::make_shared<std::atomic<bool>>(false);
     countFramesInto(front.encoder, front.frames);
     return front;
 }
@@ -194,8 +195,27 @@ void SendTracks::warmUp(const Bin &front, GstPad *sink, const QSize &size)
     // A first encoding costs several times a later one (the encoder's buffers are touched for the
     // first time): one black picture goes through now and its output is dropped at the encoder.
     GstPad *encoded = gst_element_get_static_pad(front.encoder, "src");
-    if (!encoded)
+    GstPad *raw = gst_element_get_static_pad(front.encoder, "sink");
+    if (!encoded || !raw) {
+        if (encoded)
+            gst_object_unref(encoded);
+        if (raw)
+            gst_object_unref(raw);
         return;
+    }
+    // Still waiting for the encoder's set-up when a source comes (a loaded machine): not
+    // encoded at all, the source's first picture goes first.
+    gst_pad_add_probe(
+        raw, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *, GstPadProbeInfo *info, gpointer user) -> GstPadProbeReturn {
+            if (!isWarmUp(GST_PAD_PROBE_INFO_BUFFER(info)))
+                return GST_PAD_PROBE_REMOVE;
+            return (*static_cast<std::shared_ptr<std::atomic<bool>> *>(user))->load() ? GST_PAD_PROBE_DROP
+                                                                                       : GST_PAD_PROBE_OK;
+        },
+        new std::shared_ptr<std::atomic<bool>>(front.sourced),
+        [](gpointer user) { delete static_cast<std::shared_ptr<std::atomic<bool>> *>(user); });
+    gst_object_unref(raw);
     gst_pad_add_probe(
         encoded, GST_PAD_PROBE_TYPE_BUFFER,
         [](GstPad *, GstPadProbeInfo *info, gpointer) -> GstPadProbeReturn {
@@ -329,9 +349,7 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         gst_bin_add(GST_BIN(m_pipeline), bin);
     gst_object_unref(bin);
     GstPad *binSrc = gst_element_get_static_pad(bin, "src");
-    // Both sides have the same fixed caps (videoRtpCaps, or the audio caps above): no check,
-    // which would ask the encoder for its caps and so wait while it sets itself up.
-    gst_pad_link_full(binSrc, send.pad, GST_PAD_LINK_CHECK_NOTHING);
+    gst_pad_link(binSrc, send.pad);
     gst_object_unref(binSrc);
     if (media->isVideo()) {
         // The source goes beside the bin: the encoder holds its lock while it sets itself up,
@@ -340,6 +358,7 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         gst_bin_add(GST_BIN(m_pipeline), source);
         GstPad *sourceSrc = gst_element_get_static_pad(source, "src");
         GstPad *binSink = gst_element_get_static_pad(bin, "sink");
+        send.sourced->store(true);
         gst_pad_link(sourceSrc, binSink);
         gst_object_unref(binSink);
         gst_object_unref(sourceSrc);

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 typedef struct _GstElement GstElement;
@@ -84,6 +85,9 @@ private:
         int fps = 0;                  // video: the frame rate the encoder was made for
         QSize size;                   // the scaled size set on `format` (empty: as captured)
         std::shared_ptr<FrameCounter> frames;
+        // video, prepared: set once a source feeds it (a warm-up picture not yet encoded is
+        // dropped then rather than delaying the source's first)
+        std::shared_ptr<std::atomic<bool>> sourced;
         QString codec;
         QString transceiverName;
     };
