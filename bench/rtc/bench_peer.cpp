@@ -6,8 +6,9 @@
 // the capture-to-decoded latency (a time stamp painted into each pushed frame,
 // read back from the frame Chromium presents) and this process's CPU while
 // sending.
-// Run: cd build && ../tools/test-env.sh bench/bin/bench_peer [setup] [share] [cpu] [latency]
-// (the parts named, or all of them).
+// Run: cd build && ../tools/test-env.sh bench/bin/bench_peer [setup] [share] [cpu] [latency] [busy=N]
+// (the parts named, or all of them; busy=N keeps N more processes spinning on the CPU meanwhile,
+// a loaded machine made on purpose, and prints the load average beside the figures).
 #include "rtcbench.h"
 
 #include <obrtc/call.h>
@@ -28,11 +29,14 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <csignal>
 #include <functional>
 
 using namespace obrtc;
@@ -160,13 +164,56 @@ QJsonObject nextInbound(const RemotePeer &peer)
 // Whether the command line asks for this part of the bench: all parts when it names none.
 bool partChosen(int argc, char **argv, const char *part)
 {
-    if (argc < 2)
-        return true;
+    bool named = false;
     for (int i = 1; i < argc; ++i) {
+        if (qstrncmp(argv[i], "busy=", 5) == 0)
+            continue;
+        named = true;
         if (qstrcmp(argv[i], part) == 0)
             return true;
     }
-    return false;
+    return !named;
+}
+
+// The processes of busy=N: each spins until the bench ends (or dies: they go with it).
+QList<pid_t> busyProcesses;
+
+void stopBusyProcesses()
+{
+    for (pid_t pid : qAsConst(busyProcesses)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    busyProcesses.clear();
+}
+
+void startBusyProcesses(int argc, char **argv)
+{
+    int count = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrncmp(argv[i], "busy=", 5) == 0)
+            count = atoi(argv[i] + 5);
+    }
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            volatile unsigned long spin = 0;
+            for (;;)
+                spin = spin + 1;
+        }
+        if (pid > 0)
+            busyProcesses << pid;
+    }
+    if (count > 0)
+        atexit(stopBusyProcesses);
+}
+
+// The one-minute load average.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
 }
 
 } // namespace
@@ -176,6 +223,7 @@ int main(int argc, char **argv)
     quietMessages();
     if (!realpeer::enterTestNetwork())
         return 1;
+    startBusyProcesses(argc, argv);
     QCoreApplication app(argc, argv);
     WebRTCCore::setIceLocalAddresses({QLatin1String(realpeer::Address)});
     WebRTCCore::instance()->setMaxDesktopSize(QSize(1920, 1080));
@@ -319,6 +367,7 @@ int main(int argc, char **argv)
             if (!shown)
                 break;
         }
+        printf("load average %s\n", loadAverage().constData());
         printf("share -> offer sent: median %.0f ms, max %.0f ms\n", percentile(toOffer, 0.5), percentile(toOffer, 1.0));
         printf("share -> first picture at the peer: median %.0f ms, max %.0f ms\n", percentile(toFrame, 0.5),
                percentile(toFrame, 1.0));

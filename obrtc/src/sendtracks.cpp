@@ -1,5 +1,6 @@
 #include <obrtc/sendtracks.h>
 
+#include <obrtc/capturer/screencapturereserve.h>
 #include <obrtc/capturer/videocapturerlistenerimpl.h>
 #include <obrtc/codecfactory.h>
 #include <obrtc/gstincludes.h>
@@ -24,7 +25,15 @@ const int AudioPayloadType = 111;
 const int TransportCcExtensionId = 3;
 const char *const TransportCcExtension = "http://www.ietf.org/id/draft-holmer-rmcat-transport-wide-cc-extensions-01";
 
-// Counts the raw frames going into an encoder.
+// The black picture a prepared video front encodes before it has a source (see
+// SendTracks::warmUp): stamped with the time 0, which no captured picture has (they carry the
+// pipeline's running time, which runs from the call's start).
+bool isWarmUp(GstBuffer *buffer)
+{
+    return GST_BUFFER_PTS_IS_VALID(buffer) && GST_BUFFER_PTS(buffer) == 0;
+}
+
+// Counts the raw frames going into an encoder (the warm-up picture is none of them).
 void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &counter)
 {
     GstPad *pad = gst_element_get_static_pad(encoder, "sink");
@@ -32,7 +41,9 @@ void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &c
         return;
     gst_pad_add_probe(
         pad, GST_PAD_PROBE_TYPE_BUFFER,
-        [](GstPad *pad, GstPadProbeInfo *, gpointer user) -> GstPadProbeReturn {
+        [](GstPad *pad, GstPadProbeInfo *info, gpointer user) -> GstPadProbeReturn {
+            if (isWarmUp(GST_PAD_PROBE_INFO_BUFFER(info)))
+                return GST_PAD_PROBE_OK;
             int width = 0;
             int height = 0;
             if (GstCaps *caps = gst_pad_get_current_caps(pad)) {
@@ -81,6 +92,7 @@ void SendTracks::clear()
     }
     m_bins.clear();
     dispose(m_prepared);
+    m_screenReserve.reset();
 }
 
 SendTracks::Bin SendTracks::videoFront(int kbps, int fps)
@@ -123,6 +135,7 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps)
     gst_element_add_pad(front.bin, gst_ghost_pad_new("sink", queueSink));
     gst_object_unref(queueSink);
     front.frames = std::make_shared<FrameCounter>();
+    front.sourced = std::make_shared<std::atomic<bool>>(false);
     countFramesInto(front.encoder, front.frames);
     return front;
 }
@@ -149,6 +162,9 @@ void SendTracks::prepareVideo()
     const int fps = core->maxScreenCaptureFps();
     if (size.isEmpty() || fps <= 0)
         return;
+    // The screen capturer's connections, memory and first pictures, made ready on the core's
+    // worker thread meanwhile (nothing is read from the screen before a track is added).
+    m_screenReserve = ScreenCaptureReserve::hold();
     Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps);
     if (!front.bin)
         return;
@@ -169,8 +185,60 @@ void SendTracks::prepareVideo()
                                         GST_TYPE_FRACTION, fps, 1, nullptr);
     gst_pad_send_event(sink, gst_event_new_caps(caps));
     gst_caps_unref(caps);
+    warmUp(front, sink, size);
     gst_object_unref(sink);
     m_prepared = front;
+}
+
+void SendTracks::warmUp(const Bin &front, GstPad *sink, const QSize &size)
+{
+    // A first encoding costs several times a later one (the encoder's buffers are touched for the
+    // first time): one black picture goes through now and its output is dropped at the encoder.
+    GstPad *encoded = gst_element_get_static_pad(front.encoder, "src");
+    GstPad *raw = gst_element_get_static_pad(front.encoder, "sink");
+    if (!encoded || !raw) {
+        if (encoded)
+            gst_object_unref(encoded);
+        if (raw)
+            gst_object_unref(raw);
+        return;
+    }
+    // Still waiting for the encoder's set-up when a source comes (a loaded machine): not
+    // encoded at all, the source's first picture goes first.
+    gst_pad_add_probe(
+        raw, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *, GstPadProbeInfo *info, gpointer user) -> GstPadProbeReturn {
+            if (!isWarmUp(GST_PAD_PROBE_INFO_BUFFER(info)))
+                return GST_PAD_PROBE_REMOVE;
+            return (*static_cast<std::shared_ptr<std::atomic<bool>> *>(user))->load() ? GST_PAD_PROBE_DROP
+                                                                                       : GST_PAD_PROBE_OK;
+        },
+        new std::shared_ptr<std::atomic<bool>>(front.sourced),
+        [](gpointer user) { delete static_cast<std::shared_ptr<std::atomic<bool>> *>(user); });
+    gst_object_unref(raw);
+    gst_pad_add_probe(
+        encoded, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *, GstPadProbeInfo *info, gpointer) -> GstPadProbeReturn {
+            // Gone once a captured picture has been encoded.
+            return isWarmUp(GST_PAD_PROBE_INFO_BUFFER(info)) ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_REMOVE;
+        },
+        nullptr, nullptr);
+    gst_object_unref(encoded);
+    GstSegment segment;
+    gst_segment_init(&segment, GST_FORMAT_TIME);
+    gst_pad_send_event(sink, gst_event_new_segment(&segment));
+    const gsize lumaSize = gsize(size.width()) * size.height();
+    const gsize chromaSize = gsize((size.width() + 1) / 2) * ((size.height() + 1) / 2);
+    GstBuffer *black = gst_buffer_new_allocate(nullptr, lumaSize + 2 * chromaSize, nullptr);
+    gst_buffer_memset(black, 0, 16, lumaSize);
+    gst_buffer_memset(black, lumaSize, 128, 2 * chromaSize);
+    GST_BUFFER_PTS(black) = 0;
+    GST_BUFFER_DURATION(black) = GST_SECOND / std::max(1, front.fps);
+    // Into the queue: its thread carries it to the encoder once the encoder's set-up is done.
+    gst_pad_chain(sink, black);
+    // The next picture (a source's first) is a key frame, headers included.
+    gst_pad_send_event(sink, gst_video_event_new_downstream_force_key_unit(GST_CLOCK_TIME_NONE, GST_CLOCK_TIME_NONE,
+                                                                          GST_CLOCK_TIME_NONE, TRUE, 1));
 }
 
 void SendTracks::setConnection(GstElement *pipeline, GstElement *webrtc)
@@ -202,8 +270,12 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         if (m_prepared.bin && m_prepared.kbps == kbps && m_prepared.fps == fps) {
             send = m_prepared;
             m_prepared = Bin();
+            // The prepared capturer was taken by the source just made, if it was a screen's;
+            // what is left goes.
+            m_screenReserve.reset();
         } else {
             dispose(m_prepared);
+            m_screenReserve.reset();
             send = videoFront(kbps, fps);
         }
         if (!send.bin) {
@@ -286,6 +358,7 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         gst_bin_add(GST_BIN(m_pipeline), source);
         GstPad *sourceSrc = gst_element_get_static_pad(source, "src");
         GstPad *binSink = gst_element_get_static_pad(bin, "sink");
+        send.sourced->store(true);
         gst_pad_link(sourceSrc, binSink);
         gst_object_unref(binSink);
         gst_object_unref(sourceSrc);

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 typedef struct _GstElement GstElement;
@@ -13,6 +14,7 @@ typedef struct _GstPad GstPad;
 
 namespace obrtc {
 
+class ScreenCaptureReserve;
 class VideoCapturerListenerImpl;
 struct FrameCounter;
 
@@ -30,8 +32,10 @@ public:
     void setConnection(GstElement *pipeline, GstElement *webrtc);
 
     // Builds the front of a video send bin (up to the encoder) and gives it the caps of a screen
-    // picture, so that the encoder has done its set-up (long at large sizes) before a track
-    // needs it. Nothing runs in it until a source is added. Needs a connection; does nothing
+    // picture and one black picture, which it encodes and drops, so that the encoder has done its
+    // set-up and first encoding (long at large sizes) before a track needs it; the first picture
+    // of a source is encoded as a key frame all the same. Holds a screen capture reserve as well
+    // (see ScreenCaptureReserve) until a video track is added. Needs a connection; does nothing
     // when such a bin waits already.
     void prepareVideo();
     bool videoPrepared() const { return m_prepared.bin; }
@@ -81,6 +85,9 @@ private:
         int fps = 0;                  // video: the frame rate the encoder was made for
         QSize size;                   // the scaled size set on `format` (empty: as captured)
         std::shared_ptr<FrameCounter> frames;
+        // video, prepared: set once a source feeds it (a warm-up picture not yet encoded is
+        // dropped then rather than delaying the source's first)
+        std::shared_ptr<std::atomic<bool>> sourced;
         QString codec;
         QString transceiverName;
     };
@@ -88,11 +95,14 @@ private:
     // A new bin holding queue, converter, scaler, format filter and encoder, linked.
     static Bin videoFront(int kbps, int fps);
     static void dispose(Bin &front);
+    // Sends one black picture of the prepared caps through a prepared front (see prepareVideo).
+    static void warmUp(const Bin &front, GstPad *sink, const QSize &size);
 
     GstElement *m_pipeline = nullptr;
     GstElement *m_webrtc = nullptr;
     QMap<QString, Bin> m_bins;
     Bin m_prepared; // a video front not on the connection yet, or none
+    std::shared_ptr<ScreenCaptureReserve> m_screenReserve;
 };
 
 } // namespace obrtc

@@ -109,6 +109,10 @@ public:
     // The next CaptureFrame grabs the picture even when nothing changed (a capturer that can
     // tell delivers its last pixels again, marked unchanged, otherwise).
     virtual void InvalidateLastFrame() {}
+    // Sets up, without reading anything from the screen, what a first capture would otherwise
+    // set up while the user waits: the memory that grabs land in, for the whole desktop, its pages
+    // touched; change reports. False when nothing could be made ready (capture still works).
+    virtual bool Prepare() { return false; }
 
     // Screens: one source per monitor, ids 0, 1, ... in the server's monitor order.
     static std::unique_ptr<DesktopCapturer> CreateScreenCapturer(const DesktopCaptureOptions &options);
@@ -128,6 +132,7 @@ public:
     void CaptureFrame() override;
     bool GetSourceList(SourceList *sources) override;
     bool SelectSource(SourceId id) override;
+    bool Prepare() override;
 
 private:
     void OnCaptureResult(Result result, std::unique_ptr<DesktopFrame> frame) override;

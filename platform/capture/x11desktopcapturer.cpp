@@ -117,6 +117,37 @@ public:
         return m_copy.data();
     }
 
+    // Makes the shared-memory segment for grabs of w x h ready, with its pages present on both
+    // sides: ours written here, the server's by a grab of a black pixmap of our own into it (no
+    // screen content). False without the extension.
+    bool prepare(int w, int h, uint8_t depth)
+    {
+        const size_t bytes = size_t(w) * h * 4;
+        if (w <= 0 || h <= 0 || !useShm() || !ensureShm(bytes))
+            return false;
+        std::memset(m_shmAddr, 0, bytes);
+        const xcb_pixmap_t pixmap = xcb_generate_id(m_conn);
+        const xcb_gcontext_t gc = xcb_generate_id(m_conn);
+        xcb_create_pixmap(m_conn, depth, pixmap, root(), uint16_t(w), uint16_t(h));
+        const uint32_t black = 0;
+        xcb_create_gc(m_conn, gc, pixmap, XCB_GC_FOREGROUND, &black);
+        const xcb_rectangle_t all{0, 0, uint16_t(w), uint16_t(h)};
+        xcb_poly_fill_rectangle(m_conn, pixmap, gc, 1, &all);
+        xcb_generic_error_t *err = nullptr;
+        Reply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(
+                m_conn,
+                xcb_shm_get_image(m_conn, pixmap, 0, 0, uint16_t(w), uint16_t(h), ~0u,
+                                  XCB_IMAGE_FORMAT_Z_PIXMAP, m_shmSeg, 0),
+                &err));
+        std::free(err);
+        xcb_free_gc(m_conn, gc);
+        xcb_free_pixmap(m_conn, pixmap);
+        xcb_flush(m_conn);
+        return true;
+    }
+
+    uint8_t rootDepth() const { return m_screen->root_depth; }
+
 private:
     bool useShm()
     {
@@ -224,6 +255,16 @@ public:
     void Start(Callback *callback) override { m_callback = callback; }
 
     void InvalidateLastFrame() override { m_last = nullptr; }
+
+    bool Prepare() override
+    {
+        if (!m_conn.ok())
+            return false;
+        if (!m_damageChecked)
+            watchDamage();
+        const DesktopRect desktop = fullDesktop(m_conn);
+        return m_conn.prepare(desktop.width, desktop.height, m_conn.rootDepth());
+    }
 
     void CaptureFrame() override
     {
@@ -609,6 +650,11 @@ void DesktopAndCursorComposer::CaptureFrame()
             m_capturer->InvalidateLastFrame();
     }
     m_capturer->CaptureFrame();
+}
+
+bool DesktopAndCursorComposer::Prepare()
+{
+    return m_capturer && m_capturer->Prepare();
 }
 
 bool DesktopAndCursorComposer::GetSourceList(SourceList *sources)

@@ -5,6 +5,7 @@
 #include <obrtc/capturer/capturertracksource.h>
 #include <obrtc/capturer/capturesourcesmanager.h>
 #include <obrtc/capturer/capturesourcesmodel.h>
+#include <obrtc/capturer/screencapturereserve.h>
 #include <obrtc/capturer/videocapturerlistenerimpl.h>
 #include <obrtc/videodevice.h>
 #include <obrtc/videosource.h>
@@ -115,6 +116,39 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(pointerDrawn());
         source->RemoveSink(&frames);
+    }
+
+    // A screen capturer made ready while nothing is shared, as a connected call keeps one: the
+    // screen capture that starts next takes it, and its pictures show the screen as it is then
+    // (a window opened after the reserve was made), at the screen's size. A reserve let go and
+    // held again is made anew.
+    void reservedCapturer()
+    {
+        QVERIFY(run({"xdotool", "mousemove", "1900", "1060"}));
+        auto reserve = ScreenCaptureReserve::hold();
+        QVERIFY(reserve);
+        QTRY_VERIFY(ScreenCaptureReserve::ready());
+        ColourWindow yellow(QColor(230, 200, 20), "capture-yellow", QRect(500, 300, 300, 200));
+        yellow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&yellow, 20000));
+        const QPoint centre = yellow.centre();
+
+        auto source = CapturerTrackSource::createDesktop(device(false, 0, 1920, 1080, 15));
+        QVERIFY(source);
+        FrameCollector frames;
+        source->AddOrUpdateSink(&frames, {});
+        QTRY_VERIFY(frames.count() > 0);
+        QVERIFY(!ScreenCaptureReserve::ready());
+        const VideoFrame first = frames.frames().first();
+        QCOMPARE(QSize(first.width(), first.height()), QSize(1920, 1080));
+        QTRY_VERIFY(near(pixelAt(frames.last(), centre.x(), centre.y()), QColor(230, 200, 20)));
+        source->RemoveSink(&frames);
+        source.reset();
+
+        reserve.reset();
+        QVERIFY(!ScreenCaptureReserve::ready());
+        reserve = ScreenCaptureReserve::hold();
+        QTRY_VERIFY(ScreenCaptureReserve::ready());
     }
 
     // While nothing on the screen changes, frames keep coming at the rate with the picture of

@@ -1,6 +1,8 @@
 // The peer connection: the edits of local descriptions, and a call between two
 // peers of our own on 127.0.0.1 (offer, answer, ICE, the data channel, a
 // track announced by "track-uuid" whichever arrives first).
+#include <obrtc/capturer/capturedvideosource.h>
+#include <obrtc/capturer/screencapturereserve.h>
 #include <obrtc/gstincludes.h>
 #include <obrtc/peer.h>
 #include <obrtc/sdpedits.h>
@@ -9,6 +11,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <mutex>
 
 using namespace obrtc;
 
@@ -312,6 +315,10 @@ void TestPeer::cameraSwap()
 // the first video track sends through that very encoder.
 void TestPeer::videoEncoderReadyBeforeTrack()
 {
+    // The real screen's pictures, as a presentation sends them: caps the same as the prepared
+    // encoder's, so that it is not set up anew.
+    WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
+    const auto restoreSource = qScopeGuard([] { WebRTCCore::setVideoSourceFactory(&syntheticSource); });
     Peer offerer(PeerConfig(), {});
     Peer answerer(PeerConfig(), {});
     join(offerer, answerer);
@@ -321,6 +328,8 @@ void TestPeer::videoEncoderReadyBeforeTrack()
     QTRY_COMPARE_WITH_TIMEOUT(h264Encoders(offerer).size(), 1, 5000);
     GstElement *prepared = h264Encoders(offerer).first();
     QTRY_COMPARE_WITH_TIMEOUT(negotiatedWidth(prepared), WebRTCCore::instance()->maxDesktopSize().width(), 10000);
+    // And a screen capturer made ready beside it, taken by the track's capture.
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenCaptureReserve::ready(), 10000);
 
     std::atomic<int> encoded{0};
     GstPad *encoderSrc = gst_element_get_static_pad(prepared, "src");
@@ -331,6 +340,29 @@ void TestPeer::videoEncoderReadyBeforeTrack()
             return GST_PAD_PROBE_OK;
         },
         &encoded, nullptr);
+    // What leaves the encoder for the connection: the prepared encoder has encoded a picture of
+    // its own before the track came, which must not go out, and the source's first picture
+    // must still be a key frame (a decoder can start with nothing else).
+    struct Sent
+    {
+        std::mutex lock;
+        QList<bool> keyFrames;
+        bool warmUpSent = false;
+    } sent;
+    GstPad *payloaderSink = gst_pad_get_peer(encoderSrc);
+    QVERIFY(payloaderSink);
+    gst_pad_add_probe(
+        payloaderSink, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *, GstPadProbeInfo *info, gpointer user) {
+            auto *sent = static_cast<Sent *>(user);
+            GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+            std::lock_guard<std::mutex> guard(sent->lock);
+            sent->keyFrames << !GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DELTA_UNIT);
+            sent->warmUpSent = sent->warmUpSent || GST_BUFFER_PTS(buffer) == 0;
+            return GST_PAD_PROBE_OK;
+        },
+        &sent, nullptr);
+    gst_object_unref(payloaderSink);
     gst_object_unref(encoderSrc);
     QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
     ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
@@ -340,6 +372,13 @@ void TestPeer::videoEncoderReadyBeforeTrack()
     answerer.addRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames > 3, 10000);
     QVERIFY(encoded > 3);
+    QVERIFY(!ScreenCaptureReserve::ready());
+    {
+        std::lock_guard<std::mutex> guard(sent.lock);
+        QVERIFY(sent.keyFrames.size() > 3);
+        QVERIFY(sent.keyFrames.first());
+        QVERIFY(!sent.warmUpSent);
+    }
     QCOMPARE(h264Encoders(offerer), QList<GstElement *>{prepared});
     answerer.removeRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
     offerer.close();

@@ -1,6 +1,7 @@
 #include <obrtc/capturer/desktopvideocapturerimpl.h>
 
 #include <obrtc/asyncwithtimeout.h>
+#include <obrtc/capturer/screencapturereserve.h>
 #include <obrtc/webrtccore.h>
 
 #include <QDebug>
@@ -29,10 +30,14 @@ DesktopVideoCapturerImpl::createDesktopCapturer(const platform::DesktopCaptureOp
 void DesktopVideoCapturerImpl::createCapturerTask()
 {
     try {
-        const platform::DesktopCaptureOptions options = desktopCaptureOptions();
-        qDebug() << Q_FUNC_INFO << "creating new desktop capturer";
-        desktopCapturer = std::make_unique<platform::DesktopAndCursorComposer>(
-                createDesktopCapturer(&options), options);
+        if ((desktopCapturer = preparedCapturer())) {
+            qDebug() << Q_FUNC_INFO << "taking the prepared desktop capturer";
+        } else {
+            const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+            qDebug() << Q_FUNC_INFO << "creating new desktop capturer";
+            desktopCapturer = std::make_unique<platform::DesktopAndCursorComposer>(
+                    createDesktopCapturer(&options), options);
+        }
     } catch (const std::exception &e) {
         qWarning() << "Raised exception performing peer task:" << e.what();
     }
@@ -55,6 +60,8 @@ void DesktopVideoCapturerImpl::initCapturer()
 
 void DesktopVideoCapturerImpl::captureNextFrame()
 {
+    if (!desktopCapturer && createOnCaptureThread && !capturerStarted)
+        createCapturerTask();
     if (!desktopCapturer) {
         qWarning() << "DesktopVideoCapturer is NULL";
         return;
@@ -116,7 +123,9 @@ InbuiltDesktopVideoCapturerImpl::InbuiltDesktopVideoCapturerImpl(int screenId,
                                                                  const char *deviceUniqueId)
     : DesktopVideoCapturerImpl(screenId, deviceUniqueId)
 {
-    createOnWorker = true;
+    // Made by the capture thread: a capture that starts while the call's reserve is still being
+    // made ready waits for it there, not on the thread that adds the track (the offer would wait).
+    createOnCaptureThread = true;
 }
 
 std::unique_ptr<platform::DesktopCapturer>
@@ -125,6 +134,17 @@ InbuiltDesktopVideoCapturerImpl::createDesktopCapturer(const platform::DesktopCa
     auto capturer = platform::DesktopCapturer::CreateScreenCapturer(*options);
     if (capturer)
         capturer->SelectSource(sourceId);
+    return capturer;
+}
+
+std::unique_ptr<platform::DesktopCapturer> InbuiltDesktopVideoCapturerImpl::preparedCapturer()
+{
+    auto capturer = ScreenCaptureReserve::takeCapturer();
+    if (!capturer)
+        return nullptr;
+    capturer->SelectSource(sourceId);
+    // Its pictures too: the first frames are converted into pages already present.
+    addPictures(ScreenCaptureReserve::takePictures());
     return capturer;
 }
 

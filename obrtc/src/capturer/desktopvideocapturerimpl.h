@@ -11,7 +11,8 @@ public:
     DesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId);
     ~DesktopVideoCapturerImpl() override;
 
-    // Creates the screen capturer (on the core's worker thread when createOnWorker is set).
+    // Creates the screen capturer (on the core's worker thread when createOnWorker is set; with
+    // createOnCaptureThread, the capture thread makes it before its first frame instead).
     void initCapturer();
 
     void OnCaptureResult(platform::DesktopCapturer::Result result,
@@ -20,9 +21,12 @@ public:
 protected:
     virtual std::unique_ptr<platform::DesktopCapturer>
     createDesktopCapturer(const platform::DesktopCaptureOptions *options);
+    // A capturer made ready before the capture started (the pointer drawn in already), or null.
+    virtual std::unique_ptr<platform::DesktopCapturer> preparedCapturer() { return nullptr; }
     void captureNextFrame() override;
 
     bool createOnWorker = false;
+    bool createOnCaptureThread = false;
 
 private:
     void createCapturerTask();
@@ -36,6 +40,7 @@ public:
 protected:
     std::unique_ptr<platform::DesktopCapturer>
     createDesktopCapturer(const platform::DesktopCaptureOptions *options) override;
+    std::unique_ptr<platform::DesktopCapturer> preparedCapturer() override;
 };
 
 } // namespace obrtc

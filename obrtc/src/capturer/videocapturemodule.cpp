@@ -118,6 +118,15 @@ bool VideoCaptureImpl::RepeatLastFrame(int width, int height)
     return IncomingI420(std::move(last)) == 0;
 }
 
+void VideoCaptureImpl::addPictures(std::vector<std::shared_ptr<I420Buffer>> pictures)
+{
+    std::lock_guard<std::mutex> lock(m_poolLock);
+    for (auto &picture : pictures) {
+        if (picture && m_pool.size() < PoolSize)
+            m_pool.push_back(std::move(picture));
+    }
+}
+
 std::shared_ptr<I420Buffer> VideoCaptureImpl::freeBuffer(int width, int height)
 {
     std::lock_guard<std::mutex> lock(m_poolLock);

@@ -51,6 +51,9 @@ public:
     // (the source's picture has not changed: nothing to convert); false when there is none.
     bool RepeatLastFrame(int width, int height);
 
+    // Pictures made ready beforehand for IncomingFrame to convert into (up to the pool's size).
+    void addPictures(std::vector<std::shared_ptr<I420Buffer>> pictures);
+
     // Bytes a picture of this type and size takes; 0 for types that IncomingFrame cannot take.
     static size_t CalcBufferSize(VideoType type, int width, int height);
 
