@@ -162,8 +162,8 @@ void SendTracks::prepareVideo()
     const int fps = core->maxScreenCaptureFps();
     if (size.isEmpty() || fps <= 0)
         return;
-    // The screen capturer's connections, memory and first pictures, made ready on the core's
-    // worker thread meanwhile (nothing is read from the screen before a track is added).
+    // The screen capturer's connections, memory and first pictures, made ready on a thread of
+    // their own meanwhile (nothing is read from the screen before a track is added).
     m_screenReserve = ScreenCaptureReserve::hold();
     Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps);
     if (!front.bin)

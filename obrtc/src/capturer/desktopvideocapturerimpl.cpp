@@ -1,8 +1,6 @@
 #include <obrtc/capturer/desktopvideocapturerimpl.h>
 
-#include <obrtc/asyncwithtimeout.h>
 #include <obrtc/capturer/screencapturereserve.h>
-#include <obrtc/webrtccore.h>
 
 #include <QDebug>
 
@@ -43,25 +41,15 @@ void DesktopVideoCapturerImpl::createCapturerTask()
     }
 }
 
-void DesktopVideoCapturerImpl::initCapturer()
-{
-    if (!createOnWorker)
-        return;
-    WebRTCCore *core = WebRTCCore::instance();
-    TaskThread *worker = core->status() == WebRTCCore::Initialized ? core->workerThread() : nullptr;
-    // The registry creates sources on the worker thread already: waiting there for a task
-    // queued behind ourselves would only time out.
-    if (worker && worker->isCurrent()) {
-        createCapturerTask();
-        return;
-    }
-    asyncWithTimeout(worker, [this] { createCapturerTask(); }, 5000);
-}
-
 void DesktopVideoCapturerImpl::captureNextFrame()
 {
-    if (!desktopCapturer && createOnCaptureThread && !capturerStarted)
+    // The capturer is made (or taken from the call's reserve) on the capture thread before its
+    // first frame: a capture that starts while the reserve is still being made ready waits for it
+    // here, not on the thread that adds the track (the offer would wait with it). Tried once.
+    if (!desktopCapturer && !creationTried) {
+        creationTried = true;
         createCapturerTask();
+    }
     if (!desktopCapturer) {
         qWarning() << "DesktopVideoCapturer is NULL";
         return;
@@ -123,9 +111,6 @@ InbuiltDesktopVideoCapturerImpl::InbuiltDesktopVideoCapturerImpl(int screenId,
                                                                  const char *deviceUniqueId)
     : DesktopVideoCapturerImpl(screenId, deviceUniqueId)
 {
-    // Made by the capture thread: a capture that starts while the call's reserve is still being
-    // made ready waits for it there, not on the thread that adds the track (the offer would wait).
-    createOnCaptureThread = true;
 }
 
 std::unique_ptr<platform::DesktopCapturer>

@@ -11,10 +11,6 @@ public:
     DesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId);
     ~DesktopVideoCapturerImpl() override;
 
-    // Creates the screen capturer (on the core's worker thread when createOnWorker is set; with
-    // createOnCaptureThread, the capture thread makes it before its first frame instead).
-    void initCapturer();
-
     void OnCaptureResult(platform::DesktopCapturer::Result result,
                          std::unique_ptr<platform::DesktopFrame> frame) override;
 
@@ -25,11 +21,10 @@ protected:
     virtual std::unique_ptr<platform::DesktopCapturer> preparedCapturer() { return nullptr; }
     void captureNextFrame() override;
 
-    bool createOnWorker = false;
-    bool createOnCaptureThread = false;
-
 private:
     void createCapturerTask();
+
+    bool creationTried = false;
 };
 
 class InbuiltDesktopVideoCapturerImpl : public DesktopVideoCapturerImpl

@@ -125,7 +125,7 @@ bool DesktopVcmCapturer::Init(size_t, size_t deviceIndex, const VideoDevice &dev
             [this](const char *uniqueId) {
                 return std::make_shared<InbuiltDesktopVideoCapturerImpl>(sourceId, uniqueId);
             },
-            [](InbuiltDesktopVideoCapturerImpl &m, const char *) { m.initCapturer(); });
+            [](InbuiltDesktopVideoCapturerImpl &, const char *) {});
 }
 
 DesktopVcmCapturer *DesktopVcmCapturer::Create(size_t fps, size_t deviceIndex, const VideoDevice &device)
