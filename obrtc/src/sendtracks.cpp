@@ -164,6 +164,7 @@ void SendTracks::prepareVideo()
         return;
     // The screen capturer's connections, memory and first pictures, made ready on a thread of
     // their own meanwhile (nothing is read from the screen before a track is added).
+    m_screenReserve.reset(); // one taken before is empty: a new one is made
     m_screenReserve = ScreenCaptureReserve::hold();
     Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps);
     if (!front.bin)
@@ -270,14 +271,15 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         if (m_prepared.bin && m_prepared.kbps == kbps && m_prepared.fps == fps) {
             send = m_prepared;
             m_prepared = Bin();
-            // The prepared capturer was taken by the source just made, if it was a screen's;
-            // what is left goes.
-            m_screenReserve.reset();
         } else {
             dispose(m_prepared);
-            m_screenReserve.reset();
             send = videoFront(kbps, fps);
         }
+        // A screen track's capture takes the reserve on its own thread, at its first frame, which
+        // may come after this: it stays held until then (taking it empties it). Any other video
+        // track lets it go now.
+        if (entry.type() != TrackConfig::Screen)
+            m_screenReserve.reset();
         if (!send.bin) {
             gst_object_unref(source);
             return false;

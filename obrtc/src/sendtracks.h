@@ -35,8 +35,8 @@ public:
     // picture and one black picture, which it encodes and drops, so that the encoder has done its
     // set-up and first encoding (long at large sizes) before a track needs it; the first picture
     // of a source is encoded as a key frame all the same. Holds a screen capture reserve as well
-    // (see ScreenCaptureReserve) until a video track is added. Needs a connection; does nothing
-    // when such a bin waits already.
+    // (see ScreenCaptureReserve) until a screen track's capture takes it or another video track
+    // is added. Needs a connection; does nothing when such a bin waits already.
     void prepareVideo();
     bool videoPrepared() const { return m_prepared.bin; }
 

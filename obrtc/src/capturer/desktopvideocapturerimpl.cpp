@@ -88,15 +88,11 @@ void DesktopVideoCapturerImpl::OnCaptureResult(platform::DesktopCapturer::Result
     if (!frame)
         return;
     const QSize requested = requestedSize();
+    const QSize scaled = scaledSize(frame->width(), frame->height(), requested.width(), requested.height());
     // A still screen: the picture made from the last grab goes out again, at the same rate.
-    if (frame->unchanged()) {
-        const QSize out = scaledSize(frame->width(), frame->height(), requested.width(), requested.height());
-        if (RepeatLastFrame(out.width(), out.height()))
-            return;
-    }
-    if (scaledSize(frame->width(), frame->height(), requested.width(), requested.height())
-                == QSize(frame->width(), frame->height())
-        && frame->stride() == frame->width() * 4) {
+    if (frame->unchanged() && RepeatLastFrame(scaled.width(), scaled.height()))
+        return;
+    if (scaled == QSize(frame->width(), frame->height()) && frame->stride() == frame->width() * 4) {
         // Fits as it is: no scaling pass.
         deliver(frame->data(), frame->width(), frame->height());
         return;
