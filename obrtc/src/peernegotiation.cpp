@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <QDebug>
 #include <QRegularExpression>
 
@@ -228,6 +229,26 @@ void PeerNegotiation::applyActions(const QList<const ActionWorker::Action *> &ac
         if (m_signalingState == Peer::Stable && !m_isSendingOffer)
             m_negotiationNeededEnabled = true;
     }
+}
+
+bool PeerNegotiation::applyDeferred()
+{
+    if (m_pendingTrackTasks.isEmpty())
+        return false;
+    qDebug() << "Applying" << m_pendingTrackTasks.size() << "deferred track changes";
+    QList<ActionWorker::Action> deferred = std::exchange(m_pendingTrackTasks, {});
+    QList<ActionWorker::Action *> actions;
+    for (ActionWorker::Action &action : deferred)
+        actions << &action;
+    m_negotiationNeededEnabled = false;
+    bool changed = false;
+    for (const ActionWorker::Action *action : withoutCancelledPairs(actions)) {
+        if (action->type == ActionWorker::AddTrack)
+            changed = addTrack(action->track, action->streamId) || changed;
+        else if (action->type == ActionWorker::RemoveTrack)
+            changed = removeTrack(action->track) || changed;
+    }
+    return changed;
 }
 
 void PeerNegotiation::createOffer()
@@ -499,29 +520,11 @@ void PeerNegotiation::handleStable()
     m_remoteVideoBitrate = 0;
     m_tracksChanged = false;
     m_isSendingOffer = false;
-    if (m_renegotiationPending) {
+    // What was asked for during the exchange goes out in one offer, as a batch does.
+    const bool renegotiate = std::exchange(m_renegotiationPending, false);
+    if (applyDeferred() || renegotiate) {
         qDebug() << "Creating offer.";
-        m_renegotiationPending = false;
         createOffer();
-        return;
-    }
-    if (!m_pendingTrackTasks.isEmpty()) {
-        const PendingTrackTask task = m_pendingTrackTasks.takeFirst();
-        qDebug() << "Processing pending task for track:" << task.track.id() << "operation:" << task.operation;
-        if (task.operation != 0) {
-            m_negotiationNeededEnabled = false;
-            if (removeTrack(task.track)) {
-                qDebug() << "Creating offer.";
-                createOffer();
-            } else {
-                qDebug() << "Did not create offer.";
-            }
-        } else if (addTrack(task.track, task.streamId)) {
-            qDebug() << "Creating offer for pending track:" << task.track.id();
-            createOffer();
-        } else {
-            qWarning() << "Failed to add pending track:" << task.track.id();
-        }
         return;
     }
     for (const auto &candidate : qAsConst(m_pendingCandidates)) {
@@ -573,11 +576,8 @@ bool PeerNegotiation::addTrack(const TrackConfig &track, const QString &streamId
         return false;
     }
     if (m_signalingState != Peer::Stable || m_isSendingOffer) {
-        qDebug() << "Track" << track.id() << "deferred to pending queue due to signaling state:" << m_signalingState
-                 << "isSendingOffer:" << m_isSendingOffer;
-        qDebug() << "Adding track to pending tasks. Current queue size:" << m_pendingTrackTasks.size();
-        m_pendingTrackTasks << PendingTrackTask{track, streamId, 0};
-        qDebug() << "New pending tasks queue size:" << m_pendingTrackTasks.size();
+        qDebug() << "Adding track" << track.id() << "deferred until the exchange under way ends";
+        m_pendingTrackTasks << ActionWorker::Action(ActionWorker::AddTrack, track, streamId);
         return false;
     }
     if (!m_tracks.addLocal(track, streamId))
@@ -594,10 +594,8 @@ bool PeerNegotiation::removeTrack(const TrackConfig &track)
         return false;
     }
     if (m_signalingState != Peer::Stable || m_isSendingOffer) {
-        qDebug() << "PeerConnection is on renegotiation, adding task to pending tasks";
-        qDebug() << "Adding one pending task. List size: " << m_pendingTrackTasks.size();
-        m_pendingTrackTasks << PendingTrackTask{track, QString(), 1};
-        qDebug() << "Current list size (pending tasks): " << m_pendingTrackTasks.size();
+        qDebug() << "Removing track" << track.id() << "deferred until the exchange under way ends";
+        m_pendingTrackTasks << ActionWorker::Action(ActionWorker::RemoveTrack, track);
         return false;
     }
     if (!m_tracks.removeLocal(track))

@@ -78,16 +78,11 @@ private Q_SLOTS:
     void onSetRemoteDescriptionFailure(QString error);
 
 private:
-    struct PendingTrackTask
-    {
-        TrackConfig track;
-        QString streamId;
-        int operation; // 0 add, 1 remove
-    };
-
     // Runs the batches the action worker handed over.
     void takeBatches();
     void applyActions(const QList<const ActionWorker::Action *> &actions);
+    // Applies the track changes deferred while an exchange was under way; true when one changed.
+    bool applyDeferred();
     void createAnswer();
     void applyLocal(const QString &type, const QString &sdp);
     void handleStable();
@@ -109,7 +104,8 @@ private:
     bool m_isSendingOffer = false;
     bool m_emptyOfferSkipped = false;
     bool m_awaitingCallSetUp = false; // a reconnect waits for the data channel to offer
-    QList<PendingTrackTask> m_pendingTrackTasks;
+    // Track changes that came while an exchange was under way, offered together once it ends.
+    QList<ActionWorker::Action> m_pendingTrackTasks;
     QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
     CreateSDPObserver m_createSdpObserver;
     SetLocalDescriptionObserver *m_setLocalDescriptionObserver;

@@ -7,6 +7,8 @@
 #include <obrtc/peer.h>
 #include <obrtc/sdpedits.h>
 
+#include <logcapture.h>
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -107,6 +109,7 @@ private Q_SLOTS:
     void editsWithoutVideoLine();
     void remoteBandwidth();
     void callBetweenPeers();
+    void changesDuringExchangeShareOneOffer();
     void remoteSinksAndTrackStatistics();
     void cameraSwap();
     void videoEncoderReadyBeforeTrack();
@@ -212,6 +215,64 @@ void TestPeer::callBetweenPeers()
 
     offerer.close();
     QCOMPARE(offerer.state(), Peer::Closed);
+}
+
+// Changes that come while an offer is unanswered wait for its answer and then go out together
+// in one offer, however many batches brought them; a track added and removed meanwhile is in none.
+void TestPeer::changesDuringExchangeShareOneOffer()
+{
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    QStringList offers;
+    bool holdAnswer = false;
+    QList<QPair<QString, QString>> held;
+    connect(&offerer, &Peer::sdpCreated, &answerer, [&](const QString &type, const QString &sdp) {
+        if (type == QLatin1String("offer"))
+            offers << sdp;
+        answerer.setRemoteDescription(type, sdp);
+    });
+    connect(&answerer, &Peer::sdpCreated, &offerer, [&](const QString &type, const QString &sdp) {
+        if (holdAnswer)
+            held << qMakePair(type, sdp);
+        else
+            offerer.setRemoteDescription(type, sdp);
+    });
+    connect(&offerer, &Peer::iceAdded, &answerer,
+            [&](const QString &mid, int index, const QString &c) { answerer.addIceCandidate(mid, index, c); });
+    connect(&answerer, &Peer::iceAdded, &offerer,
+            [&](const QString &mid, int index, const QString &c) { offerer.addIceCandidate(mid, index, c); });
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(offerer.isSignalingStable(), 5000);
+
+    LogCapture log;
+    holdAnswer = true;
+    const int before = offers.size();
+    ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
+    offerer.processActions({&screen});
+    QTRY_COMPARE_WITH_TIMEOUT(held.size(), 1, 5000);
+    QCOMPARE(offers.size(), before + 1);
+
+    ActionWorker::Action camera(ActionWorker::AddTrack, TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), {});
+    ActionWorker::Action audio(ActionWorker::AddTrack, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), {});
+    ActionWorker::Action brief(ActionWorker::AddTrack, TrackConfig(TrackConfig::Camera, QStringLiteral("brief")), {});
+    ActionWorker::Action briefGone(ActionWorker::RemoveTrack, TrackConfig(TrackConfig::Camera, QStringLiteral("brief")));
+    offerer.processActions({&camera});
+    offerer.processActions({&audio, &brief});
+    offerer.processActions({&briefGone});
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("deferred until the exchange under way ends")), 4, 5000);
+
+    holdAnswer = false;
+    offerer.setRemoteDescription(held.first().first, held.first().second);
+    QTRY_COMPARE_WITH_TIMEOUT(offers.size(), before + 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(offerer.isSignalingStable() && offerer.config().tracks(PeerConfig::Local).size() == 3, 5000);
+    QCOMPARE(offers.size(), before + 2);
+    const QString last = offers.last();
+    QCOMPARE(last.count(QStringLiteral("m=video")), 2);
+    QCOMPARE(last.count(QStringLiteral("m=audio")), 1);
+    QCOMPARE(last.count(QStringLiteral("a=inactive")), 0);
+    offerer.close();
+    answerer.close();
 }
 
 void TestPeer::remoteSinksAndTrackStatistics()

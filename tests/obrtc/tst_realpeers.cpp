@@ -25,6 +25,8 @@
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -222,6 +224,53 @@ int frameCount(const RemotePeer &remote)
     return count;
 }
 
+// A UDP relay in front of a server that holds every datagram of its one client until released:
+// a server whose first answer comes only when the test lets it.
+class HeldUdpRelay : public QObject
+{
+public:
+    bool listen(const QHostAddress &address, quint16 serverPort)
+    {
+        m_serverAddress = address;
+        m_serverPort = serverPort;
+        connect(&m_clientSide, &QUdpSocket::readyRead, this, [this]() {
+            while (m_clientSide.hasPendingDatagrams()) {
+                const QNetworkDatagram datagram = m_clientSide.receiveDatagram();
+                m_clientAddress = datagram.senderAddress();
+                m_clientPort = quint16(datagram.senderPort());
+                if (m_released)
+                    m_serverSide.writeDatagram(datagram.data(), m_serverAddress, m_serverPort);
+                else
+                    m_held << datagram.data();
+            }
+        });
+        connect(&m_serverSide, &QUdpSocket::readyRead, this, [this]() {
+            while (m_serverSide.hasPendingDatagrams())
+                m_clientSide.writeDatagram(m_serverSide.receiveDatagram().data(), m_clientAddress, m_clientPort);
+        });
+        return m_clientSide.bind(address, 0) && m_serverSide.bind(address, 0);
+    }
+    quint16 port() const { return m_clientSide.localPort(); }
+    int held() const { return int(m_held.size()); }
+    // Sends what was held, and everything from now on.
+    void release()
+    {
+        m_released = true;
+        for (const QByteArray &data : qAsConst(m_held))
+            m_serverSide.writeDatagram(data, m_serverAddress, m_serverPort);
+        m_held.clear();
+    }
+
+private:
+    QUdpSocket m_clientSide;
+    QUdpSocket m_serverSide;
+    QHostAddress m_serverAddress;
+    quint16 m_serverPort = 0;
+    QHostAddress m_clientAddress;
+    quint16 m_clientPort = 0;
+    QList<QByteArray> m_held;
+    bool m_released = false;
+};
 
 } // namespace
 
@@ -484,8 +533,9 @@ void TestRealPeers::reconnectAfterCut()
 
 void TestRealPeers::trickledCandidates()
 {
-    // A relay server on the test network: its candidate is gathered after the
-    // first offer has gone, and arrives only by trickling.
+    // A relay server on the test network behind a relay that holds the client's requests until
+    // the call is up: its candidate is gathered after the first offer has gone, and arrives
+    // only by trickling.
     QTemporaryDir folder;
     const quint16 port = nettest::freePort();
     nettest::Service turn(QStringLiteral("turnserver"), folder.path());
@@ -497,11 +547,14 @@ void TestRealPeers::trickledCandidates()
                         QStringLiteral("--realm=test"), QStringLiteral("--no-cli"), QStringLiteral("--log-file=stdout"),
                         QStringLiteral("--pidfile=%1/turn.pid").arg(folder.path())}));
     QVERIFY(nettest::waitForPort(QLatin1String(realpeer::Address), port));
+    HeldUdpRelay relay;
+    QVERIFY(relay.listen(QHostAddress(QLatin1String(realpeer::Address)), port));
     const IceServers before = OBRtc::instance()->iceServers();
     IceServers servers;
     servers.setUsername(QStringLiteral("u"));
     servers.setPassword(QStringLiteral("p"));
-    servers.addTurnServers({QStringLiteral("turn:%1:%2?transport=udp").arg(QLatin1String(realpeer::Address)).arg(port)});
+    servers.addTurnServers(
+        {QStringLiteral("turn:%1:%2?transport=udp").arg(QLatin1String(realpeer::Address)).arg(relay.port())});
     OBRtc::instance()->setIceServers(servers);
     auto restore = qScopeGuard([&]() { OBRtc::instance()->setIceServers(before); });
 
@@ -509,6 +562,9 @@ void TestRealPeers::trickledCandidates()
     QVERIFY2(remote->start(), qPrintable(remote->log()));
     QSharedPointer<Call> call = connectedCall(remote);
     QVERIFY(call);
+    QVERIFY(!remote->offers().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(relay.held() > 0, 5000);
+    relay.release();
     // Media sections after the data channel's: candidates still name the bundled one.
     call->addTrack(screen());
     call->addTrack(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")));
