@@ -322,7 +322,8 @@ QList<QJsonObject> RemotePeer::videoTracks() const
                               {QStringLiteral("count"), in.value(QStringLiteral("framesDecoded"))},
                               {QStringLiteral("width"), in.value(QStringLiteral("frameWidth"))},
                               {QStringLiteral("height"), in.value(QStringLiteral("frameHeight"))},
-                              {QStringLiteral("fps"), in.value(QStringLiteral("framesPerSecond"))}};
+                              {QStringLiteral("fps"), in.value(QStringLiteral("framesPerSecond"))},
+                              {QStringLiteral("at"), in.value(QStringLiteral("timestamp"))}};
     }
     return result;
 }

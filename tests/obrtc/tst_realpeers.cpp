@@ -97,26 +97,30 @@ int liveTracks(const RemotePeer &remote, int frames)
     return count;
 }
 
-// Frames Chromium decodes per second on its video tracks, over three seconds
-// of its counts (its own framesPerSecond covers one second and jumps when a
-// loaded machine delivers frames in bursts).
+// Frames Chromium decodes per second on its video tracks, over three seconds of its counts
+// (its own framesPerSecond covers one second and jumps when a loaded machine delivers frames in
+// bursts), timed by the statistics' own time stamps: the reports come every half second and
+// reach us late on a loaded machine, so the test's clock would add up to a report's age.
 QMap<QString, double> decodedRates(const RemotePeer &remote)
 {
     const auto decoded = [&]() {
-        QMap<QString, double> counts;
+        QMap<QString, QPair<double, double>> counts;
         for (const QJsonObject &track : remote.videoTracks())
-            counts.insert(track.value(QStringLiteral("id")).toString(), track.value(QStringLiteral("count")).toDouble());
+            counts.insert(track.value(QStringLiteral("id")).toString(),
+                          qMakePair(track.value(QStringLiteral("count")).toDouble(), track.value(QStringLiteral("at")).toDouble()));
         return counts;
     };
-    const QMap<QString, double> before = decoded();
-    QElapsedTimer timer;
-    timer.start();
+    const auto before = decoded();
     QTest::qWait(3000);
-    const QMap<QString, double> after = decoded();
+    const auto after = decoded();
     QMap<QString, double> rates;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (before.contains(it.key()))
-            rates.insert(it.key(), (it.value() - before.value(it.key())) * 1000.0 / double(timer.elapsed()));
+        const auto earlier = before.find(it.key());
+        if (earlier == before.cend())
+            continue;
+        const double ms = it.value().second - earlier.value().second;
+        if (ms > 0)
+            rates.insert(it.key(), (it.value().first - earlier.value().first) * 1000.0 / ms);
     }
     return rates;
 }

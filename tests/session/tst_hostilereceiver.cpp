@@ -29,7 +29,7 @@ using halcyon::client::Connection;
 using halcyon::client::Meeting;
 
 namespace {
-const QString kAddress = ReceiverSim::loopbackAddress(71);
+const QString kAddress = ReceiverSim::loopbackAddress(73);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kMarker = QStringLiteral("{marker}");
 

@@ -29,7 +29,7 @@ using halcyon::client::Connection;
 using halcyon::client::Meeting;
 
 namespace {
-const QString kAddress = ReceiverSim::loopbackAddress(62);
+const QString kAddress = ReceiverSim::loopbackAddress(64);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kReceiver = QStringLiteral("admin-receiver");
 
