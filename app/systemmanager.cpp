@@ -67,6 +67,25 @@ void SystemManager::setUp(NativeEventFilter *eventFilter, AudioMonitor *audioMon
     emit typeChanged();
     emit deviceChanged();
     connect(m_localCamera, &LocalCamera::cameraDeviceChanged, this, &SystemManager::cameraDeviceChanged);
+    // The RTC layer's lists follow the devices present; the chosen devices may change under a
+    // call (a device that went away).
+    // Microphones are listed only where calls are made with them (as initDevices does).
+    if (AppConfigurationManager::instance()->voIPSupported())
+        connect(m_localAudio, &LocalAudio::inputDevicesChanged, this, &SystemManager::onInputDevicesChanged);
+    connect(m_localAudio, &LocalAudio::outputDevicesChanged, this, &SystemManager::onOutputDevicesChanged);
+    // initDevices tells once, when it is done.
+    connect(m_localAudio, &LocalAudio::inputDeviceChanged, this, [this] {
+        if (!m_initializingDevices)
+            emit inputDeviceChanged();
+    });
+    connect(m_localAudio, &LocalAudio::outputDeviceChanged, this, [this] {
+        if (!m_initializingDevices)
+            emit outputDeviceChanged();
+    });
+    connect(m_localAudio, &LocalAudio::inputDeviceLost, this,
+            [this](const QString &lost, const QString &current) { onAudioDeviceLost(true, lost, current); });
+    connect(m_localAudio, &LocalAudio::outputDeviceLost, this,
+            [this](const QString &lost, const QString &current) { onAudioDeviceLost(false, lost, current); });
 
     m_eventFilter = eventFilter;
     if (m_eventFilter) {
@@ -92,6 +111,8 @@ SystemManager::~SystemManager()
 {
     if (m_localCamera)
         disconnect(m_localCamera, nullptr, this, nullptr);
+    if (m_localAudio)
+        disconnect(m_localAudio, nullptr, this, nullptr);
     if (m_eventFilter) {
         disconnect(m_eventFilter, nullptr, this, nullptr);
         delete m_eventFilter;
@@ -201,8 +222,8 @@ void SystemManager::setName(const QString &name)
 
 QString SystemManager::inputDevice() const { return m_localAudio->inputDevice(); }
 QString SystemManager::outputDevice() const { return m_localAudio->outputDevice(); }
-void SystemManager::setInputDevice(const QString &device) { m_localAudio->setInputDevice(device); }
-void SystemManager::setOutputDevice(const QString &device) { m_localAudio->setOutputDevice(device); }
+bool SystemManager::setInputDevice(const QString &device) { return m_localAudio->setInputDevice(device); }
+bool SystemManager::setOutputDevice(const QString &device) { return m_localAudio->setOutputDevice(device); }
 QString SystemManager::cameraDevice() const { return m_localCamera->currentDevice(); }
 void SystemManager::setCameraDevice(const QString &device) { m_localCamera->changeCameraDevice(device); }
 QStringList SystemManager::cameraDevices() const { return m_localCamera->devices(); }
@@ -212,6 +233,9 @@ void SystemManager::selectOutputDeviceById(const QString &deviceId) { m_localAud
 void SystemManager::initDevices()
 {
     SettingsManager *settings = SettingsManager::instance();
+    m_initializingDevices = true;
+    // A speaker a client left muted for sharing the computer's sound plays again.
+    m_localAudio->restoreOutputLeftMuted();
     if (AppConfigurationManager::instance()->voIPSupported()) {
         const QStringList cameras = m_localCamera->devices();
         if (settings->cameraDevice().isEmpty() || !cameras.contains(settings->cameraDevice()))
@@ -227,6 +251,9 @@ void SystemManager::initDevices()
         m_localAudio->setInputDevice(settings->recordingDevice());
         emit inputDevicesChanged();
         emit inputDeviceChanged();
+    } else if (!settings->recordingDevice().isEmpty()) {
+        // The microphone chosen before, when it is there.
+        m_localAudio->setInputDevice(settings->recordingDevice());
     }
 
     m_outputDevices = m_localAudio->outputDevices();
@@ -234,11 +261,15 @@ void SystemManager::initDevices()
         && !m_outputDevices.isEmpty())
         settings->setPlayoutDevice(m_outputDevices.first());
     m_localAudio->setOutputDevice(settings->playoutDevice());
+    m_initializingDevices = false;
     emit outputDevicesChanged();
     emit outputDeviceChanged();
 
-    if (m_audioMonitor)
+    if (m_audioMonitor) {
+        m_attachingMonitor = true;
         m_audioMonitor->attachDefaultDevice();
+        m_attachingMonitor = false;
+    }
 }
 
 void SystemManager::refreshDevices(bool input)
@@ -289,7 +320,18 @@ void SystemManager::onSystemAudioChanged(float volume, bool muted)
 
 void SystemManager::onDefaultOutputDeviceChanged(QString newDeviceID)
 {
+    const bool changed = newDeviceID != m_defaultOutput;
+    m_defaultOutput = newDeviceID;
+    if (m_attachingMonitor || !changed)
+        return;
     emit defaultOutputDeviceChanged(newDeviceID, m_localAudio->outputEnabled());
+}
+
+void SystemManager::onAudioDeviceLost(bool input, const QString &lost, const QString &current)
+{
+    qWarning().noquote() << "[System]" << (input ? "The microphone" : "The speaker") << lost << "went away; now"
+                         << (current.isEmpty() ? QStringLiteral("none") : current);
+    emit audioDeviceLost(input, lost, current);
 }
 
 // --- not on this platform -----------------------------------------------------------------------

@@ -77,9 +77,11 @@ public:
     bool internet() const;
     bool accessPoint() const { return m_accessPoint; }
     QString inputDevice() const;
-    void setInputDevice(const QString &device);
+    // True when the device is the one calls use (or will use once the computer's sound is no
+    // longer recorded); an unknown device, or one the sound layer refuses, changes nothing.
+    bool setInputDevice(const QString &device);
     QString outputDevice() const;
-    void setOutputDevice(const QString &device);
+    bool setOutputDevice(const QString &device);
     QStringList inputDevices() const { return m_inputDevices; }
     QStringList outputDevices() const { return m_outputDevices; }
     QString cameraDevice() const;
@@ -119,6 +121,8 @@ signals:
     void defaultOutputDeviceChanged(QString newDeviceID, bool enabled);
     void cameraDeviceChanged();
     void cameraDevicesChanged();
+    // The microphone or speaker in use went away; `current` is used instead (empty: none).
+    void audioDeviceLost(bool input, QString lost, QString current);
 
 private slots:
     void onDeviceNodeChanged();
@@ -132,6 +136,7 @@ private:
     void setUp(NativeEventFilter *eventFilter, AudioMonitor *audioMonitor);
     // Re-reads one device list after a device-node change; see onDeviceNodeChanged.
     void refreshDevices(bool input);
+    void onAudioDeviceLost(bool input, const QString &lost, const QString &current);
 
     QHostInfo m_hostInfo;
     SystemType m_type = Windows;
@@ -146,6 +151,11 @@ private:
     // Follows the links and the internet check from startNetworkMonitor on (a Qt child).
     NetworkStateSource *m_networkMonitor = nullptr;
     bool m_accessPoint = false;
+    // The system's default speaker as last reported; the report made when the monitor attaches
+    // only sets it (the speaker chosen by the user stays).
+    QString m_defaultOutput;
+    bool m_attachingMonitor = false;
+    bool m_initializingDevices = false;
     QStringList m_inputDevices;
     QStringList m_outputDevices;
     QList<QNetworkInterface> m_interfaces;

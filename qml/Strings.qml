@@ -135,6 +135,8 @@ QtObject {
     property string solitraUpdateMessage: qsTr("There is an update available for the %1 solitra client. Please visit %2 to get the latest version.").arg(root.appName).arg(root.joinPage)
     property string solitraUpdateButton: qsTr("OK")
     property string shareScreenToolbarSoundBtnText: qsTr("Sound")
+    property string audioDeviceLostToast: qsTr("%1 is no longer available. Now using %2.")
+    property string audioDeviceLostNoneToast: qsTr("%1 is no longer available.")
     property string shareScreenToolbarCursorBtnText: qsTr("Cursor")
     property string shareScreenToolbarPenBtnText: qsTr("Pen")
     property string shareScreenToolbarEraserBtnText: qsTr("Eraser")

@@ -81,6 +81,13 @@ ApplicationWindow {
         target: Client
         ignoreUnknownSignals: true
         function onClosed() { Qt.quit() }
+        // A microphone or speaker that went away: the user learns what is used instead.
+        function onAudioDeviceLost(input, lost, current) {
+            const toast = mainWindow.dialog("popMain")
+            toast.showIcon = false
+            toast.show(current ? Strings.audioDeviceLostToast.arg(lost).arg(current)
+                               : Strings.audioDeviceLostNoneToast.arg(lost))
+        }
     }
 
     // Hands the full-screen annotation window's canvas to a new local session.

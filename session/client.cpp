@@ -65,6 +65,7 @@ Client::Client() : QObject(nullptr)
     connect(m_system, &SystemManager::newOutputDevice, this, &Client::onNewOutputDevice);
     connect(m_system, &SystemManager::defaultOutputDeviceChanged, this, &Client::onDefaultOutputDeviceChanged);
     connect(m_system, &SystemManager::systemAudioChanged, this, &Client::onSystemAudioChanged);
+    connect(m_system, &SystemManager::audioDeviceLost, this, &Client::onAudioDeviceLost);
     connect(m_system, &SystemManager::internetChanged, this, &Client::onInternetChanged);
 
     restoreSignedInUser();
@@ -284,6 +285,10 @@ void Client::finishClose()
     if (!m_closing)
         return;
     m_closing = false;
+    // Speakers muted while the computer's sound was shared play again, also when leaving the
+    // meeting did not end in time.
+    if (m_connection)
+        m_connection->restoreLocalOutput();
     detachConnection();
     _stopDiscovery();
     Q_EMIT closed();
@@ -412,22 +417,29 @@ void Client::setCameraDevice(QString device)
     m_system->setCameraDevice(device);
 }
 
+// The choice is kept for the next start; calls use it from now on (also a call under way), once
+// the sound layer has taken it.
 void Client::setOutputDevice(QString device)
 {
     m_settings->setPlayoutDevice(device);
-    m_system->setOutputDevice(device);
+    if (!m_system->setOutputDevice(device))
+        qWarning().noquote() << "[Client] The speaker" << device << "could not be chosen; calls play on"
+                             << m_system->outputDevice();
 }
 
 void Client::setInputDevice(QString device)
 {
     m_settings->setRecordingDevice(device);
-    m_system->setInputDevice(device);
+    if (!m_system->setInputDevice(device))
+        qWarning().noquote() << "[Client] The microphone" << device << "could not be chosen; calls record from"
+                             << m_system->inputDevice();
 }
 
 void Client::onNewInputDevice(QString device) { setInputDevice(device); }
 void Client::onNewOutputDevice(QString device) { setOutputDevice(device); }
 
-// A device list that lost the saved device falls back to its first device, or to none.
+// A device list that lost the saved device falls back to the device in use (the RTC layer has
+// taken the system's default instead), else to its first device, or to none.
 void Client::onCameraDevicesChanged()
 {
     const QStringList present = m_system->cameraDevices();
@@ -438,27 +450,44 @@ void Client::onCameraDevicesChanged()
 void Client::onInputDevicesChanged()
 {
     const QStringList present = m_system->inputDevices();
-    if (!present.contains(m_settings->recordingDevice()))
-        setInputDevice(present.isEmpty() ? QString() : present.first());
+    if (present.contains(m_settings->recordingDevice()))
+        return;
+    const QString current = m_system->inputDevice();
+    setInputDevice(present.contains(current) ? current : present.isEmpty() ? QString() : present.first());
 }
 
 void Client::onOutputDevicesChanged()
 {
     const QStringList present = m_system->outputDevices();
-    if (!present.contains(m_settings->playoutDevice()))
-        setOutputDevice(present.isEmpty() ? QString() : present.first());
+    if (present.contains(m_settings->playoutDevice()))
+        return;
+    const QString current = m_system->outputDevice();
+    setOutputDevice(present.contains(current) ? current : present.isEmpty() ? QString() : present.first());
 }
 
-void Client::onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled)
+// Calls follow the system's default speaker when it changes. Each speaker keeps its own mute:
+// the new one is not given the old one's.
+void Client::onDefaultOutputDeviceChanged(QString newDeviceID, bool)
 {
     qDebug() << "Default output device changed. New device ID: " << newDeviceID;
     m_system->selectOutputDeviceById(newDeviceID);
-    m_connection->setLocalOutputEnabled(enabled);
+    m_connection->localOutputStateChanged();
 }
 
-void Client::onSystemAudioChanged(float, bool muted)
+// The system's mixer muted or unmuted the speaker: what the sound button shows follows.
+void Client::onSystemAudioChanged(float, bool)
 {
-    m_connection->setLocalOutputEnabled(!muted);
+    m_connection->localOutputStateChanged();
+}
+
+void Client::onAudioDeviceLost(bool input, QString lost, QString current)
+{
+    // The device in use now is the one kept for the next start.
+    if (input && !current.isEmpty())
+        m_settings->setRecordingDevice(current);
+    else if (!input && !current.isEmpty())
+        m_settings->setPlayoutDevice(current);
+    Q_EMIT audioDeviceLost(input, lost, current);
 }
 
 void registerSessionQmlTypes()

@@ -124,6 +124,9 @@ Q_SIGNALS:
     // The sign-in's redirect listener could not open port on 127.0.0.1.
     void oAuthListenFailed(int port);
     void localNetworkPermissionNotGranted();
+    // The microphone (input) or speaker in use went away; `current` is used instead (empty:
+    // none). For telling the user.
+    void audioDeviceLost(bool input, QString lost, QString current);
 
 private Q_SLOTS:
     void onConnectionStatusChanged();
@@ -136,6 +139,7 @@ private Q_SLOTS:
     void onBroadcastChecked(bool isBroadcastAvailable);
     void onDefaultOutputDeviceChanged(QString newDeviceID, bool enabled);
     void onSystemAudioChanged(float volume, bool muted);
+    void onAudioDeviceLost(bool input, QString lost, QString current);
     void onInternetChanged();
     void onCredentialsCreateSessionFinished(halcyon::credentials::SessionInfo sessionInfo);
     void onOAuthToken(QString token, QString region);

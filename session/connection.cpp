@@ -131,6 +131,8 @@ Connection::~Connection()
     delete m_ctx.sourceManager;
     disconnect(m_ctx.limitations, nullptr, this, nullptr);
     disconnect(m_ctx.localCamera, nullptr, this, nullptr);
+    // Speakers muted for sharing the computer's sound get their state back.
+    m_ctx.localAudio->restoreOutputAfterSharing();
     // The join part holds the WebRTC reconnection manager.
     m_join.reset();
 }
@@ -334,6 +336,10 @@ bool Connection::localOutputEnabled() const { return m_media->localOutputEnabled
 void Connection::setLocalOutputEnabled(bool enable) { m_media->setLocalOutputEnabled(enable); }
 
 void Connection::setLocalOutputMuted(bool muted) { m_media->setLocalOutputMuted(muted); }
+
+void Connection::localOutputStateChanged() { m_media->localOutputStateChanged(); }
+
+void Connection::restoreLocalOutput() { m_media->restoreLocalOutput(); }
 
 void Connection::onMeetingLocalOutputEnabledChanged() { Q_EMIT localOutputEnabledChanged(); }
 

@@ -120,6 +120,9 @@ public:
     bool localOutputEnabled() const;
     void setLocalOutputEnabled(bool enable);
     void setLocalOutputMuted(bool muted);
+    // See ConnectionMedia.
+    void localOutputStateChanged();
+    void restoreLocalOutput();
     bool invited() const { return m_invited; }
     void setInvited(bool invited);
     Limitations *limitations() const { return m_ctx.limitations; }

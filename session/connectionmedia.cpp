@@ -66,15 +66,13 @@ void ConnectionMedia::onOutputEnabledChanged()
     }
     const bool sharing = m_ctx.session->outputEnabled();
     m_ctx.session->enableAudioLoopBackTrack(sharing);
-    if (!SettingsManager::instance()->muteLocalAudio())
-        return;
-    if (sharing) {
-        m_ctx.meeting->setLocalOutputWasEnabled(m_ctx.meeting->localOutputEnabled());
-        m_ctx.meeting->setLocalOutputEnabled(false);
-    } else if (m_ctx.meeting->localOutputWasEnabled()) {
-        setLocalOutputEnabled(true);
-        m_ctx.meeting->setLocalOutputWasEnabled(false);
-    }
+    // The speakers are muted while the computer's sound is shared, when the settings ask so;
+    // what was muted for it is given back whatever the setting says by then.
+    if (sharing && SettingsManager::instance()->muteLocalAudio())
+        m_ctx.localAudio->muteOutputWhileSharing();
+    else if (!sharing)
+        m_ctx.localAudio->restoreOutputAfterSharing();
+    notifyLocalOutput();
 }
 
 bool ConnectionMedia::inputEnabled() const
@@ -105,8 +103,7 @@ void ConnectionMedia::setLocalOutputEnabled(bool enable)
     if (m_ctx.localAudio->outputEnabled() == enable)
         return;
     m_ctx.localAudio->setOutputEnabled(enable);
-    Q_EMIT m_ctx.connection.localOutputEnabledChanged();
-    Q_EMIT m_ctx.meeting->localOutputEnabledChanged();
+    notifyLocalOutput();
 }
 
 void ConnectionMedia::setLocalOutputMuted(bool muted)
@@ -115,16 +112,26 @@ void ConnectionMedia::setLocalOutputMuted(bool muted)
         setLocalOutputEnabled(!muted);
 }
 
+void ConnectionMedia::localOutputStateChanged()
+{
+    notifyLocalOutput();
+}
+
 void ConnectionMedia::restoreLocalOutput()
 {
-    if (m_ctx.meeting->localOutputWasEnabled()) {
-        if (!m_ctx.localAudio->outputEnabled()) {
-            m_ctx.localAudio->setOutputEnabled(true);
-            Q_EMIT m_ctx.connection.localOutputEnabledChanged();
-            Q_EMIT m_ctx.meeting->localOutputEnabledChanged();
-        }
-        m_ctx.meeting->setLocalOutputWasEnabled(false);
-    }
+    m_ctx.localAudio->restoreOutputAfterSharing();
+    notifyLocalOutput();
+}
+
+void ConnectionMedia::notifyLocalOutput()
+{
+    const bool enabled = m_ctx.localAudio->outputEnabled();
+    if (m_lastLocalOutputEnabled == enabled)
+        return;
+    m_lastLocalOutputEnabled = enabled;
+    Q_EMIT m_ctx.connection.localOutputEnabledChanged();
+    if (m_ctx.meeting)
+        Q_EMIT m_ctx.meeting->localOutputEnabledChanged();
 }
 
 } // namespace halcyon::client

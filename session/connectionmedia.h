@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace halcyon::client {
 struct ConnectionContext;
 
@@ -19,7 +21,11 @@ public:
     bool localOutputEnabled() const;
     void setLocalOutputEnabled(bool enable);
     void setLocalOutputMuted(bool muted);
-    // The local output muted for the shared audio is turned on again (the meeting is left).
+    // The speaker's state was changed from outside (the system's mixer, another speaker chosen):
+    // tells when localOutputEnabled reads differently now.
+    void localOutputStateChanged();
+    // The local output muted for the shared audio gets its state back (the meeting is left, the
+    // client closes).
     void restoreLocalOutput();
 
     void onCamEnabledChanged();
@@ -27,7 +33,11 @@ public:
     void onOutputEnabledChanged();
 
 private:
+    void notifyLocalOutput();
+
     ConnectionContext &m_ctx;
+    // What localOutputEnabled read when it was last told; unknown until then.
+    std::optional<bool> m_lastLocalOutputEnabled;
 };
 
 } // namespace halcyon::client

@@ -122,8 +122,6 @@ public:
     void setRemoteInputEnabled(bool enabled);
     void updatePresentationPositions(const QList<QVariantList> &userList);
     void resetPresentationPositions();
-    bool localOutputWasEnabled() const { return m_localOutputWasEnabled; }
-    void setLocalOutputWasEnabled(bool flag) { m_localOutputWasEnabled = flag; }
 
     Q_INVOKABLE void takeScreenShot();
     Q_INVOKABLE void takeWindowShot(QWindow *window);
@@ -220,7 +218,6 @@ private:
     ScreenshotWorker *m_screenshots = nullptr;
     QPointer<QObject> m_mediaList;
     QPointer<QObject> m_activeMedia;
-    bool m_localOutputWasEnabled = false;
     FeatureFlagCheck m_featureFlags;
     MeetingADController m_adController;
 };

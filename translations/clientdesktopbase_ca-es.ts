@@ -1278,5 +1278,13 @@ Confieu en la identitat nova només si sabeu per què ha canviat.</translation>
         <source>Ok</source>
         <translation>D&apos;acord</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 ja no està disponible. Ara s&apos;utilitza %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 ja no està disponible.</translation>
+    </message>
 </context>
 </TS>

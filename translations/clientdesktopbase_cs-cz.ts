@@ -1278,5 +1278,13 @@ Nové identitě důvěřujte, jen pokud víte, proč se změnila.</translation>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 už není k dispozici. Nyní se používá %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 už není k dispozici.</translation>
+    </message>
 </context>
 </TS>

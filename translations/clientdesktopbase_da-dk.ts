@@ -1278,5 +1278,13 @@ Stol kun på den nye identitet, hvis du ved, hvorfor den er ændret.</translatio
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 er ikke længere tilgængelig. Bruger nu %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 er ikke længere tilgængelig.</translation>
+    </message>
 </context>
 </TS>

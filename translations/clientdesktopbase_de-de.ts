@@ -1278,5 +1278,13 @@ Vertrauen Sie der neuen Identität nur, wenn Sie wissen, warum sie sich geänder
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 ist nicht mehr verfügbar. Jetzt wird %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 ist nicht mehr verfügbar.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>Το %1 δεν είναι πλέον διαθέσιμο. Χρησιμοποιείται τώρα το %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>Το %1 δεν είναι πλέον διαθέσιμο.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</translation>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 is no longer available. Now using %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 is no longer available.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Confía en la nueva identidad solo si sabes por qué ha cambiado.</translation>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 ya no está disponible. Ahora se usa %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 ya no está disponible.</translation>
+    </message>
 </context>
 </TS>

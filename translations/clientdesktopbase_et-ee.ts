@@ -1278,5 +1278,13 @@ Usaldage uut identiteeti ainult siis, kui teate, miks see muutus.</translation>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 pole enam saadaval. Nüüd kasutatakse seadet %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 pole enam saadaval.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Luota uuteen identiteettiin vain, jos tiedät, miksi se on muuttunut.</translati
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 ei ole enää käytettävissä. Nyt käytössä on %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 ei ole enää käytettävissä.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 n&apos;est plus disponible. %2 est maintenant utilisé.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 n&apos;est plus disponible.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>Ok</source>
         <translation>ठीक है</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 अब उपलब्ध नहीं है। अब %2 का उपयोग हो रहा है।</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 अब उपलब्ध नहीं है।</translation>
+    </message>
 </context>
 </TS>

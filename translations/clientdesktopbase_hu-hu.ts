@@ -1278,5 +1278,13 @@ Csak akkor bízzon meg az új identitásban, ha tudja, miért változott meg.</t
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 már nem érhető el. Most ezt használja: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 már nem érhető el.</translation>
+    </message>
 </context>
 </TS>

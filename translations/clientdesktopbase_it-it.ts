@@ -1278,5 +1278,13 @@ Considera attendibile la nuova identità solo se sai perché è cambiata.</trans
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 non è più disponibile. Ora viene usato %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 non è più disponibile.</translation>
+    </message>
 </context>
 </TS>

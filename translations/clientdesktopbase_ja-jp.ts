@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 は使用できなくなりました。現在は %2 を使用しています。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 は使用できなくなりました。</translation>
+    </message>
 </context>
 </TS>

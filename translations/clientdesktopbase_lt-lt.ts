@@ -1278,5 +1278,13 @@ Pasitikėkite nauja tapatybe tik tada, jei žinote, kodėl ji pasikeitė.</trans
         <source>Ok</source>
         <translation>Gerai</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 nebepasiekiamas. Dabar naudojamas %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 nebepasiekiamas.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Stol bare på den nye identiteten hvis du vet hvorfor den er endret.</translatio
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 er ikke lenger tilgjengelig. Bruker nå %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 er ikke lenger tilgjengelig.</translation>
+    </message>
 </context>
 </TS>

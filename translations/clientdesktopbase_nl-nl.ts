@@ -1278,5 +1278,13 @@ Vertrouw de nieuwe identiteit alleen als je weet waarom deze is gewijzigd.</tran
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 is niet meer beschikbaar. Nu wordt %2 gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 is niet meer beschikbaar.</translation>
+    </message>
 </context>
 </TS>

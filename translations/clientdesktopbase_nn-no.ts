@@ -1278,5 +1278,13 @@ Stol berre på den nye identiteten viss du veit kvifor han er endra.</translatio
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 er ikkje lenger tilgjengeleg. Brukar no %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 er ikkje lenger tilgjengeleg.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Ufaj nowej tożsamości tylko wtedy, gdy wiesz, dlaczego się zmieniła.</transl
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>Urządzenie %1 nie jest już dostępne. Teraz używane jest %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>Urządzenie %1 nie jest już dostępne.</translation>
+    </message>
 </context>
 </TS>

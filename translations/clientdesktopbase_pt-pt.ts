@@ -1278,5 +1278,13 @@ Confie na nova identidade apenas se souber porque mudou.</translation>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 já não está disponível. A utilizar agora %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 já não está disponível.</translation>
+    </message>
 </context>
 </TS>

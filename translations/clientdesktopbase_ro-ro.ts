@@ -1278,5 +1278,13 @@ Aveți încredere în noua identitate numai dacă știți de ce s-a schimbat.</t
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 nu mai este disponibil. Acum se folosește %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 nu mai este disponibil.</translation>
+    </message>
 </context>
 </TS>

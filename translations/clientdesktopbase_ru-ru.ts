@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>Ok</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>Устройство %1 больше недоступно. Сейчас используется %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>Устройство %1 больше недоступно.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Novej identite dôverujte, iba ak viete, prečo sa zmenila.</translation>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 už nie je k dispozícii. Teraz sa používa %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 už nie je k dispozícii.</translation>
+    </message>
 </context>
 </TS>

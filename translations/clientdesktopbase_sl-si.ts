@@ -1278,5 +1278,13 @@ Novi identiteti zaupajte le, če veste, zakaj se je spremenila.</translation>
         <source>Ok</source>
         <translation>V redu</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 ni več na voljo. Zdaj se uporablja %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 ni več na voljo.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Lita bara på den nya identiteten om du vet varför den har ändrats.</translati
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 är inte längre tillgänglig. Använder nu %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 är inte längre tillgänglig.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Yeni kimliğe yalnızca neden değiştiğini biliyorsanız güvenin.</translatio
         <source>Ok</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 artık kullanılamıyor. Şimdi %2 kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 artık kullanılamıyor.</translation>
+    </message>
 </context>
 </TS>

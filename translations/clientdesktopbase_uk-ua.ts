@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>Пристрій %1 більше недоступний. Зараз використовується %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>Пристрій %1 більше недоступний.</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Chỉ tin cậy danh tính mới nếu bạn biết lý do nó thay đổi.</tra
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 không còn khả dụng. Hiện đang dùng %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 không còn khả dụng.</translation>
+    </message>
 </context>
 </TS>

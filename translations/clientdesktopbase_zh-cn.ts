@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 已不可用。现在使用 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 已不可用。</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>Ok</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>%1 is no longer available. Now using %2.</source>
+        <translation>%1 已無法使用。現在使用 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available.</source>
+        <translation>%1 已無法使用。</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,10 @@ public:
     virtual int32_t SpeakerVolume(uint32_t *volume) const = 0;
     virtual int32_t SetSpeakerMute(bool enable) = 0;
     virtual int32_t SpeakerMute(bool *enabled) const = 0;
+    // Mute of the playout device with that id (a PlayoutDeviceName guid), in use
+    // or not.
+    virtual int32_t SetPlayoutDeviceMute(const char *guid, bool enable) = 0;
+    virtual int32_t PlayoutDeviceMute(const char *guid, bool *enabled) const = 0;
     virtual int32_t SetMicrophoneMute(bool enable) = 0;
     virtual int32_t MicrophoneMute(bool *enabled) const = 0;
 

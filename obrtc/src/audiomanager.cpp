@@ -18,6 +18,9 @@ const char *const AudioManager::LoopbackDeviceId = "0000-0000-0000";
 namespace {
 const int SwitchTimeoutMs = 5000;
 const int LookupFailed = -1;
+// What a switch answers when its task did not finish in time (the module
+// answers 0 or -1).
+const int32_t SwitchTimedOut = -1000;
 } // namespace
 
 // ---- the interface
@@ -104,9 +107,40 @@ void AudioManagerDefault::refreshInputDevices()
     if (devices == m_inputDevices)
         return;
     m_inputDevices = devices;
-    if (m_currentInput.isEmpty() && !m_inputDevices.isEmpty())
-        switchInputDevice(AudioDeviceModule::DefaultDeviceIndex);
+    // The device in use, or the one to return to after the loopback device, may be gone.
+    QString lost;
+    if (!m_currentInput.isEmpty() && !m_inputDevices.contains(m_currentInput))
+        lost = m_currentInput.name();
+    else if (!m_userInput.isEmpty() && !m_inputDevices.contains(m_userInput))
+        lost = m_userInput.name();
+    const bool userInputLost = !m_userInput.isEmpty() && !m_inputDevices.contains(m_userInput);
+    if (userInputLost)
+        m_userInput = AudioDevice();
+    if (module && !m_inputDevices.isEmpty() && (m_currentInput.isEmpty() || !m_inputDevices.contains(m_currentInput))) {
+        // The system's default device; the first one when the default is not listed.
+        int index = defaultInputIndex(module);
+        if (index < 0)
+            index = 0;
+        if (!lost.isEmpty())
+            qWarning().noquote() << "[Audio devices] The recording device" << lost << "is gone; recording from"
+                                 << m_inputDevices.at(index).name();
+        if (!switchInputDevice(index) && !lost.isEmpty())
+            m_currentInput = AudioDevice();
+    } else if (m_inputDevices.isEmpty() && !m_currentInput.isEmpty()) {
+        m_currentInput = AudioDevice();
+        Q_EMIT inputDeviceChanged();
+    } else if (!lost.isEmpty()) {
+        qWarning().noquote() << "[Audio devices] The recording device" << lost
+                             << "is gone; the default device records once the computer's sound is no longer shared";
+    }
+    if (userInputLost) {
+        const int index = defaultInputIndex(module);
+        if (index >= 0 && m_inputDevices.at(index).name() != QLatin1String(LoopbackDeviceName))
+            m_userInput = m_inputDevices.at(index);
+    }
     Q_EMIT inputDevicesChanged();
+    if (!lost.isEmpty())
+        Q_EMIT inputDeviceLost(lost);
 }
 
 void AudioManagerDefault::refreshOutputDevices()
@@ -133,83 +167,143 @@ void AudioManagerDefault::refreshOutputDevices()
     if (devices == m_outputDevices)
         return;
     m_outputDevices = devices;
-    if (m_currentOutput.isEmpty() && !m_outputDevices.isEmpty())
-        switchOutputDevice(AudioDeviceModule::DefaultDeviceIndex);
+    QString lost;
+    if (!m_currentOutput.isEmpty() && !m_outputDevices.contains(m_currentOutput))
+        lost = m_currentOutput.name();
+    if (module && !m_outputDevices.isEmpty() && (m_currentOutput.isEmpty() || !lost.isEmpty())) {
+        int index = defaultOutputIndex(module);
+        if (index < 0)
+            index = 0;
+        if (!lost.isEmpty())
+            qWarning().noquote() << "[Audio devices] The playout device" << lost << "is gone; playing on"
+                                 << m_outputDevices.at(index).name();
+        if (!switchOutputDevice(index) && !lost.isEmpty())
+            m_currentOutput = AudioDevice();
+    } else if (m_outputDevices.isEmpty() && !m_currentOutput.isEmpty()) {
+        m_currentOutput = AudioDevice();
+        Q_EMIT outputDeviceChanged();
+    }
     Q_EMIT outputDevicesChanged();
+    if (!lost.isEmpty())
+        Q_EMIT outputDeviceLost(lost);
 }
 
-void AudioManagerDefault::switchInputDevice(int index)
+int AudioManagerDefault::defaultInputIndex(const std::shared_ptr<AudioDeviceModule> &module) const
+{
+    char name[AudioDeviceModule::MaxDeviceNameSize] = {};
+    char guid[AudioDeviceModule::MaxGuidSize] = {};
+    if (!module || module->RecordingDeviceName(AudioDeviceModule::DefaultDeviceIndex, name, guid) == LookupFailed)
+        return -1;
+    const QString id = QString::fromUtf8(guid);
+    for (int index = 0; index < m_inputDevices.size(); ++index) {
+        if (m_inputDevices.at(index).id() == id)
+            return index;
+    }
+    return -1;
+}
+
+int AudioManagerDefault::defaultOutputIndex(const std::shared_ptr<AudioDeviceModule> &module) const
+{
+    char name[AudioDeviceModule::MaxDeviceNameSize] = {};
+    char guid[AudioDeviceModule::MaxGuidSize] = {};
+    if (!module || module->PlayoutDeviceName(AudioDeviceModule::DefaultDeviceIndex, name, guid) == LookupFailed)
+        return -1;
+    const QString id = QString::fromUtf8(guid);
+    for (int index = 0; index < m_outputDevices.size(); ++index) {
+        if (m_outputDevices.at(index).id() == id)
+            return index;
+    }
+    return -1;
+}
+
+bool AudioManagerDefault::switchInputDevice(int index)
 {
     if (!m_core) {
         qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return;
+        return false;
     }
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
     TaskThread *worker = m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr;
     if (!module || !worker)
-        return;
+        return false;
     char name[AudioDeviceModule::MaxDeviceNameSize] = {};
     char guid[AudioDeviceModule::MaxGuidSize] = {};
     if (module->RecordingDeviceName(uint16_t(index), name, guid) == LookupFailed)
-        return;
-    const bool finished = asyncWithTimeout(
+        return false;
+    // Recording set up before goes on, on the new device or, when the module
+    // refuses it, on the one it had.
+    const int32_t result = asyncWithTimeout<int32_t>(
         worker,
         [module, index]() {
             const bool initialized = module->RecordingIsInitialized();
             module->StopRecording();
-            module->SetRecordingDevice(uint16_t(index));
+            const int32_t set = module->SetRecordingDevice(uint16_t(index));
             if (initialized) {
                 module->InitRecording();
                 module->StartRecording();
             }
+            return set;
         },
-        SwitchTimeoutMs);
-    if (!finished) {
+        SwitchTimedOut, SwitchTimeoutMs);
+    if (result == SwitchTimedOut) {
         // The switch may still happen later, or never: keep reporting the
         // device that was current.
         qWarning() << "The switch of the recording device to" << QString::fromUtf8(name)
                    << "did not finish in time; the current device stays" << m_currentInput.name();
-        return;
+        return false;
+    }
+    if (result != 0) {
+        qWarning() << "[Audio devices] The sound layer refused the recording device" << QString::fromUtf8(name)
+                   << "; the current device stays" << m_currentInput.name();
+        return false;
     }
     QMutexLocker lock(&m_mutex);
     m_currentInput = AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid));
     Q_EMIT inputDeviceChanged();
+    return true;
 }
 
-void AudioManagerDefault::switchOutputDevice(int index)
+bool AudioManagerDefault::switchOutputDevice(int index)
 {
     if (!m_core) {
         qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return;
+        return false;
     }
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
     TaskThread *worker = m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr;
     if (!module || !worker)
-        return;
+        return false;
     char name[AudioDeviceModule::MaxDeviceNameSize] = {};
     char guid[AudioDeviceModule::MaxGuidSize] = {};
     if (module->PlayoutDeviceName(uint16_t(index), name, guid) == LookupFailed)
-        return;
-    const bool finished = asyncWithTimeout(
+        return false;
+    const int32_t result = asyncWithTimeout<int32_t>(
         worker,
         [module, index]() {
             const bool initialized = module->PlayoutIsInitialized();
             module->StopPlayout();
-            module->SetPlayoutDevice(uint16_t(index));
+            const int32_t set = module->SetPlayoutDevice(uint16_t(index));
             if (initialized) {
                 module->InitPlayout();
                 module->StartPlayout();
             }
+            return set;
         },
-        SwitchTimeoutMs);
-    if (!finished) {
+        SwitchTimedOut, SwitchTimeoutMs);
+    if (result == SwitchTimedOut) {
         qWarning() << "The switch of the playout device to" << QString::fromUtf8(name)
                    << "did not finish in time; the current device stays" << m_currentOutput.name();
-        return;
+        return false;
+    }
+    if (result != 0) {
+        qWarning() << "[Audio devices] The sound layer refused the playout device" << QString::fromUtf8(name)
+                   << "; the current device stays" << m_currentOutput.name();
+        return false;
     }
     QMutexLocker lock(&m_mutex);
     m_currentOutput = AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid));
     Q_EMIT outputDeviceChanged();
+    return true;
 }
 
 AudioDevice AudioManagerDefault::currentInputDevice()
@@ -236,39 +330,48 @@ QList<AudioDevice> AudioManagerDefault::outputDevices()
     return m_outputDevices;
 }
 
-void AudioManagerDefault::setInputDevice(const AudioDevice &device)
+bool AudioManagerDefault::setInputDevice(const AudioDevice &device)
 {
     qDebug() << "Device: " << device.name();
     QMutexLocker lock(&m_mutex);
     const int index = m_inputDevices.indexOf(device);
     if (index < 0) {
         qWarning() << "Device not found in input device list!!" << device.name();
-        return;
+        return false;
     }
+    const bool loopback = device.name() == QLatin1String(LoopbackDeviceName);
+    if (!loopback && m_currentInput.name() == QLatin1String(LoopbackDeviceName)) {
+        // The computer's sound is being recorded: the microphone takes over when
+        // a track asks for it again (restoreUserInput).
+        m_userInput = m_inputDevices.at(index);
+        return true;
+    }
+    if (!switchInputDevice(index))
+        return false;
     if (device.name() != QLatin1String(LoopbackDeviceName))
-        m_userInput = device;
-    switchInputDevice(index);
+        m_userInput = m_inputDevices.at(index);
+    return true;
 }
 
-void AudioManagerDefault::setOutputDevice(const AudioDevice &device)
+bool AudioManagerDefault::setOutputDevice(const AudioDevice &device)
 {
     qDebug() << "Device: " << device.name();
     QMutexLocker lock(&m_mutex);
     const int index = m_outputDevices.indexOf(device);
     if (index < 0) {
         qWarning() << "Device not found in output device list!!" << device.name();
-        return;
+        return false;
     }
-    switchOutputDevice(index);
+    return switchOutputDevice(index);
 }
 
-void AudioManagerDefault::setOutputDeviceById(const QString &deviceId)
+bool AudioManagerDefault::setOutputDeviceById(const QString &deviceId)
 {
     if (!m_core)
-        return;
+        return false;
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
     if (!module)
-        return;
+        return false;
     for (int index = 0; index < module->PlayoutDevices(); ++index) {
         char name[AudioDeviceModule::MaxDeviceNameSize] = {};
         char guid[AudioDeviceModule::MaxGuidSize] = {};
@@ -276,10 +379,10 @@ void AudioManagerDefault::setOutputDeviceById(const QString &deviceId)
             continue;
         if (QString::fromUtf8(guid) == deviceId) {
             QMutexLocker lock(&m_mutex);
-            switchOutputDevice(index);
-            return;
+            return switchOutputDevice(index);
         }
     }
+    return false;
 }
 
 bool AudioManagerDefault::selectLoopbackInput()
@@ -295,10 +398,8 @@ bool AudioManagerDefault::selectLoopbackInput()
     }
     const QList<AudioDevice> devices = AudioManager::instance()->inputDevices();
     for (const AudioDevice &device : devices) {
-        if (device.name() == QLatin1String(LoopbackDeviceName)) {
-            setInputDevice(device);
-            return true;
-        }
+        if (device.name() == QLatin1String(LoopbackDeviceName))
+            return setInputDevice(device);
     }
     return false;
 }
@@ -309,9 +410,21 @@ bool AudioManagerDefault::restoreUserInput()
     {
         QMutexLocker lock(&m_mutex);
         device = m_userInput.isEmpty() ? m_currentInput : m_userInput;
+        if (device.name() == QLatin1String(LoopbackDeviceName)) {
+            // Nothing remembered but the loopback device: the first microphone.
+            device = m_inputDevices.isEmpty() || m_inputDevices.first().name() == QLatin1String(LoopbackDeviceName)
+                ? AudioDevice()
+                : m_inputDevices.first();
+        }
+        if (device.isEmpty())
+            return false;
+        // Leave the loopback device first, or the choice would only be noted.
+        if (m_currentInput.name() == QLatin1String(LoopbackDeviceName)) {
+            const int index = m_inputDevices.indexOf(device);
+            return index >= 0 && switchInputDevice(index);
+        }
     }
-    setInputDevice(device);
-    return true;
+    return setInputDevice(device);
 }
 
 std::shared_ptr<AudioDeviceModule> AudioManagerDefault::deviceModule(MissingModuleLog missingLog) const
@@ -362,6 +475,23 @@ bool AudioManagerDefault::isOutputEnabled()
     bool muted = false;
     module->SpeakerMute(&muted);
     return !muted;
+}
+
+bool AudioManagerDefault::enableOutputDevice(const QString &deviceId, bool enable)
+{
+    qDebug() << "Device:" << deviceId << "enable:" << enable;
+    std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Warning);
+    return module && module->SetPlayoutDeviceMute(deviceId.toUtf8().constData(), !enable) == 0;
+}
+
+bool AudioManagerDefault::isOutputDeviceEnabled(const QString &deviceId, bool *enabled)
+{
+    std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Quiet);
+    bool muted = false;
+    if (!module || !enabled || module->PlayoutDeviceMute(deviceId.toUtf8().constData(), &muted) != 0)
+        return false;
+    *enabled = !muted;
+    return true;
 }
 
 void AudioManagerDefault::setOutputVolume(const float &volume)

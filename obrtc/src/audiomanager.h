@@ -21,6 +21,12 @@ class WebRTCCore;
 // The recording and playout devices of calls: lists them, selects them by
 // name, mutes them and sets the output volume, and switches recording to the
 // extra device "AudioLoopBack" (what the computer plays) and back.
+//
+// A selection answers whether the sound layer took the device: one it refuses
+// (or that does not switch in time) leaves the current device as it was. The
+// lists follow the devices present; when the device in use goes away, the
+// manager falls back to the system's default device and says so with
+// inputDeviceLost or outputDeviceLost.
 class AudioManager : public QObject
 {
     Q_OBJECT
@@ -33,14 +39,18 @@ public:
 
     virtual void refreshDevices() = 0;
     virtual AudioDevice currentInputDevice() = 0;
-    virtual void setInputDevice(const AudioDevice &device) = 0;
+    virtual bool setInputDevice(const AudioDevice &device) = 0;
     virtual void enableInput(const bool &enable) = 0;
     virtual bool isInputEnabled() = 0;
     virtual AudioDevice currentOutputDevice() = 0;
-    virtual void setOutputDeviceById(const QString &deviceId) = 0;
-    virtual void setOutputDevice(const AudioDevice &device) = 0;
+    virtual bool setOutputDeviceById(const QString &deviceId) = 0;
+    virtual bool setOutputDevice(const AudioDevice &device) = 0;
     virtual void enableOutput(const bool &enable) = 0;
     virtual bool isOutputEnabled() = 0;
+    // Mute of one playout device by its id, whether it is the current one or not;
+    // false when there is no such device.
+    virtual bool enableOutputDevice(const QString &deviceId, bool enable) = 0;
+    virtual bool isOutputDeviceEnabled(const QString &deviceId, bool *enabled) = 0;
     virtual void setOutputVolume(const float &volume) = 0;
     virtual float outputVolume() = 0;
     // Nothing in the client asks these; the default manager answers false and
@@ -59,6 +69,10 @@ Q_SIGNALS:
     void outputDevicesChanged();
     void inputDeviceChanged();
     void outputDeviceChanged();
+    // The device in use went away; the current device is now the default one
+    // (or none when there is none).
+    void inputDeviceLost(const QString &lostName);
+    void outputDeviceLost(const QString &lostName);
 
 protected:
     explicit AudioManager(QObject *parent = nullptr);
@@ -73,14 +87,16 @@ public:
 
     void refreshDevices() override;
     AudioDevice currentInputDevice() override;
-    void setInputDevice(const AudioDevice &device) override;
+    bool setInputDevice(const AudioDevice &device) override;
     void enableInput(const bool &enable) override;
     bool isInputEnabled() override;
     AudioDevice currentOutputDevice() override;
-    void setOutputDeviceById(const QString &deviceId) override;
-    void setOutputDevice(const AudioDevice &device) override;
+    bool setOutputDeviceById(const QString &deviceId) override;
+    bool setOutputDevice(const AudioDevice &device) override;
     void enableOutput(const bool &enable) override;
     bool isOutputEnabled() override;
+    bool enableOutputDevice(const QString &deviceId, bool enable) override;
+    bool isOutputDeviceEnabled(const QString &deviceId, bool *enabled) override;
     void setOutputVolume(const float &volume) override;
     float outputVolume() override;
     bool builtInAudioProcessing() override;
@@ -98,8 +114,12 @@ private:
     std::shared_ptr<AudioDeviceModule> deviceModule(MissingModuleLog missingLog) const;
     void refreshInputDevices();
     void refreshOutputDevices();
-    void switchInputDevice(int index);
-    void switchOutputDevice(int index);
+    bool switchInputDevice(int index);
+    bool switchOutputDevice(int index);
+    // The position in the list of the module's default device; -1 when it is not
+    // listed.
+    int defaultInputIndex(const std::shared_ptr<AudioDeviceModule> &module) const;
+    int defaultOutputIndex(const std::shared_ptr<AudioDeviceModule> &module) const;
     void watchDeviceChanges();
 
     QList<AudioDevice> m_inputDevices;

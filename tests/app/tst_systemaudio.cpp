@@ -9,6 +9,8 @@
 #include <app/settingsmanager.h>
 #include <soundserver.h>
 #include <app/systemmanager.h>
+#include <obrtc/obrtc.h>
+#include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -54,6 +56,9 @@ void TestSystemAudio::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     QCoreApplication::setOrganizationName("Test Org");
     QCoreApplication::setApplicationName("System Audio");
+    // The device lists are the RTC layer's, which the client starts when it opens.
+    obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
+    obrtc::OBRtc::instance()->init();
 }
 
 void TestSystemAudio::cleanup()

@@ -1,6 +1,7 @@
 // Audio devices against the test sound server (sinks "speakers" (default) and "headphones",
 // source "microphone" with a 440 Hz tone): the lists, selection, volume and mute, the loopback
-// device, and what a call's audio track carries, measured on the receiving side.
+// device, switches the sound layer refuses, devices that go away under a call, and what a
+// call's audio track carries, measured on the receiving side.
 #include <obrtc/actionworker.h>
 #include <obrtc/asyncwithtimeout.h>
 #include <obrtc/audio/customaudiodevicemoduleimpl.h>
@@ -177,6 +178,19 @@ public:
         return false;
     }
 
+    // Whether the tone is the strongest in each of that many fresh 100 ms pieces of sound.
+    bool keepsTone(int tone, int pieces)
+    {
+        for (int i = 0; i < pieces; ++i) {
+            const int heard = dominantTone(Tones);
+            if (heard != tone) {
+                qWarning() << "Piece" << i << "of the sound: the strongest tone is" << heard << "Hz, not" << tone;
+                return false;
+            }
+        }
+        return true;
+    }
+
     static const QList<int> Tones;
 
 private:
@@ -227,7 +241,10 @@ private Q_SLOTS:
     void volumeAndMute();
     void selection();
     void timedOutSwitch();
+    void refusedSwitch();
     void loopbackTrackCarriesWhatIsPlayed();
+    void loopbackSoundKeptWhileSinkMuted();
+    void devicesRemovedDuringCall();
 
 private:
     AudioManager *manager() { return AudioManager::instance(); }
@@ -238,6 +255,26 @@ private:
                 return device;
         }
         return {};
+    }
+    AudioDevice output(const QString &id)
+    {
+        for (const AudioDevice &device : manager()->outputDevices()) {
+            if (device.id() == id)
+                return device;
+        }
+        return {};
+    }
+    // The device a new playout stream of the core's module goes to (empty: the default sink).
+    static QString playoutSinkDevice()
+    {
+        GstElement *sink = WebRTCCore::instance()->audioDeviceModule()->CreatePlayoutSink();
+        gst_object_ref_sink(sink);
+        gchar *device = nullptr;
+        g_object_get(sink, "device", &device, nullptr);
+        const QString result = QString::fromUtf8(device);
+        g_free(device);
+        gst_object_unref(sink);
+        return result;
     }
     QString m_microphone; // the description of the test source
 };
@@ -255,15 +292,24 @@ void TestAudioDevices::initTestCase()
 void TestAudioDevices::cleanup()
 {
     pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")});
+    pactl({QStringLiteral("set-sink-mute"), QStringLiteral("speakers"), QStringLiteral("0")});
 }
 
 void TestAudioDevices::lists()
 {
     QSignalSpy inputsChanged(manager(), &AudioManager::inputDevicesChanged);
     QSignalSpy outputsChanged(manager(), &AudioManager::outputDevicesChanged);
+    // The first refresh switches to the system's default devices, which the module takes:
+    // with the headphones the default sink, new playout streams go there.
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("headphones")});
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Wrong index|refused")));
     manager()->refreshDevices();
     QCOMPARE(inputsChanged.size(), 1);
     QCOMPARE(outputsChanged.size(), 1);
+    QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("headphones"));
+    QCOMPARE(playoutSinkDevice(), QStringLiteral("headphones"));
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")});
+    QVERIFY(manager()->setOutputDevice(output(QStringLiteral("speakers"))));
 
     // The sources that are not monitors, then the loopback device last.
     const QList<AudioDevice> inputs = manager()->inputDevices();
@@ -278,7 +324,6 @@ void TestAudioDevices::lists()
     QCOMPARE(outputs.at(0).name(), QStringLiteral("Speakers"));
     QCOMPARE(outputs.at(1).id(), QStringLiteral("headphones"));
 
-    // The first refresh makes the server's defaults current.
     QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
     QCOMPARE(manager()->currentOutputDevice().name(), QStringLiteral("Speakers"));
 
@@ -476,6 +521,135 @@ void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
 
     manager()->restoreUserInput();
     manager()->setOutputDeviceById(QStringLiteral("speakers"));
+}
+
+// A device chosen from a list that is older than its removal: the sound layer refuses it, and
+// the switch is reported as failed, with the device in use unchanged.
+void TestAudioDevices::refusedSwitch()
+{
+    manager()->refreshDevices();
+    QVERIFY(manager()->setOutputDevice(output(QStringLiteral("speakers"))));
+    QVERIFY(manager()->setInputDevice(input(m_microphone)));
+    auto sink = std::make_unique<soundserver::Module>(QStringList{
+        QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_refused"),
+        QStringLiteral("sink_properties=device.description=Refused")});
+    auto source = std::make_unique<soundserver::Module>(QStringList{
+        QStringLiteral("module-sine-source"), QStringLiteral("source_name=tst_audio_refused_mic"), QStringLiteral("frequency=600")});
+    QTRY_VERIFY_WITH_TIMEOUT(!output(QStringLiteral("tst_audio_refused")).isEmpty(), 5000);
+    AudioDevice gone;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        for (const AudioDevice &device : manager()->inputDevices())
+            if (device.id() == QLatin1String("tst_audio_refused_mic"))
+                gone = device;
+        return !gone.isEmpty();
+    }(), 5000);
+    const AudioDevice goneSink = output(QStringLiteral("tst_audio_refused"));
+    // Gone from the server; no event is handled before the choice, so the lists still have them.
+    sink.reset();
+    source.reset();
+
+    QSignalSpy outputChanged(manager(), &AudioManager::outputDeviceChanged);
+    QSignalSpy inputChanged(manager(), &AudioManager::inputDeviceChanged);
+    QTest::ignoreMessage(QtWarningMsg, "[Audio device] The playout device \"tst_audio_refused\" is gone");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused the playout device \"Refused\"")));
+    QVERIFY(!manager()->setOutputDevice(goneSink));
+    QCOMPARE(outputChanged.size(), 0);
+    QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("speakers"));
+    QCOMPARE(playoutSinkDevice(), QStringLiteral("speakers"));
+
+    QTest::ignoreMessage(QtWarningMsg, "[Audio device] The recording device \"tst_audio_refused_mic\" is gone");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused the recording device")));
+    QVERIFY(!manager()->setInputDevice(gone));
+    QCOMPARE(inputChanged.size(), 0);
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
+    // A track records from the device in use, not the refused one.
+    QVERIFY(manager()->restoreUserInput());
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
+    QTRY_VERIFY_WITH_TIMEOUT(output(QStringLiteral("tst_audio_refused")).isEmpty(), 5000);
+}
+
+// Muting the speakers while the computer's sound is shared does not silence what is shared.
+void TestAudioDevices::loopbackSoundKeptWhileSinkMuted()
+{
+    manager()->refreshDevices();
+    manager()->setInputDevice(input(m_microphone));
+    manager()->setOutputDevice(output(QStringLiteral("headphones")));
+    TonePlayer played(QStringLiteral("speakers"), 1000);
+    ToneMeter received(QStringLiteral("headphones.monitor"));
+
+    LocalCall call;
+    call.offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(call.offerer.state(), Peer::Connected, 10000);
+    ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::AudioLoopback, QStringLiteral("audio")),
+                             QStringLiteral("{call}"));
+    call.offerer.processActions({&add});
+    QTRY_COMPARE_WITH_TIMEOUT(manager()->currentInputDevice().name(), QStringLiteral("AudioLoopBack"), 10000);
+    QVERIFY(received.waitForTone(1000, 30000));
+
+    manager()->setOutputDevice(output(QStringLiteral("speakers")));
+    manager()->enableOutput(false);
+    QVERIFY(endpointBlock(QStringLiteral("sinks"), QStringLiteral("speakers")).contains(QStringLiteral("Mute: yes")));
+    manager()->setOutputDevice(output(QStringLiteral("headphones")));
+    // The speakers are silent; the receiver goes on hearing the tone, for two seconds of sound
+    // (what was on its way when the mute came lasts well under that).
+    ToneMeter speakers(QStringLiteral("speakers.monitor"));
+    QCOMPARE(speakers.dominantTone(ToneMeter::Tones), 0);
+    QVERIFY(received.keepsTone(1000, 20));
+
+    manager()->enableOutputDevice(QStringLiteral("speakers"), true);
+    manager()->restoreUserInput();
+    manager()->setOutputDevice(output(QStringLiteral("speakers")));
+}
+
+// The microphone and the speaker a call uses go away under it: the call records from and plays
+// on the system's default devices, and each loss is told.
+void TestAudioDevices::devicesRemovedDuringCall()
+{
+    auto source = std::make_unique<soundserver::Module>(QStringList{
+        QStringLiteral("module-sine-source"), QStringLiteral("source_name=tst_audio_usb_mic"), QStringLiteral("frequency=1500")});
+    auto sink = std::make_unique<soundserver::Module>(QStringList{
+        QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_usb"),
+        QStringLiteral("sink_properties=device.description=USB")});
+    QVERIFY(!source->id.isEmpty() && !sink->id.isEmpty());
+    AudioDevice usbMic;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        for (const AudioDevice &device : manager()->inputDevices())
+            if (device.id() == QLatin1String("tst_audio_usb_mic"))
+                usbMic = device;
+        return !usbMic.isEmpty();
+    }(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!output(QStringLiteral("tst_audio_usb")).isEmpty(), 5000);
+    QVERIFY(manager()->setInputDevice(usbMic));
+    QVERIFY(manager()->setOutputDevice(output(QStringLiteral("tst_audio_usb"))));
+
+    // The offerer sends the microphone; the answerer plays it on the chosen speaker.
+    ToneMeter usbSpeaker(QStringLiteral("tst_audio_usb.monitor"));
+    LocalCall call;
+    call.offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(call.offerer.state(), Peer::Connected, 10000);
+    ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")),
+                             QStringLiteral("{call}"));
+    call.offerer.processActions({&add});
+    QVERIFY(usbSpeaker.waitForTone(1500, 30000));
+
+    QSignalSpy inputLost(manager(), &AudioManager::inputDeviceLost);
+    QSignalSpy outputLost(manager(), &AudioManager::outputDeviceLost);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recording device .* is gone; recording from")));
+    source.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(inputLost.size(), 1, 10000);
+    QCOMPARE(inputLost.first().first().toString(), usbMic.name());
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
+    QVERIFY(usbSpeaker.waitForTone(440, 30000));
+
+    ToneMeter speakers(QStringLiteral("speakers.monitor"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("playout device USB is gone; playing on")));
+    sink.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(outputLost.size(), 1, 10000);
+    QCOMPARE(outputLost.first().first().toString(), QStringLiteral("USB"));
+    QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("speakers"));
+    QCOMPARE(playoutSinkDevice(), QStringLiteral("speakers"));
+    QVERIFY(speakers.waitForTone(440, 30000));
+    QCOMPARE(inputLost.size(), 1);
 }
 
 QTEST_MAIN(TestAudioDevices)

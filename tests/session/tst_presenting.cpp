@@ -366,7 +366,7 @@ private slots:
         disconnect(source, nullptr, this, nullptr);
     }
 
-    // The computer's sound (the sink's monitor) is shared only when the user asked for audio.
+    // The computer's sound (what the speakers play) is shared only when the user asked for audio.
     void shareComputerSound()
     {
         QSignalSpy added(call(), &obrtc::Call::localTrackAdded);

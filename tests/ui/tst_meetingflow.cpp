@@ -1,8 +1,9 @@
 // The meeting screens of the real window with the real client, driven by mouse and keyboard
 // against the receiver simulator: the source dialog with the screens and windows of the test
 // X server, the participants panel with its row actions, presenting through the source dialog
-// with the share-screen toolbar and its statistics window. What the client sends is read from
-// the simulator's transcript.
+// with the share-screen toolbar and its statistics window, and the toolbar's sound button on
+// the test sound server's speakers. What the client sends is read from the simulator's
+// transcript.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
 #include "contrast.h"
@@ -20,6 +21,7 @@
 #include <session/meeting.h>
 #include <media/meetingmedia.h>
 #include <receiversim.h>
+#include <soundserver.h>
 #include <app/settingsmanager.h>
 #include <session/sourcemanager.h>
 #include <testfolders.h>
@@ -92,6 +94,12 @@ QList<QJsonObject> sent(const ReceiverSim &sim, const QString &subject)
     return result;
 }
 
+bool speakersMuted()
+{
+    return soundserver::endpointBlock(QStringLiteral("sinks"), QStringLiteral("speakers"))
+        .contains(QStringLiteral("Mute: yes"));
+}
+
 QJsonObject participant(const QString &uid, const QString &name)
 {
     return QJsonObject{{"uid", uid},       {"name", name},           {"deviceType", "desktop"},
@@ -129,6 +137,7 @@ private slots:
     void participantActions();
     void presentWindowWithToolbarAndStatistics();
     void annotateSharedScreen();
+    void soundButtonWhileSharingSound();
     void sharedItems();
 };
 
@@ -750,6 +759,69 @@ void TestMeetingFlow::annotateSharedScreen()
     QVERIFY(cursor);
     click(toolbar, cursor);
     QTRY_VERIFY(!board->isVisible());
+}
+
+// Presenting the screen with the computer's sound (the source dialog's check box, on by
+// default): the speakers are muted while it is shared (the settings' default); the toolbar's
+// sound button unmutes them and mutes them again, lit while they play; when presenting stops
+// they play again, as before.
+void TestMeetingFlow::soundButtonWhileSharingSound()
+{
+    soundserver::pactl({QStringLiteral("set-sink-mute"), QStringLiteral("speakers"), QStringLiteral("0")});
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}}}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Sound"));
+    if (QTest::currentTestFailed())
+        return;
+    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
+    QVERIFY(!speakersMuted());
+
+    QQuickItem *shareButton = nullptr;
+    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
+    click(m_window, shareButton);
+    QTRY_VERIFY(sourceDialog()->property("opened").toBool());
+    QQuickItem *screens = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
+                             5000);
+    click(m_window, named(screens, QStringLiteral("sourceRow0")));
+    QQuickItem *withSound = named(m_window, "sourceSelectionShareAudio");
+    QVERIFY(withSound);
+    QTRY_VERIFY(withSound->property("checked").toBool());
+    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
+    QTRY_VERIFY(share->isEnabled());
+    click(m_window, share);
+    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(session->property("outputEnabled").toBool(), 10000);
+    QVERIFY(speakersMuted());
+
+    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
+    auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
+    QTRY_VERIFY(toolbar->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    QQuickItem *sound = named(toolbar->contentItem(), QStringLiteral("TopBarSound"));
+    QVERIFY(sound);
+    QTRY_VERIFY(sound->isVisible() && sound->isEnabled());
+    QVERIFY(!sound->property("active").toBool());
+
+    click(toolbar, sound);
+    QTRY_VERIFY(!speakersMuted());
+    QTRY_VERIFY(sound->property("active").toBool());
+    click(toolbar, sound);
+    QTRY_VERIFY(speakersMuted());
+    QTRY_VERIFY(!sound->property("active").toBool());
+
+    click(toolbar, named(toolbar->contentItem(), QStringLiteral("TopBarStop")));
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_VERIFY(!speakersMuted());
 }
 
 QTEST_MAIN(TestMeetingFlow)

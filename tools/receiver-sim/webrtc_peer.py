@@ -3,7 +3,8 @@
 One CallPeer per call. It answers the client's "call-up" with "accept-call" and its offers with
 answers, calls the client itself on command, records what arrives (connection states, tracks,
 the first decoded video frame with its average colour, then every fifth frame with the count
-and its colour, data-channel frames) in the simulator's transcript, and sends data-channel
+and its colour, the first audio frame, then for every quarter second of sound its level and its
+strongest frequency, data-channel frames) in the simulator's transcript, and sends data-channel
 frames and file offers on command. ICE stays on the simulator's own loopback address.
 """
 
@@ -14,6 +15,7 @@ import time
 import uuid
 
 import aioice.ice
+import numpy
 from aiortc import RTCConfiguration, RTCPeerConnection, RTCSessionDescription
 from aiortc.sdp import candidate_from_sdp
 
@@ -190,6 +192,7 @@ class CallPeer:
 
     async def consume(self, track):
         frames = 0
+        heard = []
         while True:
             try:
                 frame = await track.recv()
@@ -205,8 +208,34 @@ class CallPeer:
                 # Every fifth frame: how many so far and what they show.
                 self.sim.record("video-frames", id=track.id, frames=frames, width=frame.width,
                                 height=frame.height, rgb=self.mean_colour(frame))
-            elif track.kind == "audio" and frames == 1:
-                self.sim.record("audio-frame", id=track.id)
+            elif track.kind == "audio":
+                if frames == 1:
+                    self.sim.record("audio-frame", id=track.id)
+                heard.append(self.mono(frame))
+                if sum(len(part) for part in heard) >= frame.sample_rate // 4:
+                    self.sim.record("audio-level", id=track.id, **self.level(numpy.concatenate(heard), frame.sample_rate))
+                    heard = []
+
+    @staticmethod
+    def mono(frame):
+        samples = frame.to_ndarray().astype(numpy.float64)
+        channels = len(frame.layout.channels)
+        if frame.format.is_planar:
+            samples = samples.reshape(channels, -1).mean(axis=0)
+        else:
+            samples = samples.reshape(-1, channels).mean(axis=1)
+        if frame.format.name.startswith("s16"):
+            samples /= 32768.0
+        return samples
+
+    @staticmethod
+    def level(samples, rate):
+        """The sound's RMS (1.0 full scale) and its strongest frequency in Hz."""
+        rms = float(numpy.sqrt(numpy.mean(samples * samples)))
+        spectrum = numpy.abs(numpy.fft.rfft(samples * numpy.hanning(len(samples))))
+        spectrum[0] = 0
+        tone = float(numpy.argmax(spectrum)) * rate / len(samples)
+        return {"rms": round(rms, 4), "tone": round(tone)}
 
     @staticmethod
     def mean_colour(frame):

@@ -66,6 +66,14 @@ int32_t CustomAudioDeviceModuleImpl::SetSpeakerVolume(uint32_t volume) { return 
 int32_t CustomAudioDeviceModuleImpl::SpeakerVolume(uint32_t *volume) const { return m_platform->SpeakerVolume(volume); }
 int32_t CustomAudioDeviceModuleImpl::SetSpeakerMute(bool enable) { return m_platform->SetSpeakerMute(enable); }
 int32_t CustomAudioDeviceModuleImpl::SpeakerMute(bool *enabled) const { return m_platform->SpeakerMute(enabled); }
+int32_t CustomAudioDeviceModuleImpl::SetPlayoutDeviceMute(const char *guid, bool enable)
+{
+    return m_platform->SetPlayoutDeviceMute(guid, enable);
+}
+int32_t CustomAudioDeviceModuleImpl::PlayoutDeviceMute(const char *guid, bool *enabled) const
+{
+    return m_platform->PlayoutDeviceMute(guid, enabled);
+}
 int32_t CustomAudioDeviceModuleImpl::SetMicrophoneMute(bool enable) { return m_platform->SetMicrophoneMute(enable); }
 int32_t CustomAudioDeviceModuleImpl::MicrophoneMute(bool *enabled) const { return m_platform->MicrophoneMute(enabled); }
 GstElement *CustomAudioDeviceModuleImpl::CreateRecordingSource() { return m_platform->CreateRecordingSource(); }

@@ -44,6 +44,8 @@ public:
     int32_t SpeakerVolume(uint32_t *volume) const override;
     int32_t SetSpeakerMute(bool enable) override;
     int32_t SpeakerMute(bool *enabled) const override;
+    int32_t SetPlayoutDeviceMute(const char *guid, bool enable) override;
+    int32_t PlayoutDeviceMute(const char *guid, bool *enabled) const override;
     int32_t SetMicrophoneMute(bool enable) override;
     int32_t MicrophoneMute(bool *enabled) const override;
     GstElement *CreateRecordingSource() override;

@@ -3,6 +3,7 @@
 #include <obrtc/taskthread.h>
 
 #include <platform/audioendpoints.h>
+#include <platform/audio/playbackcapture.h>
 #include <platform/audio/pulseaudiocontrol.h>
 
 #include <QDebug>
@@ -33,6 +34,15 @@ void copyText(const QString &text, char *buffer, int size)
         bytes.truncate(cut);
     }
     std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+}
+
+bool listed(const QList<platform::AudioEndpoint> &endpoints, const QString &id)
+{
+    for (const platform::AudioEndpoint &endpoint : endpoints) {
+        if (endpoint.id == id)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -200,7 +210,13 @@ int32_t CustomAudioDevicePulseCore::SetPlayoutDevice(uint16_t index)
         qWarning() << "[Audio device] Wrong index" << index;
         return -1;
     }
-    m_renderId = m_renderEndpoints.at(index).id;
+    // The list may be older than the device's removal.
+    const QString id = m_renderEndpoints.at(index).id;
+    if (!listed(platform::audioSinks(), id)) {
+        qWarning() << "[Audio device] The playout device" << id << "is gone";
+        return -1;
+    }
+    m_renderId = id;
     // Streams that play now move to the new device.
     std::lock_guard<std::mutex> consumers(m_consumersMutex);
     const QByteArray device = m_renderId.toUtf8();
@@ -221,7 +237,6 @@ int32_t CustomAudioDevicePulseCore::SetPlayoutDevice(uint16_t index)
 int32_t CustomAudioDevicePulseCore::SetRecordingDevice(uint16_t index)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    m_loopback = false;
     if (!m_captureListed)
         refreshCaptureEndpoints();
     const int count = m_captureEndpoints.size();
@@ -229,14 +244,22 @@ int32_t CustomAudioDevicePulseCore::SetRecordingDevice(uint16_t index)
         qWarning() << "[Audio device] Wrong index" << index;
         return -1;
     }
+    // A refused device leaves the one chosen before, loopback or not.
     if (index == count) {
         const int32_t result = SetRecordingDeviceLoopback(index);
-        m_loopback = result == 0;
+        if (result == 0)
+            m_loopback = true;
         return result;
     }
     if (m_recIsInitialized)
         return -1;
-    m_captureId = m_captureEndpoints.at(index).id;
+    const QString id = m_captureEndpoints.at(index).id;
+    if (!listed(platform::audioSources(), id)) {
+        qWarning() << "[Audio device] The recording device" << id << "is gone";
+        return -1;
+    }
+    m_captureId = id;
+    m_loopback = false;
     return 0;
 }
 
@@ -308,6 +331,19 @@ int32_t CustomAudioDevicePulseCore::initRecordingLocked()
         qWarning() << "[Audio device] Invalid deviceIn";
         return -1;
     }
+    if (m_loopback) {
+        // Started with StartRecording; the sink's streams are recorded one by one.
+        m_playbackCapture = std::make_unique<platform::PlaybackCapture>([this](const int16_t *samples, int frames) {
+            const gsize bytes = gsize(frames) * platform::PlaybackCapture::Channels * sizeof(int16_t);
+            deliver(gst_buffer_new_memdup(samples, bytes));
+        });
+        if (m_muteSpeakerOnLoopback)
+            SetSpeakerMute(true);
+        m_recordingSource = source;
+        m_recIsInitialized = true;
+        qDebug() << "capture side is now initialized: what" << m_loopbackSink << "plays";
+        return 0;
+    }
     GError *error = nullptr;
     const QByteArray description = QByteArray("pulsesrc name=source ! audioconvert ! audioresample ! "
                                               "capsfilter caps=")
@@ -335,8 +371,6 @@ int32_t CustomAudioDevicePulseCore::initRecordingLocked()
         gst_object_unref(pipeline);
         return -1;
     }
-    if (m_loopback && m_muteSpeakerOnLoopback)
-        SetSpeakerMute(true);
     m_recPipeline = pipeline;
     m_recordingSource = source;
     m_recIsInitialized = true;
@@ -357,6 +391,14 @@ int32_t CustomAudioDevicePulseCore::StartRecording()
         return -1;
     if (m_recording)
         return 0;
+    if (m_playbackCapture) {
+        if (!m_playbackCapture->start(m_loopbackSink)) {
+            qWarning() << "[Audio device] Cannot record what" << m_loopbackSink << "plays";
+            return -1;
+        }
+        m_recording = true;
+        return 0;
+    }
     if (gst_element_set_state(m_recPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         qWarning() << "[Audio device] Cannot start the capture stream on" << m_recordingSource;
         return -1;
@@ -377,10 +419,16 @@ int32_t CustomAudioDevicePulseCore::stopRecordingLocked()
         qDebug() << "Recording isn't initialized. Skipped.";
         return 0;
     }
-    // The sample callback never takes m_mutex, so the streaming thread can end.
-    gst_element_set_state(m_recPipeline, GST_STATE_NULL);
-    gst_object_unref(m_recPipeline);
-    m_recPipeline = nullptr;
+    // The sample callbacks never take m_mutex, so the streaming threads can end.
+    if (m_playbackCapture) {
+        m_playbackCapture->stop();
+        m_playbackCapture.reset();
+    }
+    if (m_recPipeline) {
+        gst_element_set_state(m_recPipeline, GST_STATE_NULL);
+        gst_object_unref(m_recPipeline);
+        m_recPipeline = nullptr;
+    }
     m_recordingSource.clear();
     m_recIsInitialized = false;
     m_recording = false;
@@ -437,19 +485,25 @@ GstFlowReturn CustomAudioDevicePulseCore::onSample(GstAppSink *appsink, gpointer
     GstSample *sample = gst_app_sink_pull_sample(appsink);
     if (!sample)
         return GST_FLOW_OK;
-    GstBuffer *buffer = gst_sample_get_buffer(sample);
+    self->deliver(gst_buffer_ref(gst_sample_get_buffer(sample)));
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
+}
+
+void CustomAudioDevicePulseCore::deliver(GstBuffer *buffer)
+{
     bool unused = false;
     {
-        std::lock_guard<std::mutex> consumers(self->m_consumersMutex);
+        std::lock_guard<std::mutex> consumers(m_consumersMutex);
         // Sound servers deliver in bursts (a monitor of an idle sink by the
         // second): stamp the blocks back to back on each track's clock, and
         // start again from "now" after a gap.
         const GstClockTime duration = gst_util_uint64_scale(gst_buffer_get_size(buffer) / 4, GST_SECOND, 48000);
-        for (auto it = self->m_consumers.begin(); it != self->m_consumers.end();) {
+        for (auto it = m_consumers.begin(); it != m_consumers.end();) {
             gpointer source = g_weak_ref_get(&it->ref);
             if (!source) {
                 g_weak_ref_clear(&it->ref);
-                it = self->m_consumers.erase(it);
+                it = m_consumers.erase(it);
                 continue;
             }
             GstClock *clock = gst_element_get_clock(GST_ELEMENT(source));
@@ -471,17 +525,16 @@ GstFlowReturn CustomAudioDevicePulseCore::onSample(GstAppSink *appsink, gpointer
             g_object_unref(source);
             ++it;
         }
-        unused = self->m_consumers.empty() && !self->m_stopScheduled;
+        unused = m_consumers.empty() && !m_stopScheduled;
         if (unused)
-            self->m_stopScheduled = true;
+            m_stopScheduled = true;
     }
-    gst_sample_unref(sample);
-    if (unused && self->m_thread) {
+    gst_buffer_unref(buffer);
+    if (unused && m_thread) {
         // No track listens any more: end the capture stream, but not from its
         // own streaming thread.
-        self->m_thread->post([self]() { self->stopIfUnused(); });
+        m_thread->post([this]() { stopIfUnused(); });
     }
-    return GST_FLOW_OK;
 }
 
 void CustomAudioDevicePulseCore::stopIfUnused()
@@ -586,6 +639,26 @@ int32_t CustomAudioDevicePulseCore::SpeakerMute(bool *enabled) const
     if (!m_control || !enabled)
         return -1;
     const QString sink = renderSink();
+    if (m_control->sinkVolume(sink) < 0)
+        return -1;
+    *enabled = m_control->sinkMute(sink);
+    return 0;
+}
+
+int32_t CustomAudioDevicePulseCore::SetPlayoutDeviceMute(const char *guid, bool enable)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_control || !guid)
+        return -1;
+    return m_control->setSinkMute(QString::fromUtf8(guid), enable) ? 0 : -1;
+}
+
+int32_t CustomAudioDevicePulseCore::PlayoutDeviceMute(const char *guid, bool *enabled) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_control || !guid || !enabled)
+        return -1;
+    const QString sink = QString::fromUtf8(guid);
     if (m_control->sinkVolume(sink) < 0)
         return -1;
     *enabled = m_control->sinkMute(sink);

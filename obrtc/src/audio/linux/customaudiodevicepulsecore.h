@@ -14,6 +14,7 @@
 
 namespace platform {
 class AudioEndpointWatcher;
+class PlaybackCapture;
 class PulseAudioControl;
 } // namespace platform
 
@@ -24,9 +25,13 @@ class TaskThread;
 // The sound server device under the custom audio device module: the capture
 // endpoints are the server's sources without the sinks' monitors, the playout
 // endpoints its sinks, and one more recording device, "AudioLoopBack", records
-// the monitor of the default sink (what the computer plays). The loopback
-// stream follows the default sink: when it changes while loopback records, the
-// stream is re-opened on the new sink's monitor.
+// what the default sink plays (what the computer plays), taken from its
+// streams before the sink's volume and mute, so that muting the speakers does
+// not silence what is shared. The loopback recording follows the default sink:
+// when it changes while loopback records, it is re-opened on the new sink.
+//
+// A device is taken only while the server has it: selecting one that is gone
+// is refused.
 //
 // Recording runs one capture stream; every audio track gets a live source fed
 // from it. Playout gives every received stream a sink on the chosen device.
@@ -65,6 +70,8 @@ public:
     int32_t SpeakerVolume(uint32_t *volume) const;
     int32_t SetSpeakerMute(bool enable);
     int32_t SpeakerMute(bool *enabled) const;
+    int32_t SetPlayoutDeviceMute(const char *guid, bool enable);
+    int32_t PlayoutDeviceMute(const char *guid, bool *enabled) const;
     int32_t SetMicrophoneMute(bool enable);
     int32_t MicrophoneMute(bool *enabled) const;
 
@@ -92,6 +99,8 @@ private:
     void stopIfUnused();
     static int32_t copyNames(const QString &name, const QString &id, char *nameBuffer, char *guidBuffer);
     static GstFlowReturn onSample(GstAppSink *sink, gpointer data);
+    // Hands one block of recorded sound to every track source (takes the buffer).
+    void deliver(GstBuffer *buffer);
 
     mutable std::recursive_mutex m_mutex;
     const bool m_muteSpeakerOnLoopback;
@@ -109,6 +118,8 @@ private:
     bool m_playIsInitialized = false;
     bool m_playing = false;
     GstElement *m_recPipeline = nullptr;
+    // What the loopback device records with (instead of m_recPipeline).
+    std::unique_ptr<platform::PlaybackCapture> m_playbackCapture;
 
     // The track sources fed from the capture stream and the playout sinks,
     // held weakly: they belong to the calls' pipelines.
