@@ -111,6 +111,33 @@ int stackingPosition(quint32 window)
     return int(shown.indexOf(top));
 }
 
+QList<quint32> windowsOfProcess(qint64 pid)
+{
+    Connection c;
+    QList<quint32> found;
+    if (!c.ok())
+        return found;
+    const char name[] = "_NET_WM_PID";
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c.conn, xcb_intern_atom(c.conn, 1, uint16_t(strlen(name)), name), nullptr));
+    if (!atom || atom->atom == XCB_NONE)
+        return found;
+    QList<xcb_window_t> pending = children(c.conn, c.screen()->root);
+    while (!pending.isEmpty()) {
+        const xcb_window_t window = pending.takeFirst();
+        Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+            c.conn, xcb_get_property(c.conn, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (property && xcb_get_property_value_length(property.get()) == 4
+            && *static_cast<const uint32_t *>(xcb_get_property_value(property.get())) == uint32_t(pid)
+            && mapped(c.conn, window)) {
+            found << window;
+            continue;
+        }
+        pending << children(c.conn, window);
+    }
+    return found;
+}
+
 ForeignWindow::ForeignWindow(const QRect &geometry, QRgb colour)
 {
     xcb_connection_t *conn = xcb_connect(nullptr, nullptr);

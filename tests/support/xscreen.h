@@ -35,6 +35,9 @@ private:
     quint32 m_window = 0;
 };
 
+// The mapped windows that a process says are its own (_NET_WM_PID), top-level ones first.
+QList<quint32> windowsOfProcess(qint64 pid);
+
 // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
 bool requestClose(quint32 window);
 
