@@ -9,12 +9,13 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <condition_variable>
 #include <thread>
 
 namespace halcyon {
 
-// What the waits share with the filter. The waits run on the executors' threads and may
-// outlive the filter: they look at `alive` under the lock before they signal.
+// What the waits share with the filter. The waits run on the executors' threads: they look at
+// `alive` under the lock before they signal, and their pauses end as soon as it turns false.
 struct NativeEventFilterLinux::Shared
 {
     std::shared_ptr<platform::DeviceCounter> counter;
@@ -22,6 +23,7 @@ struct NativeEventFilterLinux::Shared
     std::atomic<int> recordingCount{0};
     std::atomic<int> playoutCount{0};
     std::mutex mutex;
+    std::condition_variable ended;
     bool alive = true;
     NativeEventFilterLinux *filter = nullptr;
 };
@@ -34,11 +36,11 @@ NativeEventFilterLinux::NativeEventFilterLinux(std::unique_ptr<platform::DeviceE
 {
     m_shared->counter = counter ? std::move(counter) : std::make_shared<platform::SystemDeviceCounter>();
     m_shared->filter = this;
-    m_cameraExecutor = WorkerExecutor::create(false);
+    m_cameraExecutor = WorkerExecutor::create(true);
     m_shared->cameraCount = m_shared->counter->cameras();
-    m_recordingExecutor = WorkerExecutor::create(false);
+    m_recordingExecutor = WorkerExecutor::create(true);
     m_shared->recordingCount = m_shared->counter->recordingDevices();
-    m_playoutExecutor = WorkerExecutor::create(false);
+    m_playoutExecutor = WorkerExecutor::create(true);
     m_shared->playoutCount = m_shared->counter->playoutDevices();
 
     connect(m_events.get(), &platform::DeviceEventSource::deviceArrival, this, [this] {
@@ -75,9 +77,11 @@ NativeEventFilterLinux::~NativeEventFilterLinux()
         m_shared->alive = false;
         m_shared->filter = nullptr;
     }
-    // Each executor ends behind the waits queued on it (which now end at their next poll).
+    m_shared->ended.notify_all();
+    // The waits under way end at once; their threads are gone before the filter is (none may
+    // still run, and log, while the program exits).
     for (WorkerExecutor *executor : {m_cameraExecutor, m_recordingExecutor, m_playoutExecutor})
-        executor->post([executor] { WorkerExecutor::stopAndJoin(executor); });
+        WorkerExecutor::stopAndJoin(executor);
 }
 
 void NativeEventFilterLinux::watchScreen(QScreen *screen)
@@ -146,7 +150,9 @@ void NativeEventFilterLinux::waitFor(const std::shared_ptr<Shared> &shared, Kind
             }
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(limits.pauseMs));
+        std::unique_lock<std::mutex> lock(shared->mutex);
+        if (shared->ended.wait_for(lock, std::chrono::milliseconds(limits.pauseMs), [&] { return !shared->alive; }))
+            return;
     }
 }
 

@@ -70,8 +70,9 @@ void WorkerExecutor::run()
     while (runOnce(false)) {
     }
     dropQueue();
-    delete this;
+    // Said before the executor goes: nothing of it may run after `delete this`.
     qDebug() << Q_FUNC_INFO << "Stopping Worker";
+    delete this;
 }
 
 void WorkerExecutor::stop()

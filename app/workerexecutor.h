@@ -10,8 +10,9 @@ namespace halcyon {
 
 // One worker thread running posted tasks in order. The thread starts with the first task.
 // A plain executor is ended by posting it a task that calls stopAndJoin on it: its thread
-// then deletes the executor. A joinable one is ended by stopAndJoin from another thread,
-// which waits for the thread and deletes the executor.
+// then deletes the executor and ends on its own, unwaited, so it must not be used where the
+// thread could still run while the program exits. A joinable one is ended by stopAndJoin from
+// another thread, which waits for the thread and deletes the executor.
 class WorkerExecutor
 {
 public:

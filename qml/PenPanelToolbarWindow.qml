@@ -36,7 +36,16 @@ Window {
             if (States.wbTool !== Values.ToolPen)
                 window.close()
         }
+        // A colour chosen: the colours go, and the pen draws at once wherever it is put.
+        function onWbColorChanged() {
+            if (window.visible)
+                window.close()
+        }
     }
+
+    // Its rounded corners show the screen, not black, where no compositing manager runs.
+    PaintedWindowShape { window: window }
+    onVisibleChanged: if (visible) Qt.callLater(window.raise)
 
     HorizontalPenPanel {
         id: panel

@@ -45,6 +45,15 @@ Item {
             menuButton.show()
     }
 
+    // Puts the toolbar, its menu tab and the pen's colours (those shown) above the other
+    // windows, the annotation window among them.
+    function raiseControls() {
+        for (const window of [toolbarWindow, menuButtonWindow, penPanelWindow]) {
+            if (window && window.visible)
+                window.raise()
+        }
+    }
+
     function leaveShareScreenMode() {
         shareScreenMode = false
         if (mainWindow && (mainWindow.visibility === Window.Minimized || !mainWindow.visible))

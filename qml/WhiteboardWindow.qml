@@ -8,7 +8,9 @@ import "SessionValues.js" as Values
 
 // A transparent window over the whole screen on which the presenter annotates what they share.
 // It is one pixel narrower and shorter than the screen: a full-screen transparent window with
-// a GL context shows black on some systems.
+// a GL context shows black on some systems. Where no compositing manager blends its transparent
+// parts with the screen, it shows only its strokes (see PaintedWindowShape) and takes the
+// pointer everywhere while a pen or the eraser is in use.
 Window {
     id: window
 
@@ -47,6 +49,21 @@ Window {
     height: Utils.scaledHeight() - Utils.scaleDimension(1)
     flags: Qt.FramelessWindowHint
     color: Colors.transparent
+
+    PaintedWindowShape {
+        id: shape
+        objectName: "annotationWindowShape"
+        window: window
+        pointerCaptured: window.wbActive
+    }
+
+    // The share-screen toolbar, its menu tab and the pen's colours stay above the annotations.
+    function _raiseControls() {
+        const container = typeof shareScreenWindowsContainer !== "undefined" ? shareScreenWindowsContainer : null
+        if (container)
+            container.raiseControls()
+    }
+    onVisibleChanged: if (visible) Qt.callLater(_raiseControls)
 
     onLocalSessionChanged: _attach()
     Component.onCompleted: _attach()
@@ -87,8 +104,10 @@ Window {
             currentShape: States.wbTool
             lineColor: States.wbColor
             onCurrentShapeChanged: {
-                if (visible)
+                if (visible) {
                     window.raise()
+                    Qt.callLater(window._raiseControls)
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include <qml/uiregistration.h>
 
+#include <qml/paintedwindowshape.h>
 #include <qml/thememanager.h>
 #include <qml/translationsmanager.h>
 #include <qml/utils.h>
@@ -14,6 +15,7 @@ void registerUiQmlTypes()
     qmlRegisterSingletonType<TranslationsManager>("Halcyon", 1, 0, "TranslatorManager",
                                                   createTranslationsManagerSingleton);
     qmlRegisterSingletonType<theme::ThemeManager>("Halcyon", 1, 0, "ThemeManager", createThemeManagerSingleton);
+    qmlRegisterType<PaintedWindowShape>("Halcyon", 1, 0, "PaintedWindowShape");
 }
 
 } // namespace halcyon

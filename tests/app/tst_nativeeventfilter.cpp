@@ -4,6 +4,7 @@
 
 #include <app/nativeeventfilter.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -119,18 +120,24 @@ void TestNativeEventFilter::devNodeChangeStartsNoWait()
     QCOMPARE(int(counter->polls), pollsBefore);
 }
 
+// The filter goes while its waits are under way (the program exits meanwhile): its threads are
+// gone when its destructor returns, none left to run, or log, while the program ends.
 void TestNativeEventFilter::destroyedWhileWaiting()
 {
+    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
     auto counter = std::make_shared<FakeCounter>();
     auto *events = new FakeEvents;
     auto filter = std::make_unique<NativeEventFilterLinux>(std::unique_ptr<platform::DeviceEventSource>(events),
                                                            counter);
+    const qsizetype before = threads();
     emit events->deviceArrival();
     emit events->deviceArrival();
-    QTest::qWait(60);
+    // The three waits poll on threads of their own.
+    QTRY_COMPARE(threads(), before + 3);
+    QTRY_VERIFY(counter->polls >= 6);
     filter.reset();
-    // The waits end at their next poll; counting stops.
-    QTest::qWait(400);
+    QCOMPARE(threads(), before);
+    // Counting has stopped.
     const int polls = counter->polls;
     counter->cameraCount = 5;
     QTest::qWait(300);

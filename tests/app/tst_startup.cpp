@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <xscreen.h>
+
 #include <signal.h>
 
 namespace {
@@ -24,6 +26,7 @@ private slots:
     void rootQmlFailureExitsMinusOne();
     void startScreenLoadsNoWebEngine();
     void programQmlCompiledAhead();
+    void repeatedCloses();
 
 private:
     QProcess *start(const QString &program, const QString &workingDir = kBin, const QString &dataDir = QString());
@@ -253,6 +256,25 @@ void TestStartup::programQmlCompiledAhead()
     while (files.hasNext())
         compiled << files.next();
     QVERIFY2(compiled.isEmpty(), qPrintable(compiled.join('\n')));
+}
+
+// Start and close, over and over, as a user does with the window's close button: each time the
+// program ends by itself, normally, with exit code 0 (the threads it started are gone before it
+// exits; none is left to run, and log, while it goes).
+void TestStartup::repeatedCloses()
+{
+    for (int round = 0; round < 10; ++round) {
+        QProcess *client = start("client");
+        QVERIFY(client->waitForStarted());
+        QVERIFY2(waitForBanner(round + 1), log().right(2000).constData());
+        QList<quint32> windows;
+        QTRY_VERIFY_WITH_TIMEOUT(!(windows = testsupport::xscreen::windowsOfProcess(client->processId())).isEmpty(), 30000);
+        QVERIFY(testsupport::xscreen::requestClose(windows.first()));
+        QVERIFY2(client->waitForFinished(30000), qPrintable(QStringLiteral("round %1: the client did not end").arg(round)));
+        QVERIFY2(client->exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("round %1: the client crashed\n").arg(round) + client->readAllStandardError().right(3000)));
+        QCOMPARE(client->exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

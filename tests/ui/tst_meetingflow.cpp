@@ -40,11 +40,14 @@
 #include <QQuickWindow>
 #include <QRasterWindow>
 #include <QSettings>
+#include <xscreen.h>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <utility>
+
+namespace xscreen = testsupport::xscreen;
 
 namespace {
 
@@ -645,8 +648,12 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
 }
 
 // Presenting the screen with annotations allowed: the toolbar's pen shows the annotation window,
-// red is chosen in the colours under the toolbar, a stroke drawn on it with the X server's test input shows in its picture and reaches the
-// receiver as a pen-stroke record; back to the pointer, the window goes.
+// red is chosen in the colours under the toolbar (which, with the toolbar and its menu tab, stay
+// above the annotation window), a stroke drawn on it with the X server's test input shows in its
+// picture and reaches the receiver as a pen-stroke record; back to the pointer, the window goes.
+// What the X server shows (the screen a user and the screen capture see) keeps the colours of the
+// windows under the annotation window beside the stroke: the test's display runs no compositing
+// manager, so the annotation window's transparent parts must not be drawn at all.
 void TestMeetingFlow::annotateSharedScreen()
 {
     ReceiverSim::Options options{kAddress};
@@ -689,11 +696,19 @@ void TestMeetingFlow::annotateSharedScreen()
     click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
     QTRY_VERIFY(toolbar->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    // A window of one colour of another program on the screen, under where the stroke goes.
+    const QColor teal(0x2a, 0x9d, 0x8f);
+    xscreen::ForeignWindow behind(QRect(100, 250, 1000, 300), teal.rgb());
+    QVERIFY(behind.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(600, 340, 1, 1)).pixel(0, 0), teal), 5000);
+
     QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
     QVERIFY(pen);
     click(toolbar, pen);
     QTRY_VERIFY(board->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(board));
+    // The screen, as the X server shows it, keeps its colours under the annotation window.
+    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(600, 340, 1, 1)).pixel(0, 0), teal), 5000);
 
     std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
     QVERIFY(input->isAvailable());
@@ -711,6 +726,14 @@ void TestMeetingFlow::annotateSharedScreen()
     QVERIFY(colours);
     QTRY_VERIFY(colours->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(colours));
+    // The colours, the toolbar and its menu tab are above the annotation window.
+    const auto above = [board](QWindow *window) {
+        const int under = xscreen::stackingPosition(quint32(board->winId()));
+        return under >= 0 && xscreen::stackingPosition(quint32(window->winId())) > under;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(above(colours), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(above(toolbar), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(above(menu), 5000);
     QQuickItem *red = named(colours->contentItem(), QStringLiteral("HorizontalColorRed"));
     QVERIFY(red);
     xClick(colours, red);
@@ -742,6 +765,20 @@ void TestMeetingFlow::annotateSharedScreen()
         return dark > 40;
     };
     QTRY_VERIFY_WITH_TIMEOUT(strokeShown(), 5000);
+    // On the screen: the stroke in red, the screen beside it in its own colour (nothing black).
+    const auto screenShowsStroke = [&] {
+        const QPoint origin = board->mapToGlobal(QPoint(0, 0));
+        const QImage screen = xscreen::grab();
+        int red = 0;
+        int teals = 0;
+        for (int x = 250; x < 750; x += 10) {
+            red += near(screen.pixel(origin.x() + x, origin.y() + 400), QColor(0xff, 0x00, 0x1f), 60) ? 1 : 0;
+            for (const int y : {330, 470})
+                teals += near(screen.pixel(origin.x() + x, origin.y() + y), teal) ? 1 : 0;
+        }
+        return red > 40 && teals == 100;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(screenShowsStroke(), 5000);
     // The receiver gets the stroke as a data-channel record of kind 3.
     QVERIFY(sim.waitFor(
         [](const QList<QJsonObject> &entries) {
