@@ -67,6 +67,8 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<nettest::ReplyServer> m_reference;
     std::unique_ptr<nettest::ReplyServer> m_pacServer;
+    nettest::TestCa m_ca;
+    std::unique_ptr<nettest::ReplyServer> m_pacTlsServer;
     std::unique_ptr<nettest::Squid> m_squidBasic;
     std::unique_ptr<nettest::Squid> m_squidDigest;
     std::unique_ptr<nettest::Tinyproxy> m_tinyproxy;
@@ -86,6 +88,12 @@ void TestOboxyProxy::initTestCase()
     QVERIFY(m_reference->start());
     m_pacServer = std::make_unique<nettest::ReplyServer>(folder + QStringLiteral("/pac"));
     QVERIFY(m_pacServer->start());
+    QDir().mkpath(folder + QStringLiteral("/ca"));
+    QDir().mkpath(folder + QStringLiteral("/pactls"));
+    QVERIFY(m_ca.create(folder + QStringLiteral("/ca")));
+    QVERIFY(nettest::trustCa(m_ca.caCertificate));
+    m_pacTlsServer = std::make_unique<nettest::ReplyServer>(folder + QStringLiteral("/pactls"));
+    QVERIFY(m_pacTlsServer->start(&m_ca));
     QDir().mkpath(folder + QStringLiteral("/basic"));
     QDir().mkpath(folder + QStringLiteral("/digest"));
     m_squidBasic = std::make_unique<nettest::Squid>(folder + QStringLiteral("/basic"));
@@ -108,6 +116,7 @@ void TestOboxyProxy::cleanupTestCase()
     m_tinyproxy.reset();
     m_squidDigest.reset();
     m_squidBasic.reset();
+    m_pacTlsServer.reset();
     m_pacServer.reset();
     m_reference.reset();
 }
@@ -294,11 +303,12 @@ void TestOboxyProxy::pacRouting()
     } else {
         QJsonObject control{{QStringLiteral("status"), 200}, {QStringLiteral("body"), script},
                             {QStringLiteral("contentType"), QStringLiteral("application/x-ns-proxy-autoconfig")}};
-        QVERIFY(m_pacServer->control(QJsonDocument(control).toJson()));
-        // Without a scheme the script's server is named by its address: a host name followed by
-        // a colon would be read as a scheme.
-        location = withoutScheme ? QStringLiteral("127.0.0.1:%1/proxy.pac").arg(m_pacServer->port())
-                                 : QStringLiteral("http://pac.test:%1/proxy.pac").arg(m_pacServer->port());
+        // Without a scheme the script's server is named by its address (a host name followed by
+        // a colon would be read as a scheme), and it is asked over TLS.
+        nettest::ReplyServer &server = withoutScheme ? *m_pacTlsServer : *m_pacServer;
+        QVERIFY(server.control(QJsonDocument(control).toJson()));
+        location = withoutScheme ? QStringLiteral("127.0.0.1:%1/proxy.pac").arg(server.port())
+                                 : QStringLiteral("http://pac.test:%1/proxy.pac").arg(server.port());
     }
 
     const int beforeTiny = viaTinyproxy();
@@ -333,6 +343,15 @@ void TestOboxyProxy::badPac_data()
     QTest::newRow("missing local file") << 200 << "" << "/nonexistent/proxy.pac" << int(Proxy::InvalidPacFile)
                                         << "could not be read";
     QTest::newRow("empty location") << 200 << "" << "-" << int(Proxy::InvalidPacFile) << "";
+    QTest::newRow("script loops when asked") << 200 << "function FindProxyForURL(url, host) { while (true) {} }" << ""
+                                             << int(Proxy::InvalidPacFile) << "ran past its limits";
+    QTest::newRow("script grows without end") << 200 << "var s = 'x'; while (true) { s = s + s; }" << ""
+                                              << int(Proxy::InvalidPacFile) << "could not be evaluated";
+    // Without a scheme the location is asked over TLS: a server that speaks only plain HTTP
+    // does not get the request.
+    QTest::newRow("location without scheme, plain HTTP server")
+        << 200 << "function FindProxyForURL(url, host) { return 'DIRECT'; }" << "127.0.0.1:%pac/proxy.pac"
+        << int(Proxy::InvalidPacURL) << "could not be downloaded";
 }
 
 void TestOboxyProxy::badPac()
@@ -343,10 +362,12 @@ void TestOboxyProxy::badPac()
     QFETCH(int, expected);
     QFETCH(QString, logLine);
 
-    if (location.isEmpty()) {
+    if (location.isEmpty() || location.contains(QLatin1String("%pac"))) {
         QJsonObject control{{QStringLiteral("status"), status}, {QStringLiteral("body"), script}};
         QVERIFY(m_pacServer->control(QJsonDocument(control).toJson()));
-        location = QStringLiteral("http://pac.test:%1/bad.pac").arg(m_pacServer->port());
+        if (location.isEmpty())
+            location = QStringLiteral("http://pac.test:%1/bad.pac").arg(m_pacServer->port());
+        location.replace(QLatin1String("%pac"), QString::number(m_pacServer->port()));
     } else if (location == QLatin1String("-")) {
         location.clear();
     }

@@ -113,7 +113,8 @@ void Proxy::setPac(const QString &location)
         }
         return;
     }
-    const QUrl remote = url.scheme().isEmpty() ? QUrl(QStringLiteral("http://") + location) : url;
+    // A location without a scheme is asked over TLS: the script decides where every request goes.
+    const QUrl remote = url.scheme().isEmpty() ? QUrl(QStringLiteral("https://") + location) : url;
     sendRequest("GET", QNetworkRequest(remote), [this](QNetworkReply *reply) { onPacReply(reply); });
 }
 
