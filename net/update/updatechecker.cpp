@@ -2,6 +2,7 @@
 
 #include <net/update/osutils.h>
 #include <net/update/tea.h>
+#include <net/update/versioncompare.h>
 
 #include <app/appconfigurationmanager.h>
 #include <net/http/networkaccessmanager.h>
@@ -151,6 +152,14 @@ void UpdateChecker::_getUpdateInfoFinished(QNetworkReply *reply)
         const QJsonObject object = _readBody(reply);
         if (object.isEmpty()) {
             qWarning() << "[Update checker] FATAL: Cannot parse reply.";
+            return;
+        }
+        // Never an older release, nor the running one, nor one whose version cannot be compared.
+        const QString offered = object.value(QStringLiteral("appVersionTag")).toString();
+        if (!newerVersion(offered, m_info.version)) {
+            qWarning() << "[Update checker] The update service offers version" << offered
+                       << ", which is not newer than the running" << m_info.version << "; ignored";
+            emit getUpdateInfoError(204);
             return;
         }
         m_downloadUrl = object.value(QStringLiteral("downloadUrl")).toString();
