@@ -17,6 +17,8 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,8 @@ private slots:
     void redirects_data();
     void redirects();
     void referenceNeverAnswers();
+    void proxyAnswersMustBeWellFormed_data();
+    void proxyAnswersMustBeWellFormed();
 
 private:
     // Applies the configuration and waits for its one report.
@@ -448,6 +452,45 @@ void TestOboxyProxy::referenceNeverAnswers()
                    15000),
              Proxy::NetworkError);
     QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A "proxy" that answers every request itself with the given head and closes: the test request
+// passes only when the answer is one an HTTP server could have given.
+void TestOboxyProxy::proxyAnswersMustBeWellFormed_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("negative length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -5\r\n") << int(Proxy::NetworkError);
+    QTest::newRow("length not a number") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: five\r\n")
+                                         << int(Proxy::NetworkError);
+    QTest::newRow("sound answer") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n") << int(Proxy::Ok);
+    QTest::newRow("sound answer without a length") << QByteArray("HTTP/1.1 204 No Content\r\n") << int(Proxy::Ok);
+}
+
+void TestOboxyProxy::proxyAnswersMustBeWellFormed()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, expected);
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress::LocalHost));
+    connect(&fake, &QTcpServer::newConnection, &fake, [&fake, head] {
+        while (QTcpSocket *socket = fake.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, head] {
+                if (!socket->peek(64 * 1024).contains("\r\n\r\n"))
+                    return;
+                socket->readAll();
+                socket->write(head + "Connection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    LogCapture log;
+    QCOMPARE(int(apply(Configuration(Configuration::HttpProxy, QStringLiteral("127.0.0.1"),
+                                     QString::number(fake.serverPort()), QString(), QString(), QString()))),
+             expected);
+    if (expected != int(Proxy::Ok))
+        QVERIFY2(log.contains(QStringLiteral("malformed answer")) || log.contains(QStringLiteral("test request failed")),
+                 qPrintable(log.all()));
 }
 
 NETTEST_MAIN_WITH_HOSTS(TestOboxyProxy, {QStringLiteral("reference.test"), QStringLiteral("pac.test")})
