@@ -291,8 +291,11 @@ bool UpdateChecker::startDownloadAttempt()
         failDownload(kWriteFailure);
         return false;
     }
-    m_filePath = m_expectedPath;
-    // A file left from an earlier run (or anything put there) is removed, never written through.
+    // The package is written under a name of its own and takes its name only once verified: a
+    // download cut short (even by the process's end) never leaves a package that looks whole.
+    m_filePath = m_expectedPath + QStringLiteral(".part");
+    // Files left from an earlier run (or anything put there) are removed, never written through.
+    QFile::remove(m_expectedPath);
     QFile::remove(m_filePath);
     m_file = std::make_unique<QFile>(m_filePath);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
@@ -415,9 +418,14 @@ void UpdateChecker::_downloadFinished(QNetworkReply *reply)
         failDownload(QStringLiteral("File is corrupt"));
         return;
     }
+    if (!QFile::rename(m_filePath, m_expectedPath)) {
+        qWarning() << "[Update checker] The verified package cannot be given its name" << m_expectedPath;
+        failDownload(kWriteFailure);
+        return;
+    }
     m_file.reset();
-    qInfo() << "[Update checker] Update package verified:" << m_filePath;
-    emit downloaded(m_filePath);
+    qInfo() << "[Update checker] Update package verified:" << m_expectedPath;
+    emit downloaded(m_expectedPath);
 }
 
 void UpdateChecker::failDownload(const QString &error)

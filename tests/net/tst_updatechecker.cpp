@@ -53,6 +53,7 @@ private slots:
     void download();
     void onlyNewerReleases_data();
     void onlyNewerReleases();
+    void partialPackageHasAnotherName();
 
 private:
     void useSettings(const QString &tokenKey = QString());
@@ -398,6 +399,40 @@ void TestUpdateChecker::onlyNewerReleases()
     const int before = requestsTo(QStringLiteral("/packages/"));
     QVERIFY(!checker.downloadUpdate());
     QCOMPARE(requestsTo(QStringLiteral("/packages/")), before);
+}
+
+// While the package comes in (here: the service stops sending for a while after 100000
+// bytes, as a process killed then would leave it) nothing lies under the package's name; it
+// takes the name once whole and verified.
+void TestUpdateChecker::partialPackageHasAnotherName()
+{
+    const int size = 300000;
+    const QByteArray bytes = nettest::updatePackage(size);
+    const QString url = QStringLiteral("https://127.0.0.1:%1/packages/%2/%3/client.deb").arg(m_server->port()).arg(kAppId, kTag);
+    QVERIFY(m_server->control(toJson({{"info", QJsonObject{{"status", 200},
+                                                           {"body", infoBody(url, size, QString::fromLatin1(md5(bytes)))},
+                                                           {"stall", false}}}})));
+    QVERIFY(m_server->control(toJson({{"package", QJsonObject{{"size", size}, {"status", 200}, {"stallAfter", 100000},
+                                                              {"stallOnce", true}}}})));
+    QDir(UpdateChecker::installerFolder()).removeRecursively();
+    QFile::remove(UpdateChecker::installerFolder()); // a file left there by an earlier case
+    UpdateChecker checker(UpdateInfo{kAppId, "My App", "plainora", "beta", kVersion});
+    QSignalSpy available(&checker, &UpdateChecker::newUpdateAvailable);
+    QVERIFY(checker.requestUpdateInfo());
+    QVERIFY(available.wait(8000));
+    QSignalSpy progress(&checker, &UpdateChecker::downloadProgress);
+    QSignalSpy downloaded(&checker, &UpdateChecker::downloaded);
+    QVERIFY(checker.downloadUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toLongLong() == 100000, 10000);
+    const QString path = checker.installerPath();
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(UpdateChecker::installerFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName() + ".part"});
+    QTRY_COMPARE_WITH_TIMEOUT(downloaded.size(), 1, 20000);
+    QCOMPARE(downloaded.first().first().toString(), path);
+    QCOMPARE(QDir(UpdateChecker::installerFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == bytes);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateChecker)
