@@ -5,8 +5,11 @@
 #include <analytics/contexts_common.h>
 #include <analytics/events_common.h>
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <exception>
@@ -38,6 +41,37 @@ const QHash<QString, utils::GeneralLang> &uiLanguageIndexes()
 namespace halcyon::obanalytics {
 
 namespace {
+
+// Whether the store's failure says its file holds no database of its own (garbled, cut short,
+// another program's): SQLite's words for SQLITE_NOTADB and SQLITE_CORRUPT.
+bool damagedDatabase(const std::exception &error)
+{
+    const QString text = QString::fromUtf8(error.what());
+    return text.contains(QLatin1String("file is not a database"))
+        || text.contains(QLatin1String("database disk image is malformed"));
+}
+
+// Moves a damaged event database (with its journal files) aside, as the settings file is, so
+// that reporting starts afresh and nothing in it is lost. False when it cannot be moved.
+bool setAsideDamagedDatabase(const QString &path)
+{
+    const QString stem = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString copy = stem;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = stem + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(path, copy))
+        return false;
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+        const QString journal = path + QLatin1String(suffix);
+        if (QFileInfo::exists(journal) && !QFile::rename(journal, copy + QLatin1String(suffix)))
+            QFile::remove(journal);
+    }
+    qWarning().noquote() << "[Analytics] The event database was damaged; it is kept as" << copy
+                         << "and a new one is started";
+    return true;
+}
 
 std::string utf8(const QString &text)
 {
@@ -202,12 +236,17 @@ bool OBAnalyticsController::Initialize(const QString &collectorUrl, OBAnalyticsA
                                       utf8(OBAnalyticsFlavour::toString(flavour)),
                                       utf8(OBAnalyticsTrackerName::toString(trackerName)), utf8(databasePath), 0,
                                       &analyticsLogCallback, kNoTimeout, kNoTimeout);
-    try {
-        analyticsInstance().init(config);
-    } catch (const std::exception &error) {
-        qWarning().noquote() << "[Analytics] Cannot start analytics, nothing is reported in this run:"
-                             << QString::fromUtf8(error.what());
-        return false;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            analyticsInstance().init(config);
+            break;
+        } catch (const std::exception &error) {
+            if (attempt == 0 && damagedDatabase(error) && setAsideDamagedDatabase(databasePath))
+                continue;
+            qWarning().noquote() << "[Analytics] Cannot start analytics, nothing is reported in this run:"
+                                 << QString::fromUtf8(error.what());
+            return false;
+        }
     }
     m_reporting = true;
 

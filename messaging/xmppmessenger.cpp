@@ -89,21 +89,38 @@ bool XMPPMessenger::fromReceiver(const QString &from) const
     return sameJid(m_receiverJid, from);
 }
 
-bool XMPPMessenger::acceptSender(const xmpp::Iq &iq, const QString &element, bool receiverOnly)
+bool XMPPMessenger::acceptSenderAs(const xmpp::Iq &iq, const QString &claimedUid, const QString &element,
+                                   bool receiverOnly)
 {
     if (m_role != 0)
         return true;
     const QString from = iq.from();
     if (fromReceiver(from))
         return true;
+    bool listed = false;
     if (!receiverOnly && !from.isEmpty() && from != m_client->jid()) {
-        for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
-            if (it.value() == from)
-                return true;
-        }
+        for (auto it = m_clients.cbegin(); it != m_clients.cend() && !listed; ++it)
+            listed = it.value() == from;
     }
-    qWarning().noquote() << "[XMPP messenger]" << element << "IQ from" << from
-                         << "dropped: the sender is not in this meeting";
+    if (listed) {
+        // A participant speaks only as itself: the receiver's uid (and the key the receiver is
+        // kept under in lobby mode) maps to the receiver's address, never to this one.
+        if (!claimedUid.isEmpty() && sameJid(m_clients.value(claimedUid), from))
+            return true;
+        qWarning().noquote() << "[XMPP messenger]" << element << "IQ from" << from << "dropped: it speaks as"
+                             << (claimedUid.isEmpty() ? QStringLiteral("(nobody)") : claimedUid)
+                             << ", which is not that participant";
+    } else {
+        qWarning().noquote() << "[XMPP messenger]" << element << "IQ from" << from
+                             << "dropped: the sender is not in this meeting";
+    }
+    refuse(iq);
+    return false;
+}
+
+void XMPPMessenger::refuse(const xmpp::Iq &iq)
+{
+    const QString from = iq.from();
     if (iq.type() == xmpp::Iq::Get || iq.type() == xmpp::Iq::Set) {
         xmpp::Iq refusal(xmpp::Iq::Error);
         refusal.setId(iq.id());
@@ -114,7 +131,14 @@ bool XMPPMessenger::acceptSender(const xmpp::Iq &iq, const QString &element, boo
         refusal.setError(error);
         m_client->sendPacket(refusal);
     }
-    return false;
+}
+
+bool XMPPMessenger::participantMayClaim(const QString &uid, const QString &from) const
+{
+    if (uid.isEmpty() || uid == QLatin1String(kReceiverKey) || sameJid(m_receiverJid, uid))
+        return false;
+    const QString known = m_clients.value(uid);
+    return known.isEmpty() || sameJid(known, from);
 }
 
 void XMPPMessenger::emitMessage(const QJsonObject &message)

@@ -54,10 +54,22 @@ protected:
     void setConnectionsMade(bool made) { m_connectionsMade = made; }
 
     // Whether an IQ from this sender may change the meeting. The client role takes peer
-    // signalling only from the meeting's receiver and the participants it announced; anything
-    // else is answered with a refusal and dropped.
-    bool acceptSender(const xmpp::Iq &iq, const QString &element, bool receiverOnly = false);
+    // signalling only from the meeting's receiver and the participants it announced, and from a
+    // participant only in its own name: the uid the IQ says it comes from must be one the
+    // receiver gave that participant's address (the receiver alone speaks as the receiver).
+    // Anything else is answered with a refusal and dropped.
+    template <class T>
+    bool acceptSender(const T &iq, const QString &element, bool receiverOnly = false)
+    {
+        return acceptSenderAs(iq, iq.fromUuid(), element, receiverOnly);
+    }
+    bool acceptSenderAs(const xmpp::Iq &iq, const QString &claimedUid, const QString &element, bool receiverOnly);
     bool fromReceiver(const QString &from) const;
+    // Whether a participant's own "connect" may give this uid its address: never the receiver's
+    // uid, nor a uid the receiver gave another address.
+    bool participantMayClaim(const QString &uid, const QString &from) const;
+    // Answers a request with an authorisation error (a result or an error is only dropped).
+    void refuse(const xmpp::Iq &iq);
 
 protected slots:
     void onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetingIq &iq);

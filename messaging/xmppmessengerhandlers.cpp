@@ -123,6 +123,13 @@ void XMPPMessenger::onConnectToMeetingIqReceived(const ConnectToMeetingIq &iq)
 {
     if (!acceptSender(iq, QStringLiteral("connect-to-meeting")))
         return;
+    // A participant announces itself only: not the receiver, not another participant.
+    if (m_role == 0 && !fromReceiver(iq.from()) && !participantMayClaim(iq.sourceUuid(), iq.from())) {
+        qWarning().noquote() << "[XMPP messenger] connect-to-meeting IQ from" << iq.from()
+                             << "dropped: it announces" << iq.sourceUuid() << ", which is not that participant";
+        refuse(iq);
+        return;
+    }
     answer(iq);
     // Only the sender's own address is recorded for its uid.
     if (m_role != 0 || iq.clientJid() == iq.from())

@@ -98,10 +98,9 @@ void VersionManager::onDownloadSuccess(const QString &filePath)
     setUpdateStarted(false);
     setDownloadBytesReceived(0);
     setDownloadedFile(filePath);
+    // The installer opens only on the user's word (installDownloadedUpdate()), forced update or
+    // not: a forced one offers nothing else.
     emit downloadSuccess(filePath);
-    // A forced update installs without asking; any other waits for installDownloadedUpdate().
-    if (m_forced)
-        installDownloadedUpdate();
 }
 
 void VersionManager::onDownloadError(const QString &errorMsg)

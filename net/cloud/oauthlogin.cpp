@@ -166,6 +166,20 @@ void OAuthLogin::enable(const QString &provider, const QString &region, const QS
     m_flow->setScope(configuration.value(QStringLiteral("scope")));
     m_flow->setAuthorizationUrl(QUrl(configuration.value(QStringLiteral("auth_url"))));
     m_flow->setAccessTokenUrl(QUrl(configuration.value(QStringLiteral("token_url"))));
+    // The flow takes an error redirect whatever its state says, and a page anyone can make the
+    // browser open would end the sign-in: only an error that carries this sign-in's state is
+    // the provider's. Connected before the flow connects to the handler, so the mark is set
+    // before the flow handles the redirect; it is cleared once that handling is over.
+    QOAuth2AuthorizationCodeFlow *const owner = m_flow;
+    connect(m_replyHandler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this, owner](const QVariantMap &data) {
+        const QString state = QUrl::fromPercentEncoding(data.value(QStringLiteral("state")).toByteArray());
+        m_foreignErrorRedirect = m_flow == owner && data.contains(QStringLiteral("error"))
+                                 && (state.isEmpty() || state != owner->state());
+        if (!m_foreignErrorRedirect)
+            return;
+        qWarning() << "[OAuth] An error redirect without this sign-in's state was ignored";
+        QMetaObject::invokeMethod(this, [this] { m_foreignErrorRedirect = false; }, Qt::QueuedConnection);
+    });
     m_flow->setReplyHandler(m_replyHandler);
     QOAuth2AuthorizationCodeFlow *flow = m_flow;
     m_flow->setNetworkAccessManager(new TokenRequestWatcher(
@@ -230,6 +244,8 @@ void OAuthLogin::onAuthGranted()
 
 void OAuthLogin::onAuthDenied(QString error, QString errorDescription, QUrl uri)
 {
+    if (m_foreignErrorRedirect)
+        return;
     qDebug() << Q_FUNC_INFO << error << " Description " << errorDescription << " URI: " << uri;
     Q_EMIT oAuthDenied(error);
 }

@@ -62,6 +62,9 @@ private:
     QOAuth2AuthorizationCodeFlow *m_flow = nullptr;
     QOAuthHttpServerReplyHandler *m_replyHandler = nullptr;
     QString m_region;
+    // The redirect being handled reports an error but does not carry this sign-in's state: the
+    // flow's error for it is not the provider's and is dropped.
+    bool m_foreignErrorRedirect = false;
 };
 
 } // namespace halcyon::oauth

@@ -2,6 +2,7 @@
 
 #include <net/update/osutils.h>
 #include <net/update/tea.h>
+#include <net/update/versioncompare.h>
 
 #include <app/appconfigurationmanager.h>
 #include <net/http/networkaccessmanager.h>
@@ -153,6 +154,14 @@ void UpdateChecker::_getUpdateInfoFinished(QNetworkReply *reply)
             qWarning() << "[Update checker] FATAL: Cannot parse reply.";
             return;
         }
+        // Never an older release, nor the running one, nor one whose version cannot be compared.
+        const QString offered = object.value(QStringLiteral("appVersionTag")).toString();
+        if (!newerVersion(offered, m_info.version)) {
+            qWarning() << "[Update checker] The update service offers version" << offered
+                       << ", which is not newer than the running" << m_info.version << "; ignored";
+            emit getUpdateInfoError(204);
+            return;
+        }
         m_downloadUrl = object.value(QStringLiteral("downloadUrl")).toString();
         const double size = object.value(QStringLiteral("downloadSize")).toDouble(-1);
         m_downloadSize = size >= 0 && size <= kLargestExactSize && size == qint64(size) ? qint64(size) : 0;
@@ -282,8 +291,11 @@ bool UpdateChecker::startDownloadAttempt()
         failDownload(kWriteFailure);
         return false;
     }
-    m_filePath = m_expectedPath;
-    // A file left from an earlier run (or anything put there) is removed, never written through.
+    // The package is written under a name of its own and takes its name only once verified: a
+    // download cut short (even by the process's end) never leaves a package that looks whole.
+    m_filePath = m_expectedPath + QStringLiteral(".part");
+    // Files left from an earlier run (or anything put there) are removed, never written through.
+    QFile::remove(m_expectedPath);
     QFile::remove(m_filePath);
     m_file = std::make_unique<QFile>(m_filePath);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
@@ -406,9 +418,14 @@ void UpdateChecker::_downloadFinished(QNetworkReply *reply)
         failDownload(QStringLiteral("File is corrupt"));
         return;
     }
+    if (!QFile::rename(m_filePath, m_expectedPath)) {
+        qWarning() << "[Update checker] The verified package cannot be given its name" << m_expectedPath;
+        failDownload(kWriteFailure);
+        return;
+    }
     m_file.reset();
-    qInfo() << "[Update checker] Update package verified:" << m_filePath;
-    emit downloaded(m_filePath);
+    qInfo() << "[Update checker] Update package verified:" << m_expectedPath;
+    emit downloaded(m_expectedPath);
 }
 
 void UpdateChecker::failDownload(const QString &error)

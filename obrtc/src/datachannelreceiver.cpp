@@ -23,6 +23,9 @@ QString sentSuffix(const QString &name)
     return QString::fromStdString(frames::safeExtension(name.mid(dot + 1).toStdString()));
 }
 
+// The suffix of a file being received.
+const QString kPartialSuffix = QStringLiteral(".part");
+
 } // namespace
 
 DataChannelReceiver::DataChannelReceiver(DataChannelManager &manager)
@@ -247,10 +250,11 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
             abortIncoming(id, DataChannelManager::WriteFileError);
             return;
         }
-        auto *file = new QFile(path);
+        auto *file = new QFile(path + kPartialSuffix);
         // A received file is the user's alone, and never takes the place of an existing one.
         const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) || !file->setPermissions(ownerOnly)) {
+        if (QFileInfo::exists(path) || !file->open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)
+            || !file->setPermissions(ownerOnly)) {
             qWarning() << "We can not open the file" << localName;
             delete file;
             abortIncoming(id, DataChannelManager::WriteFileError);
@@ -263,6 +267,7 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
             IncomingFile entry;
             entry.file = file;
             entry.name = localName;
+            entry.finalPath = path;
             entry.totalSize = chunk.header.totalSize;
             m_receiveFiles.insert(id, entry);
             qDebug() << "New receive files map size: " + QString::number(m_receiveFiles.size());
@@ -292,8 +297,12 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
                     failure = DataChannelManager::InvalidSizeError;
                 } else if (!it->file->flush()) {
                     failure = DataChannelManager::WriteFileError;
+                } else if (it->file->close(), it->file->error() != QFileDevice::NoError
+                           || !QFile::rename(it->file->fileName(), it->finalPath)) {
+                    // (A rename never replaces a file that took the name meanwhile.)
+                    qWarning() << "The received file could not be given its name" << it->finalPath;
+                    failure = DataChannelManager::WriteFileError;
                 } else {
-                    it->file->close();
                     delete it->file;
                     m_receiveFiles.erase(it);
                     m_lastActivity.remove(id);
@@ -328,8 +337,12 @@ QString DataChannelReceiver::uniqueFileName(const QString &sentName) const
     if (base.isEmpty())
         return {};
     const QDir folder(m_manager.downloadPath());
+    // A name is taken by a file, or by a file still being received under it.
+    const auto taken = [&folder](const QString &name) {
+        return folder.exists(name) || folder.exists(name + kPartialSuffix);
+    };
     QString candidate = suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
-    if (!folder.exists(candidate)) {
+    if (!taken(candidate)) {
         qDebug() << "First time this file is uploaded on this session";
         return candidate;
     }
@@ -337,7 +350,7 @@ QString DataChannelReceiver::uniqueFileName(const QString &sentName) const
         candidate = base + QLatin1Char('_') + QString::number(n);
         if (!suffix.isEmpty())
             candidate += QLatin1Char('.') + suffix;
-        if (!folder.exists(candidate))
+        if (!taken(candidate))
             break;
     }
     qDebug() << "Exist a file called" << sentName << ", rename it to" << candidate;

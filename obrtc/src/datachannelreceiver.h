@@ -43,6 +43,10 @@ private:
         QFile *file = nullptr;
         bool cancelled = false;
         QString name;
+        // Where the file goes once complete; until then it is written under this name and
+        // kPartialSuffix, so that a transfer cut short (even by the process's end) never leaves
+        // a partial file under a name that looks complete.
+        QString finalPath;
         quint32 totalSize = 0;
         quint64 written = 0;
     };

@@ -5,6 +5,7 @@
 
 #include "../analytics/collector_process.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,9 +29,14 @@ void TestAnalyticsStart::start_data()
     QTest::addColumn<bool>("dataFolderBlocked");
     QTest::addColumn<bool>("badAddress");
     QTest::addColumn<bool>("reporting");
-    QTest::newRow("reporting") << false << false << true;
-    QTest::newRow("data folder cannot be made") << true << false << false;
-    QTest::newRow("bad collector address") << false << true << false;
+    QTest::addColumn<QByteArray>("damaged"); // what an earlier run left as the event database
+    QTest::newRow("reporting") << false << false << true << QByteArray();
+    QTest::newRow("data folder cannot be made") << true << false << false << QByteArray();
+    QTest::newRow("bad collector address") << false << true << false << QByteArray();
+    QTest::newRow("event database is not a database")
+        << false << false << true << QByteArray("this is not a database, only some text\n").repeated(200);
+    QTest::newRow("event database cut short")
+        << false << false << true << QByteArray("SQLite format 3\0").append(QByteArray(4000, '\x5a'));
 }
 
 void TestAnalyticsStart::start()
@@ -38,6 +44,7 @@ void TestAnalyticsStart::start()
     QFETCH(bool, dataFolderBlocked);
     QFETCH(bool, badAddress);
     QFETCH(bool, reporting);
+    QFETCH(QByteArray, damaged);
     QVERIFY(m_collector.control(json{{"clear", true}}));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -50,6 +57,13 @@ void TestAnalyticsStart::start()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    const QString folder = dataHome + QStringLiteral("/AnalyticsTests/analytics_client_probe");
+    if (!damaged.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile database(folder + QStringLiteral("/events.db"));
+        QVERIFY(database.open(QIODevice::WriteOnly));
+        database.write(damaged);
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess probe;
     probe.setProcessEnvironment(env);
@@ -69,7 +83,15 @@ void TestAnalyticsStart::start()
         QCOMPARE(events[0]["ue"]["data"]["id"].get<std::string>(), std::string("home-config-button-pressed"));
         QCOMPARE(events[1]["ue"]["data"]["id"].get<std::string>(), std::string("join-meeting"));
         QCOMPARE(events[2]["ue"]["data"]["id"].get<std::string>(), std::string("client-meeting-duration"));
-        QVERIFY(QFile::exists(dataHome + QStringLiteral("/AnalyticsTests/analytics_client_probe/events.db")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/events.db")));
+    }
+    if (!damaged.isEmpty()) {
+        // The damaged file is kept aside, unchanged; the new database is another file.
+        const QStringList aside = QDir(folder).entryList({QStringLiteral("events.db.damaged-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder + QLatin1Char('/') + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
     }
     probe.write("\n");
     probe.closeWriteChannel();

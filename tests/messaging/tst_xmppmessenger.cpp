@@ -7,6 +7,8 @@
 #include <xmpp/connection.h>
 #include <xmpp/iq/media/mediaiq.h>
 #include <xmpp/iq/signaling/calliq.h>
+#include <xmpp/iq/signaling/lobbyteacheriq.h>
+#include <xmpp/iq/signaling/remotecontroliq.h>
 #include <xmpp/iq/signaling/presentationiq.h>
 #include <xmpp/iq/signaling/quillonsignalingiq.h>
 #include <xmpp/iq/signaling/screenmuteiq.h>
@@ -136,6 +138,8 @@ private slots:
     void deviceAnswers_data();
     void deviceAnswers();
     void receiverRelaysToTheOthers();
+    void participantsSpeakOnlyAsThemselves_data();
+    void participantsSpeakOnlyAsThemselves();
 
 private:
     std::unique_ptr<xmpp::Connection> rawAccount(const QString &user, const QString &resource, Recorder *recorder);
@@ -855,6 +859,136 @@ void TestXmppMessenger::receiverRelaysToTheOthers()
     QVERIFY2(matches(relayed, json(R"({"subject":"mute-screen","from":"c2","to":"c1","source":"c2",
                                          "body":{"mute":true,"uid":"c2"}})"), &why),
              qPrintable(why));
+}
+
+// A participant the receiver listed (the stranger's account, as "p9") sends IQs in the name of
+// the receiver, of another participant, or announces itself as one of them: each is refused
+// and none reaches the signalling, nor changes whose address a uid has. The same participant
+// speaking as itself gets through.
+void TestXmppMessenger::participantsSpeakOnlyAsThemselves_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("claimed");
+    QTest::addColumn<bool>("accepted");
+    for (const char *kind : {"call-up", "set-teacher", "disconnect", "mute-screen", "remote-control-response",
+                             "media-list"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 as the receiver").arg(QLatin1String(kind))))
+            << kind << "admin-receiver" << false;
+    QTest::newRow("call-up as another participant") << "call-up" << "p8" << false;
+    QTest::newRow("call-up as nobody") << "call-up" << "" << false;
+    QTest::newRow("connect announcing the receiver") << "connect" << "admin-receiver" << false;
+    QTest::newRow("connect announcing another participant") << "connect" << "p8" << false;
+    QTest::newRow("mute-screen as itself") << "mute-screen" << "p9" << true;
+    QTest::newRow("call-up as itself") << "call-up" << "p9" << true;
+}
+
+void TestXmppMessenger::participantsSpeakOnlyAsThemselves()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, claimed);
+    QFETCH(bool, accepted);
+    const QString participantJid = m_stranger->jid();
+
+    // The receiver lists the stranger's account as participant p9 (once).
+    if (m_rawClient->participants().value(QStringLiteral("p9")) != participantJid) {
+        QSignalSpy joined(m_rawClient.get(), &halcyon::XmppRouteMessenger::received);
+        ConnectedToMeetingIq list;
+        list.setFromUuid(QStringLiteral("admin-receiver"));
+        list.setToUuid(kUid);
+        list.setSourceUuid(QStringLiteral("admin-receiver"));
+        for (const auto &[uid, jid] : {std::pair<QString, QString>{QStringLiteral("admin-receiver"), m_raw->jid()},
+                                        {QStringLiteral("p9"), participantJid},
+                                        {QStringLiteral("p8"), QStringLiteral("other@meet.test/x")}}) {
+            QuillonClient record;
+            record.setUid(uid);
+            record.setClientJid(jid);
+            record.setReceiver(uid == QLatin1String("admin-receiver"));
+            list.addClient(record);
+        }
+        list.setId(QStringLiteral("list-p9"));
+        list.setTo(m_rawClient->jid());
+        QVERIFY(m_raw->sendStanza(list));
+        QVERIFY(joined.wait(5000));
+        QCOMPARE(m_rawClient->participants().value(QStringLiteral("p9")), participantJid);
+    }
+    const QHash<QString, QString> participants = m_rawClient->participants();
+
+    QSignalSpy received(m_rawClient.get(), &halcyon::XmppRouteMessenger::received);
+    std::unique_ptr<xmpp::Iq> iq;
+    const auto wrap = [&](auto *signaling) {
+        signaling->setFromUuid(claimed);
+        signaling->setToUuid(kUid);
+        signaling->setSourceUuid(claimed);
+        iq.reset(signaling);
+    };
+    if (kind == QLatin1String("call-up")) {
+        auto *c = new CallUpIq;
+        c->setCallId(QStringLiteral("forged"));
+        wrap(c);
+    } else if (kind == QLatin1String("set-teacher")) {
+        auto *t = new SetTeacherIq;
+        t->setTarget(kUid);
+        t->setTeacher(1);
+        wrap(t);
+    } else if (kind == QLatin1String("disconnect")) {
+        wrap(new DisconnectFromMeetingIq);
+        static_cast<QuillonSignalingIq *>(iq.get())->setSourceUuid(kUid);
+    } else if (kind == QLatin1String("mute-screen")) {
+        auto *m = new MuteScreenIq;
+        m->setValue(true);
+        wrap(m);
+    } else if (kind == QLatin1String("remote-control-response")) {
+        auto *r = new BeginRemoteControlResponseIq;
+        r->setValue(true);
+        wrap(r);
+    } else if (kind == QLatin1String("connect")) {
+        auto *c = new ConnectToMeetingIq;
+        c->setClientJid(participantJid);
+        c->setName(QStringLiteral("Display"));
+        c->setMeetingId(kRawMeeting);
+        wrap(c);
+        // Its own uid as the sender, another's as the one it announces.
+        c->setFromUuid(QStringLiteral("p9"));
+    } else {
+        auto *l = new MediaListIq;
+        l->setFromUuid(claimed);
+        l->setToUuid(kUid);
+        iq.reset(l);
+    }
+    const QString id = QStringLiteral("forged-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    iq->setId(id);
+    iq->setTo(m_rawClient->jid());
+    QVERIFY(m_stranger->sendStanza(*iq));
+
+    if (accepted) {
+        QVERIFY(!m_strangerRecorder.waitFor(id, QStringLiteral("result")).isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+        QCOMPARE(received.first().first().toJsonValue().toObject().value("from").toString(), claimed);
+        return;
+    }
+    // A request is refused; a result (the remote-control answer) is only dropped. The XMPP client
+    // answers a media list itself.
+    const bool request = iq->type() == xmpp::Iq::Get || iq->type() == xmpp::Iq::Set;
+    if (request && kind != QLatin1String("media-list")) {
+        const QDomElement refusal = m_strangerRecorder.waitFor(id, QStringLiteral("error"));
+        QVERIFY2(!refusal.isNull(), "no refusal");
+        QCOMPARE(refusal.firstChildElement(QStringLiteral("error")).attribute(QStringLiteral("type")),
+                 QStringLiteral("auth"));
+        QVERIFY(m_strangerRecorder.find(id, QStringLiteral("result")).isNull());
+    }
+    // The participant's next IQ, in its own name, comes after the forged one: when it has
+    // arrived, the forged one was handled.
+    MuteScreenIq own;
+    own.setFromUuid(QStringLiteral("p9"));
+    own.setToUuid(kUid);
+    own.setSourceUuid(QStringLiteral("p9"));
+    own.setId(id + QStringLiteral("-own"));
+    own.setTo(m_rawClient->jid());
+    QVERIFY(m_stranger->sendStanza(own));
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(received.first().first().toJsonValue().toObject().value("from").toString(), QStringLiteral("p9"));
+    QCOMPARE(m_rawClient->participants(), participants);
 }
 
 QTEST_MAIN(TestXmppMessenger)

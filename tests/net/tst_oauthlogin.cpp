@@ -47,6 +47,8 @@ private slots:
     void newSignInHasItsOwnConfiguration();
     void refusalsAreReported_data();
     void refusalsAreReported();
+    void errorRedirectsNeedTheState_data();
+    void errorRedirectsNeedTheState();
 
 private:
     // Signs in (or refuses) on the provider's page as the browser would and follows the redirect.
@@ -256,6 +258,36 @@ void TestOAuthLogin::refusalsAreReported()
     // The flow stays until the window closes, which stops it.
     login.disable();
     QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
+}
+
+// An error redirect that anyone could make the browser open (a page naming the listener's
+// address) ends nothing unless it carries this sign-in's state; the sign-in then completes.
+void TestOAuthLogin::errorRedirectsNeedTheState_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("wrong state") << "error=access_denied&state=not-the-state";
+    QTest::newRow("no state") << "error=access_denied";
+    QTest::newRow("empty state") << "error=server_error&error_description=x&state=";
+}
+
+void TestOAuthLogin::errorRedirectsNeedTheState()
+{
+    QFETCH(QString, query);
+    OAuthLogin login;
+    QSignalSpy pages(&login, &OAuthLogin::openUrl);
+    QSignalSpy tokens(&login, &OAuthLogin::oAuthToken);
+    QSignalSpy denied(&login, &OAuthLogin::oAuthDenied);
+    login.enable("Quillon", "", "beta");
+    QTRY_COMPARE(pages.size(), 1);
+    const QUrl page = pages.first().first().toUrl();
+    QVERIFY(!QUrlQuery(page).queryItemValue("state").isEmpty());
+    // The listener answers once it has handled the redirect.
+    waitFor(m_browser.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?%2").arg(m_port).arg(query)))));
+    QCOMPARE(denied.size(), 0);
+    QVERIFY(login.isActive());
+    actAsBrowser(page);
+    QTRY_COMPARE_WITH_TIMEOUT(tokens.size(), 1, 10000);
+    QCOMPARE(denied.size(), 0);
 }
 
 QTEST_MAIN(TestOAuthLogin)

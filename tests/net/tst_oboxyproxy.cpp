@@ -17,6 +17,8 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,8 @@ private slots:
     void redirects_data();
     void redirects();
     void referenceNeverAnswers();
+    void proxyAnswersMustBeWellFormed_data();
+    void proxyAnswersMustBeWellFormed();
 
 private:
     // Applies the configuration and waits for its one report.
@@ -67,6 +71,8 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<nettest::ReplyServer> m_reference;
     std::unique_ptr<nettest::ReplyServer> m_pacServer;
+    nettest::TestCa m_ca;
+    std::unique_ptr<nettest::ReplyServer> m_pacTlsServer;
     std::unique_ptr<nettest::Squid> m_squidBasic;
     std::unique_ptr<nettest::Squid> m_squidDigest;
     std::unique_ptr<nettest::Tinyproxy> m_tinyproxy;
@@ -86,6 +92,12 @@ void TestOboxyProxy::initTestCase()
     QVERIFY(m_reference->start());
     m_pacServer = std::make_unique<nettest::ReplyServer>(folder + QStringLiteral("/pac"));
     QVERIFY(m_pacServer->start());
+    QDir().mkpath(folder + QStringLiteral("/ca"));
+    QDir().mkpath(folder + QStringLiteral("/pactls"));
+    QVERIFY(m_ca.create(folder + QStringLiteral("/ca")));
+    QVERIFY(nettest::trustCa(m_ca.caCertificate));
+    m_pacTlsServer = std::make_unique<nettest::ReplyServer>(folder + QStringLiteral("/pactls"));
+    QVERIFY(m_pacTlsServer->start(&m_ca));
     QDir().mkpath(folder + QStringLiteral("/basic"));
     QDir().mkpath(folder + QStringLiteral("/digest"));
     m_squidBasic = std::make_unique<nettest::Squid>(folder + QStringLiteral("/basic"));
@@ -108,6 +120,7 @@ void TestOboxyProxy::cleanupTestCase()
     m_tinyproxy.reset();
     m_squidDigest.reset();
     m_squidBasic.reset();
+    m_pacTlsServer.reset();
     m_pacServer.reset();
     m_reference.reset();
 }
@@ -294,11 +307,12 @@ void TestOboxyProxy::pacRouting()
     } else {
         QJsonObject control{{QStringLiteral("status"), 200}, {QStringLiteral("body"), script},
                             {QStringLiteral("contentType"), QStringLiteral("application/x-ns-proxy-autoconfig")}};
-        QVERIFY(m_pacServer->control(QJsonDocument(control).toJson()));
-        // Without a scheme the script's server is named by its address: a host name followed by
-        // a colon would be read as a scheme.
-        location = withoutScheme ? QStringLiteral("127.0.0.1:%1/proxy.pac").arg(m_pacServer->port())
-                                 : QStringLiteral("http://pac.test:%1/proxy.pac").arg(m_pacServer->port());
+        // Without a scheme the script's server is named by its address (a host name followed by
+        // a colon would be read as a scheme), and it is asked over TLS.
+        nettest::ReplyServer &server = withoutScheme ? *m_pacTlsServer : *m_pacServer;
+        QVERIFY(server.control(QJsonDocument(control).toJson()));
+        location = withoutScheme ? QStringLiteral("127.0.0.1:%1/proxy.pac").arg(server.port())
+                                 : QStringLiteral("http://pac.test:%1/proxy.pac").arg(server.port());
     }
 
     const int beforeTiny = viaTinyproxy();
@@ -333,6 +347,15 @@ void TestOboxyProxy::badPac_data()
     QTest::newRow("missing local file") << 200 << "" << "/nonexistent/proxy.pac" << int(Proxy::InvalidPacFile)
                                         << "could not be read";
     QTest::newRow("empty location") << 200 << "" << "-" << int(Proxy::InvalidPacFile) << "";
+    QTest::newRow("script loops when asked") << 200 << "function FindProxyForURL(url, host) { while (true) {} }" << ""
+                                             << int(Proxy::InvalidPacFile) << "ran past its limits";
+    QTest::newRow("script grows without end") << 200 << "var s = 'x'; while (true) { s = s + s; }" << ""
+                                              << int(Proxy::InvalidPacFile) << "could not be evaluated";
+    // Without a scheme the location is asked over TLS: a server that speaks only plain HTTP
+    // does not get the request.
+    QTest::newRow("location without scheme, plain HTTP server")
+        << 200 << "function FindProxyForURL(url, host) { return 'DIRECT'; }" << "127.0.0.1:%pac/proxy.pac"
+        << int(Proxy::InvalidPacURL) << "could not be downloaded";
 }
 
 void TestOboxyProxy::badPac()
@@ -343,10 +366,12 @@ void TestOboxyProxy::badPac()
     QFETCH(int, expected);
     QFETCH(QString, logLine);
 
-    if (location.isEmpty()) {
+    if (location.isEmpty() || location.contains(QLatin1String("%pac"))) {
         QJsonObject control{{QStringLiteral("status"), status}, {QStringLiteral("body"), script}};
         QVERIFY(m_pacServer->control(QJsonDocument(control).toJson()));
-        location = QStringLiteral("http://pac.test:%1/bad.pac").arg(m_pacServer->port());
+        if (location.isEmpty())
+            location = QStringLiteral("http://pac.test:%1/bad.pac").arg(m_pacServer->port());
+        location.replace(QLatin1String("%pac"), QString::number(m_pacServer->port()));
     } else if (location == QLatin1String("-")) {
         location.clear();
     }
@@ -427,6 +452,45 @@ void TestOboxyProxy::referenceNeverAnswers()
                    15000),
              Proxy::NetworkError);
     QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A "proxy" that answers every request itself with the given head and closes: the test request
+// passes only when the answer is one an HTTP server could have given.
+void TestOboxyProxy::proxyAnswersMustBeWellFormed_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("negative length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -5\r\n") << int(Proxy::NetworkError);
+    QTest::newRow("length not a number") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: five\r\n")
+                                         << int(Proxy::NetworkError);
+    QTest::newRow("sound answer") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n") << int(Proxy::Ok);
+    QTest::newRow("sound answer without a length") << QByteArray("HTTP/1.1 204 No Content\r\n") << int(Proxy::Ok);
+}
+
+void TestOboxyProxy::proxyAnswersMustBeWellFormed()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, expected);
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress::LocalHost));
+    connect(&fake, &QTcpServer::newConnection, &fake, [&fake, head] {
+        while (QTcpSocket *socket = fake.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, head] {
+                if (!socket->peek(64 * 1024).contains("\r\n\r\n"))
+                    return;
+                socket->readAll();
+                socket->write(head + "Connection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    LogCapture log;
+    QCOMPARE(int(apply(Configuration(Configuration::HttpProxy, QStringLiteral("127.0.0.1"),
+                                     QString::number(fake.serverPort()), QString(), QString(), QString()))),
+             expected);
+    if (expected != int(Proxy::Ok))
+        QVERIFY2(log.contains(QStringLiteral("malformed answer")) || log.contains(QStringLiteral("test request failed")),
+                 qPrintable(log.all()));
 }
 
 NETTEST_MAIN_WITH_HOSTS(TestOboxyProxy, {QStringLiteral("reference.test"), QStringLiteral("pac.test")})

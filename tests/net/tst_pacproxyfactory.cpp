@@ -4,10 +4,14 @@
 #include <net/proxy/oboxy/pacevaluator.h>
 #include <net/proxy/oboxy/pacproxyfactory.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkProxy>
-
-#include <pacparser.h>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using oboxy::PACProxyFactory;
 
@@ -41,7 +45,10 @@ private slots:
     void badScripts();
     void scriptArguments();
     void referenceSubstitution();
-    void evaluatorReleasesItsContext();
+    void evaluatorEndsItsWorker();
+    void hostileScripts_data();
+    void hostileScripts();
+    void hostileForOneHost();
 };
 
 void TestPacProxyFactory::answers_data()
@@ -146,16 +153,89 @@ void TestPacProxyFactory::referenceSubstitution()
              QStringLiteral("chat.example.test"));
 }
 
-void TestPacProxyFactory::evaluatorReleasesItsContext()
+void TestPacProxyFactory::evaluatorEndsItsWorker()
 {
+    pid_t worker = 0;
     {
         oboxy::PacParser parser;
         QVERIFY(parser.parsePacString(answering("PROXY p:1").constData()));
-        QVERIFY(pacparser_find_proxy("http://receiver.test/", "receiver.test") != nullptr);
+        worker = parser.workerPid();
+        QVERIFY(worker > 0);
+        QCOMPARE(::kill(worker, 0), 0);
     }
-    // The JavaScript context went with the evaluator: nothing is left to answer.
+    // The worker and the script in it went with the evaluator (and it was waited for).
+    QCOMPARE(::kill(worker, 0), -1);
+    QCOMPARE(errno, ESRCH);
+}
+
+namespace {
+// The resident memory of this process, in KiB.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+} // namespace
+
+void TestPacProxyFactory::hostileScripts_data()
+{
+    QTest::addColumn<QByteArray>("script");
+
+    QTest::newRow("endless loop when asked") << QByteArray("function FindProxyForURL(url, host) { while (true) {} }");
+    QTest::newRow("endless loop when loaded") << QByteArray("while (true) {}");
+    QTest::newRow("memory bomb when loaded") << QByteArray("var s = 'x'; while (true) { s = s + s; }");
+    QTest::newRow("memory bomb when asked")
+        << QByteArray("function FindProxyForURL(url, host) { var a = []; while (true) a.push({x: a.length}); }");
+    QTest::newRow("deep recursion") << QByteArray("function f(n) { return f(n + 1) + 1; } f(0);");
+}
+
+// A script that never ends, or grows without end, is a failed script: parsing it gives false
+// within the limits, this process does not grow, and the evaluator takes a good script next.
+void TestPacProxyFactory::hostileScripts()
+{
+    QFETCH(QByteArray, script);
+    oboxy::PacParser parser;
+    const long residentBefore = residentKiB();
     LogCapture log;
-    QCOMPARE(pacparser_find_proxy("http://receiver.test/", "receiver.test"), nullptr);
+    QVERIFY(!parser.parsePacString(script.constData()));
+    QVERIFY2(log.contains(QStringLiteral("ran past its limits")) || log.contains(QStringLiteral("[PAC parser]")),
+             qPrintable(log.all()));
+    // The script's memory was the worker's, not ours.
+    QVERIFY2(residentKiB() - residentBefore < 32 * 1024, qPrintable(QString::number(residentKiB() - residentBefore)));
+    PACProxyFactory factory(&parser, kReference);
+    const QList<QNetworkProxy> none = factory.queryProxy(QNetworkProxyQuery(QUrl("http://receiver.test/x")));
+    QCOMPARE(none.size(), 1);
+    QCOMPARE(none.constFirst().type(), QNetworkProxy::NoProxy);
+
+    QVERIFY(parser.parsePacString(answering("PROXY good:3128").constData()));
+    const QList<QNetworkProxy> proxies = factory.queryProxy(QNetworkProxyQuery(QUrl("http://receiver.test/x")));
+    QCOMPARE(proxies.size(), 1);
+    QCOMPARE(proxies.constFirst().hostName(), QStringLiteral("good"));
+}
+
+// A script that behaves for the first question and loops for one host: that query gets no proxy,
+// and the script is not asked again.
+void TestPacProxyFactory::hostileForOneHost()
+{
+    oboxy::PacParser parser;
+    QVERIFY(parser.parsePacString("function FindProxyForURL(url, host) {"
+                                  " if (host == 'trap.test') while (true) {} return 'PROXY ok:1'; }"));
+    PACProxyFactory factory(&parser, kReference);
+    QCOMPARE(factory.queryProxy(QNetworkProxyQuery(QUrl("http://receiver.test/"))).value(0).hostName(),
+             QStringLiteral("ok"));
+    LogCapture log;
+    QCOMPARE(factory.queryProxy(QNetworkProxyQuery(QUrl("http://trap.test/"))).value(0).type(),
+             QNetworkProxy::NoProxy);
+    QVERIFY2(log.contains(QStringLiteral("no longer used")), qPrintable(log.all()));
+    QCOMPARE(parser.workerPid(), pid_t(0));
+    QCOMPARE(factory.queryProxy(QNetworkProxyQuery(QUrl("http://receiver.test/"))).value(0).type(),
+             QNetworkProxy::NoProxy);
 }
 
 QTEST_GUILESS_MAIN(TestPacProxyFactory)

@@ -51,10 +51,14 @@ private slots:
     void replies();
     void download_data();
     void download();
+    void onlyNewerReleases_data();
+    void onlyNewerReleases();
+    void partialPackageHasAnotherName();
 
 private:
     void useSettings(const QString &tokenKey = QString());
-    QString infoBody(const QString &url, qint64 size, const QString &md5Sum, bool forced = false);
+    QString infoBody(const QString &url, qint64 size, const QString &md5Sum, bool forced = false,
+                     const QString &tag = kTag);
     int requestsTo(const QString &prefix);
 
     QTemporaryDir m_folder;
@@ -87,13 +91,14 @@ void TestUpdateChecker::useSettings(const QString &tokenKey)
     halcyon::AppConfigurationManager::instance()->setSettingsAdapter(new FakeSettings(values));
 }
 
-QString TestUpdateChecker::infoBody(const QString &url, qint64 size, const QString &md5Sum, bool forced)
+QString TestUpdateChecker::infoBody(const QString &url, qint64 size, const QString &md5Sum, bool forced,
+                                    const QString &tag)
 {
     return QString::fromUtf8(toJson({{"downloadUrl", url},
                                      {"downloadSize", double(size)},
                                      {"md5Sum", md5Sum},
                                      {"appVersionCode", 51000},
-                                     {"appVersionTag", kTag},
+                                     {"appVersionTag", tag},
                                      {"updateMethod", "package"},
                                      {"releaseNotes", "Faster joining"},
                                      {"forced", forced},
@@ -349,6 +354,85 @@ void TestUpdateChecker::download()
     // Nothing is left behind for anyone to start.
     if (!folderBlocked)
         QVERIFY(QDir(folder).isEmpty(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// The running version is 2.49.1 build 50571: an answer offering it again, or anything older,
+// or a version that cannot be compared, is no update at all, and nothing can be downloaded.
+void TestUpdateChecker::onlyNewerReleases_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("older release") << "2.48.9" << false;
+    QTest::newRow("older build of the running version") << "2.49.1.50000" << false;
+    QTest::newRow("the running version and build") << "2.49.1.50571" << false;
+    QTest::newRow("the running version without a build") << "2.49.1" << false;
+    QTest::newRow("much older, long numbers") << "1.99999999999.0" << false;
+    QTest::newRow("not a version") << "latest" << false;
+    QTest::newRow("letters in a part") << "2.50.0-beta" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("newer build") << "2.49.1.50600" << true;
+    QTest::newRow("newer release") << "2.50.0" << true;
+    QTest::newRow("newer major") << "3" << true;
+}
+
+void TestUpdateChecker::onlyNewerReleases()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, offered);
+    const QByteArray bytes = nettest::updatePackage(1000);
+    const QString url = QStringLiteral("https://127.0.0.1:%1/packages/%2/%3/client.deb")
+                            .arg(m_server->port()).arg(kAppId, tag);
+    QVERIFY(m_server->control(toJson({{"info", QJsonObject{{"status", 200},
+                                                           {"body", infoBody(url, bytes.size(),
+                                                                             QString::fromLatin1(md5(bytes)), true, tag)},
+                                                           {"stall", false}}}})));
+    QVERIFY(m_server->control(toJson({{"package", QJsonObject{{"size", 1000}, {"status", 200}}}})));
+    UpdateChecker checker(UpdateInfo{kAppId, "My App", "plainora", "beta", kVersion});
+    QSignalSpy available(&checker, &UpdateChecker::newUpdateAvailable);
+    QSignalSpy failed(&checker, &UpdateChecker::getUpdateInfoError);
+    QVERIFY(checker.requestUpdateInfo());
+    QTRY_COMPARE_WITH_TIMEOUT(available.size() + failed.size(), 1, 15000);
+    QCOMPARE(available.size(), offered ? 1 : 0);
+    if (offered)
+        return;
+    QCOMPARE(failed.first().first().toInt(), 204);
+    const int before = requestsTo(QStringLiteral("/packages/"));
+    QVERIFY(!checker.downloadUpdate());
+    QCOMPARE(requestsTo(QStringLiteral("/packages/")), before);
+}
+
+// While the package comes in (here: the service stops sending for a while after 100000
+// bytes, as a process killed then would leave it) nothing lies under the package's name; it
+// takes the name once whole and verified.
+void TestUpdateChecker::partialPackageHasAnotherName()
+{
+    const int size = 300000;
+    const QByteArray bytes = nettest::updatePackage(size);
+    const QString url = QStringLiteral("https://127.0.0.1:%1/packages/%2/%3/client.deb").arg(m_server->port()).arg(kAppId, kTag);
+    QVERIFY(m_server->control(toJson({{"info", QJsonObject{{"status", 200},
+                                                           {"body", infoBody(url, size, QString::fromLatin1(md5(bytes)))},
+                                                           {"stall", false}}}})));
+    QVERIFY(m_server->control(toJson({{"package", QJsonObject{{"size", size}, {"status", 200}, {"stallAfter", 100000},
+                                                              {"stallOnce", true}}}})));
+    QDir(UpdateChecker::installerFolder()).removeRecursively();
+    QFile::remove(UpdateChecker::installerFolder()); // a file left there by an earlier case
+    UpdateChecker checker(UpdateInfo{kAppId, "My App", "plainora", "beta", kVersion});
+    QSignalSpy available(&checker, &UpdateChecker::newUpdateAvailable);
+    QVERIFY(checker.requestUpdateInfo());
+    QVERIFY(available.wait(8000));
+    QSignalSpy progress(&checker, &UpdateChecker::downloadProgress);
+    QSignalSpy downloaded(&checker, &UpdateChecker::downloaded);
+    QVERIFY(checker.downloadUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toLongLong() == 100000, 10000);
+    const QString path = checker.installerPath();
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(UpdateChecker::installerFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName() + ".part"});
+    QTRY_COMPARE_WITH_TIMEOUT(downloaded.size(), 1, 20000);
+    QCOMPARE(downloaded.first().first().toString(), path);
+    QCOMPARE(QDir(UpdateChecker::installerFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == bytes);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateChecker)

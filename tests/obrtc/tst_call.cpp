@@ -88,6 +88,7 @@ private Q_SLOTS:
     void fileTransfer();
     void cancelMidTransfer_data();
     void cancelMidTransfer();
+    void partialFileHasAnotherName();
     void channelClosedMidTransfer();
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
@@ -315,6 +316,40 @@ void TestCall::cancelMidTransfer()
     QSignalSpy raw(pair.b.data(), &Call::dataChannelRawData);
     pair.a->sendData("after");
     QTRY_COMPARE(raw.size(), 1);
+}
+
+// While a file comes in, what is on disk (what a process killed then would leave) is under a
+// name of its own, never under the file's; the file takes its name once complete.
+void TestCall::partialFileHasAnotherName()
+{
+    QTemporaryDir downloads;
+    const QString source = m_dir.filePath(QStringLiteral("partial/slides.pdf"));
+    QDir().mkpath(QFileInfo(source).path());
+    QVERIFY(writeFile(source, 40 << 20));
+    CallPair pair(downloads.path());
+    QVERIFY(pair.connect());
+    FileEvents receiver(pair.b.data());
+    pair.a->sendFile(QUrl::fromLocalFile(source), QUuid::createUuid());
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.lastProgress.first > (1u << 20), 10000);
+    const QString path = receiver.url_.toLocalFile();
+    QVERIFY(!path.isEmpty());
+    // Under its own name the file is only ever whole (the transfer may have ended meanwhile).
+    const QStringList midway = QDir(downloads.path()).entryList(QDir::Files);
+    QCOMPARE(midway.size(), 1);
+    if (midway.first() == QFileInfo(path).fileName())
+        QCOMPARE(QFileInfo(path).size(), qint64(40 << 20));
+    else
+        QCOMPARE(midway.first(), QFileInfo(path).fileName() + ".part");
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.events.contains("receiveFileCompleted"), 30000);
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(sha256(path), sha256(source));
+    // A second file of the same name, sent while the first is still there, gets a name of its own.
+    receiver.events.clear();
+    pair.a->sendFile(QUrl::fromLocalFile(source), QUuid::createUuid());
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.events.contains("receiveFileCompleted"), 30000);
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files).size(), 2);
+    QVERIFY(receiver.url_.toLocalFile() != path);
+    QCOMPARE(sha256(receiver.url_.toLocalFile()), sha256(source));
 }
 
 void TestCall::channelClosedMidTransfer()

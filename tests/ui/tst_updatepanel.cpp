@@ -1,7 +1,7 @@
 // The update panel in the real window with the real client, against the local HTTPS update
 // service: the shortened re-check finds a release, the download shows its progress, the
 // verified package lands in the private folder and goes to the desktop's installer only after
-// the user confirms (at once for a forced update); failed downloads show why and hand nothing
+// the user confirms (a forced update too, offering nothing else); failed downloads show why and hand nothing
 // over. Pictures of the panel's states are compared with tests/ui/reference/update-*.png.
 
 #include "../net/fakesettings.h"
@@ -322,7 +322,12 @@ void TestUpdatePanel::forcedUpdateBlocksAndInstalls()
     QTRY_COMPARE(evaluate("States.state").toString(), QStringLiteral("Update"));
     // A new release clears the last failure only when its download starts.
     click(visibleItem("btnRetryUpdate") ? "btnRetryUpdate" : "btnDownloadUpdate");
-    QTRY_COMPARE_WITH_TIMEOUT(m_installer.opened.size(), 1, 15000);
+    // The verified package waits for the user's word, forced or not; only installing is offered.
+    QTRY_VERIFY_WITH_TIMEOUT(visibleItem("updateReadyLayout"), 15000);
+    QVERIFY(!visibleItem("btnInstallLater"));
+    QVERIFY(m_installer.opened.isEmpty());
+    click("btnInstallUpdate");
+    QTRY_COMPARE(m_installer.opened.size(), 1);
     const QString path = installerPath();
     QCOMPARE(m_installer.opened.first(), QUrl::fromLocalFile(path));
     QTRY_VERIFY(visibleItem("updateNewVersionLayout"));

@@ -1,73 +1,298 @@
 #include <net/proxy/oboxy/pacevaluator.h>
 
+#include <net/proxy/oboxy/pacworker/pacworkerprotocol.h>
+
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
-#include <pacparser.h>
-
-#include <cstdarg>
-#include <cstdio>
+#include <chrono>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace oboxy {
 
 namespace {
 
-// pacparser's messages (script errors among them) go to the application log.
-int logPacMessage(const char *format, va_list arguments)
+using Clock = std::chrono::steady_clock;
+using namespace pacworker;
+
+// How long the worker program may take to start (it is ours, not the script's).
+constexpr int kStartLimitMs = 10000;
+// A script first runs alone; then FindProxyForURL is asked once for this address, so that a script
+// that never answers fails when it is set rather than at the first request.
+constexpr const char *kProbeUrl = "http://localhost/";
+constexpr const char *kProbeHost = "localhost";
+// The longest script file read.
+constexpr qint64 kMaxScriptBytes = kMaxFrameBytes;
+
+int remainingMs(Clock::time_point deadline)
 {
-    char text[1024];
-    const int length = std::vsnprintf(text, sizeof(text), format, arguments);
-    QByteArray line(text);
-    while (line.endsWith('\n'))
-        line.chop(1);
-    if (!line.isEmpty())
-        qWarning().noquote() << "[PAC parser]" << QString::fromUtf8(line);
-    return length;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? int(left) : 0;
 }
 
-bool evaluate(bool &initialized, const char *argument, int (*parse)(const char *))
+bool waitFor(int fd, short events, Clock::time_point deadline)
 {
-    if (initialized) {
-        pacparser_cleanup();
-        initialized = false;
+    for (;;) {
+        pollfd item{fd, events, 0};
+        const int ready = ::poll(&item, 1, remainingMs(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        return ready > 0;
     }
-    if (!argument || !*argument)
-        return false;
-    pacparser_set_error_printer(&logPacMessage);
-    if (!pacparser_init())
-        return false;
-    if (parse(argument)) {
-        initialized = true;
-        return true;
+}
+
+bool sendAll(int fd, const char *data, std::size_t size, Clock::time_point deadline)
+{
+    while (size > 0) {
+        if (!waitFor(fd, POLLOUT, deadline))
+            return false;
+        const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= std::size_t(sent);
     }
-    pacparser_cleanup();
-    return false;
+    return true;
+}
+
+bool receiveAll(int fd, char *data, std::size_t size, Clock::time_point deadline)
+{
+    while (size > 0) {
+        if (!waitFor(fd, POLLIN, deadline))
+            return false;
+        const ssize_t got = ::recv(fd, data, size, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= std::size_t(got);
+    }
+    return true;
+}
+
+bool receiveFrame(int fd, char &kind, std::string &payload, Clock::time_point deadline)
+{
+    char header[1 + sizeof(std::uint32_t)];
+    if (!receiveAll(fd, header, sizeof(header), deadline))
+        return false;
+    std::uint32_t length = 0;
+    std::memcpy(&length, header + 1, sizeof(length));
+    if (length > kMaxFrameBytes)
+        return false;
+    kind = header[0];
+    payload.assign(length, '\0');
+    return receiveAll(fd, payload.data(), length, deadline);
 }
 
 } // namespace
 
 PacParser::PacParser() = default;
 
-// The script's JavaScript context goes with the evaluator.
+// The worker, and the script in it, go with the evaluator.
 PacParser::~PacParser()
 {
-    if (m_initialized)
-        pacparser_cleanup();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    stopWorker();
     m_initialized = false;
 }
 
-bool PacParser::parsePacString(const char *script)
+std::string PacParser::workerProgram()
 {
-    return evaluate(m_initialized, script, &pacparser_parse_pac_string);
+    static const char kName[] = "ob-pac-worker";
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kName));
+        if (QFileInfo(beside).isExecutable())
+            return QFile::encodeName(beside).toStdString();
+    }
+    return OB_PAC_WORKER_PATH;
 }
 
-bool PacParser::parsePacFile(const char *path) { return evaluate(m_initialized, path, &pacparser_parse_pac_file); }
-
-const char *PacParser::findProxy(const char *url, const char *host)
+pid_t PacParser::workerPid() const
 {
-    if (!m_initialized || !url || !host || !*url || !*host)
-        return nullptr;
-    return pacparser_find_proxy(url, host);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pid;
+}
+
+bool PacParser::startWorker()
+{
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+        qWarning().noquote() << "[PAC] Cannot make the worker's socket:" << std::strerror(errno);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, sockets[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, sockets[1], STDOUT_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const std::string program = workerProgram();
+    char *arguments[] = {const_cast<char *>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(sockets[1]);
+    if (error != 0) {
+        ::close(sockets[0]);
+        qWarning().noquote() << "[PAC] Cannot start" << QString::fromStdString(program) << ":" << std::strerror(error);
+        return false;
+    }
+    m_pid = pid;
+    m_socket = sockets[0];
+    char kind = 0;
+    std::string ready;
+    if (!receiveFrame(m_socket, kind, ready, Clock::now() + std::chrono::milliseconds(kStartLimitMs))
+        || kind != kResult || ready != std::string(1, kOk)) {
+        qWarning().noquote() << "[PAC] The script worker did not start";
+        stopWorker();
+        return false;
+    }
+    return true;
+}
+
+void PacParser::stopWorker()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    m_pid = 0;
+}
+
+PacParser::Outcome PacParser::exchange(char kind, const std::string &payload, std::string *answer, int limitMs)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    const std::uint32_t length = std::uint32_t(payload.size());
+    char header[1 + sizeof(length)];
+    header[0] = kind;
+    std::memcpy(header + 1, &length, sizeof(length));
+    if (payload.size() > kMaxFrameBytes || !sendAll(m_socket, header, sizeof(header), deadline)
+        || !sendAll(m_socket, payload.data(), payload.size(), deadline)) {
+        stopWorker();
+        return Outcome::Broken;
+    }
+    for (;;) {
+        char replyKind = 0;
+        std::string reply;
+        if (!receiveFrame(m_socket, replyKind, reply, deadline)) {
+            stopWorker();
+            return Outcome::Broken;
+        }
+        if (replyKind == kMessage) {
+            qWarning().noquote() << "[PAC parser]" << QString::fromUtf8(reply.data(), int(reply.size()));
+            continue;
+        }
+        if (replyKind != kResult || reply.empty()) {
+            stopWorker();
+            return Outcome::Broken;
+        }
+        if (reply.front() != kOk)
+            return Outcome::Failed;
+        if (answer)
+            *answer = reply.substr(1);
+        return Outcome::Ok;
+    }
+}
+
+bool PacParser::parse(const std::string &script)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_initialized = false;
+    if (script.empty()) {
+        // Nothing to run: the worker drops the script it holds.
+        if (m_socket >= 0)
+            exchange(kScript, script, nullptr, kWallLimitMs);
+        return false;
+    }
+    if (m_socket < 0 && !startWorker())
+        return false;
+    const Outcome outcome = exchange(kScript, script, nullptr, kWallLimitMs);
+    if (outcome == Outcome::Ok) {
+        std::string probe(kProbeUrl);
+        probe.push_back('\0');
+        probe.append(kProbeHost);
+        // An error or an answer of any kind is fine here; running past a limit is not.
+        if (exchange(kQuery, probe, nullptr, kWallLimitMs) != Outcome::Broken) {
+            m_initialized = true;
+            return true;
+        }
+    }
+    if (outcome != Outcome::Failed)
+        qWarning().noquote() << "[PAC] The auto-configuration script ran past its limits (" << kCpuLimitMs
+                             << "ms of processor time," << kWallLimitMs << "ms in all," << (kMemoryLimitBytes >> 20)
+                             << "MiB of memory)";
+    return false;
+}
+
+bool PacParser::parsePacString(const char *script) { return parse(script ? std::string(script) : std::string()); }
+
+bool PacParser::parsePacFile(const char *path)
+{
+    if (!path || !*path)
+        return parse(std::string());
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "[PAC parser] Cannot read" << file.fileName() << ":" << file.errorString();
+        return parse(std::string());
+    }
+    const QByteArray text = file.read(kMaxScriptBytes + 1);
+    if (text.size() > kMaxScriptBytes) {
+        qWarning().noquote() << "[PAC parser] The script file is too large:" << file.fileName();
+        return parse(std::string());
+    }
+    return parse(text.toStdString());
+}
+
+std::optional<std::string> PacParser::findProxy(const char *url, const char *host)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_initialized || !url || !host || !*url || !*host || m_socket < 0)
+        return std::nullopt;
+    std::string query(url);
+    query.push_back('\0');
+    query.append(host);
+    std::string answer;
+    switch (exchange(kQuery, query, &answer, kWallLimitMs)) {
+    case Outcome::Ok:
+        return answer;
+    case Outcome::Failed:
+        return std::nullopt;
+    case Outcome::Broken:
+        break;
+    }
+    m_initialized = false;
+    qWarning().noquote() << "[PAC] The auto-configuration script ran past its limits answering for" << host
+                         << "; it is no longer used";
+    return std::nullopt;
 }
 
 } // namespace oboxy

@@ -2,9 +2,19 @@
 
 #include <net/proxy/oboxy/pacparserinterface.h>
 
+#include <mutex>
+#include <string>
+
+#include <sys/types.h>
+
 namespace oboxy {
 
-// The evaluator over pacparser, which keeps one script in one process-wide JavaScript context.
+// The evaluator over pacparser. The scripts run in a worker process of their own, with a limit on
+// processor time, waiting time and memory for each evaluation (see pacworkerprotocol.h): pacparser's
+// engine cannot be stopped from inside, and a script is data from outside. A script that runs past
+// a limit is a failed script: its parse gives false, and when a later FindProxyForURL call runs
+// past one the script is dropped (the evaluator then has no script, as after a failed parse). The
+// caller waits at most the limit for an answer.
 class PacParser : public PacParserInterface
 {
 public:
@@ -13,7 +23,25 @@ public:
 
     bool parsePacString(const char *script) override;
     bool parsePacFile(const char *path) override;
-    const char *findProxy(const char *url, const char *host) override;
+    std::optional<std::string> findProxy(const char *url, const char *host) override;
+
+    // The worker process, or 0 when none runs (for tests).
+    pid_t workerPid() const;
+    // The program that runs the scripts: the one beside the application, else the one the build made.
+    static std::string workerProgram();
+
+private:
+    enum class Outcome { Ok, Failed, Broken };
+    bool startWorker();
+    void stopWorker();
+    // Sends one request and reads its result, logging the engine's messages. Broken means the
+    // worker ran past a limit or the stream failed: the worker is gone.
+    Outcome exchange(char kind, const std::string &payload, std::string *answer, int limitMs);
+    bool parse(const std::string &script);
+
+    mutable std::mutex m_mutex;
+    pid_t m_pid = 0;
+    int m_socket = -1;
 };
 
 } // namespace oboxy

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace oboxy {
 
 // Evaluates a proxy auto-configuration script.
@@ -11,8 +14,8 @@ public:
     virtual bool parsePacString(const char *script) = 0;
     // True when the file was read and evaluated.
     virtual bool parsePacFile(const char *path) = 0;
-    // The script's FindProxyForURL(url, host), or null. The text belongs to the evaluator.
-    virtual const char *findProxy(const char *url, const char *host) = 0;
+    // The script's FindProxyForURL(url, host), or nothing. May be called from any thread.
+    virtual std::optional<std::string> findProxy(const char *url, const char *host) = 0;
 
 protected:
     bool m_initialized = false;

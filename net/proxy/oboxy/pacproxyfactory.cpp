@@ -32,11 +32,11 @@ QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query
     QUrl url = query.url();
     if (substituted(url))
         url = QUrl(m_referenceUrl, QUrl::TolerantMode);
-    const char *answer = m_parser->findProxy(url.toString().toUtf8().constData(),
-                                             url.host(QUrl::FullyDecoded).toUtf8().constData());
+    const std::optional<std::string> answer = m_parser->findProxy(
+        url.toString().toUtf8().constData(), url.host(QUrl::FullyDecoded).toUtf8().constData());
     if (!answer)
         return {QNetworkProxy(QNetworkProxy::NoProxy)};
-    return proxiesFromAnswer(QString::fromUtf8(answer));
+    return proxiesFromAnswer(QString::fromStdString(*answer));
 }
 
 QList<QNetworkProxy> PACProxyFactory::proxiesFromAnswer(const QString &answer)

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace oboxy {
 
 Proxy::Proxy(const QString &referenceUrl, const QString &pacSavePath, QObject *parent)
@@ -113,7 +115,8 @@ void Proxy::setPac(const QString &location)
         }
         return;
     }
-    const QUrl remote = url.scheme().isEmpty() ? QUrl(QStringLiteral("http://") + location) : url;
+    // A location without a scheme is asked over TLS: the script decides where every request goes.
+    const QUrl remote = url.scheme().isEmpty() ? QUrl(QStringLiteral("https://") + location) : url;
     sendRequest("GET", QNetworkRequest(remote), [this](QNetworkReply *reply) { onPacReply(reply); });
 }
 
@@ -161,10 +164,34 @@ void Proxy::onFinished(QNetworkReply *reply)
     handler(reply);
 }
 
+namespace {
+
+// An answer whose status or length cannot be read is not the reference's: something on the way
+// answered in its place.
+bool wellFormed(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 100 || status > 599)
+        return false;
+    if (!reply->hasRawHeader("Content-Length"))
+        return true;
+    const QByteArray length = reply->rawHeader("Content-Length").trimmed();
+    return !length.isEmpty() && std::all_of(length.cbegin(), length.cend(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
 void Proxy::onTestReply(QNetworkReply *reply)
 {
     switch (reply->error()) {
     case QNetworkReply::NoError:
+        if (!wellFormed(reply)) {
+            qWarning().noquote() << "[Proxy] The test request got a malformed answer (status"
+                                 << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+                                 << ", length" << reply->rawHeader("Content-Length") << ")";
+            emit proxyConfigured(NetworkError);
+            break;
+        }
         emit proxyConfigured(Ok);
         break;
     case QNetworkReply::ProxyAuthenticationRequiredError:
