@@ -39,16 +39,20 @@ ComboBox {
         border.width: 2
     }
     contentItem: Item {
+        // The title takes what the current row's text leaves of the line: the two never overlap.
         CustomText {
+            objectName: "dropdownTitle"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width * 0.65)
+            width: Math.max(0, Math.min(implicitWidth, parent.width - value.implicitWidth - Utils.scaleDimension(12)))
             elide: Text.ElideRight
             text: control.title
             style: CustomText.Styles.TextsLargeBold
             color: control._look.text
         }
         Text {
+            id: value
+            objectName: "dropdownValue"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: qsTranslate("Strings", control.displayText)

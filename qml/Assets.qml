@@ -66,6 +66,7 @@ QtObject {
     readonly property string penYellowColorFocus: assetsPath + "pen-yellow-colour-focus.svg"
     readonly property string penYellowColorDefault: assetsPath + "pen-yellow-colour-default.svg"
     readonly property string icStop: assetsPath + "ic-stop.svg"
+    readonly property string icStopInverse: assetsPath + "ic-stop-inverse.svg"
     readonly property string icResumeToolbar: assetsPath + "ic-resume-primary.svg"
     readonly property string icPause: assetsPath + "ic-pause.svg"
     readonly property string icPauseToolbar: assetsPath + "ic-pause-sharing.svg"

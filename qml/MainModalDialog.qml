@@ -112,7 +112,8 @@ ModalDialog {
                 text: dialog.messageText
                 style: CustomText.Styles.TextsMediumRegular
                 color: Colors.colorTextSecondary
-                wrapMode: Text.WordWrap
+                // Long words (a certificate's fingerprint) break where they must, inside the box.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 elide: Text.ElideRight
             }
         }

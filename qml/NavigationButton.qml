@@ -20,6 +20,11 @@ Button {
     property url backgroundImagePressed
     property int textMargin: Utils.scaleDimension(10)
     property bool disabledClickable: false
+    // The caption's colour: by default it follows the state; a button on a coloured background
+    // (the toolbar's Stop) gives one that reads on it.
+    property color textColor: _disabledLook ? Colors.colorSurfacePrimaryInverse
+                            : (look === "pressed-focus" || look === "active") ? Colors.colorTextPrimary
+                            : Colors.colorTextTertiary
     readonly property string look: {
         if (disabledClickable) return "disabledClickable"
         if (!enabled) return "disabled"
@@ -72,9 +77,7 @@ Button {
                 visible: text !== ""
                 text: control.text
                 style: CustomText.Styles.CaptionsLargeBold
-                color: control._disabledLook ? Colors.colorSurfacePrimaryInverse
-                     : (control.look === "pressed-focus" || control.look === "active") ? Colors.colorTextPrimary
-                     : Colors.colorTextTertiary
+                color: control.textColor
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2

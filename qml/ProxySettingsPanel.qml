@@ -171,7 +171,7 @@ ScrollView {
                     id: proxyKind
                     objectName: "proxyKind"
                     title: Strings.proxySettingsProxyTypeSectionTitle
-                    width: Utils.scaleDimension(240)
+                    width: Utils.scaleDimension(280)
                     model: [
                         { text: Strings.proxySettingsProxyTypeHTTP, value: ProxyUtils.HttpProxy },
                         { text: Strings.proxySettingsProxyTypeSOCK5, value: ProxyUtils.Socks5Proxy }

@@ -40,8 +40,10 @@ Row {
     ShareScreenToolbarButton {
         objectName: "TopBarStop"
         width: Utils.scaleDimension(100)
+        // White on red in every state: an action that is always there, never a disabled look.
         color: Colors.buttonDestructivePrimaryBgDefault
-        defaultImage: Assets.icStop
+        textColor: Colors.colorTextPrimaryInverse
+        defaultImage: Assets.icStopInverse
         text: Strings.meetingPanelStopPresentingBtnText
         onClicked: toolbar.stopPresenting()
     }

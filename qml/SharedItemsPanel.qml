@@ -48,9 +48,18 @@ Rectangle {
         function onErrorMedia(error, type) {
             console.log("ErrorMedia", error)
             const session = Client.connection ? Client.connection.session : null
-            if (error === 7 && !(session && session.isAD))
+            if (error === 7 && !(session && session.isAD)) {
                 mainWindow.dialog("mainModalDialog").showDialog(Strings.uploadInProgressDialogErrorTitle,
                                                                 Strings.uploadInProgressDialogErrorMessage, true,
+                                                                [Strings.uploadInProgressDialogOkBtn])
+                return
+            }
+            // A file that cannot be shared at all: the user is told why.
+            const message = error === 4 ? Strings.sharedItemsWrongFileMessage
+                          : error === 8 ? Strings.sharedItemsInvalidSizeMessage
+                          : (error === 5 || error === 6) ? Strings.sharedItemsMissingFileMessage : ""
+            if (message !== "")
+                mainWindow.dialog("mainModalDialog").showDialog(Strings.sharedItemsFileErrorTitle, message, true,
                                                                 [Strings.uploadInProgressDialogOkBtn])
         }
     }

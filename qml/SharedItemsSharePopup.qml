@@ -32,17 +32,29 @@ Popup {
         Column {
             anchors.centerIn: parent
             spacing: Utils.scaleDimension(8)
-            CustomImage {
+            // The picture takes what the title and caption leave of the choice's height.
+            Image {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(choice.width, Utils.scaleDimension(120))
+                height: Math.min(Utils.scaleDimension(84),
+                                 Math.max(0, choice.height - titleText.height - captionText.height - 2 * parent.spacing))
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: width
+                sourceSize.height: height
+                smooth: true
                 source: choice.image
             }
             CustomText {
+                id: titleText
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, choice.width)
+                elide: Text.ElideRight
                 text: choice.title
                 style: CustomText.Styles.TextsMediumBoldUnderline
                 color: Colors.colorTextPrimary
             }
             CustomText {
+                id: captionText
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: choice.width
                 horizontalAlignment: Text.AlignHCenter

@@ -88,15 +88,22 @@ ModalDialog {
         Item {
             id: header
             width: parent.width
-            height: Utils.scaleDimension(Style.sizes.size11)
+            // A title longer than the line (in some languages) wraps beside the close button.
+            height: Math.max(Utils.scaleDimension(Style.sizes.size11), title.implicitHeight)
             CustomText {
+                id: title
+                objectName: "txtSourceSelectionTitle"
                 anchors.left: parent.left
+                anchors.right: closeButton.left
+                anchors.rightMargin: Utils.scaleDimension(12)
                 anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
                 text: Strings.sourceSelectionDialogTitle
                 style: CustomText.Styles.HeadingsSmallBold
                 color: Colors.colorTextPrimary
             }
             IconButton {
+                id: closeButton
                 objectName: "btnSourceSelectionClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

@@ -65,10 +65,13 @@ ApplicationWindow {
         config.acknowledgeSettingsReset()
     }
 
+    // Closing while a join is under way gives the join up and ends the program at once: there is
+    // nothing to leave yet, and a question would be swept away when the join fails meanwhile.
     onClosing: function (close) {
         close.accepted = false
         const state = States.state
-        if (state === States.joinState || state === States.settingsState || state === States.updateState) {
+        if (state === States.joinState || state === States.joiningState || state === States.settingsState
+                || state === States.updateState) {
             Client.close()
             return
         }
@@ -150,18 +153,10 @@ ApplicationWindow {
                 session.invitationStatus = 0
         }
         // A meeting that ended without the user leaving: the user is told why, once the window
-        // is back on the join form (which closes the dialogs that were open).
+        // is back on the join form (arriving there closes the dialogs that were open).
         function onMeetingEnded(reason) {
-            const removed = Number(reason) === 1
-            Qt.callLater(function () {
-                if (removed)
-                    mainWindow.dialog("mainModalDialog").showDialog(Strings.removedFromMeetingDialogTitle, Strings.removedFromMeetingDialogText,
-                                                                    false, [Strings.removedFromMeetingDialogButton], [])
-                else
-                    mainWindow.dialog("mainModalDialog").showDialog(Strings.connectionIssueErrorDialogTitle,
-                                                                    Strings.connectionIssueErrorDialogText, true,
-                                                                    [Strings.connectionIssueErrorDialogButton], [])
-            })
+            mainWindow._endNotice = Number(reason)
+            Qt.callLater(mainWindow._showEndNotice)
         }
         function onScreenRecordingPermissionNotGranted() {
             mainWindow.closeDialog("sourceSelectionDialog")
@@ -190,6 +185,12 @@ ApplicationWindow {
             if (!States.remoteControlControlling)
                 States.activeView = States.sessionView
         }
+        // A shared file the user downloaded has been written.
+        function onFileDownloaded(mediaId, filePath) {
+            const path = String(filePath)
+            const name = decodeURIComponent(path.substring(path.lastIndexOf("/") + 1))
+            mainWindow.dialog("popMain").show(Strings.sharedItemsMediaDownloaded.arg(name))
+        }
     }
 
     Connections {
@@ -198,8 +199,26 @@ ApplicationWindow {
             if (States.state === States.joinState) {
                 for (const name of ["mainModalDialog", "clearAnnotationsDialog", "denyPreviewDialog"])
                     mainWindow.closeDialog(name)
+                Qt.callLater(mainWindow._showEndNotice)
             }
         }
+    }
+
+    // Why the last meeting ended (Connection's EndReason), while it waits for the join form to
+    // be shown; -1 when there is nothing to tell.
+    property int _endNotice: -1
+    function _showEndNotice() {
+        if (_endNotice < 0 || States.state !== States.joinState)
+            return
+        const removed = _endNotice === 1
+        _endNotice = -1
+        if (removed)
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.removedFromMeetingDialogTitle, Strings.removedFromMeetingDialogText,
+                                                            false, [Strings.removedFromMeetingDialogButton], [])
+        else
+            mainWindow.dialog("mainModalDialog").showDialog(Strings.connectionIssueErrorDialogTitle,
+                                                            Strings.connectionIssueErrorDialogText, true,
+                                                            [Strings.connectionIssueErrorDialogButton], [])
     }
 
     MainLayout {

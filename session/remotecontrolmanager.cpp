@@ -169,6 +169,17 @@ void RemoteControlManager::onTeacherStatusChanged()
     m_enabled = active && m_remoteControlAllowed;
 }
 
+void RemoteControlManager::setRemoteControlAllowed(bool allowed)
+{
+    m_remoteControlAllowed = allowed;
+    if (!m_session)
+        return;
+    const bool enabled = allowed && m_session->teacherStatus() == Session::TeacherStatusActive;
+    if (m_enabled && !enabled && (m_status == RequestBegin || m_status == ControlConnected))
+        endRequest();
+    m_enabled = enabled;
+}
+
 bool RemoteControlManager::fromReceiver(const QJsonObject &message) const
 {
     // Only the receiver of the local session's own route speaks for the display: a participant

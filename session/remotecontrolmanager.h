@@ -61,7 +61,10 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setSignaling(client::SessionSignaling *signaling) { m_signaling = signaling; }
     void setSession(Session *session);
-    void setRemoteControlAllowed(bool allowed) { m_remoteControlAllowed = allowed; }
+    // The meeting's permission. It takes effect at once for an active teacher: control becomes
+    // possible as soon as the receiver allows it, and a request or control under way ends when
+    // the permission is withdrawn.
+    void setRemoteControlAllowed(bool allowed);
     // The shortest time a request lasts before control starts (MinimumWaitMs unless changed).
     int minimumWait() const { return m_minimumWaitTimer.interval(); }
     void setMinimumWait(int ms) { m_minimumWaitTimer.setInterval(ms); }

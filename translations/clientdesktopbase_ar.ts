@@ -119,36 +119,8 @@
         <translation>ستظهر الشاشة المشتركة هنا</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>يتم تشغيل فيديو</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>يُعرض حاليًا فيديو مشترك على شاشة العرض الرئيسية في القاعة</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>تم فتح رابط</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>يُعرض حاليًا رابط مشترك على شاشة العرض الرئيسية في القاعة</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>تُعرض حاليًا شاشة %1 على شاشة العرض الرئيسية في القاعة</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>يُعرض الفيديو الخاص بك على شاشة العرض الرئيسية في القاعة</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>الفيديو الخاص بك جاهز</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>يتم تشغيل الفيديو الخاص بك</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>يظهر عدة مشاركين على شاشة العرض الرئيسية</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>هل تريد مسح التعليقات التوضيحية؟</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>ستتم إزالة كل التعليقات التوضيحية على الشاشة المشتركة.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>إيقاف</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>الملفات ومقاطع الفيديو والروابط المشتركة في هذه الجلسة</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>مقاطع الفيديو</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>جارٍ الرفع...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>لم تتم مشاركة أي شيء بعد</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>شارك الملفات ومقاطع الفيديو والروابط مع جميع من في الجلسة</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>لم تتم مشاركة أي مقاطع فيديو بعد</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>ستظهر مقاطع الفيديو المشتركة هنا</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>لم تتم مشاركة أي روابط بعد</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>ستظهر الروابط المشتركة هنا</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>لم تتم مشاركة أي ملفات بعد</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>ستظهر المستندات والصور والملفات الأخرى المشتركة هنا</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>تمت إزالة هذا العنصر من الجلسة</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>مشاركة ملف</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>مستندات وصور وصوت وفيديو</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>مشاركة رابط</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>صفحة ويب أو فيديو عبر الإنترنت</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>عرض</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>جارٍ رفع الفيديو</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>جارٍ رفع الملف</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>فشل الرفع</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>تعذّر رفع العنصر.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>حاول مرة أخرى</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>تم إلغاء الرفع</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>تم إلغاء عملية الرفع.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>جارٍ الرفع</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>هل تريد إزالة الفيديو؟</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>ستتم إزالة الفيديو لدى جميع من في الجلسة.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>هل تريد إزالة الرابط؟</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>ستتم إزالة الرابط لدى جميع من في الجلسة.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>هل تريد إزالة الملف؟</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>ستتم إزالة الملف لدى جميع من في الجلسة.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>صوت</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>نص</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>تنزيل</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>اختر ملفًا لمشاركته</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>تم تنزيل %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>أدخل عنوان صفحة ويب أو فيديو عبر الإنترنت</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>يُرجى إدخال عنوان ويب صالح</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>إضافة</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>استئناف</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>الرفع قيد التقدم</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>يُرجى الانتظار حتى انتهاء عملية الرفع الحالية.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>وضع المشرف قيد التشغيل</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>التعليقات التوضيحية متوقفة</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>أوقف المشرف التعليقات التوضيحية.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>تقديم العروض متوقف</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>يمكن للمشرف فقط بدء العرض.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>يمكن للمشرف فقط إضافة شاشات إلى الشبكة.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>دعوة مشارك</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>معرّف الجلسة: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 لم يعد متاحًا.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>معرّف الاجتماع: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>جارٍ عرض الفيديو...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>يُعرض هذا الفيديو حاليًا على الشاشة الرئيسية في الغرفة</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>جارٍ عرض رابط الويب...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>يُعرض رابط الويب هذا حاليًا على الشاشة الرئيسية في الغرفة</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>جاهز للتشغيل</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>جارٍ التشغيل...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>هل تريد بالتأكيد مسح كل التعليقات التوضيحية؟</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>لا يمكن التراجع عن هذا الإجراء، وستتم إزالة التعليقات التوضيحية لكل المشاركين</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>شارك الملفات وروابط الويب مع المشاركين الآخرين</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>لم تتم مشاركة أي شيء بعد</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>كن أول من يحمّل ملفًا أو يشارك رابطًا...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>لم تتم مشاركة أي مقاطع فيديو بعد</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>حمّل ملف فيديو من جهاز الكمبيوتر...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>لم تتم مشاركة أي روابط بعد</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>شارك رابط ويب...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>لم تتم مشاركة أي ملفات أخرى بعد</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>كن أول من يشارك مستندًا أو ملف PDF أو صورة وما إلى ذلك...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>يُرجى ملاحظة أنه ستتم إزالة كل العناصر المشتركة عند انتهاء الجلسة.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>شارك ملفًا من جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>شارك رابط ويب أو فيديو ويب</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>جارٍ تحميل الفيديو...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>جارٍ تحميل الملف...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>خطأ في التحميل!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>فشل التحميل. يُرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>تم إلغاء التحميل!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>تم إلغاء التحميل. يُرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>جارٍ تحميل ملف...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>هل تريد بالتأكيد إزالة هذا الفيديو من العناصر المشتركة؟</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>لا يمكن التراجع عن هذا الإجراء، وستتم إزالة العنصر من العناصر المشتركة لكل المشاركين المتصلين.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>هل تريد بالتأكيد إزالة رابط الويب هذا من العناصر المشتركة؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>هل تريد بالتأكيد إزالة هذا الملف من العناصر المشتركة؟</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>ملف zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>ملف صورة</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>ملف صوتي</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>ملف نص عادي</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>ملف PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>اختر ملفًا</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>تتعذر مشاركة هذا الملف</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>لا يمكن مشاركة الملفات من هذا النوع. يُرجى اختيار فيديو أو صورة أو ملف صوتي أو مستند أو ملف PDF أو ملف zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>هذا الملف فارغ أو أكبر من أن تتم مشاركته. يُرجى اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>يتعذر العثور على هذا الملف أو فتحه. يُرجى اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>مشاركة رابط ويب</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>عنوان URL لموقع الويب</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>لا يبدو هذا رابط ويب صالحًا. يُرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>إضافة رابط</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>تتعذر إضافة ملفك في الوقت الحالي</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>يجري تحميل ملف آخر إلى الجلسة، يُرجى الانتظار حتى يكتمل التحميل ثم المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>التعليقات التوضيحية معطلة</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>وضع المشرف مفعّل. لا يمكن إضافة التعليقات التوضيحية إلا بواسطة مقدّم العرض الحالي وعلى الشاشة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>العرض معطل</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>وضع المشرف مفعّل. لا يمكن عرض العناصر المشتركة إلا من الشاشة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>عرض الشبكة نشط حاليًا، لذا تم تعطيل عرض هذا العنصر. إذا كنت بحاجة إلى عرض هذا العنصر، فستحتاج أولاً إلى الخروج من عرض الشبكة.</translation>
     </message>
 </context>
 </TS>

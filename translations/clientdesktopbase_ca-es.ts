@@ -119,36 +119,8 @@
         <translation>La pantalla compartida apareixerà aquí</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>S&apos;està reproduint un vídeo</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>S&apos;està mostrant un vídeo compartit a la pantalla principal de la sala</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Hi ha un enllaç obert</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>S&apos;està mostrant un enllaç compartit a la pantalla principal de la sala</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>La pantalla de %1 s&apos;està mostrant a la pantalla principal de la sala</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>El vostre vídeo s&apos;està mostrant a la pantalla principal de la sala</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>El vostre vídeo està a punt</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>El vostre vídeo s&apos;està reproduint</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Es mostren diversos participants a la pantalla principal</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Voleu esborrar les anotacions?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>S&apos;eliminaran totes les anotacions de la pantalla compartida.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Atura</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Fitxers, vídeos i enllaços compartits en aquesta sessió</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Vídeos</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>S&apos;està pujant...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Encara no s&apos;ha compartit res</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Compartiu fitxers, vídeos i enllaços amb tots els participants de la sessió</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Encara no s&apos;ha compartit cap vídeo</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Els vídeos compartits apareixeran aquí</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Encara no s&apos;ha compartit cap enllaç</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Els enllaços compartits apareixeran aquí</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Encara no s&apos;ha compartit cap fitxer</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Els documents, les imatges i altres fitxers compartits apareixeran aquí</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Aquest element s&apos;ha eliminat de la sessió</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Comparteix un fitxer</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documents, imatges, àudio i vídeo</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Comparteix un enllaç</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Una pàgina web o un vídeo en línia</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Presenta</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>S&apos;està pujant el vídeo</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>S&apos;està pujant el fitxer</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>No s&apos;ha pogut pujar</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>No s&apos;ha pogut pujar l&apos;element.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Torna-ho a provar</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>S&apos;ha cancel·lat la pujada</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>S&apos;ha cancel·lat la pujada.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>S&apos;està pujant</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Voleu eliminar el vídeo?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>El vídeo s&apos;eliminarà per a tots els participants de la sessió.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Voleu eliminar l&apos;enllaç?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>L&apos;enllaç s&apos;eliminarà per a tots els participants de la sessió.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Voleu eliminar el fitxer?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>El fitxer s&apos;eliminarà per a tots els participants de la sessió.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Àudio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Baixa</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Trieu un fitxer per compartir</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>S&apos;ha baixat %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Introduïu l&apos;adreça d&apos;una pàgina web o d&apos;un vídeo en línia</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Introduïu una adreça web vàlida</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Afegeix</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Reprèn</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Pujada en curs</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Espereu que acabi la pujada actual.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>El mode moderador està activat</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Les anotacions estan desactivades</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>El moderador ha desactivat les anotacions.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Les presentacions estan desactivades</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Només el moderador pot començar una presentació.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Només el moderador pot afegir pantalles a la quadrícula.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Convida un participant</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID de la sessió: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Confieu en la identitat nova només si sabeu per què ha canviat.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 ja no està disponible.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID de la reunió: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>S’està presentant un vídeo...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Aquest vídeo s’està mostrant a la pantalla principal de la sala</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>S’està presentant un enllaç web...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Aquest enllaç web s’està mostrant a la pantalla principal de la sala</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>A punt per reproduir</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>S’està reproduint...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Segur que vols esborrar totes les anotacions?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Aquesta acció no es pot desfer; s’eliminaran les anotacions de tots els participants</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Comparteix fitxers i enllaços web amb altres participants</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Encara no s’ha compartit res</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Sigues el primer a pujar un fitxer o a compartir un enllaç...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Encara no s’ha compartit cap vídeo</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Puja un fitxer de vídeo des del teu ordinador...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Encara no s’ha compartit cap enllaç</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Comparteix un enllaç web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Encara no s’ha compartit cap altre fitxer</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Sigues el primer a compartir un document, un PDF, una imatge, etc...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Tingues en compte que tots els elements compartits s’eliminaran quan acabi la sessió.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Comparteix un fitxer des del teu ordinador</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Comparteix un enllaç web o un vídeo web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>S’està pujant el vídeo...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>S’està pujant el fitxer...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Error en pujar!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>No s’ha pogut pujar. Torna-ho a provar</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Pujada cancel·lada!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Pujada cancel·lada. Torna-ho a provar</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>S’està pujant un fitxer...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Segur que vols eliminar aquest vídeo dels elements compartits?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Aquesta acció no es pot desfer i s’eliminarà dels elements compartits de tots els participants connectats.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Segur que vols eliminar aquest enllaç web dels elements compartits?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Segur que vols eliminar aquest fitxer dels elements compartits?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Fitxer zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Fitxer d’imatge</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Fitxer d’àudio</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Fitxer de text pla</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Fitxer PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Tria un fitxer</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>No es pot compartir aquest fitxer</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Els fitxers d’aquest tipus no es poden compartir. Tria un vídeo, una imatge, un fitxer d’àudio, un document, un PDF o un fitxer zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Aquest fitxer és buit o massa gran per compartir-lo. Tria un altre fitxer.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>No es pot trobar ni obrir aquest fitxer. Tria un altre fitxer.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Comparteix un enllaç web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL del lloc web</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Aquest enllaç web no sembla vàlid. Torna-ho a provar</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Afegeix l’enllaç</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Ara mateix no es pot afegir el teu fitxer</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>S’està pujant un altre fitxer a la sessió; espera que acabi la pujada i torna-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Anotacions desactivades</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>El mode moderador està activat. Només el presentador actual i la pantalla principal poden afegir anotacions.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presentació desactivada</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>El mode moderador està activat. Els elements compartits només es poden presentar des de la pantalla principal.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>La vista de quadrícula està activa, per tant la presentació d’aquest element està desactivada. Si has de presentar aquest element, primer hauràs de sortir de la vista de quadrícula.</translation>
     </message>
 </context>
 </TS>

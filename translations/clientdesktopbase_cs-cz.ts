@@ -119,36 +119,8 @@
         <translation>Zde se zobrazí sdílená obrazovka</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Přehrává se video</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Na hlavním displeji v místnosti se právě zobrazuje sdílené video</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Je otevřen odkaz</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Na hlavním displeji v místnosti se právě zobrazuje sdílený odkaz</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Na hlavním displeji v místnosti se právě zobrazuje obrazovka uživatele %1</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Vaše video se zobrazuje na hlavním displeji v místnosti</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Vaše video je připraveno</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Vaše video se přehrává</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Na hlavním displeji se zobrazuje několik účastníků</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Vymazat anotace?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Všechny anotace na sdílené obrazovce budou odstraněny.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Zastavit</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Soubory, videa a odkazy sdílené v této relaci</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videa</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Nahrávání...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Zatím nic nesdíleno</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Sdílejte soubory, videa a odkazy se všemi účastníky relace</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Zatím nejsou sdílena žádná videa</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Zde se zobrazí sdílená videa</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Zatím nejsou sdíleny žádné odkazy</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Zde se zobrazí sdílené odkazy</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Zatím nejsou sdíleny žádné soubory</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Zde se zobrazí sdílené dokumenty, obrázky a další soubory</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Tato položka byla z relace odebrána</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Sdílet soubor</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumenty, obrázky, zvuk a video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Sdílet odkaz</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Webová stránka nebo online video</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Prezentovat</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Nahrávání videa</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Nahrávání souboru</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Nahrání se nezdařilo</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Položku nelze nahrát.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Zkusit znovu</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Nahrávání zrušeno</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Nahrávání bylo zrušeno.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Nahrávání</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Odebrat video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Video bude odebráno pro všechny účastníky relace.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Odebrat odkaz?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Odkaz bude odebrán pro všechny účastníky relace.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Odebrat soubor?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Soubor bude odebrán pro všechny účastníky relace.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Zvuk</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Stáhnout</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Vyberte soubor ke sdílení</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Staženo: %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Zadejte adresu webové stránky nebo online videa</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Zadejte platnou webovou adresu</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Probíhá nahrávání</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Počkejte prosím, až se dokončí aktuální nahrávání.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Režim moderátora je zapnutý</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Anotace jsou vypnuté</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderátor vypnul anotace.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Prezentování je vypnuté</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Prezentaci může zahájit pouze moderátor.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Obrazovky do mřížky může přidávat pouze moderátor.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Pozvat účastníka</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID relace: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Nové identitě důvěřujte, jen pokud víte, proč se změnila.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 už není k dispozici.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID schůzky: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Prezentuje se video...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Toto video se právě zobrazuje na hlavní obrazovce v místnosti</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Prezentuje se webový odkaz...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Tento webový odkaz se právě zobrazuje na hlavní obrazovce v místnosti</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Připraveno k přehrání</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Přehrává se...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Opravdu chcete vymazat všechny poznámky?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Tuto akci nelze vrátit zpět, poznámky všech účastníků budou odstraněny</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Sdílejte soubory a webové odkazy s ostatními účastníky</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Zatím nebylo nic sdíleno</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Nahrajte jako první soubor nebo sdílejte odkaz...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Zatím nebyla sdílena žádná videa</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Nahrajte videosoubor ze svého počítače...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Zatím nebyly sdíleny žádné odkazy</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Sdílejte webový odkaz...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Zatím nebyly sdíleny žádné další soubory</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Sdílejte jako první dokument, PDF, obrázek atd...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Upozorňujeme, že po skončení relace budou všechny sdílené položky odstraněny.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Sdílejte soubor ze svého počítače</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Sdílejte webový odkaz nebo webové video</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Nahrávání videa...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Nahrávání souboru...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Chyba nahrávání!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Nahrávání se nezdařilo. Zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Nahrávání zrušeno!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Nahrávání zrušeno. Zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Soubor se nahrává...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Opravdu chcete toto video odebrat ze sdílených položek?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Tuto akci nelze vrátit zpět a položka bude odebrána ze sdílených položek všech připojených účastníků.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Opravdu chcete tento webový odkaz odebrat ze sdílených položek?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Opravdu chcete tento soubor odebrat ze sdílených položek?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Soubor zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Obrázkový soubor</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Zvukový soubor</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Prostý textový soubor</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Soubor PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Vyberte soubor</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Tento soubor nelze sdílet</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Soubory tohoto typu nelze sdílet. Vyberte video, obrázek, zvukový soubor, dokument, PDF nebo soubor zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Tento soubor je prázdný nebo příliš velký ke sdílení. Vyberte jiný soubor.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Tento soubor nelze najít ani otevřít. Vyberte jiný soubor.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Sdílet webový odkaz</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL webu</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Toto nevypadá jako platný webový odkaz. Zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Přidat odkaz</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Váš soubor teď nelze přidat</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Do relace se právě nahrává jiný soubor. Počkejte na dokončení nahrávání a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Poznámky vypnuty</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Režim moderátora je zapnutý. Poznámky může přidávat jen aktuální přednášející a hlavní obrazovka.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Prezentování vypnuto</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Režim moderátora je zapnutý. Sdílené položky lze prezentovat jen z hlavní obrazovky.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Je aktivní zobrazení mřížky, proto je prezentování této položky vypnuté. Chcete-li tuto položku prezentovat, nejprve opusťte zobrazení mřížky.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Den delte skærm vises her</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>En video afspilles</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>En delt video vises i øjeblikket på hovedskærmen i lokalet</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Et link er åbent</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Et delt link vises i øjeblikket på hovedskærmen i lokalet</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Den skærm, %1 deler, vises i øjeblikket på hovedskærmen i lokalet</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Din video vises på hovedskærmen i lokalet</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Din video er klar</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Din video afspilles</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Flere deltagere vises på hovedskærmen</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Ryd anmærkninger?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Alle anmærkninger på den delte skærm fjernes.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Filer, videoer og links, der er delt i denne session</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videoer</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Uploader...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Intet er delt endnu</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Del filer, videoer og links med alle i sessionen</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Ingen videoer er delt endnu</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Delte videoer vises her</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Ingen links er delt endnu</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Delte links vises her</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Ingen filer er delt endnu</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Delte dokumenter, billeder og andre filer vises her</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Dette element blev fjernet fra sessionen</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Del en fil</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumenter, billeder, lyd og video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Del et link</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>En webside eller en onlinevideo</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Præsenter</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Uploader video</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Uploader fil</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Upload mislykkedes</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Elementet kunne ikke uploades.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Prøv igen</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Upload annulleret</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Uploaden blev annulleret.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Uploader</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Fjern video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Videoen fjernes for alle i sessionen.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Fjern link?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Linket fjernes for alle i sessionen.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Fjern fil?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Filen fjernes for alle i sessionen.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Lyd</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Download</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Vælg en fil, der skal deles</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 er downloadet</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Angiv adressen på en webside eller en onlinevideo</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Angiv en gyldig webadresse</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Tilføj</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Genoptag</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Upload i gang</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Vent, indtil den aktuelle upload er færdig.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderatortilstand er slået til</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Anmærkninger er slået fra</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderatoren har slået anmærkninger fra.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Præsentation er slået fra</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Kun moderatoren kan starte en præsentation.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Kun moderatoren kan føje skærme til gitteret.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Inviter en deltager</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Sessions-id: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Stol kun på den nye identitet, hvis du ved, hvorfor den er ændret.</translatio
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 er ikke længere tilgængelig.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Møde-id: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video præsenteres...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Denne video vises lige nu på hovedskærmen i rummet</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Weblink præsenteres...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Dette weblink vises lige nu på hovedskærmen i rummet</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Klar til afspilning</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Afspiller...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Er du sikker på, at du vil rydde alle noter?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Dette kan ikke fortrydes, alle deltageres noter bliver fjernet</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Del filer og weblinks med andre deltagere</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Der er ikke delt noget endnu</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Vær den første til at uploade en fil eller dele et link...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Der er ikke delt nogen videoer endnu</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Upload en videofil fra din computer...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Der er ikke delt nogen links endnu</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Del et weblink...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Der er ikke delt andre filer endnu</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Vær den første til at dele et dokument, en PDF, et billede osv...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Bemærk, at alle delte elementer fjernes, når din session slutter.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Del en fil fra din computer</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Del et weblink eller en webvideo</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Uploader video...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Uploader fil...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Uploadfejl!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Upload mislykkedes. Prøv igen</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Upload annulleret!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Upload annulleret. Prøv igen</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Fil uploades...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Er du sikker på, at du vil fjerne denne video fra de delte elementer?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Dette kan ikke fortrydes og fjernes fra de delte elementer hos alle tilsluttede deltagere.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Er du sikker på, at du vil fjerne dette weblink fra de delte elementer?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Er du sikker på, at du vil fjerne denne fil fra de delte elementer?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-fil</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Billedfil</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Lydfil</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Ren tekstfil</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-fil</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Vælg en fil</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Denne fil kan ikke deles</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Filer af denne type kan ikke deles. Vælg en video, et billede, en lydfil, et dokument, en PDF eller en zip-fil.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Denne fil er tom eller for stor til at blive delt. Vælg en anden fil.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Denne fil kan ikke findes eller åbnes. Vælg en anden fil.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Del et weblink</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Webstedets URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Det ligner ikke et gyldigt weblink. Prøv igen</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Tilføj link</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Din fil kan ikke tilføjes lige nu</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>En anden fil uploades til sessionen. Vent, til uploaden er færdig, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Noter deaktiveret</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderatortilstand er aktiveret. Noter kan kun tilføjes af den aktuelle præsentationsholder og på hovedskærmen.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Præsentation deaktiveret</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderatortilstand er aktiveret. Delte elementer kan kun præsenteres fra hovedskærmen.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Gittervisning er aktiv, så præsentation af dette element er deaktiveret. Hvis du skal præsentere elementet, skal du først forlade gittervisningen.</translation>
     </message>
 </context>
 </TS>

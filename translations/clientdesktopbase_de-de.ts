@@ -119,36 +119,8 @@
         <translation>Der geteilte Bildschirm wird hier angezeigt</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Ein Video wird abgespielt</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Ein geteiltes Video wird gerade auf dem Hauptdisplay im Raum angezeigt</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Ein Link ist geöffnet</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Ein geteilter Link wird gerade auf dem Hauptdisplay im Raum angezeigt</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Der Bildschirm von %1 wird gerade auf dem Hauptdisplay im Raum angezeigt</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Ihr Video wird auf dem Hauptdisplay im Raum angezeigt</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Ihr Video ist bereit</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Ihr Video wird abgespielt</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Mehrere Teilnehmer werden auf dem Hauptdisplay angezeigt</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Anmerkungen löschen?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Alle Anmerkungen auf dem geteilten Bildschirm werden entfernt.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>In dieser Sitzung geteilte Dateien, Videos und Links</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videos</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Wird hochgeladen...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Noch nichts geteilt</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Teilen Sie Dateien, Videos und Links mit allen in der Sitzung</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Noch keine Videos geteilt</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Geteilte Videos werden hier angezeigt</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Noch keine Links geteilt</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Geteilte Links werden hier angezeigt</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Noch keine Dateien geteilt</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Geteilte Dokumente, Bilder und andere Dateien werden hier angezeigt</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Dieses Element wurde aus der Sitzung entfernt</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Datei teilen</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumente, Bilder, Audio und Video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Link teilen</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Eine Webseite oder ein Online-Video</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Präsentieren</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Video wird hochgeladen</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Datei wird hochgeladen</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Hochladen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Das Element konnte nicht hochgeladen werden.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Hochladen abgebrochen</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Das Hochladen wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Wird hochgeladen</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Video entfernen?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Das Video wird für alle in der Sitzung entfernt.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Link entfernen?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Der Link wird für alle in der Sitzung entfernt.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Datei entfernen?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Die Datei wird für alle in der Sitzung entfernt.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Datei zum Teilen auswählen</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 heruntergeladen</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Geben Sie die Adresse einer Webseite oder eines Online-Videos ein</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Bitte geben Sie eine gültige Webadresse ein</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Hochladen läuft</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Bitte warten Sie, bis das aktuelle Hochladen abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Der Moderatormodus ist aktiv</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Anmerkungen sind deaktiviert</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Der Moderator hat Anmerkungen deaktiviert.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Präsentieren ist deaktiviert</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Nur der Moderator kann eine Präsentation starten.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Nur der Moderator kann Bildschirme zum Raster hinzufügen.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Teilnehmer einladen</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Sitzungs-ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Vertrauen Sie der neuen Identität nur, wenn Sie wissen, warum sie sich geänder
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Meeting-ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video wird präsentiert...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Dieses Video wird gerade auf dem Hauptdisplay im Raum angezeigt</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Weblink wird präsentiert...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Dieser Weblink wird gerade auf dem Hauptdisplay im Raum angezeigt</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Bereit zur Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Wird abgespielt...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Möchten Sie wirklich alle Anmerkungen löschen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Dies kann nicht rückgängig gemacht werden, die Anmerkungen aller Teilnehmer werden entfernt</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Dateien und Weblinks mit anderen Teilnehmern teilen</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Es wurde noch nichts geteilt</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Laden Sie als Erster eine Datei hoch oder teilen Sie einen Link...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Es wurden noch keine Videos geteilt</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Laden Sie eine Videodatei von Ihrem Computer hoch...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Es wurden noch keine Links geteilt</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Teilen Sie einen Weblink...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Es wurden noch keine anderen Dateien geteilt</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Teilen Sie als Erster ein Dokument, PDF, Bild usw...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Bitte beachten Sie, dass alle geteilten Elemente entfernt werden, wenn Ihre Sitzung endet.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Eine Datei von Ihrem Computer teilen</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Einen Weblink oder ein Webvideo teilen</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Video wird hochgeladen...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Datei wird hochgeladen...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Fehler beim Hochladen!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Hochladen fehlgeschlagen. Bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Hochladen abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Hochladen abgebrochen. Bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Datei wird hochgeladen...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Möchten Sie dieses Video wirklich aus den geteilten Elementen entfernen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden und wird aus den geteilten Elementen aller verbundenen Teilnehmer entfernt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Möchten Sie diesen Weblink wirklich aus den geteilten Elementen entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Möchten Sie diese Datei wirklich aus den geteilten Elementen entfernen?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-Datei</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Audiodatei</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Reine Textdatei</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Diese Datei kann nicht geteilt werden</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Dateien dieses Typs können nicht geteilt werden. Bitte wählen Sie ein Video, ein Bild, eine Audiodatei, ein Dokument, eine PDF- oder eine Zip-Datei.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Diese Datei ist leer oder zu groß zum Teilen. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Diese Datei kann nicht gefunden oder geöffnet werden. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Einen Weblink teilen</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Website-URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Das sieht nicht nach einem gültigen Weblink aus. Bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Link hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Ihre Datei kann gerade nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Eine andere Datei wird gerade in die Sitzung hochgeladen. Bitte warten Sie, bis das Hochladen abgeschlossen ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Anmerkungen deaktiviert</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Der Moderatormodus ist aktiviert. Anmerkungen können nur vom aktuellen Präsentator und am Hauptdisplay hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Präsentieren deaktiviert</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Der Moderatormodus ist aktiviert. Geteilte Elemente können nur vom Hauptdisplay aus präsentiert werden.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Die Rasteransicht ist gerade aktiv, daher ist das Präsentieren dieses Elements deaktiviert. Wenn Sie dieses Element präsentieren möchten, müssen Sie zuerst die Rasteransicht verlassen.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Η κοινόχρηστη οθόνη θα εμφανιστεί εδώ</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Αναπαράγεται ένα βίντεο</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Ένα κοινόχρηστο βίντεο προβάλλεται αυτήν τη στιγμή στην κύρια οθόνη της αίθουσας</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Ένας σύνδεσμος είναι ανοιχτός</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Ένας κοινόχρηστος σύνδεσμος προβάλλεται αυτήν τη στιγμή στην κύρια οθόνη της αίθουσας</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Η οθόνη του χρήστη %1 προβάλλεται αυτήν τη στιγμή στην κύρια οθόνη της αίθουσας</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Το βίντεό σας προβάλλεται στην κύρια οθόνη της αίθουσας</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Το βίντεό σας είναι έτοιμο</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Το βίντεό σας αναπαράγεται</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Στην κύρια οθόνη προβάλλονται πολλοί συμμετέχοντες</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Απαλοιφή σχολιασμών;</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Όλοι οι σχολιασμοί στην κοινόχρηστη οθόνη θα καταργηθούν.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Διακοπή</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Αρχεία, βίντεο και σύνδεσμοι σε κοινή χρήση σε αυτήν τη συνεδρία</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Βίντεο</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Αποστολή...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Δεν υπάρχει τίποτα σε κοινή χρήση ακόμη</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Κάντε κοινή χρήση αρχείων, βίντεο και συνδέσμων με όλους τους συμμετέχοντες της συνεδρίας</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Δεν υπάρχουν βίντεο σε κοινή χρήση ακόμη</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Τα κοινόχρηστα βίντεο θα εμφανίζονται εδώ</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Δεν υπάρχουν σύνδεσμοι σε κοινή χρήση ακόμη</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Οι κοινόχρηστοι σύνδεσμοι θα εμφανίζονται εδώ</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Δεν υπάρχουν αρχεία σε κοινή χρήση ακόμη</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Τα κοινόχρηστα έγγραφα, οι εικόνες και τα άλλα αρχεία θα εμφανίζονται εδώ</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Αυτό το στοιχείο καταργήθηκε από τη συνεδρία</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Κοινή χρήση αρχείου</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Έγγραφα, εικόνες, ήχος και βίντεο</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Κοινή χρήση συνδέσμου</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Μια ιστοσελίδα ή ένα βίντεο στο διαδίκτυο</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Παρουσίαση</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Αποστολή βίντεο</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Αποστολή αρχείου</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Η αποστολή απέτυχε</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Δεν ήταν δυνατή η αποστολή του στοιχείου.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Δοκιμάστε ξανά</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Η αποστολή ακυρώθηκε</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Η αποστολή ακυρώθηκε.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Αποστολή</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Κατάργηση βίντεο;</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Το βίντεο θα καταργηθεί για όλους στη συνεδρία.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Κατάργηση συνδέσμου;</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Ο σύνδεσμος θα καταργηθεί για όλους στη συνεδρία.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Κατάργηση αρχείου;</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Το αρχείο θα καταργηθεί για όλους στη συνεδρία.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Ήχος</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Κείμενο</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Λήψη</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Επιλέξτε ένα αρχείο για κοινή χρήση</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Έγινε λήψη: %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Εισαγάγετε τη διεύθυνση μιας ιστοσελίδας ή ενός βίντεο στο διαδίκτυο</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Εισαγάγετε μια έγκυρη διεύθυνση ιστού</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Συνέχιση</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Αποστολή σε εξέλιξη</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Περιμένετε μέχρι να ολοκληρωθεί η τρέχουσα αποστολή.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Η λειτουργία συντονιστή είναι ενεργή</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Οι σχολιασμοί είναι απενεργοποιημένοι</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Ο συντονιστής απενεργοποίησε τους σχολιασμούς.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Η παρουσίαση είναι απενεργοποιημένη</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Μόνο ο συντονιστής μπορεί να ξεκινήσει παρουσίαση.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Μόνο ο συντονιστής μπορεί να προσθέσει οθόνες στο πλέγμα.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Πρόσκληση συμμετέχοντα</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Αναγνωριστικό συνεδρίας: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>Το %1 δεν είναι πλέον διαθέσιμο.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Αναγνωριστικό σύσκεψης: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Παρουσίαση βίντεο...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Αυτό το βίντεο εμφανίζεται αυτή τη στιγμή στην κύρια οθόνη της αίθουσας</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Παρουσίαση συνδέσμου web...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Αυτός ο σύνδεσμος web εμφανίζεται αυτή τη στιγμή στην κύρια οθόνη της αίθουσας</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Έτοιμο για αναπαραγωγή</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Αναπαραγωγή...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε όλες τις σημειώσεις;</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Αυτή η ενέργεια δεν αναιρείται, οι σημειώσεις όλων των συμμετεχόντων θα καταργηθούν</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Μοιραστείτε αρχεία και συνδέσμους web με άλλους συμμετέχοντες</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Δεν έχει κοινοποιηθεί τίποτα ακόμα</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Γίνετε ο πρώτος που θα ανεβάσει ένα αρχείο ή θα μοιραστεί έναν σύνδεσμο...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Δεν έχουν κοινοποιηθεί βίντεο ακόμα</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Ανεβάστε ένα αρχείο βίντεο από τον υπολογιστή σας...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Δεν έχουν κοινοποιηθεί σύνδεσμοι ακόμα</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Μοιραστείτε έναν σύνδεσμο web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Δεν έχουν κοινοποιηθεί άλλα αρχεία ακόμα</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Γίνετε ο πρώτος που θα μοιραστεί ένα έγγραφο, PDF, εικόνα κ.λπ...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Λάβετε υπόψη ότι όλα τα κοινόχρηστα στοιχεία θα καταργηθούν όταν λήξει η περίοδος λειτουργίας σας.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Μοιραστείτε ένα αρχείο από τον υπολογιστή σας</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Μοιραστείτε έναν σύνδεσμο web ή ένα βίντεο web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Αποστολή βίντεο...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Αποστολή αρχείου...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Σφάλμα αποστολής!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Η αποστολή απέτυχε. Δοκιμάστε ξανά</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Η αποστολή ακυρώθηκε!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Η αποστολή ακυρώθηκε. Δοκιμάστε ξανά</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Γίνεται αποστολή αρχείου...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Θέλετε σίγουρα να καταργήσετε αυτό το βίντεο από τα κοινόχρηστα στοιχεία;</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Αυτή η ενέργεια δεν αναιρείται και το στοιχείο θα καταργηθεί από τα κοινόχρηστα στοιχεία όλων των συνδεδεμένων συμμετεχόντων.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Θέλετε σίγουρα να καταργήσετε αυτόν τον σύνδεσμο web από τα κοινόχρηστα στοιχεία;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Θέλετε σίγουρα να καταργήσετε αυτό το αρχείο από τα κοινόχρηστα στοιχεία;</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Αρχείο zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Αρχείο εικόνας</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Αρχείο ήχου</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Αρχείο απλού κειμένου</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Αρχείο PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Επιλέξτε ένα αρχείο</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Δεν είναι δυνατή η κοινοποίηση αυτού του αρχείου</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Δεν είναι δυνατή η κοινοποίηση αρχείων αυτού του τύπου. Επιλέξτε βίντεο, εικόνα, αρχείο ήχου, έγγραφο, PDF ή αρχείο zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Αυτό το αρχείο είναι κενό ή πολύ μεγάλο για κοινοποίηση. Επιλέξτε άλλο αρχείο.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Δεν είναι δυνατή η εύρεση ή το άνοιγμα αυτού του αρχείου. Επιλέξτε άλλο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Κοινοποίηση συνδέσμου web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL ιστότοπου</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Αυτός δεν μοιάζει με έγκυρο σύνδεσμο web. Δοκιμάστε ξανά</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Προσθήκη συνδέσμου</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Δεν είναι δυνατή η προσθήκη του αρχείου σας αυτή τη στιγμή</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Γίνεται αποστολή άλλου αρχείου στην περίοδο λειτουργίας. Περιμένετε να ολοκληρωθεί η αποστολή και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Οι σημειώσεις απενεργοποιήθηκαν</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Η λειτουργία συντονιστή είναι ενεργή. Σημειώσεις μπορούν να προστεθούν μόνο από τον τρέχοντα παρουσιαστή και στην κύρια οθόνη.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Η παρουσίαση απενεργοποιήθηκε</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Η λειτουργία συντονιστή είναι ενεργή. Τα κοινόχρηστα στοιχεία μπορούν να παρουσιαστούν μόνο από την κύρια οθόνη.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Η προβολή πλέγματος είναι ενεργή, οπότε η παρουσίαση αυτού του στοιχείου είναι απενεργοποιημένη. Για να παρουσιάσετε αυτό το στοιχείο, πρέπει πρώτα να βγείτε από την προβολή πλέγματος.</translation>
     </message>
 </context>
 </TS>

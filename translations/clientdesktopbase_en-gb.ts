@@ -119,36 +119,8 @@
         <translation>The shared screen will appear here</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>A video is playing</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>A shared video is currently being shown on the main room display</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>A link is open</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>A shared link is currently being shown on the main room display</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>%1’s screen is currently being shown on the main room display</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Your video is being shown on the main room display</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Your video is ready</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Your video is playing</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Several participants are shown on the main display</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Clear annotations?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>All annotations on the shared screen will be removed.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Files, videos and links shared in this session</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videos</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Uploading...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Nothing shared yet</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Share files, videos and links with everyone in the session</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>No videos shared yet</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Shared videos will appear here</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>No links shared yet</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Shared links will appear here</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>No files shared yet</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Shared documents, images and other files will appear here</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>This item was removed from the session</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Share a file</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documents, images, audio and video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Share a link</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>A web page or an online video</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Present</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Uploading video</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Uploading file</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Upload failed</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>The item could not be uploaded.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Try again</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Upload cancelled</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>The upload was cancelled.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Uploading</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Remove video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>The video will be removed for everyone in the session.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Remove link?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>The link will be removed for everyone in the session.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Remove file?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>The file will be removed for everyone in the session.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Download</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Choose a file to share</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 downloaded</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Enter the address of a web page or an online video</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Please enter a valid web address</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Resume</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Upload in progress</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Please wait until the current upload has finished.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderator mode is on</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Annotations are off</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>The moderator has turned off annotations.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Presenting is off</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Only the moderator can start presenting.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Only the moderator can add screens to the grid.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Invite a participant</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Session ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 is no longer available.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Meeting ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video being presented...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>This video is currently being shown on the main room display</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Web link being presented...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>This web link is currently being shown on the main room display</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Ready to play</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Playing...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Are you sure you want to clear all annotations?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>This cannot be undone, all participants' annotations will be removed</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Share files and web links with other participants</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Nothing has been shared yet</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Be the first to upload a file, or share a link...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>No videos have been shared yet</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Upload a video file from your computer...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>No links have been shared yet</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Share a web link...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>No other files have been shared yet</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Be the first to share a document, PDF, image etc...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Please note, all shared items will be removed when your session ends.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Share a file from your computer</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Share a web link or web video</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Uploading video...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Uploading file...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Upload error!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Upload failed. Please try again</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Upload canceled!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Upload canceled. Please try again</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>File being uploaded...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Are you sure you want to remove this video from shared items?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>This cannot be undone and will be removed from the shared items of all connected participants.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Are you sure you want to remove this web link from shared items?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Are you sure you want to remove this file from shared items?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip file</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Audio file</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Plain text file</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Pdf file</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Unable to share this file</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>This file is empty or too large to be shared. Please choose another file.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>This file cannot be found or opened. Please choose another file.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Share a web link</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Website url</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>This doesn’t look like a valid web link. Please try again</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Add link</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Unable to add your file at this time</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Another file is being uploaded to the session, please wait for the upload to complete and try again.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Annotations disabled</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presenting disabled</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderator mode is enabled. Shared items can only be presented from the main display.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you'll first need to exit Grid view.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>La pantalla compartida aparecerá aquí</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Se está reproduciendo un vídeo</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Se está mostrando un vídeo compartido en la pantalla principal de la sala</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Hay un enlace abierto</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Se está mostrando un enlace compartido en la pantalla principal de la sala</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>La pantalla de %1 se está mostrando en la pantalla principal de la sala</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Tu vídeo se está mostrando en la pantalla principal de la sala</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Tu vídeo está listo</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Tu vídeo se está reproduciendo</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Se muestran varios participantes en la pantalla principal</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>¿Borrar las anotaciones?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Se eliminarán todas las anotaciones de la pantalla compartida.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Detener</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Archivos, vídeos y enlaces compartidos en esta sesión</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Vídeos</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Subiendo...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Aún no se ha compartido nada</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Comparte archivos, vídeos y enlaces con todos los participantes de la sesión</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Aún no se han compartido vídeos</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Los vídeos compartidos aparecerán aquí</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Aún no se han compartido enlaces</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Los enlaces compartidos aparecerán aquí</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Aún no se han compartido archivos</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Los documentos, imágenes y otros archivos compartidos aparecerán aquí</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Este elemento se ha quitado de la sesión</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Compartir un archivo</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documentos, imágenes, audio y vídeo</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Compartir un enlace</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Una página web o un vídeo en línea</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Presentar</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Subiendo vídeo</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Subiendo archivo</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Error al subir</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>No se ha podido subir el elemento.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Subida cancelada</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Se ha cancelado la subida.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Subiendo</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>¿Quitar el vídeo?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>El vídeo se quitará para todos los participantes de la sesión.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>¿Quitar el enlace?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>El enlace se quitará para todos los participantes de la sesión.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>¿Quitar el archivo?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>El archivo se quitará para todos los participantes de la sesión.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Descargar</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Elige un archivo para compartir</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 descargado</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Introduce la dirección de una página web o de un vídeo en línea</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Introduce una dirección web válida</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Reanudar</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Subida en curso</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Espera a que termine la subida actual.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>El modo moderador está activado</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Las anotaciones están desactivadas</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>El moderador ha desactivado las anotaciones.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Las presentaciones están desactivadas</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Solo el moderador puede empezar a presentar.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Solo el moderador puede añadir pantallas a la cuadrícula.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Invitar a un participante</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID de sesión: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Confía en la nueva identidad solo si sabes por qué ha cambiado.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID de reunión: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Presentando vídeo...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Este vídeo se está mostrando en la pantalla principal de la sala</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Presentando enlace web...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Este enlace web se está mostrando en la pantalla principal de la sala</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Listo para reproducir</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Reproduciendo...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>¿Seguro que quieres borrar todas las anotaciones?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Esta acción no se puede deshacer; se eliminarán las anotaciones de todos los participantes</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Comparte archivos y enlaces web con otros participantes</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Todavía no se ha compartido nada</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Sé el primero en subir un archivo o compartir un enlace...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Todavía no se han compartido vídeos</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Sube un archivo de vídeo desde tu ordenador...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Todavía no se han compartido enlaces</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Comparte un enlace web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Todavía no se han compartido otros archivos</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Sé el primero en compartir un documento, PDF, imagen, etc...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Ten en cuenta que todos los elementos compartidos se eliminarán cuando termine tu sesión.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Comparte un archivo desde tu ordenador</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Comparte un enlace web o un vídeo web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Subiendo vídeo...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Subiendo archivo...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>¡Error al subir!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Error al subir. Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>¡Subida cancelada!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Subida cancelada. Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Subiendo archivo...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>¿Seguro que quieres eliminar este vídeo de los elementos compartidos?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Esta acción no se puede deshacer y se eliminará de los elementos compartidos de todos los participantes conectados.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>¿Seguro que quieres eliminar este enlace web de los elementos compartidos?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>¿Seguro que quieres eliminar este archivo de los elementos compartidos?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Archivo zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Archivo de audio</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Archivo de texto sin formato</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Archivo PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Elige un archivo</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>No se puede compartir este archivo</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Los archivos de este tipo no se pueden compartir. Elige un vídeo, una imagen, un archivo de audio, un documento, un PDF o un archivo zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Este archivo está vacío o es demasiado grande para compartirlo. Elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>No se puede encontrar ni abrir este archivo. Elige otro archivo.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Compartir un enlace web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL del sitio web</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Este enlace web no parece válido. Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Añadir enlace</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>No se puede añadir tu archivo en este momento</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Se está subiendo otro archivo a la sesión; espera a que termine la subida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Anotaciones desactivadas</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>El modo moderador está activado. Solo el presentador actual y la pantalla principal pueden añadir anotaciones.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presentación desactivada</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>El modo moderador está activado. Los elementos compartidos solo se pueden presentar desde la pantalla principal.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>La vista de cuadrícula está activa, por lo que la presentación de este elemento está desactivada. Si necesitas presentarlo, primero tendrás que salir de la vista de cuadrícula.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Jagatud ekraan kuvatakse siin</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Esitatakse videot</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Jagatud videot näidatakse praegu ruumi põhiekraanil</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Link on avatud</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Jagatud linki näidatakse praegu ruumi põhiekraanil</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Kasutaja %1 ekraani näidatakse praegu ruumi põhiekraanil</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Teie videot näidatakse ruumi põhiekraanil</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Teie video on valmis</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Teie videot esitatakse</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Põhiekraanil näidatakse mitut osalejat</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Kas tühjendada märkused?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Kõik jagatud ekraani märkused eemaldatakse.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Lõpeta</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Selles seansis jagatud failid, videod ja lingid</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videod</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Üleslaadimine...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Midagi pole veel jagatud</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Jagage faile, videoid ja linke kõigi seansis osalejatega</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Videoid pole veel jagatud</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Jagatud videod kuvatakse siin</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Linke pole veel jagatud</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Jagatud lingid kuvatakse siin</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Faile pole veel jagatud</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Jagatud dokumendid, pildid ja muud failid kuvatakse siin</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>See üksus eemaldati seansist</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Jaga faili</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumendid, pildid, heli ja video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Jaga linki</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Veebileht või veebivideo</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Esitle</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Video üleslaadimine</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Faili üleslaadimine</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Üleslaadimine nurjus</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Üksust ei saanud üles laadida.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Proovi uuesti</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Üleslaadimine tühistati</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Üleslaadimine tühistati.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Üleslaadimine</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Kas eemaldada video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Video eemaldatakse kõigi seansis osalejate jaoks.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Kas eemaldada link?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Link eemaldatakse kõigi seansis osalejate jaoks.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Kas eemaldada fail?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Fail eemaldatakse kõigi seansis osalejate jaoks.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Heli</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Laadi alla</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Valige jagatav fail</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 on alla laaditud</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Sisestage veebilehe või veebivideo aadress</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Sisestage kehtiv veebiaadress</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Lisa</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Jätka</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Üleslaadimine on pooleli</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Oodake, kuni praegune üleslaadimine on lõpetatud.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderaatorirežiim on sees</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Märkused on välja lülitatud</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderaator on märkused välja lülitanud.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Esitlemine on välja lülitatud</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Esitlust saab alustada ainult moderaator.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Ekraane saab ruudustikku lisada ainult moderaator.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Kutsu osaleja</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Seansi ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Usaldage uut identiteeti ainult siis, kui teate, miks see muutus.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 pole enam saadaval.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Koosoleku ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Videot esitletakse...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Seda videot näidatakse praegu ruumi peaekraanil</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Veebilinki esitletakse...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Seda veebilinki näidatakse praegu ruumi peaekraanil</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Valmis esitamiseks</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Esitatakse...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Kas soovite kindlasti kõik märkmed kustutada?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Seda ei saa tagasi võtta, kõigi osalejate märkmed eemaldatakse</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Jagage faile ja veebilinke teiste osalejatega</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Midagi pole veel jagatud</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Laadige esimesena üles fail või jagage linki...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Videoid pole veel jagatud</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Laadige oma arvutist üles videofail...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Linke pole veel jagatud</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Jagage veebilinki...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Teisi faile pole veel jagatud</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Jagage esimesena dokumenti, PDF-i, pilti jne...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Pange tähele, et kõik jagatud üksused eemaldatakse, kui teie seanss lõpeb.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Jagage faili oma arvutist</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Jagage veebilinki või veebivideot</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Video üleslaadimine...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Faili üleslaadimine...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Üleslaadimise viga!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Üleslaadimine nurjus. Proovige uuesti</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Üleslaadimine tühistati!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Üleslaadimine tühistati. Proovige uuesti</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Faili laaditakse üles...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Kas soovite kindlasti selle video jagatud üksustest eemaldada?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Seda ei saa tagasi võtta ja see eemaldatakse kõigi ühendatud osalejate jagatud üksustest.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Kas soovite kindlasti selle veebilingi jagatud üksustest eemaldada?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Kas soovite kindlasti selle faili jagatud üksustest eemaldada?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-fail</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Pildifail</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Helifail</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Lihttekstifail</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-fail</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Valige fail</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Seda faili ei saa jagada</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Seda tüüpi faile ei saa jagada. Valige video, pilt, helifail, dokument, PDF või zip-fail.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>See fail on tühi või jagamiseks liiga suur. Valige mõni muu fail.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Seda faili ei leitud või seda ei saa avada. Valige mõni muu fail.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Jagage veebilinki</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Veebisaidi URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>See ei tundu kehtiva veebilingina. Proovige uuesti</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Lisa link</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Teie faili ei saa praegu lisada</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Seanssi laaditakse üles teist faili. Oodake, kuni üleslaadimine lõpeb, ja proovige uuesti.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Märkmed on keelatud</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderaatorirežiim on lubatud. Märkmeid saavad lisada ainult praegune esitleja ja peaekraan.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Esitlemine on keelatud</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderaatorirežiim on lubatud. Jagatud üksusi saab esitleda ainult peaekraanilt.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Ruudustikuvaade on aktiivne, seega on selle üksuse esitlemine keelatud. Kui peate seda üksust esitlema, väljuge esmalt ruudustikuvaatest.</translation>
     </message>
 </context>
 </TS>

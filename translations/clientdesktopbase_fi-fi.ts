@@ -119,36 +119,8 @@
         <translation>Jaettu näyttö näkyy tässä</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Videota toistetaan</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Jaettua videota näytetään parhaillaan huoneen päänäytöllä</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Linkki on auki</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Jaettua linkkiä näytetään parhaillaan huoneen päänäytöllä</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Käyttäjän %1 näyttöä näytetään parhaillaan huoneen päänäytöllä</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Videotasi näytetään huoneen päänäytöllä</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Videosi on valmis</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Videotasi toistetaan</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Päänäytöllä näytetään useita osallistujia</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Tyhjennetäänkö merkinnät?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Kaikki jaetun näytön merkinnät poistetaan.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Lopeta</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Tässä istunnossa jaetut tiedostot, videot ja linkit</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videot</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Lähetetään...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Mitään ei ole vielä jaettu</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Jaa tiedostoja, videoita ja linkkejä kaikille istunnon osallistujille</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Videoita ei ole vielä jaettu</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Jaetut videot näkyvät tässä</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Linkkejä ei ole vielä jaettu</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Jaetut linkit näkyvät tässä</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Tiedostoja ei ole vielä jaettu</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Jaetut asiakirjat, kuvat ja muut tiedostot näkyvät tässä</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Tämä kohde poistettiin istunnosta</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Jaa tiedosto</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Asiakirjat, kuvat, ääni ja video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Jaa linkki</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Verkkosivu tai verkkovideo</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Esitä</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Lähetetään videota</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Lähetetään tiedostoa</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Lähetys epäonnistui</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Kohdetta ei voitu lähettää.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Yritä uudelleen</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Lähetys peruutettu</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Lähetys peruutettiin.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Lähetetään</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Poistetaanko video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Video poistetaan kaikilta istunnon osallistujilta.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Poistetaanko linkki?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Linkki poistetaan kaikilta istunnon osallistujilta.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Poistetaanko tiedosto?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Tiedosto poistetaan kaikilta istunnon osallistujilta.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Ääni</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Teksti</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Lataa</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Valitse jaettava tiedosto</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 ladattu</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Anna verkkosivun tai verkkovideon osoite</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Anna kelvollinen verkko-osoite</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Lisää</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Jatka</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Lähetys on käynnissä</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Odota, kunnes nykyinen lähetys on valmis.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderaattoritila on käytössä</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Merkinnät eivät ole käytössä</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderaattori on poistanut merkinnät käytöstä.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Esittäminen ei ole käytössä</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Vain moderaattori voi aloittaa esityksen.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Vain moderaattori voi lisätä näyttöjä ruudukkoon.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Kutsu osallistuja</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Istunnon tunnus: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Luota uuteen identiteettiin vain, jos tiedät, miksi se on muuttunut.</translati
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 ei ole enää käytettävissä.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Kokouksen tunnus: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Videota esitetään...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Tämä video näkyy parhaillaan huoneen päänäytöllä</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Verkkolinkkiä esitetään...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Tämä verkkolinkki näkyy parhaillaan huoneen päänäytöllä</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Valmis toistettavaksi</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Toistetaan...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Haluatko varmasti tyhjentää kaikki merkinnät?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Tätä ei voi kumota, kaikkien osallistujien merkinnät poistetaan</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Jaa tiedostoja ja verkkolinkkejä muiden osallistujien kanssa</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Mitään ei ole vielä jaettu</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Lataa ensimmäisenä tiedosto tai jaa linkki...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Videoita ei ole vielä jaettu</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Lataa videotiedosto tietokoneeltasi...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Linkkejä ei ole vielä jaettu</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Jaa verkkolinkki...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Muita tiedostoja ei ole vielä jaettu</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Jaa ensimmäisenä asiakirja, PDF, kuva tms...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Huomaa, että kaikki jaetut kohteet poistetaan, kun istuntosi päättyy.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Jaa tiedosto tietokoneeltasi</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Jaa verkkolinkki tai verkkovideo</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Ladataan videota...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Ladataan tiedostoa...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Latausvirhe!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Lataus epäonnistui. Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Lataus peruutettu!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Lataus peruutettu. Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Tiedostoa ladataan...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Haluatko varmasti poistaa tämän videon jaetuista kohteista?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Tätä ei voi kumota, ja kohde poistetaan kaikkien yhdistettyjen osallistujien jaetuista kohteista.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Haluatko varmasti poistaa tämän verkkolinkin jaetuista kohteista?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Haluatko varmasti poistaa tämän tiedoston jaetuista kohteista?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-tiedosto</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Kuvatiedosto</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Äänitiedosto</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Pelkkä tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-tiedosto</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Valitse tiedosto</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Tätä tiedostoa ei voi jakaa</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Tämän tyyppisiä tiedostoja ei voi jakaa. Valitse video, kuva, äänitiedosto, asiakirja, PDF tai zip-tiedosto.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Tämä tiedosto on tyhjä tai liian suuri jaettavaksi. Valitse toinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Tätä tiedostoa ei löydy tai sitä ei voi avata. Valitse toinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Jaa verkkolinkki</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Verkkosivuston URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Tämä ei näytä kelvolliselta verkkolinkiltä. Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Lisää linkki</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Tiedostoasi ei voi lisätä juuri nyt</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Istuntoon ladataan parhaillaan toista tiedostoa. Odota, että lataus valmistuu, ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Merkinnät poistettu käytöstä</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderaattoritila on käytössä. Merkintöjä voivat lisätä vain nykyinen esittäjä ja päänäyttö.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Esittäminen poistettu käytöstä</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderaattoritila on käytössä. Jaettuja kohteita voi esittää vain päänäytöltä.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Ruudukkonäkymä on käytössä, joten tämän kohteen esittäminen on poistettu käytöstä. Jos haluat esittää kohteen, poistu ensin ruudukkonäkymästä.</translation>
     </message>
 </context>
 </TS>

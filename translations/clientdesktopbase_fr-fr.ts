@@ -119,36 +119,8 @@
         <translation>L&apos;écran partagé apparaîtra ici</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Une vidéo est en cours de lecture</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Une vidéo partagée est actuellement affichée sur l&apos;écran principal de la salle</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Un lien est ouvert</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Un lien partagé est actuellement affiché sur l&apos;écran principal de la salle</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>L&apos;écran de %1 est actuellement affiché sur l&apos;écran principal de la salle</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Votre vidéo est affichée sur l&apos;écran principal de la salle</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Votre vidéo est prête</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Votre vidéo est en cours de lecture</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Plusieurs participants sont affichés sur l&apos;écran principal</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Effacer les annotations&#xa0;?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Toutes les annotations de l&apos;écran partagé seront supprimées.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Fichiers, vidéos et liens partagés dans cette session</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Vidéos</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Envoi en cours...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Rien n&apos;a encore été partagé</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Partagez des fichiers, des vidéos et des liens avec tous les participants de la session</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Aucune vidéo partagée pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Les vidéos partagées apparaîtront ici</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Aucun lien partagé pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Les liens partagés apparaîtront ici</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Aucun fichier partagé pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Les documents, images et autres fichiers partagés apparaîtront ici</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Cet élément a été retiré de la session</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Partager un fichier</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documents, images, audio et vidéo</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Partager un lien</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Une page web ou une vidéo en ligne</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Présenter</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Envoi de la vidéo</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Envoi du fichier</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Échec de l&apos;envoi</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>L&apos;élément n&apos;a pas pu être envoyé.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envoi annulé</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>L&apos;envoi a été annulé.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Envoi en cours</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Retirer la vidéo&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>La vidéo sera retirée pour tous les participants de la session.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Retirer le lien&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Le lien sera retiré pour tous les participants de la session.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Retirer le fichier&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Le fichier sera retiré pour tous les participants de la session.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Télécharger</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Choisissez un fichier à partager</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 téléchargé</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Saisissez l&apos;adresse d&apos;une page web ou d&apos;une vidéo en ligne</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Saisissez une adresse web valide</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Reprendre</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Envoi en cours</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Patientez jusqu&apos;à la fin de l&apos;envoi en cours.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Le mode modérateur est activé</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Les annotations sont désactivées</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Le modérateur a désactivé les annotations.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>La présentation est désactivée</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Seul le modérateur peut démarrer une présentation.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Seul le modérateur peut ajouter des écrans à la grille.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Inviter un participant</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID de session&#xa0;: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 n&apos;est plus disponible.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID de réunion : %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Vidéo en cours de présentation...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Cette vidéo est actuellement affichée sur l’écran principal de la salle</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Lien web en cours de présentation...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Ce lien web est actuellement affiché sur l’écran principal de la salle</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Prêt à lire</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Lecture en cours...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Voulez-vous vraiment effacer toutes les annotations ?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Cette action est irréversible, les annotations de tous les participants seront supprimées</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Partagez des fichiers et des liens web avec les autres participants</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Rien n’a encore été partagé</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Soyez le premier à téléverser un fichier ou à partager un lien...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Aucune vidéo n’a encore été partagée</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Téléversez un fichier vidéo depuis votre ordinateur...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Aucun lien n’a encore été partagé</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Partagez un lien web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Aucun autre fichier n’a encore été partagé</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Soyez le premier à partager un document, un PDF, une image, etc...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Veuillez noter que tous les éléments partagés seront supprimés à la fin de votre session.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Partager un fichier depuis votre ordinateur</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Partager un lien web ou une vidéo web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Téléversement de la vidéo...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Téléversement du fichier...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Erreur de téléversement !</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Échec du téléversement. Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Téléversement annulé !</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Téléversement annulé. Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Fichier en cours de téléversement...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Voulez-vous vraiment supprimer cette vidéo des éléments partagés ?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Cette action est irréversible et l’élément sera supprimé des éléments partagés de tous les participants connectés.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Voulez-vous vraiment supprimer ce lien web des éléments partagés ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Voulez-vous vraiment supprimer ce fichier des éléments partagés ?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Fichier zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Fichier audio</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Fichier texte brut</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Fichier PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Impossible de partager ce fichier</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Les fichiers de ce type ne peuvent pas être partagés. Veuillez choisir une vidéo, une image, un fichier audio, un document, un PDF ou un fichier zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Ce fichier est vide ou trop volumineux pour être partagé. Veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Ce fichier est introuvable ou ne peut pas être ouvert. Veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Partager un lien web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL du site web</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Ce lien web ne semble pas valide. Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Ajouter le lien</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Impossible d’ajouter votre fichier pour le moment</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Un autre fichier est en cours de téléversement dans la session, veuillez attendre la fin du téléversement et réessayer.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Annotations désactivées</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Le mode modérateur est activé. Seuls le présentateur actuel et l’écran principal peuvent ajouter des annotations.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Présentation désactivée</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Le mode modérateur est activé. Les éléments partagés ne peuvent être présentés que depuis l’écran principal.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>La vue en grille est active, la présentation de cet élément est donc désactivée. Pour présenter cet élément, vous devez d’abord quitter la vue en grille.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>साझा की गई स्क्रीन यहाँ दिखाई देगी</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>एक वीडियो चल रहा है</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>कमरे के मुख्य डिस्प्ले पर अभी एक साझा किया गया वीडियो दिखाया जा रहा है</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>एक लिंक खुला है</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>कमरे के मुख्य डिस्प्ले पर अभी एक साझा किया गया लिंक दिखाया जा रहा है</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>कमरे के मुख्य डिस्प्ले पर अभी %1 की स्क्रीन दिखाई जा रही है</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>आपका वीडियो कमरे के मुख्य डिस्प्ले पर दिखाया जा रहा है</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>आपका वीडियो तैयार है</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>आपका वीडियो चल रहा है</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>मुख्य डिस्प्ले पर कई प्रतिभागी दिखाए जा रहे हैं</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>एनोटेशन साफ़ करें?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>साझा की गई स्क्रीन के सभी एनोटेशन हटा दिए जाएँगे।</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>बंद करें</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>इस सत्र में साझा की गई फ़ाइलें, वीडियो और लिंक</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>वीडियो</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>अपलोड हो रहा है...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>अभी तक कुछ भी साझा नहीं किया गया</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>सत्र में सभी के साथ फ़ाइलें, वीडियो और लिंक साझा करें</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>अभी तक कोई वीडियो साझा नहीं किया गया</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>साझा किए गए वीडियो यहाँ दिखाई देंगे</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>अभी तक कोई लिंक साझा नहीं किया गया</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>साझा किए गए लिंक यहाँ दिखाई देंगे</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>अभी तक कोई फ़ाइल साझा नहीं की गई</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>साझा किए गए दस्तावेज़, चित्र और अन्य फ़ाइलें यहाँ दिखाई देंगी</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>यह आइटम सत्र से हटा दिया गया था</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>फ़ाइल साझा करें</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>दस्तावेज़, चित्र, ऑडियो और वीडियो</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>लिंक साझा करें</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>वेब पेज या ऑनलाइन वीडियो</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>प्रस्तुत करें</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>वीडियो अपलोड हो रहा है</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>फ़ाइल अपलोड हो रही है</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>अपलोड विफल रहा</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>आइटम अपलोड नहीं किया जा सका।</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>फिर से प्रयास करें</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>अपलोड रद्द किया गया</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>अपलोड रद्द कर दिया गया।</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>अपलोड हो रहा है</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>वीडियो हटाएँ?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>वीडियो सत्र में सभी के लिए हटा दिया जाएगा।</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>लिंक हटाएँ?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>लिंक सत्र में सभी के लिए हटा दिया जाएगा।</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>फ़ाइल हटाएँ?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>फ़ाइल सत्र में सभी के लिए हटा दी जाएगी।</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>ऑडियो</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>टेक्स्ट</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>डाउनलोड करें</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>साझा करने के लिए फ़ाइल चुनें</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 डाउनलोड हो गया</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>वेब पेज या ऑनलाइन वीडियो का पता दर्ज करें</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>कृपया एक मान्य वेब पता दर्ज करें</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>जोड़ें</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>फिर से शुरू करें</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>अपलोड जारी है</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>कृपया मौजूदा अपलोड पूरा होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>मॉडरेटर मोड चालू है</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>एनोटेशन बंद हैं</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>मॉडरेटर ने एनोटेशन बंद कर दिए हैं।</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>प्रस्तुतीकरण बंद है</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>केवल मॉडरेटर ही प्रस्तुत करना शुरू कर सकते हैं।</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>केवल मॉडरेटर ही ग्रिड में स्क्रीन जोड़ सकते हैं।</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>किसी प्रतिभागी को आमंत्रित करें</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>सत्र ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 अब उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>मीटिंग ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>वीडियो प्रस्तुत किया जा रहा है...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>यह वीडियो अभी कमरे के मुख्य डिस्प्ले पर दिखाया जा रहा है</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>वेब लिंक प्रस्तुत किया जा रहा है...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>यह वेब लिंक अभी कमरे के मुख्य डिस्प्ले पर दिखाया जा रहा है</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>चलाने के लिए तैयार</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>चल रहा है...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>क्या आप वाकई सभी एनोटेशन साफ़ करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>इसे पूर्ववत नहीं किया जा सकता, सभी प्रतिभागियों के एनोटेशन हटा दिए जाएँगे</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>अन्य प्रतिभागियों के साथ फ़ाइलें और वेब लिंक साझा करें</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>अभी तक कुछ भी साझा नहीं किया गया है</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>फ़ाइल अपलोड करने या लिंक साझा करने वाले पहले व्यक्ति बनें...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>अभी तक कोई वीडियो साझा नहीं किया गया है</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>अपने कंप्यूटर से वीडियो फ़ाइल अपलोड करें...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>अभी तक कोई लिंक साझा नहीं किया गया है</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>वेब लिंक साझा करें...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>अभी तक कोई अन्य फ़ाइल साझा नहीं की गई है</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>दस्तावेज़, PDF, छवि आदि साझा करने वाले पहले व्यक्ति बनें...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>कृपया ध्यान दें, आपका सत्र समाप्त होने पर सभी साझा आइटम हटा दिए जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>अपने कंप्यूटर से फ़ाइल साझा करें</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>वेब लिंक या वेब वीडियो साझा करें</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>वीडियो अपलोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>फ़ाइल अपलोड हो रही है...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>अपलोड त्रुटि!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>अपलोड विफल रहा। कृपया फिर से प्रयास करें</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>अपलोड रद्द किया गया!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>अपलोड रद्द किया गया। कृपया फिर से प्रयास करें</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>फ़ाइल अपलोड की जा रही है...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>क्या आप वाकई इस वीडियो को साझा आइटम से हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>इसे पूर्ववत नहीं किया जा सकता और इसे सभी कनेक्ट किए गए प्रतिभागियों के साझा आइटम से हटा दिया जाएगा।</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>क्या आप वाकई इस वेब लिंक को साझा आइटम से हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>क्या आप वाकई इस फ़ाइल को साझा आइटम से हटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>छवि फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>ऑडियो फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>सादा टेक्स्ट फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>यह फ़ाइल साझा नहीं की जा सकती</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>इस प्रकार की फ़ाइलें साझा नहीं की जा सकतीं। कृपया कोई वीडियो, छवि, ऑडियो फ़ाइल, दस्तावेज़, PDF या zip फ़ाइल चुनें।</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>यह फ़ाइल खाली है या साझा करने के लिए बहुत बड़ी है। कृपया कोई दूसरी फ़ाइल चुनें।</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>यह फ़ाइल नहीं मिली या खोली नहीं जा सकती। कृपया कोई दूसरी फ़ाइल चुनें।</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>वेब लिंक साझा करें</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>वेबसाइट URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>यह मान्य वेब लिंक जैसा नहीं दिखता। कृपया फिर से प्रयास करें</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>लिंक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>इस समय आपकी फ़ाइल नहीं जोड़ी जा सकती</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>सत्र में एक अन्य फ़ाइल अपलोड हो रही है, कृपया अपलोड पूरा होने तक प्रतीक्षा करें और फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>एनोटेशन अक्षम हैं</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>मॉडरेटर मोड सक्षम है। एनोटेशन केवल वर्तमान प्रस्तुतकर्ता और मुख्य डिस्प्ले पर ही जोड़े जा सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>प्रस्तुति अक्षम है</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>मॉडरेटर मोड सक्षम है। साझा आइटम केवल मुख्य डिस्प्ले से ही प्रस्तुत किए जा सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>ग्रिड व्यू अभी सक्रिय है, इसलिए इस आइटम को प्रस्तुत करना अक्षम है। यदि आपको यह आइटम प्रस्तुत करना है, तो पहले ग्रिड व्यू से बाहर निकलें।</translation>
     </message>
 </context>
 </TS>

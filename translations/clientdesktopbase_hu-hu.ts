@@ -119,36 +119,8 @@
         <translation>A megosztott képernyő itt jelenik meg</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Videó lejátszása folyamatban</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Egy megosztott videó látható most a terem fő kijelzőjén</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Egy hivatkozás meg van nyitva</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Egy megosztott hivatkozás látható most a terem fő kijelzőjén</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>%1 képernyője látható most a terem fő kijelzőjén</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Az Ön videója látható a terem fő kijelzőjén</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>A videója elkészült</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>A videója lejátszása folyamatban van</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Több résztvevő látható a fő kijelzőn</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Törli a jegyzeteket?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>A megosztott képernyő összes jegyzete törlődik.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Leállítás</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>A munkamenetben megosztott fájlok, videók és hivatkozások</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videók</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Feltöltés...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Még nincs megosztott tartalom</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Osszon meg fájlokat, videókat és hivatkozásokat a munkamenet minden résztvevőjével</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Még nincs megosztott videó</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>A megosztott videók itt jelennek meg</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Még nincs megosztott hivatkozás</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>A megosztott hivatkozások itt jelennek meg</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Még nincs megosztott fájl</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>A megosztott dokumentumok, képek és egyéb fájlok itt jelennek meg</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Ezt az elemet eltávolították a munkamenetből</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Fájl megosztása</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumentumok, képek, hang és videó</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Hivatkozás megosztása</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Weboldal vagy online videó</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Bemutatás</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Videó feltöltése</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Fájl feltöltése</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>A feltöltés sikertelen</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Az elemet nem sikerült feltölteni.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Újrapróbálkozás</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Feltöltés megszakítva</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>A feltöltés megszakadt.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Feltöltés</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Eltávolítja a videót?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>A videó a munkamenet minden résztvevője számára törlődik.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Eltávolítja a hivatkozást?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>A hivatkozás a munkamenet minden résztvevője számára törlődik.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Eltávolítja a fájlt?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>A fájl a munkamenet minden résztvevője számára törlődik.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Hang</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Szöveg</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Letöltés</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Válassza ki a megosztandó fájlt</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 letöltve</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Adja meg egy weboldal vagy online videó címét</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Adjon meg egy érvényes webcímet</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Folytatás</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Feltöltés folyamatban</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Várja meg, amíg a jelenlegi feltöltés befejeződik.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderátor mód bekapcsolva</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>A jegyzetek ki vannak kapcsolva</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>A moderátor kikapcsolta a jegyzeteket.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Az előadás ki van kapcsolva</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Csak a moderátor indíthat előadást.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Csak a moderátor adhat hozzá képernyőket a rácshoz.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Résztvevő meghívása</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Munkamenet-azonosító: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Csak akkor bízzon meg az új identitásban, ha tudja, miért változott meg.</t
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 már nem érhető el.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Értekezlet-azonosító: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Videó bemutatása folyamatban...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Ez a videó jelenleg a terem fő kijelzőjén látható</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Webhivatkozás bemutatása folyamatban...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Ez a webhivatkozás jelenleg a terem fő kijelzőjén látható</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Lejátszásra kész</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Lejátszás...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Biztosan törli az összes jegyzetet?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Ez nem vonható vissza, az összes résztvevő jegyzetei törlődnek</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Fájlok és webhivatkozások megosztása a többi résztvevővel</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Még semmit sem osztottak meg</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Töltsön fel elsőként egy fájlt, vagy osszon meg egy hivatkozást...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Még nem osztottak meg videót</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Töltsön fel egy videofájlt a számítógépéről...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Még nem osztottak meg hivatkozást</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Osszon meg egy webhivatkozást...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Még nem osztottak meg más fájlt</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Osszon meg elsőként egy dokumentumot, PDF-et, képet stb...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Felhívjuk figyelmét, hogy a munkamenet végén az összes megosztott elem törlődik.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Fájl megosztása a számítógépéről</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Webhivatkozás vagy webes videó megosztása</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Videó feltöltése...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Fájl feltöltése...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Feltöltési hiba!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>A feltöltés sikertelen. Próbálja újra</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Feltöltés megszakítva!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Feltöltés megszakítva. Próbálja újra</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Fájl feltöltése folyamatban...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Biztosan eltávolítja ezt a videót a megosztott elemek közül?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Ez nem vonható vissza, és az elem minden csatlakozott résztvevő megosztott elemei közül törlődik.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Biztosan eltávolítja ezt a webhivatkozást a megosztott elemek közül?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Biztosan eltávolítja ezt a fájlt a megosztott elemek közül?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-fájl</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Képfájl</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Hangfájl</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Egyszerű szövegfájl</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-fájl</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Válasszon fájlt</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Ez a fájl nem osztható meg</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Ilyen típusú fájlok nem oszthatók meg. Válasszon videót, képet, hangfájlt, dokumentumot, PDF-et vagy zip-fájlt.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Ez a fájl üres vagy túl nagy a megosztáshoz. Válasszon másik fájlt.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Ez a fájl nem található vagy nem nyitható meg. Válasszon másik fájlt.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Webhivatkozás megosztása</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Webhely URL-címe</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Ez nem tűnik érvényes webhivatkozásnak. Próbálja újra</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Hivatkozás hozzáadása</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>A fájl most nem adható hozzá</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Egy másik fájl feltöltése folyik a munkamenetbe. Várja meg, amíg a feltöltés befejeződik, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Jegyzetek letiltva</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>A moderátor mód be van kapcsolva. Jegyzeteket csak az aktuális előadó és a fő kijelző adhat hozzá.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Bemutatás letiltva</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>A moderátor mód be van kapcsolva. A megosztott elemek csak a fő kijelzőről mutathatók be.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>A rácsnézet aktív, ezért ennek az elemnek a bemutatása le van tiltva. Ha be kell mutatnia ezt az elemet, előbb lépjen ki a rácsnézetből.</translation>
     </message>
 </context>
 </TS>

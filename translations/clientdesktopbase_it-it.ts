@@ -119,36 +119,8 @@
         <translation>Lo schermo condiviso verrà visualizzato qui</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>È in riproduzione un video</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Un video condiviso è attualmente visualizzato sullo schermo principale della sala</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>È aperto un link</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Un link condiviso è attualmente visualizzato sullo schermo principale della sala</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Lo schermo di %1 è attualmente visualizzato sullo schermo principale della sala</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Il tuo video è visualizzato sullo schermo principale della sala</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Il tuo video è pronto</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Il tuo video è in riproduzione</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Sullo schermo principale sono visualizzati più partecipanti</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Cancellare le annotazioni?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Tutte le annotazioni sullo schermo condiviso verranno rimosse.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>File, video e link condivisi in questa sessione</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Video</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Caricamento in corso...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Non è stato ancora condiviso nulla</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Condividi file, video e link con tutti i partecipanti della sessione</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Nessun video ancora condiviso</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>I video condivisi verranno visualizzati qui</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Nessun link ancora condiviso</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>I link condivisi verranno visualizzati qui</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Nessun file ancora condiviso</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Documenti, immagini e altri file condivisi verranno visualizzati qui</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Questo elemento è stato rimosso dalla sessione</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Condividi un file</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documenti, immagini, audio e video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Condividi un link</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Una pagina web o un video online</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Presenta</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Caricamento del video</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Caricamento del file</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Caricamento non riuscito</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Impossibile caricare l&apos;elemento.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Caricamento annullato</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Il caricamento è stato annullato.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Caricamento</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Rimuovere il video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Il video verrà rimosso per tutti i partecipanti della sessione.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Rimuovere il link?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Il link verrà rimosso per tutti i partecipanti della sessione.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Rimuovere il file?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Il file verrà rimosso per tutti i partecipanti della sessione.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Scarica</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Scegli un file da condividere</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 scaricato</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Inserisci l&apos;indirizzo di una pagina web o di un video online</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Inserisci un indirizzo web valido</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Riprendi</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Caricamento in corso</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Attendi il completamento del caricamento in corso.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>La modalità moderatore è attiva</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Le annotazioni sono disattivate</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Il moderatore ha disattivato le annotazioni.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>La presentazione è disattivata</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Solo il moderatore può avviare una presentazione.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Solo il moderatore può aggiungere schermi alla griglia.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Invita un partecipante</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID sessione: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Considera attendibile la nuova identità solo se sai perché è cambiata.</trans
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 non è più disponibile.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID riunione: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Presentazione del video in corso...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Questo video è attualmente mostrato sullo schermo principale della sala</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Presentazione del link web in corso...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Questo link web è attualmente mostrato sullo schermo principale della sala</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Pronto per la riproduzione</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Riproduzione in corso...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Vuoi davvero cancellare tutte le annotazioni?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>L’operazione non può essere annullata, le annotazioni di tutti i partecipanti verranno rimosse</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Condividi file e link web con gli altri partecipanti</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Non è stato ancora condiviso nulla</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Sii il primo a caricare un file o a condividere un link...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Non è stato ancora condiviso nessun video</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Carica un file video dal tuo computer...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Non è stato ancora condiviso nessun link</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Condividi un link web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Non è stato ancora condiviso nessun altro file</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Sii il primo a condividere un documento, un PDF, un’immagine ecc...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Tieni presente che tutti gli elementi condivisi verranno rimossi al termine della sessione.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Condividi un file dal tuo computer</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Condividi un link web o un video web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Caricamento del video...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Caricamento del file...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Errore di caricamento!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Caricamento non riuscito. Riprova</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Caricamento annullato!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Caricamento annullato. Riprova</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Caricamento del file in corso...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Vuoi davvero rimuovere questo video dagli elementi condivisi?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>L’operazione non può essere annullata e l’elemento verrà rimosso dagli elementi condivisi di tutti i partecipanti connessi.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Vuoi davvero rimuovere questo link web dagli elementi condivisi?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Vuoi davvero rimuovere questo file dagli elementi condivisi?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>File zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>File di testo semplice</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>File PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Scegli un file</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Impossibile condividere questo file</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>I file di questo tipo non possono essere condivisi. Scegli un video, un’immagine, un file audio, un documento, un PDF o un file zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Questo file è vuoto o troppo grande per essere condiviso. Scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Impossibile trovare o aprire questo file. Scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Condividi un link web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL del sito web</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Questo link web non sembra valido. Riprova</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Aggiungi link</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Impossibile aggiungere il file in questo momento</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>È in corso il caricamento di un altro file nella sessione. Attendi il completamento e riprova.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Annotazioni disattivate</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>La modalità moderatore è attiva. Le annotazioni possono essere aggiunte solo dal presentatore attuale e dallo schermo principale.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presentazione disattivata</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>La modalità moderatore è attiva. Gli elementi condivisi possono essere presentati solo dallo schermo principale.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>La vista a griglia è attiva, quindi la presentazione di questo elemento è disattivata. Per presentarlo devi prima uscire dalla vista a griglia.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>共有された画面がここに表示されます</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>ビデオを再生中です</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>共有されたビデオが部屋のメインディスプレイに表示されています</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>リンクが開いています</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>共有されたリンクが部屋のメインディスプレイに表示されています</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>%1 さんの画面が部屋のメインディスプレイに表示されています</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>あなたのビデオが部屋のメインディスプレイに表示されています</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>あなたのビデオの準備ができました</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>あなたのビデオを再生中です</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>メインディスプレイに複数の参加者が表示されています</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>注釈をクリアしますか?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>共有画面上のすべての注釈が削除されます。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>このセッションで共有されたファイル、ビデオ、リンク</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>ビデオ</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>アップロードしています...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>まだ何も共有されていません</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>セッションの全員とファイル、ビデオ、リンクを共有できます</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>まだビデオは共有されていません</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>共有されたビデオがここに表示されます</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>まだリンクは共有されていません</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>共有されたリンクがここに表示されます</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>まだファイルは共有されていません</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>共有されたドキュメント、画像、その他のファイルがここに表示されます</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>このアイテムはセッションから削除されました</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>ファイルを共有</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>ドキュメント、画像、オーディオ、ビデオ</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>リンクを共有</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Web ページまたはオンライン ビデオ</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>発表</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>ビデオをアップロード中</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>ファイルをアップロード中</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>アップロードに失敗しました</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>アイテムをアップロードできませんでした。</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>アップロードをキャンセルしました</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>アップロードはキャンセルされました。</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>アップロード中</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>ビデオを削除しますか?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>ビデオはセッションの全員に対して削除されます。</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>リンクを削除しますか?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>リンクはセッションの全員に対して削除されます。</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>ファイルを削除しますか?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>ファイルはセッションの全員に対して削除されます。</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>オーディオ</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>ダウンロード</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>共有するファイルを選択</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 をダウンロードしました</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Web ページまたはオンライン ビデオのアドレスを入力してください</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>有効な Web アドレスを入力してください</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>再開</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>アップロード中です</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>現在のアップロードが完了するまでお待ちください。</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>モデレーター モードがオンです</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>注釈はオフです</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>モデレーターが注釈をオフにしました。</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>発表はオフです</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>発表を開始できるのはモデレーターのみです。</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>グリッドに画面を追加できるのはモデレーターのみです。</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>参加者を招待</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>セッション ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 は使用できなくなりました。</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ミーティング ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>ビデオを表示しています...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>このビデオは現在、ルームのメインディスプレイに表示されています</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Web リンクを表示しています...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>この Web リンクは現在、ルームのメインディスプレイに表示されています</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>再生の準備完了</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>再生中...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>すべての注釈を消去してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>この操作は元に戻せません。すべての参加者の注釈が削除されます</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>ファイルや Web リンクをほかの参加者と共有します</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>まだ何も共有されていません</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>最初にファイルをアップロードするか、リンクを共有しましょう...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>まだビデオは共有されていません</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>コンピューターからビデオファイルをアップロードしてください...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>まだリンクは共有されていません</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Web リンクを共有してください...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>まだほかのファイルは共有されていません</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>最初にドキュメント、PDF、画像などを共有しましょう...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>セッションが終了すると、共有されたアイテムはすべて削除されますのでご注意ください。</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>コンピューターからファイルを共有</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Web リンクまたは Web ビデオを共有</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>ビデオをアップロードしています...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>ファイルをアップロードしています...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>アップロードエラー！</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>アップロードに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>アップロードがキャンセルされました！</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>アップロードがキャンセルされました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>ファイルをアップロード中...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>このビデオを共有アイテムから削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>この操作は元に戻せません。接続しているすべての参加者の共有アイテムから削除されます。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>この Web リンクを共有アイテムから削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>このファイルを共有アイテムから削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>ZIP ファイル</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>オーディオファイル</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>プレーンテキストファイル</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF ファイル</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>このファイルは共有できません</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>この種類のファイルは共有できません。ビデオ、画像、オーディオファイル、ドキュメント、PDF、ZIP ファイルのいずれかを選択してください。</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>このファイルは空か、共有するには大きすぎます。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>このファイルが見つからないか、開けません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Web リンクを共有</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Web サイトの URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>有効な Web リンクではないようです。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>リンクを追加</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>現在、ファイルを追加できません</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>別のファイルがセッションにアップロードされています。アップロードが完了するまで待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>注釈は無効です</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>モデレーターモードが有効です。注釈を追加できるのは、現在の発表者とメインディスプレイのみです。</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>表示は無効です</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>モデレーターモードが有効です。共有アイテムはメインディスプレイからのみ表示できます。</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>グリッド表示が有効なため、このアイテムの表示は無効になっています。このアイテムを表示するには、まずグリッド表示を終了してください。</translation>
     </message>
 </context>
 </TS>

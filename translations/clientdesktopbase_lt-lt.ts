@@ -119,36 +119,8 @@
         <translation>Bendrinamas ekranas bus rodomas čia</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Leidžiamas vaizdo įrašas</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Bendrinamas vaizdo įrašas šiuo metu rodomas pagrindiniame patalpos ekrane</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Atidaryta nuoroda</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Bendrinama nuoroda šiuo metu rodoma pagrindiniame patalpos ekrane</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Dalyvio %1 ekranas šiuo metu rodomas pagrindiniame patalpos ekrane</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Jūsų vaizdo įrašas rodomas pagrindiniame patalpos ekrane</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Jūsų vaizdo įrašas paruoštas</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Jūsų vaizdo įrašas leidžiamas</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Pagrindiniame ekrane rodomi keli dalyviai</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Išvalyti žymėjimus?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Visi bendrinamo ekrano žymėjimai bus pašalinti.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Baigti</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Šiame seanse bendrinami failai, vaizdo įrašai ir nuorodos</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Vaizdo įrašai</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Įkeliama...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Kol kas nieko nebendrinama</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Bendrinkite failus, vaizdo įrašus ir nuorodas su visais seanso dalyviais</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Dar nebendrinama jokių vaizdo įrašų</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Bendrinami vaizdo įrašai bus rodomi čia</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Dar nebendrinama jokių nuorodų</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Bendrinamos nuorodos bus rodomos čia</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Dar nebendrinama jokių failų</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Bendrinami dokumentai, vaizdai ir kiti failai bus rodomi čia</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Šis elementas pašalintas iš seanso</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Bendrinti failą</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumentai, vaizdai, garso ir vaizdo įrašai</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Bendrinti nuorodą</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Tinklalapis arba internetinis vaizdo įrašas</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Pristatyti</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Įkeliamas vaizdo įrašas</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Įkeliamas failas</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Įkelti nepavyko</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Elemento nepavyko įkelti.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Bandyti dar kartą</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Įkėlimas atšauktas</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Įkėlimas buvo atšauktas.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Įkeliama</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Pašalinti vaizdo įrašą?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Vaizdo įrašas bus pašalintas visiems seanso dalyviams.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Pašalinti nuorodą?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Nuoroda bus pašalinta visiems seanso dalyviams.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Pašalinti failą?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Failas bus pašalintas visiems seanso dalyviams.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Garsas</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Tekstas</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Atsisiųsti</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Pasirinkite failą, kurį norite bendrinti</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 atsisiųsta</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Įveskite tinklalapio arba internetinio vaizdo įrašo adresą</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Įveskite galiojantį žiniatinklio adresą</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Pridėti</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Tęsti</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Vyksta įkėlimas</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Palaukite, kol bus baigtas dabartinis įkėlimas.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderatoriaus režimas įjungtas</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Žymėjimai išjungti</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderatorius išjungė žymėjimus.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Pristatymas išjungtas</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Pristatymą pradėti gali tik moderatorius.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Ekranus į tinklelį pridėti gali tik moderatorius.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Pakviesti dalyvį</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Seanso ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Pasitikėkite nauja tapatybe tik tada, jei žinote, kodėl ji pasikeitė.</trans
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 nebepasiekiamas.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Susitikimo ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Pristatomas vaizdo įrašas...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Šis vaizdo įrašas šiuo metu rodomas pagrindiniame kambario ekrane</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Pristatoma žiniatinklio nuoroda...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Ši žiniatinklio nuoroda šiuo metu rodoma pagrindiniame kambario ekrane</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Paruošta leisti</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Leidžiama...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Ar tikrai norite išvalyti visas anotacijas?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>To negalima atšaukti, bus pašalintos visų dalyvių anotacijos</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Bendrinkite failus ir žiniatinklio nuorodas su kitais dalyviais</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Dar niekas nebendrinta</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Būkite pirmas, įkėlęs failą arba pasidalinęs nuoroda...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Dar nebendrinta jokių vaizdo įrašų</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Įkelkite vaizdo įrašo failą iš savo kompiuterio...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Dar nebendrinta jokių nuorodų</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Pasidalinkite žiniatinklio nuoroda...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Dar nebendrinta jokių kitų failų</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Būkite pirmas, pasidalinęs dokumentu, PDF, paveikslėliu ir kt...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Atkreipkite dėmesį, kad pasibaigus seansui visi bendrinami elementai bus pašalinti.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Bendrinkite failą iš savo kompiuterio</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Bendrinkite žiniatinklio nuorodą arba žiniatinklio vaizdo įrašą</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Įkeliamas vaizdo įrašas...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Įkeliamas failas...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Įkėlimo klaida!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Įkelti nepavyko. Bandykite dar kartą</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Įkėlimas atšauktas!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Įkėlimas atšauktas. Bandykite dar kartą</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Įkeliamas failas...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Ar tikrai norite pašalinti šį vaizdo įrašą iš bendrinamų elementų?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>To negalima atšaukti, ir elementas bus pašalintas iš visų prisijungusių dalyvių bendrinamų elementų.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Ar tikrai norite pašalinti šią žiniatinklio nuorodą iš bendrinamų elementų?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Ar tikrai norite pašalinti šį failą iš bendrinamų elementų?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip failas</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Paveikslėlio failas</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Garso failas</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Paprasto teksto failas</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF failas</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Pasirinkite failą</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Šio failo negalima bendrinti</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Šio tipo failų negalima bendrinti. Pasirinkite vaizdo įrašą, paveikslėlį, garso failą, dokumentą, PDF arba zip failą.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Šis failas tuščias arba per didelis, kad būtų bendrinamas. Pasirinkite kitą failą.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Šio failo nepavyksta rasti arba atidaryti. Pasirinkite kitą failą.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Bendrinti žiniatinklio nuorodą</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Svetainės URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Tai neatrodo kaip tinkama žiniatinklio nuoroda. Bandykite dar kartą</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Pridėti nuorodą</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Šiuo metu jūsų failo pridėti negalima</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Į seansą įkeliamas kitas failas. Palaukite, kol įkėlimas baigsis, ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Anotacijos išjungtos</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Įjungtas moderatoriaus režimas. Anotacijas gali pridėti tik dabartinis pranešėjas ir pagrindinis ekranas.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Pristatymas išjungtas</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Įjungtas moderatoriaus režimas. Bendrinamus elementus galima pristatyti tik iš pagrindinio ekrano.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Įjungtas tinklelio rodinys, todėl šio elemento pristatymas išjungtas. Jei reikia pristatyti šį elementą, pirmiausia išeikite iš tinklelio rodinio.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Den delte skjermen vises her</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>En video spilles av</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>En delt video vises nå på hovedskjermen i rommet</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>En kobling er åpen</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>En delt kobling vises nå på hovedskjermen i rommet</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Skjermen til %1 vises nå på hovedskjermen i rommet</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Videoen din vises på hovedskjermen i rommet</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Videoen din er klar</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Videoen din spilles av</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Flere deltakere vises på hovedskjermen</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Vil du tømme merknadene?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Alle merknader på den delte skjermen fjernes.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Filer, videoer og koblinger som er delt i denne økten</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videoer</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Laster opp...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Ingenting er delt ennå</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Del filer, videoer og koblinger med alle i økten</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Ingen videoer er delt ennå</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Delte videoer vises her</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Ingen koblinger er delt ennå</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Delte koblinger vises her</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Ingen filer er delt ennå</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Delte dokumenter, bilder og andre filer vises her</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Dette elementet ble fjernet fra økten</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Del en fil</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumenter, bilder, lyd og video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Del en kobling</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>En nettside eller en nettvideo</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Presenter</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Laster opp video</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Laster opp fil</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Opplastingen mislyktes</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Elementet kunne ikke lastes opp.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Prøv på nytt</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Opplastingen ble avbrutt</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Opplastingen ble avbrutt.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Laster opp</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Vil du fjerne videoen?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Videoen fjernes for alle i økten.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Vil du fjerne koblingen?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Koblingen fjernes for alle i økten.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Vil du fjerne filen?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Filen fjernes for alle i økten.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Lyd</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Last ned</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Velg en fil du vil dele</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 er lastet ned</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Skriv inn adressen til en nettside eller en nettvideo</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Skriv inn en gyldig nettadresse</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Legg til</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Fortsett</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Opplasting pågår</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Vent til den pågående opplastingen er ferdig.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderatormodus er på</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Merknader er slått av</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderatoren har slått av merknader.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Presentasjon er slått av</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Bare moderatoren kan starte en presentasjon.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Bare moderatoren kan legge til skjermer i rutenettet.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Inviter en deltaker</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Økt-ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Stol bare på den nye identiteten hvis du vet hvorfor den er endret.</translatio
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 er ikke lenger tilgjengelig.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Møte-ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video presenteres...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Denne videoen vises nå på hovedskjermen i rommet</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Nettlenke presenteres...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Denne nettlenken vises nå på hovedskjermen i rommet</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Klar til avspilling</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Spiller av...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Er du sikker på at du vil fjerne alle merknader?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Dette kan ikke angres, merknadene til alle deltakerne blir fjernet</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Del filer og nettlenker med andre deltakere</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Ingenting er delt ennå</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Bli den første til å laste opp en fil eller dele en lenke...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Ingen videoer er delt ennå</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Last opp en videofil fra datamaskinen din...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Ingen lenker er delt ennå</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Del en nettlenke...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Ingen andre filer er delt ennå</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Bli den første til å dele et dokument, en PDF, et bilde osv...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Merk at alle delte elementer fjernes når økten din avsluttes.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Del en fil fra datamaskinen din</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Del en nettlenke eller en nettvideo</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Laster opp video...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Laster opp fil...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Opplastingsfeil!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Opplastingen mislyktes. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Opplastingen ble avbrutt!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Opplastingen ble avbrutt. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Fil lastes opp...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Er du sikker på at du vil fjerne denne videoen fra de delte elementene?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Dette kan ikke angres og fjernes fra de delte elementene til alle tilkoblede deltakere.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Er du sikker på at du vil fjerne denne nettlenken fra de delte elementene?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Er du sikker på at du vil fjerne denne filen fra de delte elementene?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-fil</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Bildefil</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Lydfil</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Ren tekstfil</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-fil</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Velg en fil</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Denne filen kan ikke deles</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Filer av denne typen kan ikke deles. Velg en video, et bilde, en lydfil, et dokument, en PDF eller en zip-fil.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Denne filen er tom eller for stor til å deles. Velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Denne filen finnes ikke eller kan ikke åpnes. Velg en annen fil.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Del en nettlenke</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Nettstedets URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Dette ser ikke ut som en gyldig nettlenke. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Legg til lenke</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Filen din kan ikke legges til akkurat nå</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>En annen fil lastes opp til økten. Vent til opplastingen er ferdig, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Merknader deaktivert</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderatormodus er aktivert. Merknader kan bare legges til av den nåværende presentatøren og på hovedskjermen.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presentasjon deaktivert</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderatormodus er aktivert. Delte elementer kan bare presenteres fra hovedskjermen.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Rutenettvisning er aktiv, så presentasjon av dette elementet er deaktivert. Hvis du må presentere elementet, må du først gå ut av rutenettvisningen.</translation>
     </message>
 </context>
 </TS>

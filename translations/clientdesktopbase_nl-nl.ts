@@ -119,36 +119,8 @@
         <translation>Het gedeelde scherm wordt hier weergegeven</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Er wordt een video afgespeeld</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Er wordt momenteel een gedeelde video weergegeven op het hoofdscherm in de ruimte</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Er is een link geopend</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Er wordt momenteel een gedeelde link weergegeven op het hoofdscherm in de ruimte</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Het scherm van %1 wordt momenteel weergegeven op het hoofdscherm in de ruimte</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Je video wordt weergegeven op het hoofdscherm in de ruimte</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Je video is klaar</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Je video wordt afgespeeld</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Er worden meerdere deelnemers weergegeven op het hoofdscherm</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Aantekeningen wissen?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Alle aantekeningen op het gedeelde scherm worden verwijderd.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Stoppen</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Bestanden, video&apos;s en links die in deze sessie zijn gedeeld</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Video&apos;s</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Uploaden...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Nog niets gedeeld</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Deel bestanden, video&apos;s en links met iedereen in de sessie</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Nog geen video&apos;s gedeeld</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Gedeelde video&apos;s worden hier weergegeven</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Nog geen links gedeeld</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Gedeelde links worden hier weergegeven</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Nog geen bestanden gedeeld</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Gedeelde documenten, afbeeldingen en andere bestanden worden hier weergegeven</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Dit item is uit de sessie verwijderd</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Een bestand delen</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documenten, afbeeldingen, audio en video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Een link delen</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Een webpagina of een online video</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Presenteren</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Video wordt geüpload</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Bestand wordt geüpload</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Uploaden mislukt</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Het item kan niet worden geüpload.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Opnieuw proberen</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Uploaden geannuleerd</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Het uploaden is geannuleerd.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Bezig met uploaden</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Video verwijderen?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>De video wordt voor iedereen in de sessie verwijderd.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Link verwijderen?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>De link wordt voor iedereen in de sessie verwijderd.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Bestand verwijderen?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Het bestand wordt voor iedereen in de sessie verwijderd.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Downloaden</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Kies een bestand om te delen</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 gedownload</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Voer het adres van een webpagina of een online video in</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Voer een geldig webadres in</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Hervatten</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Uploaden bezig</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Wacht tot de huidige upload is voltooid.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderatormodus is aan</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Aantekeningen zijn uit</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>De moderator heeft aantekeningen uitgeschakeld.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Presenteren is uit</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Alleen de moderator kan een presentatie starten.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Alleen de moderator kan schermen aan het raster toevoegen.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Een deelnemer uitnodigen</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Sessie-ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Vertrouw de nieuwe identiteit alleen als je weet waarom deze is gewijzigd.</tran
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 is niet meer beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Vergader-ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video wordt gepresenteerd...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Deze video wordt momenteel op het hoofdscherm in de ruimte getoond</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Weblink wordt gepresenteerd...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Deze weblink wordt momenteel op het hoofdscherm in de ruimte getoond</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Klaar om af te spelen</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Wordt afgespeeld...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Weet je zeker dat je alle aantekeningen wilt wissen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Dit kan niet ongedaan worden gemaakt, de aantekeningen van alle deelnemers worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Deel bestanden en weblinks met andere deelnemers</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Er is nog niets gedeeld</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Upload als eerste een bestand of deel een link...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Er zijn nog geen video’s gedeeld</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Upload een videobestand vanaf je computer...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Er zijn nog geen links gedeeld</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Deel een weblink...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Er zijn nog geen andere bestanden gedeeld</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Deel als eerste een document, pdf, afbeelding enz...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Let op: alle gedeelde items worden verwijderd wanneer je sessie eindigt.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Deel een bestand vanaf je computer</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Deel een weblink of webvideo</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Video uploaden...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Bestand uploaden...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Uploadfout!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Uploaden mislukt. Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Uploaden geannuleerd!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Uploaden geannuleerd. Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Bestand wordt geüpload...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Weet je zeker dat je deze video uit de gedeelde items wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Dit kan niet ongedaan worden gemaakt en wordt verwijderd uit de gedeelde items van alle verbonden deelnemers.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Weet je zeker dat je deze weblink uit de gedeelde items wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Weet je zeker dat je dit bestand uit de gedeelde items wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zipbestand</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Afbeeldingsbestand</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Audiobestand</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Tekstbestand</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Pdf-bestand</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Kies een bestand</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Dit bestand kan niet worden gedeeld</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Bestanden van dit type kunnen niet worden gedeeld. Kies een video, een afbeelding, een audiobestand, een document, een pdf of een zipbestand.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Dit bestand is leeg of te groot om te delen. Kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Dit bestand kan niet worden gevonden of geopend. Kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Een weblink delen</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Website-url</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Dit lijkt geen geldige weblink. Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Link toevoegen</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Je bestand kan nu niet worden toegevoegd</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Er wordt al een ander bestand naar de sessie geüpload. Wacht tot het uploaden klaar is en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Aantekeningen uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>De moderatormodus is ingeschakeld. Aantekeningen kunnen alleen door de huidige presentator en op het hoofdscherm worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presenteren uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>De moderatormodus is ingeschakeld. Gedeelde items kunnen alleen vanaf het hoofdscherm worden gepresenteerd.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>De rasterweergave is actief, dus het presenteren van dit item is uitgeschakeld. Als je dit item wilt presenteren, moet je eerst de rasterweergave verlaten.</translation>
     </message>
 </context>
 </TS>

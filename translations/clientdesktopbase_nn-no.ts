@@ -119,36 +119,8 @@
         <translation>Den delte skjermen blir vist her</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Ein video blir spelt av</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Ein delt video blir no vist på hovudskjermen i rommet</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Ei lenkje er open</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Ei delt lenkje blir no vist på hovudskjermen i rommet</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Skjermen til %1 blir no vist på hovudskjermen i rommet</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Videoen din blir vist på hovudskjermen i rommet</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Videoen din er klar</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Videoen din blir spelt av</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Fleire deltakarar blir viste på hovudskjermen</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Vil du tømme merknadene?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Alle merknader på den delte skjermen blir fjerna.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Filer, videoar og lenkjer som er delte i denne økta</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videoar</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Lastar opp...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Ingenting er delt enno</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Del filer, videoar og lenkjer med alle i økta</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Ingen videoar er delte enno</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Delte videoar blir viste her</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Ingen lenkjer er delte enno</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Delte lenkjer blir viste her</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Ingen filer er delte enno</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Delte dokument, bilete og andre filer blir viste her</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Dette elementet vart fjerna frå økta</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Del ei fil</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokument, bilete, lyd og video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Del ei lenkje</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Ei nettside eller ein nettvideo</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Presenter</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Lastar opp video</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Lastar opp fil</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Opplastinga mislukkast</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Elementet kunne ikkje lastast opp.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Prøv på nytt</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Opplastinga vart avbroten</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Opplastinga vart avbroten.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Lastar opp</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Vil du fjerne videoen?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Videoen blir fjerna for alle i økta.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Vil du fjerne lenkja?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Lenkja blir fjerna for alle i økta.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Vil du fjerne fila?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Fila blir fjerna for alle i økta.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Lyd</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Last ned</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Vel ei fil du vil dele</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 er lasta ned</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Skriv inn adressa til ei nettside eller ein nettvideo</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Skriv inn ei gyldig nettadresse</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Legg til</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Hald fram</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Opplasting pågår</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Vent til den pågåande opplastinga er ferdig.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderatormodus er på</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Merknader er slått av</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderatoren har slått av merknader.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Presentasjon er slått av</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Berre moderatoren kan starte ein presentasjon.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Berre moderatoren kan leggje til skjermar i rutenettet.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Inviter ein deltakar</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Økt-ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Stol berre på den nye identiteten viss du veit kvifor han er endra.</translatio
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 er ikkje lenger tilgjengeleg.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Møte-ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video vert presentert...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Denne videoen vert vist på hovudskjermen i rommet no</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Nettlenkje vert presentert...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Denne nettlenkja vert vist på hovudskjermen i rommet no</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Klar til avspeling</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Spelar av...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Er du sikker på at du vil fjerne alle merknadene?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Dette kan ikkje angrast, merknadene til alle deltakarane vert fjerna</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Del filer og nettlenkjer med andre deltakarar</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Ingenting er delt enno</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Ver den første til å lasta opp ei fil eller dela ei lenkje...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Ingen videoar er delte enno</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Last opp ei videofil frå datamaskina di...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Ingen lenkjer er delte enno</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Del ei nettlenkje...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Ingen andre filer er delte enno</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Ver den første til å dela eit dokument, ein PDF, eit bilete osb...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Merk at alle delte element vert fjerna når økta di tek slutt.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Del ei fil frå datamaskina di</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Del ei nettlenkje eller ein nettvideo</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Lastar opp video...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Lastar opp fil...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Opplastingsfeil!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Opplastinga mislukkast. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Opplastinga vart avbroten!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Opplastinga vart avbroten. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Fil vert lasta opp...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Er du sikker på at du vil fjerne denne videoen frå dei delte elementa?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Dette kan ikkje angrast og vert fjerna frå dei delte elementa til alle tilkopla deltakarar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Er du sikker på at du vil fjerne denne nettlenkja frå dei delte elementa?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Er du sikker på at du vil fjerne denne fila frå dei delte elementa?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-fil</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Biletfil</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Lydfil</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Rein tekstfil</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-fil</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Vel ei fil</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Denne fila kan ikkje delast</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Filer av denne typen kan ikkje delast. Vel ein video, eit bilete, ei lydfil, eit dokument, ein PDF eller ei zip-fil.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Denne fila er tom eller for stor til å delast. Vel ei anna fil.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Denne fila finst ikkje eller kan ikkje opnast. Vel ei anna fil.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Del ei nettlenkje</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Nettstadens URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Dette ser ikkje ut som ei gyldig nettlenkje. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Legg til lenkje</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Fila di kan ikkje leggjast til akkurat no</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Ei anna fil vert lasta opp til økta. Vent til opplastinga er ferdig, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Merknader deaktiverte</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderatormodus er aktivert. Merknader kan berre leggjast til av den noverande presentatøren og på hovudskjermen.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presentasjon deaktivert</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderatormodus er aktivert. Delte element kan berre presenterast frå hovudskjermen.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Rutenettvising er aktiv, så presentasjon av dette elementet er deaktivert. Viss du må presentere elementet, må du først gå ut av rutenettvisinga.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Udostępniony ekran pojawi się tutaj</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Odtwarzany jest film</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Udostępniony film jest obecnie wyświetlany na wyświetlaczu głównym w sali</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Otwarto link</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Udostępniony link jest obecnie wyświetlany na wyświetlaczu głównym w sali</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Ekran użytkownika %1 jest obecnie wyświetlany na wyświetlaczu głównym w sali</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Twój film jest wyświetlany na wyświetlaczu głównym w sali</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Twój film jest gotowy</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Twój film jest odtwarzany</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Na wyświetlaczu głównym widocznych jest kilku uczestników</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Wyczyścić adnotacje?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Wszystkie adnotacje na udostępnionym ekranie zostaną usunięte.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Pliki, filmy i linki udostępnione w tej sesji</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Filmy</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Przekazywanie...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Nic jeszcze nie udostępniono</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Udostępniaj pliki, filmy i linki wszystkim uczestnikom sesji</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Nie udostępniono jeszcze filmów</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Udostępnione filmy pojawią się tutaj</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Nie udostępniono jeszcze linków</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Udostępnione linki pojawią się tutaj</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Nie udostępniono jeszcze plików</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Udostępnione dokumenty, obrazy i inne pliki pojawią się tutaj</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Ten element został usunięty z sesji</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Udostępnij plik</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumenty, obrazy, dźwięk i wideo</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Udostępnij link</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Strona internetowa lub film online</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Prezentuj</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Przekazywanie filmu</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Przekazywanie pliku</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Przekazywanie nie powiodło się</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Nie można przekazać elementu.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Przekazywanie anulowane</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Przekazywanie zostało anulowane.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Przekazywanie</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Usunąć film?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Film zostanie usunięty dla wszystkich uczestników sesji.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Usunąć link?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Link zostanie usunięty dla wszystkich uczestników sesji.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Usunąć plik?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Plik zostanie usunięty dla wszystkich uczestników sesji.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Dźwięk</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Pobierz</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Wybierz plik do udostępnienia</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Pobrano: %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Wprowadź adres strony internetowej lub filmu online</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Wprowadź prawidłowy adres internetowy</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Wznów</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Trwa przekazywanie</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Poczekaj, aż bieżące przekazywanie się zakończy.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Tryb moderatora jest włączony</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Adnotacje są wyłączone</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderator wyłączył adnotacje.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Prezentowanie jest wyłączone</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Tylko moderator może rozpocząć prezentację.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Tylko moderator może dodawać ekrany do siatki.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Zaproś uczestnika</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Identyfikator sesji: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Ufaj nowej tożsamości tylko wtedy, gdy wiesz, dlaczego się zmieniła.</transl
     <message>
         <source>%1 is no longer available.</source>
         <translation>Urządzenie %1 nie jest już dostępne.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID spotkania: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Prezentowanie wideo...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>To wideo jest obecnie wyświetlane na głównym ekranie w sali</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Prezentowanie linku internetowego...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Ten link internetowy jest obecnie wyświetlany na głównym ekranie w sali</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Gotowe do odtworzenia</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Odtwarzanie...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Czy na pewno chcesz wyczyścić wszystkie adnotacje?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Tej operacji nie można cofnąć, adnotacje wszystkich uczestników zostaną usunięte</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Udostępniaj pliki i linki internetowe innym uczestnikom</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Jeszcze nic nie udostępniono</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Bądź pierwszą osobą, która prześle plik lub udostępni link...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Jeszcze nie udostępniono żadnych filmów</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Prześlij plik wideo ze swojego komputera...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Jeszcze nie udostępniono żadnych linków</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Udostępnij link internetowy...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Jeszcze nie udostępniono żadnych innych plików</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Bądź pierwszą osobą, która udostępni dokument, PDF, obraz itp...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Pamiętaj, że wszystkie udostępnione elementy zostaną usunięte po zakończeniu sesji.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Udostępnij plik ze swojego komputera</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Udostępnij link internetowy lub wideo z sieci</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Przesyłanie wideo...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Przesyłanie pliku...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Błąd przesyłania!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Przesyłanie nie powiodło się. Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Przesyłanie anulowane!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Przesyłanie anulowane. Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Trwa przesyłanie pliku...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Czy na pewno chcesz usunąć to wideo z udostępnionych elementów?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Tej operacji nie można cofnąć, a element zostanie usunięty z udostępnionych elementów wszystkich połączonych uczestników.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Czy na pewno chcesz usunąć ten link internetowy z udostępnionych elementów?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Czy na pewno chcesz usunąć ten plik z udostępnionych elementów?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Plik zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Plik obrazu</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Plik audio</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Plik zwykłego tekstu</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Plik PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Nie można udostępnić tego pliku</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Plików tego typu nie można udostępniać. Wybierz wideo, obraz, plik audio, dokument, PDF lub plik zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Ten plik jest pusty lub zbyt duży, aby go udostępnić. Wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Nie można znaleźć lub otworzyć tego pliku. Wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Udostępnij link internetowy</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Adres URL witryny</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>To nie wygląda na prawidłowy link internetowy. Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Dodaj link</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>W tej chwili nie można dodać Twojego pliku</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Do sesji jest przesyłany inny plik. Poczekaj na zakończenie przesyłania i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Adnotacje wyłączone</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Tryb moderatora jest włączony. Adnotacje może dodawać tylko bieżący prezenter oraz ekran główny.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Prezentowanie wyłączone</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Tryb moderatora jest włączony. Udostępnione elementy można prezentować tylko z ekranu głównego.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Widok siatki jest aktywny, więc prezentowanie tego elementu jest wyłączone. Aby zaprezentować ten element, najpierw zamknij widok siatki.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>O ecrã partilhado aparecerá aqui</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Está a ser reproduzido um vídeo</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Está a ser mostrado um vídeo partilhado no ecrã principal da sala</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Está aberto um link</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Está a ser mostrado um link partilhado no ecrã principal da sala</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>O ecrã de %1 está a ser mostrado no ecrã principal da sala</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>O seu vídeo está a ser mostrado no ecrã principal da sala</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>O seu vídeo está pronto</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>O seu vídeo está a ser reproduzido</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Estão a ser mostrados vários participantes no ecrã principal</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Limpar anotações?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Todas as anotações no ecrã partilhado serão removidas.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Parar</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Ficheiros, vídeos e links partilhados nesta sessão</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Vídeos</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>A carregar...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Ainda não foi partilhado nada</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Partilhe ficheiros, vídeos e links com todos os participantes da sessão</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Ainda não foram partilhados vídeos</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Os vídeos partilhados aparecerão aqui</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Ainda não foram partilhados links</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Os links partilhados aparecerão aqui</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Ainda não foram partilhados ficheiros</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Os documentos, imagens e outros ficheiros partilhados aparecerão aqui</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Este item foi removido da sessão</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Partilhar um ficheiro</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documentos, imagens, áudio e vídeo</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Partilhar um link</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Uma página web ou um vídeo online</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Apresentar</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>A carregar o vídeo</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>A carregar o ficheiro</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Falha no carregamento</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Não foi possível carregar o item.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Carregamento cancelado</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>O carregamento foi cancelado.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>A carregar</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Remover vídeo?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>O vídeo será removido para todos os participantes da sessão.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Remover link?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>O link será removido para todos os participantes da sessão.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Remover ficheiro?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>O ficheiro será removido para todos os participantes da sessão.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Áudio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Transferir</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Escolha um ficheiro para partilhar</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 transferido</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Introduza o endereço de uma página web ou de um vídeo online</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Introduza um endereço web válido</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Retomar</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Carregamento em curso</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Aguarde até que o carregamento atual termine.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>O modo de moderador está ativado</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>As anotações estão desativadas</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>O moderador desativou as anotações.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>As apresentações estão desativadas</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Só o moderador pode iniciar uma apresentação.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Só o moderador pode adicionar ecrãs à grelha.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Convidar um participante</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID da sessão: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Confie na nova identidade apenas se souber porque mudou.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 já não está disponível.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID da reunião: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Vídeo a ser apresentado...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Este vídeo está a ser mostrado no ecrã principal da sala</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Ligação web a ser apresentada...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Esta ligação web está a ser mostrada no ecrã principal da sala</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Pronto a reproduzir</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>A reproduzir...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Tem a certeza de que pretende limpar todas as anotações?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Esta ação não pode ser anulada, as anotações de todos os participantes serão removidas</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Partilhe ficheiros e ligações web com outros participantes</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Ainda não foi partilhado nada</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Seja o primeiro a carregar um ficheiro ou a partilhar uma ligação...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Ainda não foram partilhados vídeos</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Carregue um ficheiro de vídeo a partir do seu computador...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Ainda não foram partilhadas ligações</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Partilhe uma ligação web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Ainda não foram partilhados outros ficheiros</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Seja o primeiro a partilhar um documento, PDF, imagem, etc...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Tenha em atenção que todos os itens partilhados serão removidos quando a sua sessão terminar.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Partilhe um ficheiro a partir do seu computador</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Partilhe uma ligação web ou um vídeo web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>A carregar vídeo...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>A carregar ficheiro...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Erro no carregamento!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>O carregamento falhou. Tente novamente</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Carregamento cancelado!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Carregamento cancelado. Tente novamente</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Ficheiro a ser carregado...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Tem a certeza de que pretende remover este vídeo dos itens partilhados?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Esta ação não pode ser anulada e o item será removido dos itens partilhados de todos os participantes ligados.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Tem a certeza de que pretende remover esta ligação web dos itens partilhados?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Tem a certeza de que pretende remover este ficheiro dos itens partilhados?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Ficheiro zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Ficheiro de imagem</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Ficheiro de áudio</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Ficheiro de texto simples</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Ficheiro PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Escolher um ficheiro</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Não é possível partilhar este ficheiro</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Os ficheiros deste tipo não podem ser partilhados. Escolha um vídeo, uma imagem, um ficheiro de áudio, um documento, um PDF ou um ficheiro zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Este ficheiro está vazio ou é demasiado grande para ser partilhado. Escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Não é possível encontrar ou abrir este ficheiro. Escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Partilhar uma ligação web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL do site</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Esta ligação web não parece válida. Tente novamente</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Adicionar ligação</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Não é possível adicionar o seu ficheiro neste momento</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Está a ser carregado outro ficheiro para a sessão. Aguarde que o carregamento termine e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Anotações desativadas</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>O modo de moderador está ativado. As anotações só podem ser adicionadas pelo apresentador atual e no ecrã principal.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Apresentação desativada</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>O modo de moderador está ativado. Os itens partilhados só podem ser apresentados a partir do ecrã principal.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>A vista em grelha está ativa, por isso a apresentação deste item está desativada. Se precisar de apresentar este item, terá primeiro de sair da vista em grelha.</translation>
     </message>
 </context>
 </TS>

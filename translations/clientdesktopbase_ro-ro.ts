@@ -119,36 +119,8 @@
         <translation>Ecranul partajat va apărea aici</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Se redă un videoclip</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Un videoclip partajat este afișat acum pe ecranul principal al sălii</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Este deschis un link</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Un link partajat este afișat acum pe ecranul principal al sălii</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Ecranul lui %1 este afișat acum pe ecranul principal al sălii</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Videoclipul dvs. este afișat pe ecranul principal al sălii</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Videoclipul dvs. este pregătit</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Videoclipul dvs. este în curs de redare</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Mai mulți participanți sunt afișați pe ecranul principal</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Ștergeți adnotările?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Toate adnotările de pe ecranul partajat vor fi eliminate.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Opriți</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Fișiere, videoclipuri și linkuri partajate în această sesiune</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videoclipuri</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Se încarcă...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Nimic partajat încă</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Partajați fișiere, videoclipuri și linkuri cu toți participanții la sesiune</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Niciun videoclip partajat încă</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Videoclipurile partajate vor apărea aici</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Niciun link partajat încă</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Linkurile partajate vor apărea aici</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Niciun fișier partajat încă</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Documentele, imaginile și alte fișiere partajate vor apărea aici</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Acest element a fost eliminat din sesiune</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Partajați un fișier</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Documente, imagini, audio și video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Partajați un link</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>O pagină web sau un videoclip online</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Prezentați</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Se încarcă videoclipul</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Se încarcă fișierul</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Încărcarea nu a reușit</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Elementul nu a putut fi încărcat.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Încercați din nou</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Încărcare anulată</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Încărcarea a fost anulată.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Se încarcă</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Eliminați videoclipul?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Videoclipul va fi eliminat pentru toți participanții la sesiune.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Eliminați linkul?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Linkul va fi eliminat pentru toți participanții la sesiune.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Eliminați fișierul?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Fișierul va fi eliminat pentru toți participanții la sesiune.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Audio</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Descărcați</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Alegeți un fișier de partajat</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 descărcat</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Introduceți adresa unei pagini web sau a unui videoclip online</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Introduceți o adresă web validă</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adăugați</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Reluați</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Încărcare în curs</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Așteptați până se termină încărcarea curentă.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Modul moderator este activat</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Adnotările sunt dezactivate</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderatorul a dezactivat adnotările.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Prezentarea este dezactivată</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Numai moderatorul poate începe o prezentare.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Numai moderatorul poate adăuga ecrane în grilă.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Invitați un participant</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID sesiune: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Aveți încredere în noua identitate numai dacă știți de ce s-a schimbat.</t
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 nu mai este disponibil.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID întâlnire: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Se prezintă un videoclip...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Acest videoclip este afișat acum pe ecranul principal al sălii</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Se prezintă un link web...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Acest link web este afișat acum pe ecranul principal al sălii</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Gata de redare</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Se redă...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Sigur doriți să ștergeți toate adnotările?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Acțiunea nu poate fi anulată, adnotările tuturor participanților vor fi eliminate</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Partajați fișiere și linkuri web cu ceilalți participanți</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Încă nu s-a partajat nimic</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Fiți primul care încarcă un fișier sau partajează un link...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Încă nu s-au partajat videoclipuri</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Încărcați un fișier video de pe computer...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Încă nu s-au partajat linkuri</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Partajați un link web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Încă nu s-au partajat alte fișiere</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Fiți primul care partajează un document, un PDF, o imagine etc...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Rețineți că toate elementele partajate vor fi eliminate când se încheie sesiunea.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Partajați un fișier de pe computer</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Partajați un link web sau un videoclip web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Se încarcă videoclipul...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Se încarcă fișierul...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Eroare la încărcare!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Încărcarea a eșuat. Încercați din nou</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Încărcare anulată!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Încărcare anulată. Încercați din nou</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Se încarcă un fișier...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Sigur doriți să eliminați acest videoclip din elementele partajate?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Acțiunea nu poate fi anulată, iar elementul va fi eliminat din elementele partajate ale tuturor participanților conectați.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Sigur doriți să eliminați acest link web din elementele partajate?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Sigur doriți să eliminați acest fișier din elementele partajate?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Fișier zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Fișier audio</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Fișier text simplu</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Fișier PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Alegeți un fișier</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Acest fișier nu poate fi partajat</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Fișierele de acest tip nu pot fi partajate. Alegeți un videoclip, o imagine, un fișier audio, un document, un PDF sau un fișier zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Acest fișier este gol sau prea mare pentru a fi partajat. Alegeți alt fișier.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Acest fișier nu poate fi găsit sau deschis. Alegeți alt fișier.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Partajați un link web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL-ul site-ului web</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Acesta nu pare un link web valid. Încercați din nou</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Adăugați linkul</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Fișierul nu poate fi adăugat acum</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Un alt fișier se încarcă în sesiune. Așteptați finalizarea încărcării și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Adnotări dezactivate</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Modul moderator este activat. Adnotările pot fi adăugate doar de prezentatorul curent și de pe ecranul principal.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Prezentare dezactivată</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Modul moderator este activat. Elementele partajate pot fi prezentate doar de pe ecranul principal.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Vizualizarea grilă este activă, așa că prezentarea acestui element este dezactivată. Dacă trebuie să prezentați acest element, ieșiți mai întâi din vizualizarea grilă.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Здесь появится общий экран</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Воспроизводится видео</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>На главном дисплее в помещении сейчас показывается общее видео</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Открыта ссылка</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>На главном дисплее в помещении сейчас показывается общая ссылка</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>На главном дисплее в помещении сейчас показывается экран пользователя %1</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Ваше видео показывается на главном дисплее в помещении</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Ваше видео готово</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Ваше видео воспроизводится</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>На главном дисплее показаны несколько участников</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Очистить аннотации?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Все аннотации на общем экране будут удалены.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Остановить</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Файлы, видео и ссылки, которыми поделились в этом сеансе</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Видео</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Пока ничем не поделились</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Делитесь файлами, видео и ссылками со всеми участниками сеанса</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Пока нет общих видео</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Здесь появятся общие видео</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Пока нет общих ссылок</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Здесь появятся общие ссылки</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Пока нет общих файлов</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Здесь появятся общие документы, изображения и другие файлы</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Этот элемент был удалён из сеанса</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Поделиться файлом</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Документы, изображения, аудио и видео</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Поделиться ссылкой</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Веб-страница или онлайн-видео</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Показать</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Загрузка видео</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Загрузка файла</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Не удалось загрузить</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Не удалось загрузить элемент.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Повторить попытку</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Загрузка отменена</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Загрузка была отменена.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Удалить видео?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Видео будет удалено для всех участников сеанса.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Удалить ссылку?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Ссылка будет удалена для всех участников сеанса.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Удалить файл?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Файл будет удалён для всех участников сеанса.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Аудио</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Скачать</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Выберите файл, чтобы поделиться им</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Скачано: %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Введите адрес веб-страницы или онлайн-видео</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Введите правильный веб-адрес</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Идёт загрузка</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Дождитесь завершения текущей загрузки.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Режим модератора включён</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Аннотации отключены</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Модератор отключил аннотации.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Показ отключён</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Начать показ может только модератор.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Добавлять экраны в сетку может только модератор.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Пригласить участника</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Идентификатор сеанса: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>Устройство %1 больше недоступно.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID встречи: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Показ видео...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Это видео сейчас показывается на главном экране в комнате</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Показ веб-ссылки...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Эта веб-ссылка сейчас показывается на главном экране в комнате</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Готово к воспроизведению</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Воспроизведение...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Вы уверены, что хотите удалить все пометки?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Это действие нельзя отменить, пометки всех участников будут удалены</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Делитесь файлами и веб-ссылками с другими участниками</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Пока ничего не опубликовано</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Загрузите файл или поделитесь ссылкой первым...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Пока не опубликовано ни одного видео</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Загрузите видеофайл с компьютера...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Пока не опубликовано ни одной ссылки</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Поделитесь веб-ссылкой...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Пока не опубликовано других файлов</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Поделитесь документом, PDF, изображением и т. д. первым...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Обратите внимание: все общие элементы будут удалены по окончании сеанса.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Поделиться файлом с компьютера</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Поделиться веб-ссылкой или веб-видео</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Загрузка видео...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Загрузка файла...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Ошибка загрузки!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Не удалось загрузить. Повторите попытку</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Загрузка отменена!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Загрузка отменена. Повторите попытку</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Идёт загрузка файла...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Вы уверены, что хотите удалить это видео из общих элементов?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Это действие нельзя отменить; элемент будет удалён из общих элементов всех подключённых участников.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Вы уверены, что хотите удалить эту веб-ссылку из общих элементов?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Вы уверены, что хотите удалить этот файл из общих элементов?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-файл</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Аудиофайл</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Простой текстовый файл</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Файл PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Выберите файл</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Не удаётся поделиться этим файлом</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Файлы этого типа нельзя опубликовать. Выберите видео, изображение, аудиофайл, документ, PDF или zip-файл.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Этот файл пуст или слишком велик для публикации. Выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Этот файл не найден или не открывается. Выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Поделиться веб-ссылкой</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL-адрес сайта</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Это не похоже на действительную веб-ссылку. Повторите попытку</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Добавить ссылку</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Сейчас нельзя добавить ваш файл</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>В сеанс загружается другой файл. Дождитесь окончания загрузки и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Пометки отключены</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Включён режим модератора. Пометки может добавлять только текущий докладчик и главный экран.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Показ отключён</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Включён режим модератора. Общие элементы можно показывать только с главного экрана.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Сейчас включён режим сетки, поэтому показ этого элемента отключён. Чтобы показать этот элемент, сначала выйдите из режима сетки.</translation>
     </message>
 </context>
 </TS>

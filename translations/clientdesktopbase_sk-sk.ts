@@ -119,36 +119,8 @@
         <translation>Tu sa zobrazí zdieľaná obrazovka</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Prehráva sa video</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Na hlavnom displeji v miestnosti sa práve zobrazuje zdieľané video</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Je otvorený odkaz</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Na hlavnom displeji v miestnosti sa práve zobrazuje zdieľaný odkaz</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Na hlavnom displeji v miestnosti sa práve zobrazuje obrazovka používateľa %1</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Vaše video sa zobrazuje na hlavnom displeji v miestnosti</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Vaše video je pripravené</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Vaše video sa prehráva</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Na hlavnom displeji sa zobrazuje niekoľko účastníkov</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Vymazať anotácie?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Všetky anotácie na zdieľanej obrazovke budú odstránené.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Zastaviť</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Súbory, videá a odkazy zdieľané v tejto relácii</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videá</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Nahráva sa...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Zatiaľ nič nie je zdieľané</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Zdieľajte súbory, videá a odkazy so všetkými účastníkmi relácie</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Zatiaľ nie sú zdieľané žiadne videá</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Tu sa zobrazia zdieľané videá</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Zatiaľ nie sú zdieľané žiadne odkazy</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Tu sa zobrazia zdieľané odkazy</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Zatiaľ nie sú zdieľané žiadne súbory</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Tu sa zobrazia zdieľané dokumenty, obrázky a ďalšie súbory</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Táto položka bola z relácie odstránená</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Zdieľať súbor</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumenty, obrázky, zvuk a video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Zdieľať odkaz</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Webová stránka alebo online video</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Prezentovať</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Nahráva sa video</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Nahráva sa súbor</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Nahrávanie zlyhalo</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Položku sa nepodarilo nahrať.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Skúsiť znova</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Nahrávanie zrušené</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Nahrávanie bolo zrušené.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Nahráva sa</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Odstrániť video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Video bude odstránené pre všetkých účastníkov relácie.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Odstrániť odkaz?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Odkaz bude odstránený pre všetkých účastníkov relácie.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Odstrániť súbor?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Súbor bude odstránený pre všetkých účastníkov relácie.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Zvuk</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Stiahnuť</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Vyberte súbor na zdieľanie</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Stiahnuté: %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Zadajte adresu webovej stránky alebo online videa</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Zadajte platnú webovú adresu</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Pridať</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Obnoviť</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Prebieha nahrávanie</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Počkajte, kým sa dokončí aktuálne nahrávanie.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Režim moderátora je zapnutý</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Anotácie sú vypnuté</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderátor vypol anotácie.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Prezentovanie je vypnuté</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Prezentáciu môže spustiť iba moderátor.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Obrazovky do mriežky môže pridávať iba moderátor.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Pozvať účastníka</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID relácie: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Novej identite dôverujte, iba ak viete, prečo sa zmenila.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 už nie je k dispozícii.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID stretnutia: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Prezentuje sa video...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Toto video sa práve zobrazuje na hlavnej obrazovke v miestnosti</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Prezentuje sa webový odkaz...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Tento webový odkaz sa práve zobrazuje na hlavnej obrazovke v miestnosti</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Pripravené na prehratie</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Prehráva sa...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Naozaj chcete vymazať všetky poznámky?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Túto akciu nie je možné vrátiť späť, poznámky všetkých účastníkov budú odstránené</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Zdieľajte súbory a webové odkazy s ostatnými účastníkmi</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Zatiaľ sa nič nezdieľalo</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Nahrajte ako prvý súbor alebo zdieľajte odkaz...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Zatiaľ sa nezdieľali žiadne videá</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Nahrajte videosúbor zo svojho počítača...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Zatiaľ sa nezdieľali žiadne odkazy</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Zdieľajte webový odkaz...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Zatiaľ sa nezdieľali žiadne ďalšie súbory</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Zdieľajte ako prvý dokument, PDF, obrázok atď...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Upozorňujeme, že po skončení relácie budú všetky zdieľané položky odstránené.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Zdieľajte súbor zo svojho počítača</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Zdieľajte webový odkaz alebo webové video</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Nahráva sa video...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Nahráva sa súbor...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Chyba nahrávania!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Nahrávanie zlyhalo. Skúste to znova</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Nahrávanie zrušené!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Nahrávanie zrušené. Skúste to znova</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Súbor sa nahráva...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Naozaj chcete odstrániť toto video zo zdieľaných položiek?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Túto akciu nie je možné vrátiť späť a položka bude odstránená zo zdieľaných položiek všetkých pripojených účastníkov.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Naozaj chcete odstrániť tento webový odkaz zo zdieľaných položiek?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Naozaj chcete odstrániť tento súbor zo zdieľaných položiek?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Súbor zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Obrázkový súbor</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Zvukový súbor</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Obyčajný textový súbor</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Súbor PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Vyberte súbor</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Tento súbor nie je možné zdieľať</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Súbory tohto typu nie je možné zdieľať. Vyberte video, obrázok, zvukový súbor, dokument, PDF alebo súbor zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Tento súbor je prázdny alebo príliš veľký na zdieľanie. Vyberte iný súbor.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Tento súbor sa nedá nájsť ani otvoriť. Vyberte iný súbor.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Zdieľať webový odkaz</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL webovej lokality</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Toto nevyzerá ako platný webový odkaz. Skúste to znova</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Pridať odkaz</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Váš súbor teraz nie je možné pridať</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Do relácie sa práve nahráva iný súbor. Počkajte na dokončenie nahrávania a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Poznámky vypnuté</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Režim moderátora je zapnutý. Poznámky môže pridávať len aktuálny prezentujúci a hlavná obrazovka.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Prezentovanie vypnuté</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Režim moderátora je zapnutý. Zdieľané položky možno prezentovať len z hlavnej obrazovky.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Je aktívne zobrazenie mriežky, preto je prezentovanie tejto položky vypnuté. Ak chcete túto položku prezentovať, najprv ukončite zobrazenie mriežky.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Deljeni zaslon bo prikazan tukaj</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Predvaja se videoposnetek</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Na glavnem zaslonu v prostoru je trenutno prikazan deljeni videoposnetek</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Povezava je odprta</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Na glavnem zaslonu v prostoru je trenutno prikazana deljena povezava</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Na glavnem zaslonu v prostoru je trenutno prikazan zaslon uporabnika %1</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Vaš videoposnetek je prikazan na glavnem zaslonu v prostoru</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Vaš videoposnetek je pripravljen</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Vaš videoposnetek se predvaja</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Na glavnem zaslonu je prikazanih več udeležencev</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Želite počistiti opombe?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Vse opombe na deljenem zaslonu bodo odstranjene.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Ustavi</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Datoteke, videoposnetki in povezave, deljeni v tej seji</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videoposnetki</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Nalaganje ...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Nič še ni deljeno</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Delite datoteke, videoposnetke in povezave z vsemi v seji</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Ni še deljenih videoposnetkov</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Deljeni videoposnetki bodo prikazani tukaj</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Ni še deljenih povezav</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Deljene povezave bodo prikazane tukaj</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Ni še deljenih datotek</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Deljeni dokumenti, slike in druge datoteke bodo prikazani tukaj</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Ta element je bil odstranjen iz seje</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Deli datoteko</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokumenti, slike, zvok in video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Deli povezavo</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Spletna stran ali spletni videoposnetek</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Predstavi</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Nalaganje videoposnetka</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Nalaganje datoteke</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Nalaganje ni uspelo</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Elementa ni bilo mogoče naložiti.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Poskusi znova</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Nalaganje preklicano</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Nalaganje je bilo preklicano.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Nalaganje</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Želite odstraniti videoposnetek?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Videoposnetek bo odstranjen za vse v seji.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Želite odstraniti povezavo?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Povezava bo odstranjena za vse v seji.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Želite odstraniti datoteko?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Datoteka bo odstranjena za vse v seji.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Zvok</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Besedilo</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Prenesi</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Izberite datoteko za deljenje</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Preneseno: %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Vnesite naslov spletne strani ali spletnega videoposnetka</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Vnesite veljaven spletni naslov</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Nadaljuj</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Nalaganje poteka</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Počakajte, da se trenutno nalaganje konča.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Način moderatorja je vklopljen</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Opombe so izklopljene</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderator je izklopil opombe.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Predstavljanje je izklopljeno</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Predstavitev lahko začne samo moderator.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Zaslone lahko v mrežo dodaja samo moderator.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Povabi udeleženca</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID seje: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Novi identiteti zaupajte le, če veste, zakaj se je spremenila.</translation>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 ni več na voljo.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID sestanka: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Predstavlja se videoposnetek...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Ta videoposnetek je trenutno prikazan na glavnem zaslonu v prostoru</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Predstavlja se spletna povezava...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Ta spletna povezava je trenutno prikazana na glavnem zaslonu v prostoru</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Pripravljeno za predvajanje</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Predvajanje...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Ali ste prepričani, da želite počistiti vse opombe?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Tega ni mogoče razveljaviti, opombe vseh udeležencev bodo odstranjene</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Delite datoteke in spletne povezave z drugimi udeleženci</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Nič še ni bilo deljeno</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Bodite prvi, ki naloži datoteko ali deli povezavo...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Noben videoposnetek še ni bil deljen</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Naložite videodatoteko iz svojega računalnika...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Nobena povezava še ni bila deljena</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Delite spletno povezavo...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Nobena druga datoteka še ni bila deljena</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Bodite prvi, ki deli dokument, PDF, sliko itd...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Upoštevajte, da bodo vsi deljeni elementi odstranjeni, ko se vaša seja konča.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Delite datoteko iz svojega računalnika</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Delite spletno povezavo ali spletni videoposnetek</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Nalaganje videoposnetka...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Nalaganje datoteke...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Napaka pri nalaganju!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Nalaganje ni uspelo. Poskusite znova</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Nalaganje preklicano!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Nalaganje preklicano. Poskusite znova</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Datoteka se nalaga...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Ali ste prepričani, da želite odstraniti ta videoposnetek iz deljenih elementov?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Tega ni mogoče razveljaviti, element pa bo odstranjen iz deljenih elementov vseh povezanih udeležencev.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Ali ste prepričani, da želite odstraniti to spletno povezavo iz deljenih elementov?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Ali ste prepričani, da želite odstraniti to datoteko iz deljenih elementov?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Datoteka zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Zvočna datoteka</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Navadna besedilna datoteka</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Datoteka PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Izberite datoteko</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Te datoteke ni mogoče deliti</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Datotek te vrste ni mogoče deliti. Izberite videoposnetek, sliko, zvočno datoteko, dokument, PDF ali datoteko zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Ta datoteka je prazna ali prevelika za deljenje. Izberite drugo datoteko.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Te datoteke ni mogoče najti ali odpreti. Izberite drugo datoteko.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Deli spletno povezavo</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL spletnega mesta</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>To ni videti kot veljavna spletna povezava. Poskusite znova</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Dodaj povezavo</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Vaše datoteke trenutno ni mogoče dodati</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>V sejo se nalaga druga datoteka. Počakajte, da se nalaganje konča, in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Opombe onemogočene</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Način moderatorja je omogočen. Opombe lahko dodajata le trenutni predstavitelj in glavni zaslon.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Predstavljanje onemogočeno</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Način moderatorja je omogočen. Deljene elemente je mogoče predstavljati le z glavnega zaslona.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Pogled mreže je aktiven, zato je predstavljanje tega elementa onemogočeno. Če morate predstaviti ta element, najprej zapustite pogled mreže.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Den delade skärmen visas här</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>En video spelas upp</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>En delad video visas just nu på huvudskärmen i rummet</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>En länk är öppen</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>En delad länk visas just nu på huvudskärmen i rummet</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Skärmen som %1 delar visas just nu på huvudskärmen i rummet</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Din video visas på huvudskärmen i rummet</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Din video är klar</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Din video spelas upp</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Flera deltagare visas på huvudskärmen</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Rensa anteckningar?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Alla anteckningar på den delade skärmen tas bort.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Stoppa</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Filer, videor och länkar som delats i den här sessionen</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videor</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Laddar upp...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Inget har delats än</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Dela filer, videor och länkar med alla i sessionen</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Inga videor har delats än</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Delade videor visas här</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Inga länkar har delats än</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Delade länkar visas här</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Inga filer har delats än</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Delade dokument, bilder och andra filer visas här</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Det här objektet har tagits bort från sessionen</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Dela en fil</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Dokument, bilder, ljud och video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Dela en länk</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>En webbsida eller en onlinevideo</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Presentera</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Laddar upp video</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Laddar upp fil</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Uppladdningen misslyckades</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Objektet kunde inte laddas upp.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Försök igen</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Uppladdningen avbröts</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Uppladdningen avbröts.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Laddar upp</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Ta bort video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Videon tas bort för alla i sessionen.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Ta bort länk?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Länken tas bort för alla i sessionen.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Ta bort fil?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Filen tas bort för alla i sessionen.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Ljud</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Ladda ned</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Välj en fil att dela</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 har laddats ned</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Ange adressen till en webbsida eller en onlinevideo</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Ange en giltig webbadress</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Lägg till</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Återuppta</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Uppladdning pågår</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Vänta tills den pågående uppladdningen är klar.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderatorläget är på</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Anteckningar är avstängda</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderatorn har stängt av anteckningar.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Presentation är avstängd</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Endast moderatorn kan starta en presentation.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Endast moderatorn kan lägga till skärmar i rutnätet.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Bjud in en deltagare</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Sessions-ID: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Lita bara på den nya identiteten om du vet varför den har ändrats.</translati
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 är inte längre tillgänglig.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Mötes-ID: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video presenteras...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Den här videon visas just nu på huvudskärmen i rummet</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Webblänk presenteras...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Den här webblänken visas just nu på huvudskärmen i rummet</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Redo att spela upp</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Spelar upp...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Vill du verkligen rensa alla anteckningar?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Det går inte att ångra, alla deltagares anteckningar tas bort</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Dela filer och webblänkar med andra deltagare</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Inget har delats ännu</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Bli först med att ladda upp en fil eller dela en länk...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Inga videor har delats ännu</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Ladda upp en videofil från din dator...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Inga länkar har delats ännu</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Dela en webblänk...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Inga andra filer har delats ännu</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Bli först med att dela ett dokument, en PDF, en bild osv...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Observera att alla delade objekt tas bort när din session avslutas.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Dela en fil från din dator</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Dela en webblänk eller en webbvideo</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Laddar upp video...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Laddar upp fil...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Uppladdningsfel!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Uppladdningen misslyckades. Försök igen</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Uppladdningen avbröts!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Uppladdningen avbröts. Försök igen</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Fil laddas upp...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Vill du verkligen ta bort den här videon från de delade objekten?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Det går inte att ångra och tas bort från de delade objekten hos alla anslutna deltagare.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Vill du verkligen ta bort den här webblänken från de delade objekten?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Vill du verkligen ta bort den här filen från de delade objekten?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-fil</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Bildfil</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Ljudfil</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Vanlig textfil</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF-fil</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Välj en fil</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Den här filen kan inte delas</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Filer av den här typen kan inte delas. Välj en video, en bild, en ljudfil, ett dokument, en PDF eller en zip-fil.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Den här filen är tom eller för stor för att delas. Välj en annan fil.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Den här filen kan inte hittas eller öppnas. Välj en annan fil.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Dela en webblänk</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Webbplatsens URL</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Det där ser inte ut som en giltig webblänk. Försök igen</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Lägg till länk</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Det går inte att lägga till din fil just nu</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>En annan fil laddas upp till sessionen. Vänta tills uppladdningen är klar och försök igen.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Anteckningar inaktiverade</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderatorläget är aktiverat. Anteckningar kan bara läggas till av den aktuella presentatören och på huvudskärmen.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Presentation inaktiverad</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderatorläget är aktiverat. Delade objekt kan bara presenteras från huvudskärmen.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Rutnätsvyn är aktiv, så presentation av det här objektet är inaktiverad. Om du behöver presentera objektet måste du först lämna rutnätsvyn.</translation>
     </message>
 </context>
 </TS>

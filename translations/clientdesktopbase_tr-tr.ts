@@ -119,36 +119,8 @@
         <translation>Paylaşılan ekran burada görünecek</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Bir video oynatılıyor</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Paylaşılan bir video şu anda salonun ana ekranında gösteriliyor</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Bir bağlantı açık</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Paylaşılan bir bağlantı şu anda salonun ana ekranında gösteriliyor</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>%1 adlı kişinin ekranı şu anda salonun ana ekranında gösteriliyor</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Videonuz salonun ana ekranında gösteriliyor</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Videonuz hazır</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Videonuz oynatılıyor</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Ana ekranda birden fazla katılımcı gösteriliyor</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Ek açıklamalar temizlensin mi?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Paylaşılan ekrandaki tüm ek açıklamalar kaldırılacak.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Durdur</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Bu oturumda paylaşılan dosyalar, videolar ve bağlantılar</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Videolar</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Karşıya yükleniyor...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Henüz hiçbir şey paylaşılmadı</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Dosyaları, videoları ve bağlantıları oturumdaki herkesle paylaşın</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Henüz video paylaşılmadı</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Paylaşılan videolar burada görünecek</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Henüz bağlantı paylaşılmadı</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Paylaşılan bağlantılar burada görünecek</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Henüz dosya paylaşılmadı</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Paylaşılan belgeler, görüntüler ve diğer dosyalar burada görünecek</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Bu öğe oturumdan kaldırıldı</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Dosya paylaş</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Belgeler, görüntüler, ses ve video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Bağlantı paylaş</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Bir web sayfası veya çevrimiçi video</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Sunum yap</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Video karşıya yükleniyor</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Dosya karşıya yükleniyor</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Karşıya yükleme başarısız oldu</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Öğe karşıya yüklenemedi.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Yeniden dene</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Karşıya yükleme iptal edildi</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Karşıya yükleme iptal edildi.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Karşıya yükleniyor</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Video kaldırılsın mı?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Video, oturumdaki herkes için kaldırılacak.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Bağlantı kaldırılsın mı?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Bağlantı, oturumdaki herkes için kaldırılacak.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Dosya kaldırılsın mı?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Dosya, oturumdaki herkes için kaldırılacak.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Ses</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Metin</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>İndir</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Paylaşılacak bir dosya seçin</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>%1 indirildi</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Bir web sayfasının veya çevrimiçi videonun adresini girin</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Lütfen geçerli bir web adresi girin</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ekle</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Sürdür</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Karşıya yükleme devam ediyor</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Lütfen geçerli karşıya yükleme bitene kadar bekleyin.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Moderatör modu açık</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Ek açıklamalar kapalı</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Moderatör ek açıklamaları kapattı.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Sunum kapalı</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Yalnızca moderatör sunum başlatabilir.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Yalnızca moderatör ızgaraya ekran ekleyebilir.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Bir katılımcı davet et</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Oturum kimliği: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Yeni kimliğe yalnızca neden değiştiğini biliyorsanız güvenin.</translatio
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 artık kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>Toplantı kimliği: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Video sunuluyor...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Bu video şu anda odanın ana ekranında gösteriliyor</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Web bağlantısı sunuluyor...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Bu web bağlantısı şu anda odanın ana ekranında gösteriliyor</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Oynatmaya hazır</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Oynatılıyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Tüm ek açıklamaları temizlemek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Bu işlem geri alınamaz, tüm katılımcıların ek açıklamaları kaldırılacak</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Dosyaları ve web bağlantılarını diğer katılımcılarla paylaşın</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Henüz hiçbir şey paylaşılmadı</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Bir dosya yükleyen veya bir bağlantı paylaşan ilk kişi olun...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Henüz video paylaşılmadı</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Bilgisayarınızdan bir video dosyası yükleyin...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Henüz bağlantı paylaşılmadı</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Bir web bağlantısı paylaşın...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Henüz başka dosya paylaşılmadı</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Bir belge, PDF, görüntü vb. paylaşan ilk kişi olun...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Oturumunuz sona erdiğinde paylaşılan tüm öğelerin kaldırılacağını lütfen unutmayın.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Bilgisayarınızdan bir dosya paylaşın</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Bir web bağlantısı veya web videosu paylaşın</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Video yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Dosya yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Yükleme hatası!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Yükleme başarısız oldu. Lütfen tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Yükleme iptal edildi!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Yükleme iptal edildi. Lütfen tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Dosya yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Bu videoyu paylaşılan öğelerden kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Bu işlem geri alınamaz ve öğe, bağlı tüm katılımcıların paylaşılan öğelerinden kaldırılır.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Bu web bağlantısını paylaşılan öğelerden kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Bu dosyayı paylaşılan öğelerden kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip dosyası</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Görüntü dosyası</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Ses dosyası</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Düz metin dosyası</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF dosyası</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Bir dosya seçin</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Bu dosya paylaşılamıyor</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Bu türdeki dosyalar paylaşılamaz. Lütfen bir video, görüntü, ses dosyası, belge, PDF veya zip dosyası seçin.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Bu dosya boş veya paylaşılamayacak kadar büyük. Lütfen başka bir dosya seçin.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Bu dosya bulunamıyor veya açılamıyor. Lütfen başka bir dosya seçin.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Bir web bağlantısı paylaşın</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>Web sitesi URL'si</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Bu geçerli bir web bağlantısına benzemiyor. Lütfen tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Bağlantı ekle</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Dosyanız şu anda eklenemiyor</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Oturuma başka bir dosya yükleniyor. Lütfen yüklemenin tamamlanmasını bekleyip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Ek açıklamalar devre dışı</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Moderatör modu etkin. Ek açıklamalar yalnızca geçerli sunucu tarafından ve ana ekranda eklenebilir.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Sunum devre dışı</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Moderatör modu etkin. Paylaşılan öğeler yalnızca ana ekrandan sunulabilir.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Izgara görünümü şu anda etkin olduğundan bu öğenin sunumu devre dışı. Bu öğeyi sunmanız gerekiyorsa önce Izgara görünümünden çıkmanız gerekir.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Тут з’явиться спільний екран</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Відтворюється відео</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>На головному дисплеї в приміщенні зараз показується спільне відео</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Відкрито посилання</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>На головному дисплеї в приміщенні зараз показується спільне посилання</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>На головному дисплеї в приміщенні зараз показується екран користувача %1</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Ваше відео показується на головному дисплеї в приміщенні</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Ваше відео готове</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Ваше відео відтворюється</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>На головному дисплеї показано кількох учасників</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Очистити анотації?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Усі анотації на спільному екрані буде видалено.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Зупинити</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Файли, відео та посилання, якими поділилися в цьому сеансі</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Відео</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Передавання...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Поки що нічим не поділилися</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Діліться файлами, відео та посиланнями з усіма учасниками сеансу</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Поки що немає спільних відео</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Тут з’являться спільні відео</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Поки що немає спільних посилань</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Тут з’являться спільні посилання</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Поки що немає спільних файлів</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Тут з’являться спільні документи, зображення та інші файли</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Цей елемент видалено із сеансу</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Поділитися файлом</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Документи, зображення, аудіо та відео</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Поділитися посиланням</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Вебсторінка або онлайн-відео</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Показати</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Передавання відео</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Передавання файлу</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Не вдалося передати</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Не вдалося передати елемент.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Повторити спробу</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Передавання скасовано</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Передавання було скасовано.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Передавання</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Видалити відео?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Відео буде видалено для всіх учасників сеансу.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Видалити посилання?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Посилання буде видалено для всіх учасників сеансу.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Видалити файл?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Файл буде видалено для всіх учасників сеансу.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Аудіо</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Завантажити</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Виберіть файл, яким хочете поділитися</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Завантажено: %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Введіть адресу вебсторінки або онлайн-відео</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Введіть правильну вебадресу</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Додати</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Продовжити</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Триває передавання</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Зачекайте, доки завершиться поточне передавання.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Режим модератора ввімкнено</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Анотації вимкнено</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Модератор вимкнув анотації.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Показ вимкнено</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Почати показ може лише модератор.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Додавати екрани до сітки може лише модератор.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Запросити учасника</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>Ідентифікатор сеансу: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>Пристрій %1 більше недоступний.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID зустрічі: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Показ відео...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Це відео зараз показується на головному екрані в кімнаті</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Показ вебпосилання...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Це вебпосилання зараз показується на головному екрані в кімнаті</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Готово до відтворення</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Відтворення...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Ви впевнені, що хочете видалити всі позначки?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Цю дію не можна скасувати, позначки всіх учасників буде видалено</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Діліться файлами та вебпосиланнями з іншими учасниками</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Ще нічим не поділилися</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Завантажте файл або поділіться посиланням першим...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Ще не поділилися жодним відео</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Завантажте відеофайл зі свого комп’ютера...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Ще не поділилися жодним посиланням</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Поділіться вебпосиланням...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Ще не поділилися іншими файлами</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Поділіться документом, PDF, зображенням тощо першим...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Зверніть увагу: усі спільні елементи буде видалено після завершення сеансу.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Поділитися файлом зі свого комп’ютера</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Поділитися вебпосиланням або вебвідео</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Завантаження відео...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Завантаження файлу...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Помилка завантаження!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Не вдалося завантажити. Спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Завантаження скасовано!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Завантаження скасовано. Спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Триває завантаження файлу...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Ви впевнені, що хочете видалити це відео зі спільних елементів?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Цю дію не можна скасувати; елемент буде видалено зі спільних елементів усіх підключених учасників.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Ви впевнені, що хочете видалити це вебпосилання зі спільних елементів?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Ви впевнені, що хочете видалити цей файл зі спільних елементів?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip-файл</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Файл зображення</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Аудіофайл</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Звичайний текстовий файл</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Файл PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Виберіть файл</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Неможливо поділитися цим файлом</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Файлами цього типу не можна ділитися. Виберіть відео, зображення, аудіофайл, документ, PDF або zip-файл.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Цей файл порожній або завеликий, щоб ним поділитися. Виберіть інший файл.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Цей файл не знайдено або не вдається відкрити. Виберіть інший файл.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Поділитися вебпосиланням</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL-адреса вебсайту</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Це не схоже на дійсне вебпосилання. Спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Додати посилання</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Зараз неможливо додати ваш файл</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>До сеансу завантажується інший файл. Дочекайтеся завершення завантаження та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Позначки вимкнено</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Увімкнено режим модератора. Позначки може додавати лише поточний доповідач і головний екран.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Показ вимкнено</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Увімкнено режим модератора. Спільні елементи можна показувати лише з головного екрана.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Зараз увімкнено режим сітки, тому показ цього елемента вимкнено. Щоб показати цей елемент, спершу вийдіть із режиму сітки.</translation>
     </message>
 </context>
 </TS>

@@ -119,36 +119,8 @@
         <translation>Màn hình được chia sẻ sẽ xuất hiện ở đây</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>Đang phát một video</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>Một video được chia sẻ đang được hiển thị trên màn hình chính của phòng</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>Đang mở một liên kết</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>Một liên kết được chia sẻ đang được hiển thị trên màn hình chính của phòng</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>Màn hình của %1 đang được hiển thị trên màn hình chính của phòng</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>Video của bạn đang được hiển thị trên màn hình chính của phòng</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>Video của bạn đã sẵn sàng</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>Video của bạn đang phát</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>Nhiều người tham gia đang được hiển thị trên màn hình chính</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>Xóa hết chú thích?</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>Tất cả chú thích trên màn hình được chia sẻ sẽ bị xóa.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>Dừng</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>Tệp, video và liên kết được chia sẻ trong phiên này</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>Video</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>Đang tải lên...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>Chưa có nội dung nào được chia sẻ</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>Chia sẻ tệp, video và liên kết với mọi người trong phiên</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>Chưa có video nào được chia sẻ</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>Video được chia sẻ sẽ xuất hiện ở đây</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>Chưa có liên kết nào được chia sẻ</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>Liên kết được chia sẻ sẽ xuất hiện ở đây</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>Chưa có tệp nào được chia sẻ</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>Tài liệu, hình ảnh và các tệp khác được chia sẻ sẽ xuất hiện ở đây</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>Mục này đã bị xóa khỏi phiên</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>Chia sẻ tệp</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>Tài liệu, hình ảnh, âm thanh và video</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>Chia sẻ liên kết</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>Một trang web hoặc video trực tuyến</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>Trình bày</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>Đang tải video lên</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>Đang tải tệp lên</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>Tải lên không thành công</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>Không thể tải mục này lên.</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>Thử lại</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Đã hủy tải lên</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>Quá trình tải lên đã bị hủy.</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>Đang tải lên</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>Xóa video?</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>Video sẽ bị xóa đối với mọi người trong phiên.</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>Xóa liên kết?</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>Liên kết sẽ bị xóa đối với mọi người trong phiên.</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>Xóa tệp?</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>Tệp sẽ bị xóa đối với mọi người trong phiên.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>Âm thanh</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Văn bản</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>Tải xuống</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>Chọn tệp để chia sẻ</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>Đã tải xuống %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>Nhập địa chỉ của một trang web hoặc video trực tuyến</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>Vui lòng nhập địa chỉ web hợp lệ</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Thêm</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>Tiếp tục</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>Đang tải lên</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>Vui lòng đợi cho đến khi quá trình tải lên hiện tại hoàn tất.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>Chế độ điều phối đang bật</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>Chú thích đang tắt</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>Người điều phối đã tắt chú thích.</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>Trình bày đang tắt</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>Chỉ người điều phối mới có thể bắt đầu trình bày.</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>Chỉ người điều phối mới có thể thêm màn hình vào lưới.</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>Mời người tham gia</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>ID phiên: %1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Chỉ tin cậy danh tính mới nếu bạn biết lý do nó thay đổi.</tra
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 không còn khả dụng.</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>ID cuộc họp: %1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>Đang trình chiếu video...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>Video này đang được hiển thị trên màn hình chính của phòng</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>Đang trình chiếu liên kết web...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>Liên kết web này đang được hiển thị trên màn hình chính của phòng</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>Sẵn sàng phát</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Đang phát...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>Bạn có chắc muốn xóa tất cả chú thích không?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>Không thể hoàn tác thao tác này, chú thích của tất cả người tham gia sẽ bị xóa</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>Chia sẻ tệp và liên kết web với những người tham gia khác</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>Chưa có nội dung nào được chia sẻ</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>Hãy là người đầu tiên tải lên một tệp hoặc chia sẻ một liên kết...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>Chưa có video nào được chia sẻ</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>Tải lên một tệp video từ máy tính của bạn...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>Chưa có liên kết nào được chia sẻ</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>Chia sẻ một liên kết web...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>Chưa có tệp nào khác được chia sẻ</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>Hãy là người đầu tiên chia sẻ tài liệu, PDF, hình ảnh, v.v...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>Xin lưu ý, tất cả mục được chia sẻ sẽ bị xóa khi phiên của bạn kết thúc.</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>Chia sẻ một tệp từ máy tính của bạn</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>Chia sẻ một liên kết web hoặc video web</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>Đang tải video lên...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>Đang tải tệp lên...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>Lỗi tải lên!</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>Tải lên không thành công. Vui lòng thử lại</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>Đã hủy tải lên!</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>Đã hủy tải lên. Vui lòng thử lại</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>Đang tải tệp lên...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>Bạn có chắc muốn xóa video này khỏi các mục được chia sẻ không?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>Không thể hoàn tác thao tác này và mục sẽ bị xóa khỏi các mục được chia sẻ của tất cả người tham gia đang kết nối.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>Bạn có chắc muốn xóa liên kết web này khỏi các mục được chia sẻ không?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>Bạn có chắc muốn xóa tệp này khỏi các mục được chia sẻ không?</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Tệp zip</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Tệp hình ảnh</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>Tệp âm thanh</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>Tệp văn bản thuần</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>Tệp PDF</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Chọn một tệp</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>Không thể chia sẻ tệp này</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>Không thể chia sẻ tệp thuộc loại này. Vui lòng chọn video, hình ảnh, tệp âm thanh, tài liệu, PDF hoặc tệp zip.</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>Tệp này trống hoặc quá lớn để chia sẻ. Vui lòng chọn tệp khác.</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>Không thể tìm thấy hoặc mở tệp này. Vui lòng chọn tệp khác.</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>Chia sẻ liên kết web</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>URL trang web</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>Đây có vẻ không phải là liên kết web hợp lệ. Vui lòng thử lại</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Thêm liên kết</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>Hiện không thể thêm tệp của bạn</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>Một tệp khác đang được tải lên phiên. Vui lòng đợi quá trình tải lên hoàn tất rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>Đã tắt chú thích</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>Chế độ người điều hành đang bật. Chỉ người trình bày hiện tại và màn hình chính mới có thể thêm chú thích.</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>Đã tắt trình chiếu</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>Chế độ người điều hành đang bật. Chỉ có thể trình chiếu các mục được chia sẻ từ màn hình chính.</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>Chế độ xem lưới đang bật nên việc trình chiếu mục này bị tắt. Nếu cần trình chiếu mục này, trước tiên bạn cần thoát chế độ xem lưới.</translation>
     </message>
 </context>
 </TS>

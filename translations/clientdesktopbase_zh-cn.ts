@@ -119,36 +119,8 @@
         <translation>共享的屏幕将显示在这里</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>正在播放视频</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>会议室主显示屏上正在显示一个共享视频</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>已打开链接</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>会议室主显示屏上正在显示一个共享链接</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>会议室主显示屏上正在显示 %1 的屏幕</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>您的视频正在会议室主显示屏上显示</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>您的视频已准备就绪</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>您的视频正在播放</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>主显示屏上正在显示多位参与者</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>清除批注？</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>共享屏幕上的所有批注都将被删除。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>此会话中共享的文件、视频和链接</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>视频</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>正在上传...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>尚未共享任何内容</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>与会话中的所有人共享文件、视频和链接</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>尚未共享视频</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>共享的视频将显示在这里</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>尚未共享链接</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>共享的链接将显示在这里</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>尚未共享文件</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>共享的文档、图片和其他文件将显示在这里</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>此项目已从会话中移除</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>共享文件</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>文档、图片、音频和视频</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>共享链接</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>网页或在线视频</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>演示</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>正在上传视频</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>正在上传文件</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>上传失败</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>无法上传该项目。</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>重试</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>上传已取消</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>上传已被取消。</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>正在上传</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>移除视频？</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>将为会话中的所有人移除该视频。</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>移除链接？</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>将为会话中的所有人移除该链接。</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>移除文件？</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>将为会话中的所有人移除该文件。</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>音频</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>下载</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>选择要共享的文件</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>已下载 %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>输入网页或在线视频的地址</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>请输入有效的网址</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>恢复</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>正在上传</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>请等待当前上传完成。</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>主持人模式已开启</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>批注已关闭</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>主持人已关闭批注。</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>演示已关闭</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>只有主持人可以开始演示。</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>只有主持人可以将屏幕添加到网格。</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>邀请参与者</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>会话 ID：%1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 已不可用。</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>会议 ID：%1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>正在展示视频...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>此视频当前正在会议室主显示屏上显示</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>正在展示网页链接...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>此网页链接当前正在会议室主显示屏上显示</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>准备播放</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>正在播放...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>确定要清除所有批注吗？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>此操作无法撤消，所有参与者的批注都将被删除</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>与其他参与者共享文件和网页链接</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>尚未共享任何内容</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>率先上传文件或共享链接...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>尚未共享任何视频</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>从您的计算机上传视频文件...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>尚未共享任何链接</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>共享网页链接...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>尚未共享其他文件</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>率先共享文档、PDF、图片等...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>请注意，会话结束时所有共享项目都将被删除。</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>从您的计算机共享文件</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>共享网页链接或网络视频</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>正在上传视频...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>正在上传文件...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>上传错误！</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>上传失败。请重试</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>上传已取消！</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>上传已取消。请重试</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>正在上传文件...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>确定要从共享项目中删除此视频吗？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>此操作无法撤消，该项目将从所有已连接参与者的共享项目中删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>确定要从共享项目中删除此网页链接吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>确定要从共享项目中删除此文件吗？</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip 文件</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>图像文件</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>音频文件</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>纯文本文件</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF 文件</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>无法共享此文件</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>无法共享此类型的文件。请选择视频、图像、音频文件、文档、PDF 或 zip 文件。</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>此文件为空或太大，无法共享。请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>找不到或无法打开此文件。请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>共享网页链接</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>网站网址</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>这似乎不是有效的网页链接。请重试</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>目前无法添加您的文件</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>另一个文件正在上传到会话。请等待上传完成后重试。</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>批注已禁用</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>已启用主持人模式。只有当前演示者和主显示屏可以添加批注。</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>展示已禁用</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>已启用主持人模式。共享项目只能从主显示屏展示。</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>网格视图当前处于活动状态，因此已禁用此项目的展示。如需展示此项目，请先退出网格视图。</translation>
     </message>
 </context>
 </TS>

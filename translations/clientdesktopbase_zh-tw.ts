@@ -119,36 +119,8 @@
         <translation>共用的畫面將顯示在這裡</translation>
     </message>
     <message>
-        <source>A video is playing</source>
-        <translation>正在播放影片</translation>
-    </message>
-    <message>
-        <source>A shared video is currently being shown on the main room display</source>
-        <translation>會議室的主顯示器目前正在顯示共用影片</translation>
-    </message>
-    <message>
-        <source>A link is open</source>
-        <translation>已開啟連結</translation>
-    </message>
-    <message>
-        <source>A shared link is currently being shown on the main room display</source>
-        <translation>會議室的主顯示器目前正在顯示共用連結</translation>
-    </message>
-    <message>
         <source>%1’s screen is currently being shown on the main room display</source>
         <translation>會議室的主顯示器目前正在顯示 %1 的畫面</translation>
-    </message>
-    <message>
-        <source>Your video is being shown on the main room display</source>
-        <translation>您的影片正在會議室的主顯示器上顯示</translation>
-    </message>
-    <message>
-        <source>Your video is ready</source>
-        <translation>您的影片已準備就緒</translation>
-    </message>
-    <message>
-        <source>Your video is playing</source>
-        <translation>您的影片正在播放</translation>
     </message>
     <message>
         <source>Stop presenting</source>
@@ -161,14 +133,6 @@
     <message>
         <source>Several participants are shown on the main display</source>
         <translation>主顯示器上正在顯示多位參與者</translation>
-    </message>
-    <message>
-        <source>Clear annotations?</source>
-        <translation>要清除註解嗎？</translation>
-    </message>
-    <message>
-        <source>All annotations on the shared screen will be removed.</source>
-        <translation>共用畫面上的所有註解都將被移除。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -355,10 +319,6 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Files, videos and links shared in this session</source>
-        <translation>此工作階段中共用的檔案、影片和連結</translation>
-    </message>
-    <message>
         <source>Videos</source>
         <translation>影片</translation>
     </message>
@@ -375,56 +335,12 @@
         <translation>正在上傳...</translation>
     </message>
     <message>
-        <source>Nothing shared yet</source>
-        <translation>尚未共用任何內容</translation>
-    </message>
-    <message>
-        <source>Share files, videos and links with everyone in the session</source>
-        <translation>與工作階段中的所有人共用檔案、影片和連結</translation>
-    </message>
-    <message>
-        <source>No videos shared yet</source>
-        <translation>尚未共用影片</translation>
-    </message>
-    <message>
-        <source>Shared videos will appear here</source>
-        <translation>共用的影片將顯示在這裡</translation>
-    </message>
-    <message>
-        <source>No links shared yet</source>
-        <translation>尚未共用連結</translation>
-    </message>
-    <message>
-        <source>Shared links will appear here</source>
-        <translation>共用的連結將顯示在這裡</translation>
-    </message>
-    <message>
-        <source>No files shared yet</source>
-        <translation>尚未共用檔案</translation>
-    </message>
-    <message>
-        <source>Shared documents, images and other files will appear here</source>
-        <translation>共用的文件、圖片和其他檔案將顯示在這裡</translation>
-    </message>
-    <message>
-        <source>This item was removed from the session</source>
-        <translation>此項目已從工作階段中移除</translation>
-    </message>
-    <message>
         <source>Share a file</source>
         <translation>共用檔案</translation>
     </message>
     <message>
-        <source>Documents, images, audio and video</source>
-        <translation>文件、圖片、音訊和視訊</translation>
-    </message>
-    <message>
         <source>Share a link</source>
         <translation>共用連結</translation>
-    </message>
-    <message>
-        <source>A web page or an online video</source>
-        <translation>網頁或線上影片</translation>
     </message>
     <message>
         <source>Share media</source>
@@ -439,60 +355,8 @@
         <translation>簡報</translation>
     </message>
     <message>
-        <source>Uploading video</source>
-        <translation>正在上傳影片</translation>
-    </message>
-    <message>
-        <source>Uploading file</source>
-        <translation>正在上傳檔案</translation>
-    </message>
-    <message>
-        <source>Upload failed</source>
-        <translation>上傳失敗</translation>
-    </message>
-    <message>
-        <source>The item could not be uploaded.</source>
-        <translation>無法上傳此項目。</translation>
-    </message>
-    <message>
         <source>Try again</source>
         <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>已取消上傳</translation>
-    </message>
-    <message>
-        <source>The upload was cancelled.</source>
-        <translation>上傳已取消。</translation>
-    </message>
-    <message>
-        <source>Uploading</source>
-        <translation>正在上傳</translation>
-    </message>
-    <message>
-        <source>Remove video?</source>
-        <translation>要移除影片嗎？</translation>
-    </message>
-    <message>
-        <source>The video will be removed for everyone in the session.</source>
-        <translation>將為工作階段中的所有人移除此影片。</translation>
-    </message>
-    <message>
-        <source>Remove link?</source>
-        <translation>要移除連結嗎？</translation>
-    </message>
-    <message>
-        <source>The link will be removed for everyone in the session.</source>
-        <translation>將為工作階段中的所有人移除此連結。</translation>
-    </message>
-    <message>
-        <source>Remove file?</source>
-        <translation>要移除檔案嗎？</translation>
-    </message>
-    <message>
-        <source>The file will be removed for everyone in the session.</source>
-        <translation>將為工作階段中的所有人移除此檔案。</translation>
     </message>
     <message>
         <source>Document</source>
@@ -511,10 +375,6 @@
         <translation>音訊</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
@@ -523,24 +383,8 @@
         <translation>下載</translation>
     </message>
     <message>
-        <source>Choose a file to share</source>
-        <translation>選擇要共用的檔案</translation>
-    </message>
-    <message>
         <source>%1 downloaded</source>
         <translation>已下載 %1</translation>
-    </message>
-    <message>
-        <source>Enter the address of a web page or an online video</source>
-        <translation>輸入網頁或線上影片的網址</translation>
-    </message>
-    <message>
-        <source>Please enter a valid web address</source>
-        <translation>請輸入有效的網址</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
     </message>
     <message>
         <source>www.example.com</source>
@@ -577,14 +421,6 @@
     <message>
         <source>Resume</source>
         <translation>繼續</translation>
-    </message>
-    <message>
-        <source>Upload in progress</source>
-        <translation>正在上傳</translation>
-    </message>
-    <message>
-        <source>Please wait until the current upload has finished.</source>
-        <translation>請等候目前的上傳完成。</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -697,26 +533,6 @@
     <message>
         <source>Moderator mode is on</source>
         <translation>主持人模式已開啟</translation>
-    </message>
-    <message>
-        <source>Annotations are off</source>
-        <translation>註解已關閉</translation>
-    </message>
-    <message>
-        <source>The moderator has turned off annotations.</source>
-        <translation>主持人已關閉註解。</translation>
-    </message>
-    <message>
-        <source>Presenting is off</source>
-        <translation>簡報已關閉</translation>
-    </message>
-    <message>
-        <source>Only the moderator can start presenting.</source>
-        <translation>只有主持人可以開始簡報。</translation>
-    </message>
-    <message>
-        <source>Only the moderator can add screens to the grid.</source>
-        <translation>只有主持人可以將畫面新增到格狀檢視。</translation>
     </message>
     <message>
         <source>We need your permission</source>
@@ -853,10 +669,6 @@
     <message>
         <source>Invite a participant</source>
         <translation>邀請參與者</translation>
-    </message>
-    <message>
-        <source>Session ID: %1</source>
-        <translation>工作階段 ID：%1</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -1285,6 +1097,218 @@ Trust the new identity only if you know why it changed.</source>
     <message>
         <source>%1 is no longer available.</source>
         <translation>%1 已無法使用。</translation>
+    </message>
+    <message>
+        <source>Meeting ID: %1</source>
+        <translation>會議 ID：%1</translation>
+    </message>
+    <message>
+        <source>Video being presented...</source>
+        <translation>正在展示影片...</translation>
+    </message>
+    <message>
+        <source>This video is currently being shown on the main room display</source>
+        <translation>此影片目前正在會議室主顯示器上顯示</translation>
+    </message>
+    <message>
+        <source>Web link being presented...</source>
+        <translation>正在展示網頁連結...</translation>
+    </message>
+    <message>
+        <source>This web link is currently being shown on the main room display</source>
+        <translation>此網頁連結目前正在會議室主顯示器上顯示</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>準備播放</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>正在播放...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all annotations?</source>
+        <translation>確定要清除所有註解嗎？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone, all participants&apos; annotations will be removed</source>
+        <translation>此動作無法復原，所有參與者的註解都將被移除</translation>
+    </message>
+    <message>
+        <source>Share files and web links with other participants</source>
+        <translation>與其他參與者分享檔案和網頁連結</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet</source>
+        <translation>尚未分享任何內容</translation>
+    </message>
+    <message>
+        <source>Be the first to upload a file, or share a link...</source>
+        <translation>率先上傳檔案或分享連結...</translation>
+    </message>
+    <message>
+        <source>No videos have been shared yet</source>
+        <translation>尚未分享任何影片</translation>
+    </message>
+    <message>
+        <source>Upload a video file from your computer...</source>
+        <translation>從您的電腦上傳影片檔案...</translation>
+    </message>
+    <message>
+        <source>No links have been shared yet</source>
+        <translation>尚未分享任何連結</translation>
+    </message>
+    <message>
+        <source>Share a web link...</source>
+        <translation>分享網頁連結...</translation>
+    </message>
+    <message>
+        <source>No other files have been shared yet</source>
+        <translation>尚未分享其他檔案</translation>
+    </message>
+    <message>
+        <source>Be the first to share a document, PDF, image etc...</source>
+        <translation>率先分享文件、PDF、圖片等...</translation>
+    </message>
+    <message>
+        <source>Please note, all shared items will be removed when your session ends.</source>
+        <translation>請注意，工作階段結束時，所有分享的項目都將被移除。</translation>
+    </message>
+    <message>
+        <source>Share a file from your computer</source>
+        <translation>從您的電腦分享檔案</translation>
+    </message>
+    <message>
+        <source>Share a web link or web video</source>
+        <translation>分享網頁連結或網路影片</translation>
+    </message>
+    <message>
+        <source>Uploading video...</source>
+        <translation>正在上傳影片...</translation>
+    </message>
+    <message>
+        <source>Uploading file...</source>
+        <translation>正在上傳檔案...</translation>
+    </message>
+    <message>
+        <source>Upload error!</source>
+        <translation>上傳錯誤！</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please try again</source>
+        <translation>上傳失敗。請再試一次</translation>
+    </message>
+    <message>
+        <source>Upload canceled!</source>
+        <translation>上傳已取消！</translation>
+    </message>
+    <message>
+        <source>Upload canceled. Please try again</source>
+        <translation>上傳已取消。請再試一次</translation>
+    </message>
+    <message>
+        <source>File being uploaded...</source>
+        <translation>正在上傳檔案...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this video from shared items?</source>
+        <translation>確定要從分享項目中移除此影片嗎？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
+        <translation>此動作無法復原，該項目將從所有已連線參與者的分享項目中移除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this web link from shared items?</source>
+        <translation>確定要從分享項目中移除此網頁連結嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this file from shared items?</source>
+        <translation>確定要從分享項目中移除此檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Zip file</source>
+        <translation>Zip 檔案</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>圖片檔案</translation>
+    </message>
+    <message>
+        <source>Audio file</source>
+        <translation>音訊檔案</translation>
+    </message>
+    <message>
+        <source>Plain text file</source>
+        <translation>純文字檔案</translation>
+    </message>
+    <message>
+        <source>Pdf file</source>
+        <translation>PDF 檔案</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Unable to share this file</source>
+        <translation>無法分享此檔案</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.</source>
+        <translation>無法分享此類型的檔案。請選擇影片、圖片、音訊檔案、文件、PDF 或 zip 檔案。</translation>
+    </message>
+    <message>
+        <source>This file is empty or too large to be shared. Please choose another file.</source>
+        <translation>此檔案是空的或太大，無法分享。請選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>This file cannot be found or opened. Please choose another file.</source>
+        <translation>找不到或無法開啟此檔案。請選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Share a web link</source>
+        <translation>分享網頁連結</translation>
+    </message>
+    <message>
+        <source>Website url</source>
+        <translation>網站網址</translation>
+    </message>
+    <message>
+        <source>This doesn’t look like a valid web link. Please try again</source>
+        <translation>這似乎不是有效的網頁連結。請再試一次</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>新增連結</translation>
+    </message>
+    <message>
+        <source>Unable to add your file at this time</source>
+        <translation>目前無法新增您的檔案</translation>
+    </message>
+    <message>
+        <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
+        <translation>另一個檔案正在上傳到工作階段。請等待上傳完成後再試一次。</translation>
+    </message>
+    <message>
+        <source>Annotations disabled</source>
+        <translation>註解已停用</translation>
+    </message>
+    <message>
+        <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
+        <translation>已啟用主持人模式。只有目前的簡報者和主顯示器可以新增註解。</translation>
+    </message>
+    <message>
+        <source>Presenting disabled</source>
+        <translation>展示已停用</translation>
+    </message>
+    <message>
+        <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
+        <translation>已啟用主持人模式。分享的項目只能從主顯示器展示。</translation>
+    </message>
+    <message>
+        <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
+        <translation>格狀檢視目前為使用中，因此已停用此項目的展示。如需展示此項目，請先結束格狀檢視。</translation>
     </message>
 </context>
 </TS>

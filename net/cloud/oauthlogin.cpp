@@ -210,6 +210,26 @@ void OAuthLogin::enable(const QString &provider, const QString &region, const QS
         }
     });
 
+    // A redirect that carries no code, or another sign-in's state, is not exchanged by the flow,
+    // which only logs it: the sign-in ends here with an error instead of waiting for ever with
+    // its listener open.
+    connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this, flow](const QVariantMap &values) {
+        if (m_flow != flow || !values.value(QStringLiteral("error")).toString().isEmpty())
+            return; // another sign-in's, or an error the flow reports itself
+        const bool noCode = values.value(QStringLiteral("code")).toString().isEmpty();
+        if (!noCode && values.value(QStringLiteral("state")).toString() == flow->state())
+            return;
+        qWarning() << "[OAuth] The sign-in's redirect was refused:" << (noCode ? "no code" : "not this sign-in's state");
+        const QString error = noCode ? QStringLiteral("no_code") : QStringLiteral("state_mismatch");
+        QMetaObject::invokeMethod(
+            this,
+            [this, flow, error] {
+                if (m_flow == flow)
+                    onAuthDenied(error, QString(), QUrl());
+            },
+            Qt::QueuedConnection);
+    });
+
     connect(m_flow, &QAbstractOAuth::authorizeWithBrowser, this, &OAuthLogin::openUrl);
     connect(m_flow, &QAbstractOAuth::granted, this, &OAuthLogin::onAuthGranted);
     connect(m_flow, &QAbstractOAuth2::error, this, &OAuthLogin::onAuthDenied);
@@ -247,6 +267,9 @@ void OAuthLogin::onAuthDenied(QString error, QString errorDescription, QUrl uri)
     if (m_foreignErrorRedirect)
         return;
     qDebug() << Q_FUNC_INFO << error << " Description " << errorDescription << " URI: " << uri;
+    // The sign-in is over: its flow and its listener go (the port is free again).
+    m_region.clear();
+    disable();
     Q_EMIT oAuthDenied(error);
 }
 

@@ -98,6 +98,8 @@ struct Fixture
             session.setStatus(Session::SessionDisconnecting);
         else if (name == "demoted")
             session.setTeacherStatus(Session::TeacherStatusInactive);
+        else if (name == "allowed" || name == "withdrawn")
+            manager->setRemoteControlAllowed(name == "allowed");
         else
             QFAIL(qPrintable("unknown step " + name));
     }
@@ -179,18 +181,38 @@ private slots:
         QCOMPARE(seen, trace);
     }
 
-    // Allowing control after the teacher became active takes effect at the next teacher change.
+    // Control is possible while the teacher is active and the meeting allows it, whichever of
+    // the two came last: allowing it after the teacher became active enables it at once, and a
+    // request then reaches the receiver instead of ending as an issue.
     void permissionFollowsTeacherChanges()
     {
         Fixture f;
         f.manager->setRemoteControlAllowed(false);
-        QVERIFY(f.manager->isEnabled());
+        QVERIFY(!f.manager->isEnabled());
         f.session.setTeacherStatus(Session::TeacherStatusInactive);
         QVERIFY(!f.manager->isEnabled());
         f.manager->setRemoteControlAllowed(true);
         QVERIFY(!f.manager->isEnabled());
         f.session.setTeacherStatus(Session::TeacherStatusActive);
         QVERIFY(f.manager->isEnabled());
+        f.manager->setRemoteControlAllowed(false);
+        QVERIFY(!f.manager->isEnabled());
+        f.manager->setRemoteControlAllowed(true);
+        QVERIFY(f.manager->isEnabled());
+        QCOMPARE(f.step("begin"), QStringLiteral("begin: RequestBegin >begin-remote-control"));
+    }
+
+    // Withdrawing the permission ends a request under way (the receiver hears it); while idle
+    // nothing is sent.
+    void withdrawnPermissionEndsControl()
+    {
+        Fixture f;
+        QCOMPARE(f.step("begin"), QStringLiteral("begin: RequestBegin >begin-remote-control"));
+        QCOMPARE(f.step("withdrawn"), QStringLiteral("withdrawn: RequestEnd Idle done >end-remote-control"));
+        QVERIFY(!f.manager->isEnabled());
+        QCOMPARE(f.step("allowed"), QStringLiteral("allowed:"));
+        QVERIFY(f.manager->isEnabled());
+        QCOMPARE(f.step("withdrawn"), QStringLiteral("withdrawn:"));
     }
 };
 

@@ -898,6 +898,29 @@ void TestMeetingFlow::sharedItems()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(data), qint64(data.size()));
     }
+    // The "+ Add" pop-up shows both choices whole: each picture, title and caption inside its
+    // own half of the pop-up.
+    click(m_window, named(m_window, "SharedItemsAdd"));
+    {
+        QQuickItem *fileChoice = nullptr;
+        QQuickItem *linkChoice = nullptr;
+        QTRY_VERIFY((fileChoice = named(m_window, "sharedItemsShareFile")) && (linkChoice = named(m_window, "sharedItemsShareLink")));
+        QTRY_VERIFY(fileChoice->width() > 0);
+        for (QQuickItem *choice : {fileChoice, linkChoice}) {
+            const QRectF own = choice->mapRectToScene(QRectF(0, 0, choice->width(), choice->height()));
+            const QList<QQuickItem *> parts = choice->childItems().first()->childItems();
+            QCOMPARE(parts.size(), 3);
+            for (QQuickItem *part : parts) {
+                const QRectF box = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+                QVERIFY2(own.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box),
+                         qPrintable(QStringLiteral("%1 part %2 out of its choice").arg(choice->objectName()).arg(part->metaObject()->className())));
+            }
+        }
+        QObject *popup = m_window->findChild<QObject *>(QStringLiteral("sharedItemsSharePopup"));
+        QVERIFY(popup);
+        QMetaObject::invokeMethod(popup, "close");
+        QTRY_VERIFY(!named(m_window, "sharedItemsShareFile"));
+    }
     const auto shareFile = [&](const QString &file) {
         click(m_window, named(m_window, "SharedItemsAdd"));
         QQuickItem *choice = nullptr;
@@ -1059,24 +1082,20 @@ void TestMeetingFlow::sharedItems()
     QSignalSpy downloaded(media, &halcyon::media::MediaManager::fileDownloaded);
     const QString target = QDir(m_dir.path()).filePath(QStringLiteral("received"));
     QVERIFY(QDir().mkpath(target));
-    QObject *folderDialog = dialogOf(m_window, "downloadDialog");
-    QVERIFY(folderDialog && folderDialog->inherits("QQuickFolderDialog"));
-    // The chooser opens on the folder above; the folder is picked in its list.
-    folderDialog->setProperty("currentFolder", QUrl::fromLocalFile(m_dir.path()));
+    QObject *saveDialog = dialogOf(m_window, "downloadDialog");
+    QVERIFY(saveDialog);
+    // The chooser is on an empty folder: the file can be downloaded into it, under its own
+    // name without the folders the sender put in front of it.
+    saveDialog->setProperty("currentFolder", QUrl::fromLocalFile(target));
     click(m_window, download);
-    QTRY_VERIFY(folderDialog->property("visible").toBool());
-    QCOMPARE(folderDialog->property("fileId").toString(), offeredId);
-    QQuickItem *folderEntry = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((folderEntry = findItem(m_window->contentItem(), [](QQuickItem *item) {
-                                  return item->property("text").toString() == QLatin1String("received");
-                              })),
-                             5000);
-    click(m_window, folderEntry);
-    QTRY_COMPARE(folderDialog->property("selectedFolder").toUrl(), QUrl::fromLocalFile(target));
+    QTRY_VERIFY(saveDialog->property("visible").toBool());
+    QCOMPARE(saveDialog->property("fileId").toString(), offeredId);
     QQuickItem *choose = nullptr;
     QTRY_VERIFY((choose = findItem(m_window->contentItem(), [](QQuickItem *item) {
-                     return item->property("text").toString() == QLatin1String("Open")
-                         && item->inherits("QQuickAbstractButton");
+                     const QString text = item->property("text").toString();
+                     return (text == QLatin1String("Download") || text == QLatin1String("Open"))
+                         && item->inherits("QQuickAbstractButton") && item->isEnabled()
+                         && item->window() != nullptr && !item->objectName().startsWith("SharedItems");
                  })));
     click(m_window, choose);
     QVERIFY(downloaded.wait(15000));
@@ -1085,6 +1104,36 @@ void TestMeetingFlow::sharedItems()
     QFile received(QDir(target).filePath("minutes.pdf"));
     QVERIFY(received.open(QIODevice::ReadOnly));
     QCOMPARE(received.readAll(), minutes);
+    // The user is told that the download has finished.
+    QObject *toast = dialogOf(m_window, "popMain");
+    QVERIFY(toast);
+    QTRY_VERIFY(toast->property("visible").toBool());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("minutes.pdf downloaded"));
+    QMetaObject::invokeMethod(toast, "close");
+    QTRY_VERIFY(!toast->property("visible").toBool());
+
+    // Files that cannot be shared are refused with the reason: an empty file, a program.
+    const QString empty = QDir(m_dir.path()).filePath(QStringLiteral("empty.pdf"));
+    const QString program = QDir(m_dir.path()).filePath(QStringLiteral("setup.exe"));
+    for (const QString &file : {empty, program}) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        if (file == program)
+            out.write("MZ");
+    }
+    QObject *mainDialog = dialogOf(m_window, "mainModalDialog");
+    for (const auto &[file, message] : {std::pair{empty, QStringLiteral("This file is empty or too large to be shared. Please choose another file.")},
+                                        std::pair{program, QStringLiteral("Files of this type cannot be shared. Please choose a video, an image, an audio file, a document, a PDF or a zip file.")}}) {
+        const qsizetype added = sent(sim, "addMedia").size();
+        // (What the file chooser hands on when the file is chosen there.)
+        media->addMedia(QUrl::fromLocalFile(file));
+        QTRY_VERIFY(mainDialog->property("opened").toBool());
+        QCOMPARE(mainDialog->property("titleText").toString(), QStringLiteral("Unable to share this file"));
+        QCOMPARE(mainDialog->property("messageText").toString(), message);
+        QCOMPARE(sent(sim, "addMedia").size(), added);
+        QMetaObject::invokeMethod(mainDialog, "close");
+        QTRY_VERIFY(!mainDialog->property("visible").toBool());
+    }
 
     // The receiver's list with cards of every kind and state, one picture per tab.
     const auto item = [](const QString &id, int type, int status, const QString &name, qint64 size,

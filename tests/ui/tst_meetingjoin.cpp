@@ -262,6 +262,61 @@ private slots:
         QVERIFY(item(window, "meetingIdField")->isVisible());
     }
 
+    // The receiver goes away (its signalling socket closes; reconnection is off): the window
+    // goes back to the join form and says that the connection was lost, and the message stays
+    // there once the window has settled on the join form.
+    void connectionLossIsShown()
+    {
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
+        auto sim = std::make_unique<ReceiverSim>(options);
+        QVERIFY2(sim->start(), qPrintable(sim->error()));
+        halcyon::SettingsManager::instance()->setAskResolution(false);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = loadAndJoin(engine);
+        QVERIFY(window);
+        auto *connection = halcyon::Client::instance()->connection();
+        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Connected), 20000);
+        QSignalSpy ended(connection, &halcyon::client::Connection::meetingEnded);
+        sim.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
+        QTRY_VERIFY(item(window, "meetingIdField")->isVisible());
+        QObject *dialog = dialogOf(window, "mainModalDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Connection issue"));
+        // Still there after the window has gone through its last state changes.
+        QTRY_VERIFY(halcyon::Client::instance()->discoveryManager() != nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog->property("opened").toBool());
+    }
+
+    // The user closes the window while the receiver never answers the join: the join is given up
+    // and the program quits at once, long before the join would have timed out.
+    void closeDuringUnansweredJoin()
+    {
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"subjects", QJsonObject{{"local-subscription", QJsonArray()}}}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        halcyon::SettingsManager::instance()->setAskResolution(false);
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        QSignalSpy quit(engine.get(), &QQmlEngine::quit);
+        QQuickWindow *window = loadAndJoin(*engine);
+        QVERIFY(window);
+        auto *connection = halcyon::Client::instance()->connection();
+        QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return subjectSent(sim, "local-subscription"); }, 10000));
+        QCOMPARE(int(connection->status()), int(halcyon::client::Connection::Connecting));
+        QDeadlineTimer tooLate(halcyon::client::Connection::CallAnswerTimeoutMs);
+        window->close();
+        QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 5000);
+        QVERIFY(!tooLate.hasExpired());
+        QCOMPARE(int(connection->status()), int(halcyon::client::Connection::Idle));
+        engine.reset();
+        QCoreApplication::processEvents();
+    }
+
     // The receiver refuses the join and its dialog is open when the user closes the window:
     // the client closes and the window and engine go, as at the program's end.
     void closeWithRefusalDialogOpen()

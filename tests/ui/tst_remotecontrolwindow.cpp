@@ -342,6 +342,40 @@ private slots:
         fromReceiver("begin-remote-control-response", {{"success", false}});
         dialogShownThenDismissed(QStringLiteral("Remote Control Issue"), "remotecontrol-refused");
     }
+
+    // The display withdraws remote control, this moderator becomes active again meanwhile, and
+    // then the display allows remote control: the button comes back, and asking for control
+    // reaches the display and shows the waiting view (no issue dialog).
+    void allowedWhileModerator()
+    {
+        const auto allow = [this](bool allowed) {
+            const QJsonObject receiver{{"uid", kReceiver}, {"name", "Receiver"}, {"deviceType", "desktop"},
+                                       {"deviceOS", "linux"}, {"receiver", true}, {"connection-status", 2}};
+            const QJsonObject mine{{"uid", me()}, {"name", "Jane"}, {"deviceType", "desktop"},
+                                   {"deviceOS", "linux"}, {"connection-status", 2}};
+            m_sim->command({{"cmd", "send"},
+                            {"json", QJsonObject{{"subject", "connected_to_quillon"}, {"from", kReceiver},
+                                                 {"to", me()}, {"meeting-unique-id", "sim-meeting"},
+                                                 {"moderatorMode", true}, {"remoteControlAllow", allowed},
+                                                 {"body", QJsonObject{{"nodes", QJsonArray{receiver, mine}}}}}}});
+        };
+        QTRY_VERIFY(named(m_window, "btnIdleRemoteControl"));
+        allow(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(m_window, "btnIdleRemoteControl"), 5000);
+        for (const int teacher : {2, 3}) {
+            m_sim->command({{"cmd", "send"},
+                            {"json", QJsonObject{{"subject", "set-teacher"}, {"from", kReceiver}, {"source", kReceiver},
+                                                 {"to", me()}, {"target", me()}, {"teacher", teacher}}}});
+            QTRY_COMPARE_WITH_TIMEOUT(int(connection()->session()->teacherStatus()), teacher, 5000);
+        }
+        allow(true);
+        askForControl();
+        QCOMPARE(status(), int(RemoteControlManager::RequestBegin));
+        QVERIFY(!shownText(m_window->contentItem(), QStringLiteral("Remote Control Issue")));
+        click(m_window, named(m_window, "remoteControlCancel"));
+        QTRY_COMPARE(status(), int(RemoteControlManager::Idle));
+        QTRY_VERIFY(named(m_window, "meetingPanel"));
+    }
 };
 
 QTEST_MAIN(TestRemoteControlWindow)

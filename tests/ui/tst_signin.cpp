@@ -28,6 +28,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -39,6 +41,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <xscreen.h>
 
 using halcyon::Client;
 using halcyon::credentials::CredentialsManager;
@@ -131,6 +135,7 @@ private slots:
     void signOut();
     void busyPortIsShown();
     void sessionErrorIsShown();
+    void foreignRedirectIsRefused();
 
 private:
     QVariant evaluate(const QString &expression, QObject *scope = nullptr)
@@ -191,7 +196,11 @@ void TestSignIn::comparePicture(const QString &name)
 
 bool TestSignIn::pageDrawn() const
 {
-    const QImage shot = loginWindow()->grabWindow();
+    // What the X server shows of the window, as the user (and a screen capture) sees it.
+    QQuickWindow *window = loginWindow();
+    const QImage shot = testsupport::xscreen::grab(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
+    if (shot.isNull())
+        return false;
     int dark = 0;
     int light = 0;
     for (int y = 0; y < shot.height(); y += 2) {
@@ -455,6 +464,32 @@ void TestSignIn::sessionErrorIsShown()
     QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
     evaluate("mainWindow.dialog(\"mainModalDialog\").close()");
     QVERIFY(m_server->control(QJsonDocument(QJsonObject{{"session", QJsonValue()}}).toJson()));
+}
+
+// A redirect to the listener that is not this sign-in's (another state, or no code) is not
+// exchanged: the sign-in ends with its error dialog, the sign-in window closes and the port is
+// free again.
+void TestSignIn::foreignRedirectIsRefused()
+{
+    for (const QString &query : {QStringLiteral("code=forged&state=not-this-one"), QStringLiteral("state=x")}) {
+        const qsizetype exchanges = m_server->requests().size();
+        QTRY_VERIFY(visible("btnOAuthSignIn"));
+        click("btnOAuthSignIn");
+        QTRY_VERIFY_WITH_TIMEOUT(loginWindow() && loginWindow()->isVisible(), 20000);
+        QTRY_COMPARE(nettest::listenersOn(m_port), QStringList{"0100007F"});
+        QNetworkAccessManager browser;
+        std::unique_ptr<QNetworkReply> reply(
+            browser.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?%2").arg(m_port).arg(query)))));
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate("mainWindow.dialog(\"mainModalDialog\").visible").toBool(), 10000);
+        QCOMPARE(evaluate("mainWindow.dialog(\"mainModalDialog\").titleText").toString(), QStringLiteral("Unable to Sign In"));
+        QTRY_VERIFY(!loginWindow()->isVisible());
+        QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
+        QVERIFY(!Client::instance()->oAuthLogin()->isActive());
+        QCOMPARE(Client::instance()->oAuthName(), QString());
+        for (qsizetype i = exchanges; i < m_server->requests().size(); ++i)
+            QVERIFY(!m_server->requests().at(i).value("path").toString().startsWith("/api/oauth2/token"));
+        evaluate("mainWindow.dialog(\"mainModalDialog\").close()");
+    }
 }
 
 int main(int argc, char **argv)

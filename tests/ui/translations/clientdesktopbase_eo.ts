@@ -8,7 +8,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Session ID: %1</source>
+        <source>Meeting ID: %1</source>
         <translation>Seanco</translation>
     </message>
     <message>
