@@ -56,6 +56,7 @@ ComboBox {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: qsTranslate("Strings", control.displayText)
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight
             font.family: Style.fontRegular.font.family
             font.pixelSize: Utils.scaleFont(16)

@@ -61,6 +61,10 @@ Text {
     readonly property var _look: style >= 0 && style < _looks.length ? _looks[style] : null
     readonly property bool _qaOff: typeof qaLocatorsDisabled !== "undefined" && qaLocatorsDisabled
 
+    // Shown as written: names of participants, receivers and shared items come from outside,
+    // and markup in them must neither style the text nor load anything. A text of the
+    // interface's own with markup asks for StyledText where it is used.
+    textFormat: Text.PlainText
     color: Colors.colorTextPrimary
     font.family: _look && _look[2] ? Style.fontBold.font.family : Style.fontRegular.font.family
     font.bold: false

@@ -80,6 +80,7 @@ Window {
                     width: parent.width
                     visible: modelData.report !== ""
                     text: modelData.report
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 14
                     lineHeight: 1.15

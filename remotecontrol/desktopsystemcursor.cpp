@@ -83,6 +83,12 @@ DesktopSystemCursor::DesktopSystemCursor(std::unique_ptr<platform::InputInjector
     , m_clock(clock ? std::move(clock) : Clock(monotonicMs))
     , m_touchMaker(std::move(touch))
 {
+    m_drainTimer.setSingleShot(true);
+    connect(&m_drainTimer, &QTimer::timeout, this, &DesktopSystemCursor::drain);
+    // The slice ends when the event loop turns.
+    m_sliceEnd.setSingleShot(true);
+    m_sliceEnd.setInterval(0);
+    connect(&m_sliceEnd, &QTimer::timeout, this, [this] { m_sliceOpen = false; });
     m_restoreTimer.setSingleShot(true);
     m_restoreTimer.setInterval(kKeyMappingRestoreMs);
     connect(&m_restoreTimer, &QTimer::timeout, this, [this] {
@@ -107,9 +113,152 @@ DesktopSystemCursor::DesktopSystemCursor(std::unique_ptr<platform::InputInjector
 
 DesktopSystemCursor::~DesktopSystemCursor()
 {
+    releaseAll();
     m_restoreTimer.stop();
-    m_contacts.clear();
     m_touch.reset();
+}
+
+void DesktopSystemCursor::releaseAll()
+{
+    m_queue.clear();
+    m_drainTimer.stop();
+    m_touchDown.clear();
+    m_overflowed = false;
+    if (m_touch)
+        m_contacts.liftAll(*m_touch);
+    m_contacts.clear();
+    m_input->releaseAll();
+    m_leftHeld = false;
+    m_highSurrogate = 0;
+    m_pressedUnits.clear();
+    if (m_input->hasBoundSpareKeys())
+        m_restoreTimer.start();
+    emit drained();
+}
+
+// ---- the queue ----
+
+bool DesktopSystemCursor::sliceOpen()
+{
+    if (!m_sliceOpen) {
+        m_sliceOpen = true;
+        m_slice.start();
+        m_sliceEnd.start();
+    }
+    return m_slice.elapsed() < kSliceMs;
+}
+
+void DesktopSystemCursor::enqueue(Record record)
+{
+    record.at = m_clock();
+    if (record.kind == Record::Touch) {
+        const int id = record.touch.contactId;
+        record.touchMove = record.touch.pressed && m_touchDown.contains(id);
+        if (record.touch.pressed)
+            m_touchDown.insert(id);
+        else
+            m_touchDown.remove(id);
+    }
+    // Nothing waits: injected at once while this turn of the event loop has time left.
+    if (m_queue.empty() && !m_drainTimer.isActive() && sliceOpen() && process(record)) {
+        emit drained();
+        return;
+    }
+    if (!coalesce(record)) {
+        if (int(m_queue.size()) >= kMaxQueued) {
+            if (!m_overflowed)
+                qWarning() << "Touch-back: more than" << kMaxQueued << "input records waiting; dropping records";
+            m_overflowed = true;
+            return;
+        }
+        m_queue.push_back(record);
+    }
+    if (!m_drainTimer.isActive())
+        m_drainTimer.start(0);
+}
+
+// A move, touch move or wheel turn right after one of its kind replaces it or adds to it.
+bool DesktopSystemCursor::coalesce(const Record &record)
+{
+    if (m_queue.empty())
+        return false;
+    Record &last = m_queue.back();
+    if (last.kind != record.kind || last.screenId != record.screenId || last.scaledSize != record.scaledSize
+        || last.screenSize != record.screenSize)
+        return false;
+    switch (record.kind) {
+    case Record::Mouse:
+        if (record.mouse.button != 0 || last.mouse.button != 0 || !record.mouse.accepted || !last.mouse.accepted)
+            return false;
+        last = record;
+        return true;
+    case Record::Touch:
+        if (!record.touchMove || !last.touchMove || last.touch.contactId != record.touch.contactId
+            || !record.touch.accepted || !last.touch.accepted)
+            return false;
+        last = record;
+        return true;
+    case Record::Wheel: {
+        if (!record.wheel.accepted || !last.wheel.accepted)
+            return false;
+        const QPoint sum = last.wheel.angleDelta + record.wheel.angleDelta;
+        last = record;
+        last.wheel.angleDelta = sum;
+        return true;
+    }
+    case Record::Key:
+        return false;
+    }
+    return false;
+}
+
+void DesktopSystemCursor::drain()
+{
+    m_sliceOpen = false;
+    sliceOpen();
+    while (!m_queue.empty()) {
+        if (m_slice.elapsed() >= kSliceMs) {
+            m_drainTimer.start(0);
+            return;
+        }
+        const int wait = delayOf(m_queue.front());
+        if (wait > 0) {
+            m_drainTimer.start(wait);
+            return;
+        }
+        const Record record = m_queue.front();
+        m_queue.pop_front();
+        process(record);
+    }
+    if (m_overflowed) {
+        // Records were dropped: what the peer holds is not known any more.
+        qWarning() << "Touch-back: input records were dropped; releasing every key, button and contact";
+        releaseAll();
+        return;
+    }
+    emit drained();
+}
+
+int DesktopSystemCursor::delayOf(const Record &record) const
+{
+    if (record.kind != Record::Key || !record.pressed)
+        return 0;
+    const quint32 keysym = pressedKeysym(record.key, record.unicode);
+    return keysym ? m_input->keyDelayMs(keysym) : 0;
+}
+
+bool DesktopSystemCursor::process(const Record &record)
+{
+    if (delayOf(record) > 0)
+        return false;
+    m_now = record.at;
+    switch (record.kind) {
+    case Record::Mouse: injectMouse(record); break;
+    case Record::Wheel: injectWheel(record); break;
+    case Record::Touch: injectTouch(record); break;
+    case Record::Key: key(record.key, record.unicode, record.pressed); break;
+    }
+    return true;
 }
 
 void DesktopSystemCursor::refreshScreens()
@@ -153,7 +302,7 @@ QPoint DesktopSystemCursor::toDesktop(int x, int y, const QSize &scaledSize, con
 void DesktopSystemCursor::moveCursor(const QPoint &point)
 {
     m_last = point;
-    m_lastMoveTime = m_clock();
+    m_lastMoveTime = m_now;
     m_hasLast = true;
     m_input->moveTo(point.x(), point.y());
 }
@@ -161,20 +310,34 @@ void DesktopSystemCursor::moveCursor(const QPoint &point)
 int DesktopSystemCursor::distanceFromLast(const QPoint &point) const
 {
     // The last position counts for a second after the move, then the origin stands in for it.
-    const QPoint last = m_hasLast && m_clock() - m_lastMoveTime < kLastMoveMs ? m_last : QPoint();
+    const QPoint last = m_hasLast && m_now - m_lastMoveTime < kLastMoveMs ? m_last : QPoint();
     return (point - last).manhattanLength();
 }
 
 void DesktopSystemCursor::mouseEvent(const DataChannelMouseEvent &event, const QSize &scaledSize,
                                      const QSize &screenSize, int screenId)
 {
-    if (!event.accepted || !placeOnScreen(screenId))
+    if (!event.accepted)
         return;
-    const QPoint point = toDesktop(event.x, event.y, scaledSize, screenSize);
+    Record record;
+    record.kind = Record::Mouse;
+    record.mouse = event;
+    record.scaledSize = scaledSize;
+    record.screenSize = screenSize;
+    record.screenId = screenId;
+    enqueue(record);
+}
+
+void DesktopSystemCursor::injectMouse(const Record &record)
+{
+    const DataChannelMouseEvent &event = record.mouse;
+    if (!placeOnScreen(record.screenId))
+        return;
+    const QPoint point = toDesktop(event.x, event.y, record.scaledSize, record.screenSize);
     if (event.button == 0) {
         moveCursor(point);
     } else if (event.button == 1 && event.buttons == 1) {
-        const qint64 held = m_leftHeld ? m_clock() - m_pressTime : 0;
+        const qint64 held = m_leftHeld ? m_now - m_pressTime : 0;
         const int threshold = held > kSettleMs ? kHeldMoveThreshold : kMoveThreshold;
         if (distanceFromLast(point) > threshold)
             moveCursor(point);
@@ -182,7 +345,7 @@ void DesktopSystemCursor::mouseEvent(const DataChannelMouseEvent &event, const Q
             return;
         m_input->button(platform::InputInjector::LeftButton, true);
         m_leftHeld = true;
-        m_pressTime = m_clock();
+        m_pressTime = m_now;
     } else if (event.button == 1) {
         m_input->button(platform::InputInjector::LeftButton, false);
         m_leftHeld = false;
@@ -198,9 +361,23 @@ void DesktopSystemCursor::mouseEvent(const DataChannelMouseEvent &event, const Q
 void DesktopSystemCursor::wheelEvent(const DataChannelWheelEvent &event, const QSize &scaledSize,
                                      const QSize &screenSize, int screenId)
 {
-    if (!event.accepted || !placeOnScreen(screenId))
+    if (!event.accepted)
         return;
-    moveCursor(toDesktop(event.x, event.y, scaledSize, screenSize));
+    Record record;
+    record.kind = Record::Wheel;
+    record.wheel = event;
+    record.scaledSize = scaledSize;
+    record.screenSize = screenSize;
+    record.screenId = screenId;
+    enqueue(record);
+}
+
+void DesktopSystemCursor::injectWheel(const Record &record)
+{
+    const DataChannelWheelEvent &event = record.wheel;
+    if (!placeOnScreen(record.screenId))
+        return;
+    moveCursor(toDesktop(event.x, event.y, record.scaledSize, record.screenSize));
     m_wheelRest += event.angleDelta.y();
     qint64 notches = m_wheelRest / kWheelStep;
     m_wheelRest -= notches * kWheelStep;
@@ -217,7 +394,22 @@ void DesktopSystemCursor::wheelEvent(const DataChannelWheelEvent &event, const Q
 
 void DesktopSystemCursor::touchEvent(const DataChannelTouchEvent &event, const QSize &size, int screenId)
 {
-    if (!event.accepted || !placeOnScreen(screenId))
+    if (!event.accepted)
+        return;
+    Record record;
+    record.kind = Record::Touch;
+    record.touch = event;
+    record.scaledSize = size;
+    record.screenSize = size;
+    record.screenId = screenId;
+    enqueue(record);
+}
+
+void DesktopSystemCursor::injectTouch(const Record &record)
+{
+    const DataChannelTouchEvent &event = record.touch;
+    const QSize &size = record.scaledSize;
+    if (!placeOnScreen(record.screenId))
         return;
     QRect bounds = m_screen;
     if (size.width() > 0 && size.height() > 0 && m_screen.intersects(QRect(m_screen.topLeft(), size)))
@@ -250,12 +442,42 @@ std::unique_ptr<platform::TouchInjector> DesktopSystemCursor::pointerTouch(platf
 
 void DesktopSystemCursor::keyPress(quint32 key, quint32, bool isUnicode)
 {
-    this->key(key, isUnicode, true);
+    Record record;
+    record.kind = Record::Key;
+    record.key = key;
+    record.unicode = isUnicode;
+    record.pressed = true;
+    enqueue(record);
 }
 
 void DesktopSystemCursor::keyRelease(quint32 key, quint32, bool isUnicode)
 {
-    this->key(key, isUnicode, false);
+    Record record;
+    record.kind = Record::Key;
+    record.key = key;
+    record.unicode = isUnicode;
+    record.pressed = false;
+    enqueue(record);
+}
+
+// The keysym a press of this key would type as things stand; 0 when it types nothing.
+quint32 DesktopSystemCursor::pressedKeysym(quint32 key, bool isUnicode) const
+{
+    if (key == quint32(Qt::Key_AltGr))
+        return 0;
+    quint32 keysym = 0;
+    if (!isUnicode && qtKeyToKeysym(key, &keysym))
+        return keysym;
+    if (!isUnicode && (key & 0xff000000u))
+        return 0;
+    const quint32 unit = key & 0xffffu;
+    if (unit >= 0xd800 && unit < 0xdc00)
+        return 0;
+    if (unit >= 0xdc00 && unit < 0xe000)
+        return m_highSurrogate
+            ? 0x01000000u + (((m_highSurrogate - 0xd800) << 10) | (unit - 0xdc00)) + 0x10000
+            : 0;
+    return unicodeToKeysym(unit);
 }
 
 void DesktopSystemCursor::key(quint32 key, bool isUnicode, bool pressed)

@@ -6,9 +6,13 @@
 #include <platform/capture/desktopcapturer.h>
 #include <platform/input/inputinjector.h>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
+#include <QSet>
 #include <QTimer>
+
+#include <deque>
 
 #include <functional>
 #include <memory>
@@ -22,6 +26,13 @@ namespace halcyon::systemcursor {
 // its first 800 ms, so that a resting finger does not jitter; the wheel turns one notch per 120
 // of angle and carries the rest. Several touch contacts go to a virtual touch screen where one
 // can be made, otherwise the first finger down drives the pointer.
+//
+// Records are injected in the order they came, each with the time it came; the GUI thread gives
+// them at most kSliceMs at a time, and what is left waits for the next turn of the event loop,
+// pointer and touch moves and wheel turns in a row taken together (the last position counts).
+// A press of a character that needs a spare keycode not yet free waits for it, and everything
+// after it waits too. At most kMaxQueued records wait: beyond that records are dropped, and once
+// the rest has gone out everything still held is released.
 class DesktopSystemCursor : public QObject, public SystemCursor
 {
     Q_OBJECT
@@ -37,6 +48,8 @@ public:
     static constexpr int kWheelStep = 120;
     static constexpr int kMaxNotches = 50;
     static constexpr int kKeyMappingRestoreMs = 1000;
+    static constexpr int kSliceMs = 8;
+    static constexpr int kMaxQueued = 4096;
 
     // Null parts take this computer's own: the X server, the capture's screen list, the
     // system's monotonic clock, a uinput touch screen or else the pointer.
@@ -51,6 +64,10 @@ public:
     void touchEvent(const DataChannelTouchEvent &event, const QSize &size, int screenId) override;
     void keyPress(quint32 key, quint32 modifiers, bool isUnicode) override;
     void keyRelease(quint32 key, quint32 modifiers, bool isUnicode) override;
+    void releaseAll() override;
+
+    // Records waiting to be injected (for tests: 0 once everything received has gone out).
+    int pending() const { return int(m_queue.size()); }
 
     // The keysym of a Qt key code that names a key (not a character); false for any other.
     static bool qtKeyToKeysym(quint32 key, quint32 *keysym);
@@ -64,7 +81,38 @@ public:
     // The desktop rectangle of the screen being shared; empty when it is not known.
     QRect sharedScreen() const { return m_screen; }
 
+signals:
+    // Everything received has been injected (or dropped).
+    void drained();
+
 private:
+    struct Record
+    {
+        enum Kind { Mouse, Wheel, Touch, Key } kind = Mouse;
+        DataChannelMouseEvent mouse;
+        DataChannelWheelEvent wheel;
+        DataChannelTouchEvent touch;
+        bool touchMove = false;
+        quint32 key = 0;
+        bool unicode = false;
+        bool pressed = false;
+        QSize scaledSize;
+        QSize screenSize;
+        int screenId = -1;
+        qint64 at = 0;
+    };
+    void enqueue(Record record);
+    bool coalesce(const Record &record);
+    void drain();
+    bool sliceOpen();
+    // Injects one record; false (nothing done) when it is a press that must wait for a key.
+    bool process(const Record &record);
+    int delayOf(const Record &record) const;
+    quint32 pressedKeysym(quint32 key, bool isUnicode) const;
+    void injectMouse(const Record &record);
+    void injectWheel(const Record &record);
+    void injectTouch(const Record &record);
+
     bool placeOnScreen(int screenId);
     QPoint toDesktop(int x, int y, const QSize &scaledSize, const QSize &screenSize) const;
     void moveCursor(const QPoint &point);
@@ -81,6 +129,15 @@ private:
 
     int m_screenId = -1;
     QRect m_screen;
+    std::deque<Record> m_queue;
+    QSet<int> m_touchDown; // contacts down once every record received so far is injected
+    bool m_overflowed = false;
+    QTimer m_drainTimer;
+    QTimer m_sliceEnd;
+    QElapsedTimer m_slice;
+    bool m_sliceOpen = false;
+    qint64 m_now = 0; // the time of the record being injected
+
     QPoint m_last;
     qint64 m_lastMoveTime = 0;
     bool m_hasLast = false;

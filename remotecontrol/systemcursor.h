@@ -31,6 +31,10 @@ public:
     virtual void touchEvent(const DataChannelTouchEvent &event, const QSize &size, int screenId) = 0;
     virtual void keyPress(quint32 key, quint32 modifiers, bool isUnicode) = 0;
     virtual void keyRelease(quint32 key, quint32 modifiers, bool isUnicode) = 0;
+    // Touch-back stops (the screen is no longer shared, the user turned it off, the call
+    // ended): input not yet injected is dropped, and every key, button and touch contact still
+    // held is released.
+    virtual void releaseAll() {}
 };
 
 } // namespace halcyon::systemcursor

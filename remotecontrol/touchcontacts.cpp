@@ -60,4 +60,12 @@ bool TouchContacts::apply(platform::TouchInjector &injector, int id, bool presse
     return true;
 }
 
+void TouchContacts::liftAll(platform::TouchInjector &injector)
+{
+    const QList<platform::TouchPoint> down = m_contacts.values();
+    for (const platform::TouchPoint &p : down)
+        apply(injector, p.id, false, p.x, p.y, 0, 0, 0);
+    m_contacts.clear();
+}
+
 } // namespace halcyon::systemcursor

@@ -24,6 +24,8 @@ public:
                double pressure);
 
     QList<int> trackedIds() const { return m_contacts.keys(); }
+    // Lifts every contact still down where it last was.
+    void liftAll(platform::TouchInjector &injector);
     void clear() { m_contacts.clear(); }
 
 private:

@@ -86,6 +86,11 @@ WebRTCSession::WebRTCSession(const QJsonObject &node, QObject *parent) : Session
 
     receiverUid = remoteUid();
     cursor = systemcursor::SystemCursor::create();
+    // Turning touch-back off lets go of whatever the receiver holds on this computer.
+    connect(SettingsManager::instance(), &SettingsManager::enableTouchbackChanged, this, [this] {
+        if (!touchbackEnabled())
+            releaseTouchback();
+    });
 
     connect(&statsTimer, &QTimer::timeout, this, &WebRTCSession::onStatsTimerTimeout);
     resolutionTimer.setSingleShot(true);
@@ -180,8 +185,16 @@ void WebRTCSession::_makeCallConnections()
             [this](QUuid fileId, uint sent, uint total, QString) { Q_EMIT receiveFileProgress(fileId, sent, total); });
 }
 
+void WebRTCSession::releaseTouchback()
+{
+    if (cursor)
+        cursor->releaseAll();
+}
+
 void WebRTCSession::_removeCall()
 {
+    // Input came over the call: nothing it pressed stays held once the call is gone.
+    releaseTouchback();
     if (!call) {
         qWarning() << "call is not created!!!";
         return;
@@ -240,13 +253,22 @@ void WebRTCSession::onCallStateChanged()
     case 1: setStatus(SessionInitialized); break;
     case 2: setStatus(SessionConnecting); break;
     case 3: setStatus(SessionConnected); break;
-    case 4: setStatus(SessionDisconnecting); break;
+    case 4:
+        releaseTouchback();
+        setStatus(SessionDisconnecting);
+        break;
     case 5:
         _removeCall();
         setStatus(SessionDisconnected);
         break;
-    case 6: setStatus(SessionFailed); break;
-    case 7: setStatus(SessionClosed); break;
+    case 6:
+        releaseTouchback();
+        setStatus(SessionFailed);
+        break;
+    case 7:
+        releaseTouchback();
+        setStatus(SessionClosed);
+        break;
     default: break;
     }
 }
@@ -319,7 +341,11 @@ void WebRTCSession::enableScreenTrack(const bool &enable, int screenId)
     obrtc::TrackConfig config(obrtc::TrackConfig::Screen, QStringLiteral("screen"));
     config.setScreenId(screenId);
     enableTrack(config, enable);
-    sharedScreenId = enable ? screenId : -1;
+    const int shared = enable ? screenId : -1;
+    // Input placed on the screen no longer shared stops there.
+    if (shared != sharedScreenId)
+        releaseTouchback();
+    sharedScreenId = shared;
 }
 
 void WebRTCSession::enableWindowTrack(const bool &enable, int windowId)

@@ -160,6 +160,8 @@ private:
     bool callInitiator = false;
     QPointer<SourceManager> sourceManager;
     systemcursor::SystemCursor *cursor = nullptr;
+    // Lets go of every key, button and contact touch-back holds on this computer.
+    void releaseTouchback();
     QString receiverUid; // the peer whose input is injected: the receiver this session was made for
     QSize screenSize{-1, -1};
     QSize scaledSize{-1, -1};

@@ -29,6 +29,14 @@ public:
     virtual void restoreKeyboardMapping() = 0;
     // Whether any spare keycode is bound at the moment.
     virtual bool hasBoundSpareKeys() const = 0;
+    // Releases every key and button this injector holds pressed.
+    virtual void releaseAll() = 0;
+    // How long before a press of keysym can go out, in milliseconds: 0 at once. A window reads
+    // a changed keyboard mapping when it gets to the change, which may be after the change
+    // that follows it: a spare keycode is bound anew only when the character it gave was typed
+    // at least kSpareReuseMs before, else the press waits for one (key() refuses it meanwhile).
+    virtual int keyDelayMs(uint32_t keysym) = 0;
+    static constexpr int kSpareReuseMs = 1000;
 
     // An injector on the X server of $DISPLAY (XTest); it connects on first use and releases
     // what it still holds pressed and restores the keyboard mapping when destroyed.

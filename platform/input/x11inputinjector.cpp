@@ -7,7 +7,9 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -23,9 +25,16 @@ struct FreeDeleter
 template<typename T>
 using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
-// Spare keycodes used in turn, so that a character typed just before keeps its binding while
-// the receiving window may still be reading the mapping.
-constexpr size_t kSpareKeys = 8;
+// The most spare keycodes taken. Each is bound anew only kSpareReuseMs after its last use, so
+// that a character typed just before keeps its binding while the receiving window may still be
+// reading the mapping.
+constexpr size_t kSpareKeys = 128;
+
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+}
 
 class X11InputInjector : public InputInjector
 {
@@ -34,14 +43,39 @@ public:
     {
         if (!m_conn)
             return;
+        releaseAll();
+        restoreKeyboardMapping();
+        sync();
+        xcb_disconnect(m_conn);
+    }
+
+    void releaseAll() override
+    {
+        if (!m_conn || (m_heldKeys.empty() && m_heldButtons.empty()))
+            return;
         for (uint8_t code : m_heldKeys)
             fake(XCB_KEY_RELEASE, code);
         for (int b : m_heldButtons)
             fake(XCB_BUTTON_RELEASE, uint8_t(b));
         m_heldKeys.clear();
-        restoreKeyboardMapping();
+        m_heldButtons.clear();
         sync();
-        xcb_disconnect(m_conn);
+    }
+
+    int keyDelayMs(uint32_t keysym) override
+    {
+        if (!connect() || !loadMapping() || plainKeycode(keysym) || m_boundSym.count(keysym))
+            return 0;
+        const int64_t now = nowMs();
+        int64_t wait = -1;
+        for (uint8_t code : m_spares) {
+            if (m_heldKeys.count(code))
+                continue;
+            const int64_t left = std::max<int64_t>(0, lastUse(code) + kSpareReuseMs - now);
+            wait = wait < 0 ? left : std::min(wait, left);
+        }
+        // Without a free spare the press is refused at once (as before), not waited for.
+        return wait < 0 ? 0 : int(wait);
     }
 
     bool isAvailable() override { return connect(); }
@@ -86,6 +120,8 @@ public:
             m_heldKeys.insert(code);
         else
             m_heldKeys.erase(code);
+        if (isSpare(code))
+            m_lastUse[code] = nowMs();
         sync();
         return true;
     }
@@ -97,6 +133,11 @@ public:
         for (auto it = m_boundSym.begin(); it != m_boundSym.end();) {
             const uint8_t code = it->second;
             if (m_heldKeys.count(code)) {
+                ++it;
+                continue;
+            }
+            // Given back only once the window may have read the character it gave.
+            if (lastUse(code) + kSpareReuseMs > nowMs()) {
                 ++it;
                 continue;
             }
@@ -183,24 +224,35 @@ private:
 
     bool isSpare(uint8_t code) const { return std::find(m_spares.begin(), m_spares.end(), code) != m_spares.end(); }
 
+    int64_t lastUse(uint8_t code) const
+    {
+        const auto it = m_lastUse.find(code);
+        return it == m_lastUse.end() ? std::numeric_limits<int64_t>::min() / 2 : it->second;
+    }
+
+    // The spare used longest ago, if that was at least kSpareReuseMs ago; 0 when none is.
     uint8_t bindSpare(uint32_t keysym)
     {
-        for (size_t tries = 0; tries < m_spares.size(); ++tries) {
-            const uint8_t code = m_spares[m_nextSpare];
-            m_nextSpare = (m_nextSpare + 1) % m_spares.size();
-            if (m_heldKeys.count(code))
+        const int64_t now = nowMs();
+        uint8_t best = 0;
+        for (uint8_t code : m_spares) {
+            if (m_heldKeys.count(code) || lastUse(code) + kSpareReuseMs > now)
                 continue;
-            for (auto it = m_boundSym.begin(); it != m_boundSym.end(); ++it) {
-                if (it->second == code) {
-                    m_boundSym.erase(it);
-                    break;
-                }
-            }
-            setMapping(code, std::vector<xcb_keysym_t>(m_perCode, keysym));
-            m_boundSym[keysym] = code;
-            return code;
+            if (!best || lastUse(code) < lastUse(best))
+                best = code;
         }
-        return 0;
+        if (!best)
+            return 0;
+        for (auto it = m_boundSym.begin(); it != m_boundSym.end(); ++it) {
+            if (it->second == best) {
+                m_boundSym.erase(it);
+                break;
+            }
+        }
+        setMapping(best, std::vector<xcb_keysym_t>(m_perCode, keysym));
+        m_boundSym[keysym] = best;
+        m_lastUse[best] = now;
+        return best;
     }
 
     void setMapping(uint8_t code, const std::vector<xcb_keysym_t> &syms)
@@ -216,7 +268,7 @@ private:
     uint8_t m_perCode = 0;
     std::vector<xcb_keysym_t> m_syms;
     std::vector<uint8_t> m_spares;
-    size_t m_nextSpare = 0;
+    std::map<uint8_t, int64_t> m_lastUse; // spare keycode -> when it was last bound or typed
     std::map<uint32_t, uint8_t> m_boundSym;
     std::set<uint8_t> m_heldKeys;
     std::set<int> m_heldButtons;

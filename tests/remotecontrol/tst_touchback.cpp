@@ -17,6 +17,7 @@
 #include <session/webrtcsession.h>
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -87,6 +88,26 @@ public:
         const QPoint p = r ? QPoint(r->root_x, r->root_y) : QPoint(-1, -1);
         free(r);
         return p;
+    }
+    // The keycodes the server has down, and the pointer's buttons held (bits of Button1 ...).
+    QList<int> keysDown() const
+    {
+        QList<int> down;
+        xcb_query_keymap_reply_t *r = xcb_query_keymap_reply(m_conn, xcb_query_keymap(m_conn), nullptr);
+        for (int code = 0; r && code < 256; ++code)
+            if (r->keys[code / 8] & (1 << (code % 8)))
+                down << code;
+        free(r);
+        return down;
+    }
+    int buttonsHeld() const
+    {
+        xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+        xcb_query_pointer_reply_t *r = xcb_query_pointer_reply(m_conn, xcb_query_pointer(m_conn, root), nullptr);
+        const int mask = r ? (r->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4
+                                         | XCB_BUTTON_MASK_5)) : -1;
+        free(r);
+        return mask;
     }
     // "keycode: keysyms" of every keycode that has any.
     QStringList keyboardMapping() const
@@ -180,6 +201,13 @@ private:
     std::unique_ptr<Probe> m_probe;
     XServer m_x;
     int m_sharedScreen = -1;
+    // The touch-back injectors of the sessions (the program's, made through its factory).
+    QList<QPointer<DesktopSystemCursor>> m_cursors;
+    bool cursorsIdle() const
+    {
+        return std::all_of(m_cursors.cbegin(), m_cursors.cend(),
+                           [](const QPointer<DesktopSystemCursor> &c) { return !c || c->pending() == 0; });
+    }
 
     WebRTCSession *session() const { return qobject_cast<WebRTCSession *>(m_connection->session()); }
 
@@ -215,12 +243,15 @@ private:
         qToLittleEndian<qint32>(0x7eadbeef, marker.data());
         m_sim->command(QJsonObject{{"cmd", "touchback"}, {"records", records}});
         m_sim->command(QJsonObject{{"cmd", "dc-raw"}, {"hex", QString::fromLatin1(marker.toHex())}});
-        return QTest::qWaitFor([&] {
+        const bool handled = QTest::qWaitFor([&] {
             for (const QList<QVariant> &frame : qAsConst(frames))
                 if (frame.at(0).toByteArray() == marker)
                     return true;
             return false;
         }, 10000);
+        // The records handled are injected in turns of the event loop, and a character that
+        // needs a spare keycode waits until one is free: wait until everything has gone out.
+        return handled && QTest::qWaitFor([this] { return cursorsIdle(); }, 30000);
     }
 
     // What the probe has seen, once it has seen the fence that follows: an F12 and a middle
@@ -276,6 +307,12 @@ private slots:
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
         // The program's own services, the X11 injector among them.
         halcyon::installProgramServices();
+        // The program's injector, kept in sight.
+        halcyon::systemcursor::SystemCursor::setFactory([this] {
+            auto *cursor = new DesktopSystemCursor;
+            m_cursors << cursor;
+            return cursor;
+        });
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
         obrtc::OBRtc::instance()->init();
 
@@ -392,16 +429,20 @@ private slots:
             return e;
         };
         const QSize same(screen.size());
+        // Injected in turns of the event loop: the fence goes once everything has gone out.
         cursor.mouseEvent(event(0, 0, 500 - screen.x(), 500 - screen.y()), same, same, 0);
+        QTRY_COMPARE(cursor.pending(), 0);
         fenced();
         QCOMPARE(m_x.pointer(), QPoint(500, 500));
         for (const QList<int> &s : steps) {
             clock->now = 1 + s[0];
             cursor.mouseEvent(event(s[1], s[2], 500 + s[3] - screen.x(), 500 + s[4] - screen.y()), same, same, 0);
         }
+        QTRY_COMPARE(cursor.pending(), 0);
         fenced();
         QCOMPARE(m_x.pointer(), pointer);
         cursor.mouseEvent(event(steps.last()[1], 0, 0, 0), same, same, 0);
+        QTRY_COMPARE(cursor.pending(), 0);
         fenced();
     }
 
@@ -442,6 +483,26 @@ private slots:
         m_probe->events.clear();
         const QStringList got = settle(records);
         QCOMPARE(got.join(" | "), arrived.join(" | "));
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.keyboardMapping(), mapping, 10000);
+    }
+
+    // A burst of characters that no key gives, more of them than there are spare keycodes:
+    // each arrives as typed, in order, and the mapping is given back afterwards.
+    void keylessBurst()
+    {
+        QVERIFY(session());
+        showProbeOver(captureScreens().value(0));
+        QVERIFY(QTest::qWaitForWindowActive(m_probe.get()));
+        const QStringList mapping = m_x.keyboardMapping();
+        QString burst;
+        QStringList arrived;
+        for (char16_t c = 0x0100; c < 0x0140; ++c) {
+            burst += QChar(c);
+            arrived << QStringLiteral("text ") + QChar(c);
+        }
+        QCOMPARE(burst.size(), 64);
+        m_probe->events.clear();
+        QCOMPARE(settle(QJsonArray{text(burst)}), arrived);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.keyboardMapping(), mapping, 10000);
     }
 
@@ -498,6 +559,7 @@ private slots:
             e.y = at.y();
             cursor.mouseEvent(e, size, size, id);
         }
+        QTRY_COMPARE(cursor.pending(), 0);
         const QString point = QStringLiteral("%1,%2").arg(landed.x()).arg(landed.y());
         QCOMPARE(fenced(), (QStringList{"press L " + point, "release L " + point}));
         QCOMPARE(m_x.pointer(), landed);
@@ -553,6 +615,69 @@ private slots:
         QVERIFY(delivered);
         QCOMPARE(fenced(), QStringList{});
         QCOMPARE(m_x.pointer(), before);
+    }
+
+    // Keys, buttons and a finger the receiver holds down are let go whenever touch-back stops:
+    // the screen is no longer shared, the user turns touch-back off, or the call dies without
+    // a hang-up (then at the latest when the session hears of it). The last row ends the call.
+    void heldInputReleased_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("sharing stops") << "unshare";
+        QTest::newRow("touch-back turned off") << "off";
+        QTest::newRow("the call dies") << "kill";
+    }
+    void heldInputReleased()
+    {
+        QFETCH(QString, stop);
+        QVERIFY(session());
+        xrandr({"--delmonitor", "ob-touchback-left"});
+        xrandr({"--delmonitor", "ob-touchback-right"});
+        share(0);
+        session()->setScaledSize(QSize(1920, 1080));
+        session()->setScreenSize(QSize(1920, 1080));
+        session()->setFeatureFlags([](const QString &flag) { return flag == QLatin1String("TOUCHBACK_MULTITOUCH"); });
+        showProbeOver(QRect(0, 0, 1920, 1080));
+        QVERIFY(QTest::qWaitForWindowActive(m_probe.get()));
+        const QList<int> keysBefore = m_x.keysDown();
+        QCOMPARE(m_x.buttonsHeld(), 0);
+        // Shift, a letter and a character without a key down, the right button and a finger.
+        QVERIFY(send(QJsonArray{key(1, Qt::Key_Shift), key(1, Qt::Key_Q), key(1, 0x0101, true), mouse(2, 2, 300, 300),
+                                touch(4, true, 500, 500)}));
+        QTRY_VERIFY(m_x.keysDown().size() >= keysBefore.size() + 3);
+        QVERIFY(m_x.buttonsHeld() != 0);
+
+        // What the X server holds when the session hears that the call has ended.
+        QList<int> keysAtEnd;
+        int buttonsAtEnd = -1;
+        QPointer<WebRTCSession> watched = session();
+        connect(watched, &halcyon::Session::statusChanged, this, [&, watched] {
+            const auto status = watched->status();
+            if (buttonsAtEnd < 0
+                && (status == halcyon::Session::SessionFailed || status == halcyon::Session::SessionDisconnecting
+                    || status == halcyon::Session::SessionDisconnected || status == halcyon::Session::SessionClosed)) {
+                keysAtEnd = m_x.keysDown();
+                buttonsAtEnd = m_x.buttonsHeld();
+            }
+        });
+        if (stop == QLatin1String("unshare")) {
+            share(-1);
+        } else if (stop == QLatin1String("off")) {
+            halcyon::SettingsManager::instance()->setEnableTouchback(false);
+        } else {
+            m_sim->command(QJsonObject{{"cmd", "rtc-kill"}});
+            QTRY_VERIFY_WITH_TIMEOUT(buttonsAtEnd >= 0, 60000);
+            QCOMPARE(keysAtEnd, keysBefore);
+            QCOMPARE(buttonsAtEnd, 0);
+        }
+        QTRY_COMPARE(m_x.keysDown(), keysBefore);
+        QTRY_COMPARE(m_x.buttonsHeld(), 0);
+        if (watched)
+            disconnect(watched, nullptr, this, nullptr);
+        halcyon::SettingsManager::instance()->setEnableTouchback(true);
+        if (session())
+            session()->setFeatureFlags({});
+        fenced();
     }
 };
 

@@ -52,6 +52,8 @@ public:
     bool key(uint32_t, bool) override { return true; }
     void restoreKeyboardMapping() override {}
     bool hasBoundSpareKeys() const override { return false; }
+    void releaseAll() override { *log << QStringLiteral("release all"); }
+    int keyDelayMs(uint32_t) override { return 0; }
 };
 
 struct Step
@@ -196,6 +198,7 @@ private slots:
         event.x = x;
         event.y = y;
         cursor.touchEvent(event, sessionSize, 1);
+        QTRY_COMPARE(cursor.pending(), 0);
         QVERIFY(device);
         QCOMPARE(desktop, QRect(0, 0, 3200, 1080));
         QCOMPARE(device->frames, QStringList{landed});

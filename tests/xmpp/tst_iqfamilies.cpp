@@ -236,6 +236,13 @@ void TestIqFamilies::mediaFromJson_data()
     QTest::newRow("mediaList: an element that is no object is an empty item") << "MediaListIq"
         << QByteArray(R"({"from":"u1","to":"u2","mediaList":[{"id":"a","type":1,"fileSize":10,"muted":false},7]})") << 2 << ""
         << R"(<mediaList><media id="a" type="1" fileSize="10" muted="false"/><media/></mediaList>)";
+    // Numbers a 64-bit integer cannot hold are left out, not turned into some other number.
+    QTest::newRow("addMedia: numbers beyond 64 bits") << "AddMediaIq"
+        << QByteArray(R"({"from":"u1","to":"u2","media":{"id":"w","type":-1e300,"status":3,"name":"big","fileSize":3.0333e28}})")
+        << 2 << "" << R"(<addMedia><media id="w" status="3" name="big"/></addMedia>)";
+    QTest::newRow("addMedia: the largest sizes") << "AddMediaIq"
+        << QByteArray(R"({"from":"u1","to":"u2","media":{"id":"w","fileSize":9007199254740992,"type":-9007199254740992}})")
+        << 2 << "" << R"(<addMedia><media id="w" type="-9007199254740992" fileSize="9007199254740992"/></addMedia>)";
 }
 
 void TestIqFamilies::mediaFromJson()

@@ -575,6 +575,63 @@ Item {
                 compare(calls[0], data.uid)
         }
 
+        // Every Text under item that shows exactly this text.
+        function textsShowing(item, text, found) {
+            found = found || []
+            if (!item)
+                return found
+            if (item.text === text && item.textFormat !== undefined && item.visible)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                textsShowing(item.children[i], text, found)
+            return found
+        }
+
+        // Names come from the meeting: markup in them is shown as written, neither styling the
+        // text nor loading anything (a plain text of the same font takes the same width).
+        function test_outsideNamesShownAsWritten_data() {
+            return [
+                { tag: "image", name: '<img src="http://127.0.0.1:9/beacon.png">Alice' },
+                { tag: "font and bold", name: '<font size=7 color=red><b>ADMIN</b></font> Bob' },
+                { tag: "link", name: '<a href="http://127.0.0.1:9/">Carol</a>' }
+            ]
+        }
+        function test_outsideNamesShownAsWritten(data) {
+            root.joinMeeting(true)
+            Client.meeting.attendees.append({ uid: "local-uid", name: "Jane", isMaximized: false })
+            Client.meeting.attendees.append({ uid: "p1", name: data.name, isMaximized: false })
+            States.activeView = States.attendeesView
+            // Rows of the previous case may linger: wait for the one naming this participant.
+            tryVerify(function () {
+                const row = rowOf("attendeesList", "p1")
+                return !!row && textsShowing(row, data.name).length > 0
+            }, 2000, "no row shows the name")
+            const plain = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.PlainText }", root)
+            const check = function (where) {
+                const texts = textsShowing(where, data.name)
+                verify(texts.length > 0, "the name is not shown")
+                for (const shown of texts) {
+                    plain.font = shown.font
+                    plain.text = data.name
+                    fuzzyCompare(shown.implicitWidth, plain.implicitWidth, 1, "shown with its markup applied")
+                }
+            }
+            check(rowOf("attendeesList", "p1"))
+
+            // The question before removing the participant names it as written too.
+            click(root.findChildIn(rowOf("attendeesList", "p1"), "btnAttendeeRemove"))
+            const dialog = root.dialog("mainModalDialog")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.messageText, "Are you sure you want to remove " + data.name + " from the session?")
+            const message = textsShowing(dialog.contentItem, dialog.messageText)
+            verify(message.length > 0, "the question is not shown")
+            plain.font = message[0].font
+            plain.text = dialog.messageText
+            fuzzyCompare(message[0].implicitWidth, plain.implicitWidth, 1, "the question is shown with markup applied")
+            dialog.close()
+            plain.destroy()
+        }
+
         function test_exitGridView_data() {
             return [
                 { tag: "empty grid", inGrid: 0, asks: false },

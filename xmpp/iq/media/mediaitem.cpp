@@ -102,7 +102,10 @@ MediaItem MediaItem::fromJson(const QJsonObject &object)
         switch (known.kind) {
         case Kind::Text: text = value.toString(); break;
         case Kind::Number:
-            if (value.isDouble())
+            // A number beyond what a 64-bit integer holds has no value (converting it would
+            // be undefined).
+            if (value.isDouble() && value.toDouble() >= -9223372036854775808.0
+                && value.toDouble() < 9223372036854775808.0)
                 text = QString::number(qint64(value.toDouble()));
             break;
         case Kind::Flag:

@@ -1,0 +1,72 @@
+// Feeds arbitrary stanzas to the media IQ family as the XMPP connection hands them over (the
+// shared list with its items, an added item), and arbitrary JSON to the same IQs as the
+// signalling hands a media list over; what was read is written back and read again.
+#include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/iq/media/mediaitem.h>
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace xmpp::iq;
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+template <class T>
+void tryClass(bool (*recognise)(const QDomElement &), const QDomElement &stanza)
+{
+    if (!recognise(stanza))
+        return;
+    T iq;
+    iq.parse(stanza);
+    const QString written = iq.toXmlString();
+    // What was written is read the same way again.
+    QDomDocument again;
+    if (!again.setContent(written, true) || !recognise(again.documentElement()))
+        std::abort();
+    T reread;
+    reread.parse(again.documentElement());
+    if (reread.toXmlString() != written)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool once = (qInstallMessageHandler(quiet), true);
+    (void)once;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QDomDocument document;
+    if (document.setContent(bytes, true)) {
+        const QDomElement stanza = document.documentElement();
+        tryClass<MediaListIq>(&MediaListIq::isMediaListIq, stanza);
+        tryClass<AddMediaIq>(&AddMediaIq::isAddMediaIq, stanza);
+        tryClass<MediaAddedIq>(&MediaAddedIq::isMediaAddedIq, stanza);
+        tryClass<MediaErrorIq>(&MediaErrorIq::isMediaErrorIq, stanza);
+        tryClass<MuteMediaIq>(&MuteMediaIq::isMuteMediaIq, stanza);
+        return 0;
+    }
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
+    if (json.isObject()) {
+        const MediaListIq list = MediaListIq::fromJson(json.object());
+        (void)MediaListIq::mediaListToJson(list.mediaList());
+        (void)list.toXmlString();
+        const AddMediaIq add = AddMediaIq::fromJson(json.object());
+        (void)add.toXmlString();
+        const MediaItem item = MediaItem::fromJson(json.object());
+        // An item read from JSON is written to JSON and read back alike.
+        if (MediaItem::fromJson(item.toJson()).toJson() != item.toJson())
+            std::abort();
+    }
+    return 0;
+}
