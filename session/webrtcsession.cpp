@@ -79,6 +79,7 @@ WebRTCSession::WebRTCSession(const QJsonObject &node, QObject *parent) : Session
     // A participant's session takes part in a call only once it is set up for one (init).
     signaling->setCallEndpoint(false);
     connect(signaling, &WebRTCSignaling::mediaStreamLabel, this, &WebRTCSession::onMediaStreamLabelReceived);
+    connect(signaling, &WebRTCSignaling::signalingLost, this, &WebRTCSession::onSignalingLost);
     if (const auto bridge = signaling->obrtcSignaling()) {
         connect(bridge.data(), &obrtc::SignalingInterface::callUpReceived, this, &WebRTCSession::onCallUpReceived);
         connect(bridge.data(), &obrtc::SignalingInterface::sendFileReceived, this, &WebRTCSession::onSendFileReceived);
@@ -248,6 +249,29 @@ void WebRTCSession::onCallStateChanged()
     case 6: setStatus(SessionFailed); break;
     case 7: setStatus(SessionClosed); break;
     default: break;
+    }
+}
+
+// The call's messages could not reach its peer: the call cannot be negotiated any further, so it
+// has failed (the connection then decides whether to set it up again or to end the meeting).
+void WebRTCSession::onSignalingLost(const QString &reason)
+{
+    if (!call)
+        return;
+    qWarning().noquote() << "[WebRTC session] The call with" << remoteUid() << "failed:" << reason;
+    switch (status()) {
+    case SessionInitialized:
+    case SessionConnecting:
+    case SessionConnected:
+        setStatus(SessionFailed);
+        break;
+    case SessionIdle:
+        // Placed and never answered: there is no call to go on with.
+        close();
+        break;
+    default:
+        // Already failed or ending.
+        break;
     }
 }
 
