@@ -239,6 +239,9 @@ signals:
     void invitationStatusChanged();
     void positionInPresentationChanged();
     void isMaximizedChanged();
+    // A shape the peer drew. The session owns it (it is its Qt child) until a receiver takes it
+    // by giving it another parent or none (as a whiteboard that shows it does); a shape nobody
+    // took is deleted when the signal returns, so a receiver keeps no pointer to it otherwise.
     void shapeReceived(ShapeModel *shape);
     void whiteboardShapeAdded(const ShapeModel *shape);
     void sourceAdded(QString id);

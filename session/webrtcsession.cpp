@@ -690,7 +690,13 @@ void WebRTCSession::_treatCreateShapeEvent(const PenStroke &stroke)
     for (const QPoint &point : stroke.points)
         model->addPoint(QPointF(point));
     model->fitFrame();
+    // A stroke is kept only when something takes it (the presenter's whiteboard); one that no
+    // one takes (no presenter, no whiteboard attached) goes now rather than leaking.
+    model->setParent(this);
+    const QPointer<PenModel> handed(model);
     Q_EMIT shapeReceived(model);
+    if (handed && handed->parent() == this)
+        delete handed.data();
 }
 
 void WebRTCSession::onDataChannelRawData(QByteArray data)
