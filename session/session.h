@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <app/clientos.h>
 #include <app/featureflagcheck.h>
 #include <remotecontrol/remotecontrolpacket.h>
 #include <whiteboard/shapemodel.h>
@@ -101,7 +102,7 @@ public:
     Q_ENUM(InvitationStatus)
 
     // The operating system this client reports to receivers as its node's "deviceOS".
-    static constexpr const char *kLocalDeviceOS = "linux";
+    static constexpr const char *kLocalDeviceOS = kClientOsName;
 
     explicit Session(QObject *parent = nullptr);
     explicit Session(const QJsonObject &node, QObject *parent = nullptr);
