@@ -45,7 +45,7 @@ AnalyticsManager *AnalyticsManager::instance()
     AppConfigurationManager *config = AppConfigurationManager::instance();
     const OBAnalyticsTrackerName::OBTrackerName trackerName = trackerNameOf(config->releaseChannel());
     const OBAnalyticsFlavour::OBFlavour flavour = flavourOf(config->releaseFlavour());
-    OBAnalyticsController::instance().Initialize(config->analyticsCollectorUrl(), OBAnalyticsAppId::ClientWindows,
+    OBAnalyticsController::instance().Initialize(config->analyticsCollectorUrl(), OBAnalyticsAppId::ClientLinux,
                                                  trackerName, flavour, config->version(),
                                                  SettingsManager::instance()->applicationLanguage());
     const QString language = std::exchange(languageBeforeStart(), QString());

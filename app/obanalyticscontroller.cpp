@@ -1,6 +1,7 @@
 #include <app/obanalyticscontroller.h>
 
 #include <app/analyticsinfo.h>
+#include <app/clientos.h>
 
 #include <analytics/contexts_common.h>
 #include <analytics/events_common.h>
@@ -145,6 +146,7 @@ QString OBAnalyticsAppId::toString(OBAppId id)
     case ClientMacos: return QStringLiteral("client-macos");
     case ClientIphone: return QStringLiteral("client-iphone");
     case ClientIpad: return QStringLiteral("client-ipad");
+    case ClientLinux: return QStringLiteral("client-") + QLatin1String(kClientOsName);
     }
     return QString();
 }

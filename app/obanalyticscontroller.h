@@ -88,10 +88,12 @@ public:
         ClientMacos = 4,
         ClientIphone = 5,
         ClientIpad = 6,
+        // This client: "client-" and the operating system's name of kClientOsName.
+        ClientLinux = 7,
     };
     Q_ENUM(OBAppId)
     static QString toString(OBAppId id);
-    // The text before the first "-" ("client"), and the text after it ("windows"); the whole
+    // The text before the first "-" ("client"), and the text after it ("linux"); the whole
     // text when it has no "-".
     static QString typeOf(OBAppId id);
     static QString platformOf(OBAppId id);

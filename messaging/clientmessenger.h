@@ -28,6 +28,10 @@ public:
     // True while the route in use reaches an authenticated receiver: a WebSocket whose certificate
     // matched the one remembered for the receiver, or the relay through the XMPP service.
     virtual bool isReceiverVerified() const { return false; }
+    // True while the route in use was lost and is being opened again: what is sent now fails,
+    // and connectedToWebSocket or connectedToXMPP (the route is back) or disconnectedFromWebSocket
+    // or disconnectedFromXMPP (it is not coming back) follows.
+    virtual bool isReconnecting() const { return false; }
 
 signals:
     void received(QJsonValue message);

@@ -214,22 +214,26 @@ void LocalClientMessenger::connectXmppSignals()
     m_xmppSignalsConnected = true;
     connect(xmpp, &XmppRouteMessenger::connected, this, [this] {
         qInfo() << "XMPPClientMessenger::connected";
+        m_xmppReconnecting = false;
         emit connectedToXMPP();
     });
     connect(xmpp, &XmppRouteMessenger::disconnected, this, [this] {
         qInfo() << "XMPPClientMessenger::disconnected";
         m_step = 0;
+        m_xmppReconnecting = false;
         if (m_xmppMessenger)
             m_xmppMessenger->setReconnectEnabled(false);
         emit disconnectedFromXMPP();
     });
     connect(xmpp, &XmppRouteMessenger::reconnecting, this, [this] {
         qInfo() << "XMPPClientMessenger::reconnecting";
+        m_xmppReconnecting = true;
         emit reconnectingFromXMPP();
     });
     connect(xmpp, &XmppRouteMessenger::loginFail, this, [this] {
         qWarning() << "XMPPClientMessenger::loginFail";
         m_step = 0;
+        m_xmppReconnecting = false;
         if (m_xmppMessenger)
             m_xmppMessenger->setReconnectEnabled(false);
         emit loginFail();
@@ -352,6 +356,7 @@ void LocalClientMessenger::logoutXMPP()
         return;
     m_xmppMessenger->disconnect(this);
     m_xmppSignalsConnected = false;
+    m_xmppReconnecting = false;
     m_xmppMessenger->setReconnectEnabled(false);
     if (m_xmppMessenger->logout())
         qDebug() << Q_FUNC_INFO << "Logout from XMPP server successfully";
@@ -391,6 +396,12 @@ bool LocalClientMessenger::isReceiverVerified() const
         return true;
     return m_mode == 1 && m_webSocket && m_receiverVerified
            && m_webSocket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool LocalClientMessenger::isReconnecting() const
+{
+    // Step 5: the WebSocket was lost and its one retry is waiting or opening.
+    return m_step == 5 || (m_mode == 2 && m_xmppReconnecting);
 }
 
 void LocalClientMessenger::clearReceiverCertificatePins()

@@ -44,6 +44,7 @@ public:
     QString getReceiverIP() override;
     void setReconnectionEnabled(bool enabled) override;
     bool isReceiverVerified() const override;
+    bool isReconnecting() const override;
 
     // Forgets every remembered receiver certificate.
     static void clearReceiverCertificatePins();
@@ -95,6 +96,8 @@ private:
     QJsonObject m_params;
     QPointer<XmppRouteMessenger> m_xmppMessenger;
     bool m_xmppSignalsConnected = false;
+    // The XMPP messenger reported a lost connection that it is making again.
+    bool m_xmppReconnecting = false;
     int m_step = 0;
     int m_mode = 0;
     QList<ServiceDefinition> m_services;

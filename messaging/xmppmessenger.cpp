@@ -263,16 +263,27 @@ bool XMPPClientMessenger::initialize(const QJsonObject &params, bool)
             qDebug() << Q_FUNC_INFO << "xmpp::XMPPClient::sslError";
             emit xmppError(SslError);
         });
-        connect(c, qOverload<int>(&C::requestReceiverJidError), this, [this](int) {
-            qDebug() << Q_FUNC_INFO << "xmpp::XMPPClient::requestReceiverJidError";
+        connect(c, qOverload<int>(&C::requestReceiverJidError), this, [this](int errorCode) {
+            if (errorCode != 0)
+                qWarning().noquote() << "[XMPP messenger] The meetings service refused the receiver request: error code"
+                                     << errorCode;
             emit xmppError(ReceiverJidError);
         });
-        connect(c, &C::joinLobbyError, this, [this] {
-            qDebug() << Q_FUNC_INFO << "xmpp::XMPPClient::joinLobbyError";
-            emit xmppError(JoinLobbyError);
+        // The service's refusal of a lobby join is a meeting error like any other: its code and
+        // type tell the user why. Only a join left unanswered is a lobby error.
+        connect(c, &C::joinLobbyError, this, [this](int errorCode, QString errorType, QString message) {
+            if (errorType.isEmpty() && errorCode == 0) {
+                qWarning().noquote() << "[XMPP messenger] The meetings service did not answer the lobby join";
+                emit xmppError(JoinLobbyError);
+                return;
+            }
+            qWarning().noquote() << "[XMPP messenger] The meetings service refused the lobby join: error code"
+                                 << errorCode << errorType << message;
+            emit meetingErrorReceived(errorCode, errorType, message);
         });
-        connect(c, &C::exitLobbyError, this, [this] {
-            qDebug() << Q_FUNC_INFO << "xmpp::XMPPClient::exitLobbyError";
+        connect(c, &C::exitLobbyError, this, [this](int errorCode, QString errorType, QString message) {
+            qWarning().noquote() << "[XMPP messenger] Leaving the lobby failed: error code" << errorCode << errorType
+                                 << message;
             emit xmppError(ExitLobbyError);
         });
         connect(c, &C::receiverJidReceived, this,

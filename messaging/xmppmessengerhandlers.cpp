@@ -411,7 +411,8 @@ FILE_HANDLER(RejectFileIq, "reject-file", "reject-file")
 FILE_HANDLER(CancelSendFileIq, "cancel-send-file", "cancel-send-file")
 FILE_HANDLER(CancelReceiveFileIq, "cancel-receive-file", "cancel-receive-file")
 
-// ---- media: the XMPP client has answered them already, or the application answers ----
+// ---- media: the commands are answered here once the sender is known to be in the meeting (the
+// refusal of acceptSender is the one answer otherwise); add-media is the application's to answer ----
 
 void XMPPMessenger::onAddMediaIqReceived(const AddMediaIq &iq)
 {
@@ -428,30 +429,34 @@ void XMPPMessenger::onMediaListIqReceived(const MediaListIq &iq)
 {
     if (!acceptSender(iq, QStringLiteral("media-list")))
         return;
+    answer(iq);
     QJsonObject message = envelopeM("mediaList", iq);
     message.insert(QStringLiteral("mediaList"), MediaListIq::mediaListToJson(iq.mediaList()));
     emitMessage(message);
 }
 
-#define MEDIA_ID_HANDLER(Class, element, subject)                                                   \
+#define MEDIA_ID_HANDLER(Class, element, subject, answered)                                         \
     void XMPPMessenger::on##Class##Received(const Class &iq)                                        \
     {                                                                                               \
         if (!acceptSender(iq, QStringLiteral(element)))                                             \
             return;                                                                                 \
+        if (answered)                                                                               \
+            answer(iq);                                                                             \
         QJsonObject message = envelopeM(subject, iq);                                               \
         message.insert(QStringLiteral("mediaId"), iq.mediaId());                                    \
         emitMessage(message);                                                                       \
     }
-MEDIA_ID_HANDLER(BackMediaIq, "back-media", "stepBackMedia")
-MEDIA_ID_HANDLER(CancelDownloadIq, "cancel-download", "cancelDownload")
-MEDIA_ID_HANDLER(CancelMediaIq, "cancel-media", "cancelMedia")
-MEDIA_ID_HANDLER(DownloadMediaIq, "download-media", "downloadMedia")
-MEDIA_ID_HANDLER(ForwardMediaIq, "forward-media", "stepForwardMedia")
-MEDIA_ID_HANDLER(MediaAddedIq, "media-added", "mediaAdded")
-MEDIA_ID_HANDLER(PauseMediaIq, "pause-media", "pauseMedia")
-MEDIA_ID_HANDLER(PlayMediaIq, "play-media", "playMedia")
-MEDIA_ID_HANDLER(RemoveMediaIq, "remove-media", "removeMedia")
-MEDIA_ID_HANDLER(StopMediaIq, "stop-media", "stopMedia")
+MEDIA_ID_HANDLER(BackMediaIq, "back-media", "stepBackMedia", true)
+MEDIA_ID_HANDLER(CancelDownloadIq, "cancel-download", "cancelDownload", true)
+MEDIA_ID_HANDLER(CancelMediaIq, "cancel-media", "cancelMedia", true)
+MEDIA_ID_HANDLER(DownloadMediaIq, "download-media", "downloadMedia", true)
+MEDIA_ID_HANDLER(ForwardMediaIq, "forward-media", "stepForwardMedia", true)
+// A result: nothing is owed for it.
+MEDIA_ID_HANDLER(MediaAddedIq, "media-added", "mediaAdded", false)
+MEDIA_ID_HANDLER(PauseMediaIq, "pause-media", "pauseMedia", true)
+MEDIA_ID_HANDLER(PlayMediaIq, "play-media", "playMedia", true)
+MEDIA_ID_HANDLER(RemoveMediaIq, "remove-media", "removeMedia", true)
+MEDIA_ID_HANDLER(StopMediaIq, "stop-media", "stopMedia", true)
 
 void XMPPMessenger::onMediaErrorIqReceived(const MediaErrorIq &iq)
 {
@@ -467,6 +472,7 @@ void XMPPMessenger::onMuteMediaIqReceived(const MuteMediaIq &iq)
 {
     if (!acceptSender(iq, QStringLiteral("mute-media")))
         return;
+    answer(iq);
     QJsonObject message = envelopeM("muteMedia", iq);
     message.insert(QStringLiteral("mediaId"), iq.mediaId());
     message.insert(QStringLiteral("muted"), iq.mute());

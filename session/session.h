@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <app/clientos.h>
 #include <app/featureflagcheck.h>
 #include <remotecontrol/remotecontrolpacket.h>
 #include <whiteboard/shapemodel.h>
@@ -101,7 +102,7 @@ public:
     Q_ENUM(InvitationStatus)
 
     // The operating system this client reports to receivers as its node's "deviceOS".
-    static constexpr const char *kLocalDeviceOS = "linux";
+    static constexpr const char *kLocalDeviceOS = kClientOsName;
 
     explicit Session(QObject *parent = nullptr);
     explicit Session(const QJsonObject &node, QObject *parent = nullptr);
@@ -239,6 +240,9 @@ signals:
     void invitationStatusChanged();
     void positionInPresentationChanged();
     void isMaximizedChanged();
+    // A shape the peer drew. The session owns it (it is its Qt child) until a receiver takes it
+    // by giving it another parent or none (as a whiteboard that shows it does); a shape nobody
+    // took is deleted when the signal returns, so a receiver keeps no pointer to it otherwise.
     void shapeReceived(ShapeModel *shape);
     void whiteboardShapeAdded(const ShapeModel *shape);
     void sourceAdded(QString id);

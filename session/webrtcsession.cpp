@@ -79,6 +79,7 @@ WebRTCSession::WebRTCSession(const QJsonObject &node, QObject *parent) : Session
     // A participant's session takes part in a call only once it is set up for one (init).
     signaling->setCallEndpoint(false);
     connect(signaling, &WebRTCSignaling::mediaStreamLabel, this, &WebRTCSession::onMediaStreamLabelReceived);
+    connect(signaling, &WebRTCSignaling::signalingLost, this, &WebRTCSession::onSignalingLost);
     if (const auto bridge = signaling->obrtcSignaling()) {
         connect(bridge.data(), &obrtc::SignalingInterface::callUpReceived, this, &WebRTCSession::onCallUpReceived);
         connect(bridge.data(), &obrtc::SignalingInterface::sendFileReceived, this, &WebRTCSession::onSendFileReceived);
@@ -270,6 +271,29 @@ void WebRTCSession::onCallStateChanged()
         setStatus(SessionClosed);
         break;
     default: break;
+    }
+}
+
+// The call's messages could not reach its peer: the call cannot be negotiated any further, so it
+// has failed (the connection then decides whether to set it up again or to end the meeting).
+void WebRTCSession::onSignalingLost(const QString &reason)
+{
+    if (!call)
+        return;
+    qWarning().noquote() << "[WebRTC session] The call with" << remoteUid() << "failed:" << reason;
+    switch (status()) {
+    case SessionInitialized:
+    case SessionConnecting:
+    case SessionConnected:
+        setStatus(SessionFailed);
+        break;
+    case SessionIdle:
+        // Placed and never answered: there is no call to go on with.
+        close();
+        break;
+    default:
+        // Already failed or ending.
+        break;
     }
 }
 
@@ -692,7 +716,13 @@ void WebRTCSession::_treatCreateShapeEvent(const PenStroke &stroke)
     for (const QPoint &point : stroke.points)
         model->addPoint(QPointF(point));
     model->fitFrame();
+    // A stroke is kept only when something takes it (the presenter's whiteboard); one that no
+    // one takes (no presenter, no whiteboard attached) goes now rather than leaking.
+    model->setParent(this);
+    const QPointer<PenModel> handed(model);
     Q_EMIT shapeReceived(model);
+    if (handed && handed->parent() == this)
+        delete handed.data();
 }
 
 void WebRTCSession::onDataChannelRawData(QByteArray data)

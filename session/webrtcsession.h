@@ -139,6 +139,7 @@ private Q_SLOTS:
     void onStatsTimerTimeout();
     void onResolutionChanged(QSize size);
     void onResolutionChangeTimeout();
+    void onSignalingLost(const QString &reason);
 
 protected:
     bool _createCall(const QUuid &callId);

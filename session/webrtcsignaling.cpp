@@ -160,10 +160,37 @@ WebRTCSignaling::WebRTCSignaling(const QString &local, const QString &remote, Cl
     }
     localUid = local;
     remoteUid = remote;
+    m_holdTimer.setSingleShot(true);
+    m_holdTimer.setInterval(kHoldLimitMs);
+    connect(&m_holdTimer, &QTimer::timeout, this, [this] {
+        giveUp(QStringLiteral("the connection to the receiver did not come back within %1 ms")
+                   .arg(m_holdTimer.interval()));
+    });
+    connectMessenger();
+}
+
+void WebRTCSignaling::connectMessenger()
+{
+    if (!messenger)
+        return;
+    connect(messenger, &ClientMessenger::connectedToWebSocket, this, &WebRTCSignaling::sendHeld);
+    connect(messenger, &ClientMessenger::connectedToXMPP, this, &WebRTCSignaling::sendHeld);
+    const auto lost = [this] {
+        if (!m_held.isEmpty())
+            giveUp(QStringLiteral("the connection to the receiver was lost"));
+    };
+    connect(messenger, &ClientMessenger::disconnectedFromWebSocket, this, lost);
+    connect(messenger, &ClientMessenger::disconnectedFromXMPP, this, lost);
+    connect(messenger, &ClientMessenger::loginFail, this, lost);
 }
 
 WebRTCSignaling::~WebRTCSignaling()
 {
+    m_holdTimer.stop();
+    if (!m_held.isEmpty())
+        qWarning().noquote() << "[WebRTC signalling]" << m_held.size()
+                             << "call messages waiting for the connection to the receiver were dropped with the call:"
+                             << describe(m_held.first());
     if (m_router)
         m_router->remove(this);
     if (messenger)
@@ -238,7 +265,65 @@ void WebRTCSignaling::onSendMessage(QJsonObject message)
     message.insert(QStringLiteral("from"), localUid);
     message.insert(QStringLiteral("dest"), remoteUid);
     message.insert(QStringLiteral("to"), remoteUid);
-    send(message);
+    // Behind held messages a message waits its turn: the peer takes them in order.
+    if (!m_held.isEmpty()) {
+        m_held.append(message);
+        return;
+    }
+    if (send(message))
+        return;
+    if (messenger && messenger->isReconnecting()) {
+        qInfo().noquote() << "[WebRTC signalling] The connection to the receiver is being made again; holding"
+                          << describe(message);
+        m_held.append(message);
+        m_holdTimer.start();
+        return;
+    }
+    giveUp(QStringLiteral("no connection to the receiver took it"), message);
+}
+
+void WebRTCSignaling::sendHeld()
+{
+    if (m_held.isEmpty())
+        return;
+    const int count = int(m_held.size());
+    while (!m_held.isEmpty()) {
+        if (!send(m_held.first())) {
+            // Taken again for a moment and lost: the wait goes on while the route comes back.
+            if (messenger && messenger->isReconnecting())
+                return;
+            giveUp(QStringLiteral("no connection to the receiver took it"));
+            return;
+        }
+        m_held.removeFirst();
+    }
+    m_holdTimer.stop();
+    qInfo().noquote() << "[WebRTC signalling] The connection to the receiver is back; sent" << count
+                      << "held call messages";
+}
+
+void WebRTCSignaling::giveUp(const QString &reason, const QJsonObject &failed)
+{
+    m_holdTimer.stop();
+    QList<QJsonObject> lost = m_held;
+    m_held.clear();
+    if (!failed.isEmpty())
+        lost.append(failed);
+    if (lost.isEmpty())
+        return;
+    QStringList names;
+    for (const QJsonObject &message : std::as_const(lost))
+        names.append(describe(message));
+    qWarning().noquote() << "[WebRTC signalling] Call messages to" << remoteUid << "were not sent (" + reason + "):"
+                         << names.join(QStringLiteral(", "));
+    Q_EMIT signalingLost(reason);
+}
+
+QString WebRTCSignaling::describe(const QJsonObject &message)
+{
+    const QString subject = message.value(QStringLiteral("subject")).toString();
+    const QString type = message.value(QStringLiteral("type")).toString();
+    return type.isEmpty() ? subject : subject + QLatin1Char('/') + type;
 }
 
 bool WebRTCSignaling::bridgeAlive(const char *handler) const

@@ -4,8 +4,10 @@
 // The RTC layer's signalling contract has the same file name as ours.
 #include <obrtc/signalinginterface.h>
 
+#include <QList>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QTimer>
 
 namespace halcyon {
 class ClientMessenger;
@@ -43,10 +45,20 @@ class WebRTCSignalingRouter;
 // outgoing messages from localUid to remoteUid and sends them through the messenger, and turns
 // the call messages addressed to this pair (source remoteUid, dest localUid) into the signals of
 // the RTC-side object. File messages need only come from the peer (their "dest" is not checked).
+//
+// A message the messenger cannot take while its route is being opened again (the local retry,
+// an XMPP reconnection) is held, with every later one behind it, and sent in order once the
+// route is back. When the route does not come back, when the wait passes holdLimitMs, or when a
+// message fails with no route coming back, the messages are dropped with a warning and
+// signalingLost reports that the call cannot go on.
 class WebRTCSignaling : public SignalingInterface
 {
     Q_OBJECT
 public:
+    // The longest a message is held: beyond the local retry (5 s and its 0.5 s open time-out)
+    // and a quick XMPP reconnection.
+    static constexpr int kHoldLimitMs = 15000;
+
     // Over the process-wide messenger.
     WebRTCSignaling(const QString &localUid, const QString &remoteUid, QObject *parent = nullptr);
     // Over the given messenger (none: sending fails).
@@ -68,8 +80,15 @@ public:
 
     QSharedPointer<obrtc::SignalingInterface> obrtcSignaling() const { return m_obrtcSignaling; }
 
+    // Messages waiting for the route to come back.
+    int heldCount() const { return int(m_held.size()); }
+    void setHoldLimitMs(int ms) { m_holdTimer.setInterval(ms); }
+
 Q_SIGNALS:
     void mediaStreamLabel(QJsonObject mediaStreamLabelMessage);
+    // Call messages were lost: the messenger could not take them and its route is gone (reason
+    // says why). The call cannot be negotiated any further.
+    void signalingLost(QString reason);
 
 public Q_SLOTS:
     bool send(const QJsonObject &message) override;
@@ -84,6 +103,12 @@ private:
     void negotiateReceived(const QJsonObject &message);
     void fileMessageReceived(const char *handler, const QJsonObject &message,
                              void (obrtc::SignalingInterface::*signal)(QUuid, QUuid));
+    void connectMessenger();
+    // Sends what is held, in order, while the messenger takes it.
+    void sendHeld();
+    // Drops what is held (and the message that failed, if any) and reports the loss.
+    void giveUp(const QString &reason, const QJsonObject &failed = QJsonObject());
+    static QString describe(const QJsonObject &message);
 
     QString localUid;
     QString remoteUid;
@@ -91,6 +116,8 @@ private:
     QSharedPointer<OBRTCSignalingImp> m_obrtcSignaling;
     QPointer<ClientMessenger> messenger;
     QPointer<WebRTCSignalingRouter> m_router;
+    QList<QJsonObject> m_held;
+    QTimer m_holdTimer;
 };
 
 } // namespace halcyon

@@ -16,7 +16,7 @@ WhiteboardSession::WhiteboardSession(QObject *parent) : Session(parent)
     if (QGuiApplication::primaryScreen())
         setSize(QGuiApplication::primaryScreen()->geometry().size());
     setType(SessionTypeWhiteboard);
-    setOS(SessionOSWindows);
+    setOS(osFromText(QLatin1String(kClientOsName)));
     setStatus(SessionConnected);
 }
 
@@ -27,7 +27,7 @@ QJsonObject WhiteboardSession::toJson() const
                        {QStringLiteral("width"), size().width()},
                        {QStringLiteral("height"), size().height()},
                        {QStringLiteral("deviceType"), QStringLiteral("whiteboard")},
-                       {QStringLiteral("deviceOS"), QStringLiteral("windows")},
+                       {QStringLiteral("deviceOS"), QLatin1String(kClientOsName)},
                        {QStringLiteral("receiver"), false},
                        {QStringLiteral("activeDisplay"), isAD()},
                        {QStringLiteral("quillonVersion"), QString()},

@@ -57,6 +57,8 @@ void WhiteBoardManager::addShape(ShapeModel *model)
     if (!model)
         return;
     if (m_canvas) {
+        // The canvas's item owns the model from now on, whoever held it before.
+        model->setParent(nullptr);
         m_canvas->addShapeModel(model, false, true);
         return;
     }

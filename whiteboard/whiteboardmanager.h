@@ -27,6 +27,8 @@ public:
 
     void setWhiteboard(WhiteboardCanvas *canvas);
     void detachWhiteboard();
+    // Shows the model on the attached canvas, which takes it (it leaves its Qt parent); without a
+    // canvas its JSON is kept and the model stays with its owner.
     void addShape(ShapeModel *model);
 
     WhiteboardCanvas *whiteboard() const { return m_canvas; }

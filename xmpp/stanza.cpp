@@ -78,6 +78,14 @@ void StanzaError::parse(const QDomElement &errorElement)
     }
 }
 
+QString StanzaError::typeName(Type type)
+{
+    const int i = int(type);
+    if (i < 0 || i >= int(std::size(kErrorTypes)))
+        return QString::fromLatin1(kErrorTypes[Cancel]);
+    return QString::fromLatin1(kErrorTypes[i]);
+}
+
 void StanzaError::toXml(QXmlStreamWriter *writer) const
 {
     if (!m_valid)

@@ -64,6 +64,8 @@ public:
     // UndefinedCondition.
     static QString conditionName(Condition condition);
     static Condition conditionFromName(const QString &name);
+    // The wire name of an error type ("wait").
+    static QString typeName(Type type);
 
 private:
     int m_code = 0;

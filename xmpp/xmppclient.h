@@ -77,8 +77,10 @@ signals:
     void terminateMeetingError();
     void requestReceiverJidError(int errorCode);
     void requestReceiverJidError();
-    void joinLobbyError();
-    void exitLobbyError();
+    // A join or exit request failed: the service's error answer (its code, XMPP error type and
+    // text), or no answer in time (code 0, empty type).
+    void joinLobbyError(int errorCode, QString errorType, QString errorMessage);
+    void exitLobbyError(int errorCode, QString errorType, QString errorMessage);
     void connected();
     void loginFail();
     void disconnected();

@@ -6,30 +6,6 @@
 
 namespace xmpp {
 
-namespace {
-// Answers a received IQ with a default IQ of its class: type result, same id, addresses swapped.
-template <class T>
-void acknowledge(XMPPClient &client, const T &received)
-{
-    T result;
-    result.setId(received.id());
-    result.setType(Iq::Result);
-    result.setFrom(received.to());
-    result.setTo(received.from());
-    client.sendPacket(result);
-}
-} // namespace
-
-// A media command of type get or set is acknowledged to its sender, then passed on.
-template <class T>
-void XMPPClientMedia::passAcknowledged(void (XMPPClient::*signal)(T), const T &iq)
-{
-    if (!part::passes(iq, part::kGetSet))
-        return;
-    acknowledge(m_client, iq);
-    emit (m_client.*signal)(iq);
-}
-
 XMPPClientMedia::XMPPClientMedia(XMPPClient &client) : ExtensionPart(client) {}
 
 XMPPClientMedia::~XMPPClientMedia() = default;
@@ -57,7 +33,7 @@ void XMPPClientMedia::connectSignals()
 
 void XMPPClientMedia::received(const iq::MediaListIq &iq)
 {
-    passAcknowledged(&XMPPClient::mediaListIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::mediaListIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::AddMediaIq &iq)
@@ -67,27 +43,27 @@ void XMPPClientMedia::received(const iq::AddMediaIq &iq)
 
 void XMPPClientMedia::received(const iq::BackMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::backMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::backMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::CancelDownloadIq &iq)
 {
-    passAcknowledged(&XMPPClient::cancelDownloadIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::cancelDownloadIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::CancelMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::cancelMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::cancelMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::DownloadMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::downloadMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::downloadMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::ForwardMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::forwardMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::forwardMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::MediaAddedIq &iq)
@@ -102,27 +78,27 @@ void XMPPClientMedia::received(const iq::MediaErrorIq &iq)
 
 void XMPPClientMedia::received(const iq::MuteMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::muteMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::muteMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::PauseMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::pauseMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::pauseMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::PlayMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::playMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::playMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::RemoveMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::removeMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::removeMediaIqReceived, iq, part::kGetSet);
 }
 
 void XMPPClientMedia::received(const iq::StopMediaIq &iq)
 {
-    passAcknowledged(&XMPPClient::stopMediaIqReceived, iq);
+    part::passOn(m_client, &XMPPClient::stopMediaIqReceived, iq, part::kGetSet);
 }
 
 } // namespace xmpp

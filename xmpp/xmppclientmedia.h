@@ -5,9 +5,10 @@
 
 namespace xmpp {
 
-// The IQs of the media extension, each passed on by the IQ types its class is taken with; the
-// media commands are acknowledged to their sender first. Part of an XMPPClient, which forwards
-// the extension's signals here.
+// The IQs of the media extension, each passed on by the IQ types its class is taken with. The
+// media commands are answered by whoever takes them, once it knows whether the sender may send
+// them (one answer per command). Part of an XMPPClient, which forwards the extension's signals
+// here.
 class XMPPClientMedia : public part::ExtensionPart<iq::XMPPMediaManager>
 {
 public:
@@ -30,10 +31,6 @@ public:
     void received(const iq::PlayMediaIq &iq);
     void received(const iq::RemoveMediaIq &iq);
     void received(const iq::StopMediaIq &iq);
-
-private:
-    template <class T>
-    void passAcknowledged(void (XMPPClient::*signal)(T), const T &iq);
 };
 
 } // namespace xmpp

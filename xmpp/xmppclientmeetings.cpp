@@ -89,8 +89,8 @@ bool XMPPClientMeetings::sendRequest(iq::MeetingsIq &request, RequestKind kind)
         switch (kind) {
         case CreateMeeting: emit m_client.createMeetingError(0); break;
         case ReceiverJid: emit m_client.requestReceiverJidError(0); break;
-        case JoinLobby: emit m_client.joinLobbyError(); break;
-        case ExitLobby: emit m_client.exitLobbyError(); break;
+        case JoinLobby: emit m_client.joinLobbyError(0, QString(), QString()); break;
+        case ExitLobby: emit m_client.exitLobbyError(0, QString(), QString()); break;
         case TerminateMeeting: break;
         }
     });
@@ -132,26 +132,38 @@ void XMPPClientMeetings::onIqReceived(const Iq &iq)
 {
     if (iq.type() != Iq::Error)
         return;
-    const auto it = m_pendingRequests.constFind(iq.id());
+    const StanzaError error = iq.error();
+    QString text = error.text();
+    if (text.isEmpty() && error.isValid())
+        text = StanzaError::conditionName(error.condition());
+    fail(iq.id(), error.code(), error.isValid() ? StanzaError::typeName(error.type()) : QString(), text);
+}
+
+bool XMPPClientMeetings::fail(const QString &id, int code, const QString &type, const QString &message)
+{
+    const auto it = m_pendingRequests.constFind(id);
     if (it == m_pendingRequests.constEnd())
-        return;
-    const int code = iq.error().code();
-    qWarning() << OB_XMPPCLIENT_FUNC("void", "onIqReceived(xmpp::Iq)") << "Error code:" << code;
+        return false;
+    qWarning() << OB_XMPPCLIENT_FUNC("void", "onIqReceived(xmpp::Iq)") << "Error code:" << code << type << message;
     const int kind = it.value();
-    m_pendingRequests.remove(iq.id());
+    m_pendingRequests.remove(id);
     switch (kind) {
     case CreateMeeting: emit m_client.createMeetingError(code); break;
     case TerminateMeeting: emit m_client.terminateMeetingError(); break;
     case ReceiverJid: emit m_client.requestReceiverJidError(code); break;
-    case JoinLobby: emit m_client.joinLobbyError(); break;
-    case ExitLobby: emit m_client.exitLobbyError(); break;
+    case JoinLobby: emit m_client.joinLobbyError(code, type, message); break;
+    case ExitLobby: emit m_client.exitLobbyError(code, type, message); break;
     }
+    return true;
 }
 
 // ---- replies ----
 
 void XMPPClientMeetings::received(const iq::MeetingErrorIq &iq)
 {
+    // The answer to a waiting request settles it; the service's other errors are passed on.
+    if (fail(iq.id(), iq.errorCode(), iq.errorType(), iq.meetingMessage()))
+        return;
     emit m_client.meetingErrorReceived(iqType(iq), iq.errorCode(), iq.errorType(), iq.meetingMessage());
 }
 

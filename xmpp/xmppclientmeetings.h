@@ -37,7 +37,7 @@ public:
     bool joinLobby(const QString &meetingId, const QString &branding, const QString &name);
     bool exitLobby(const QString &meetingId);
 
-    // An error answer to a waiting request.
+    // An error answer to a waiting request, whatever of the request it repeats.
     void onIqReceived(const Iq &iq);
 
     void received(const iq::MeetingErrorIq &iq);
@@ -60,6 +60,8 @@ private:
     // Records the request and arms its time-out; returns the result of sending.
     bool sendRequest(iq::MeetingsIq &request, RequestKind kind);
     bool settle(const QString &id);
+    // Settles a waiting request with the service's error answer; false when id is not waiting.
+    bool fail(const QString &id, int code, const QString &type, const QString &message);
 
     QHash<QString, int> m_pendingRequests;
     QString m_meetingsJid;

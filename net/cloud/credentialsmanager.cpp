@@ -4,6 +4,7 @@
 #include <net/cloud/sessiontoken.h>
 
 #include <app/appconfigurationmanager.h>
+#include <app/clientos.h>
 #include <net/versionmanager.h>
 
 #include <QDateTime>
@@ -90,7 +91,7 @@ bool CredentialsManager::createSession(const QString &oauthToken, const QString 
     QJsonObject body{
         {QStringLiteral("oauth_token"), oauthToken},
         {QStringLiteral("client_flavour"), flavour},
-        {QStringLiteral("client_platform"), QStringLiteral("windows")},
+        {QStringLiteral("client_platform"), QLatin1String(kClientOsName)},
         {QStringLiteral("client_version"),
          version->currentVersion() + QLatin1Char('.') + QString::number(version->buildNumber())},
         {QStringLiteral("user_registration_consent"), true},

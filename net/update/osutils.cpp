@@ -1,5 +1,7 @@
 #include <net/update/osutils.h>
 
+#include <app/clientos.h>
+
 #include <QDebug>
 #include <QSysInfo>
 
@@ -7,7 +9,7 @@ namespace halcyon {
 
 OsUtilsLinux::OsUtilsLinux() { getOSVersionInfo(); }
 
-QString OsUtilsLinux::getOSName() const { return QStringLiteral("linux"); }
+QString OsUtilsLinux::getOSName() const { return QLatin1String(kClientOsName); }
 
 QString OsUtilsLinux::getOSVersion() const { return m_version; }
 

@@ -14,7 +14,7 @@ public:
     virtual void getOSVersionInfo() = 0;
 };
 
-// Linux: the name "linux" and the running kernel's release.
+// Linux: the client's operating-system name (kClientOsName) and the running kernel's release.
 class OsUtilsLinux : public OsUtilsInterface
 {
 public:

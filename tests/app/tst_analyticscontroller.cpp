@@ -8,6 +8,7 @@
 #include <app/analyticsinfo.h>
 #include <app/analyticsmanager.h>
 #include <app/appconfigurationmanager.h>
+#include <app/clientos.h>
 #include <app/obanalyticscontroller.h>
 #include <app/settingsmanager.h>
 #include <testfolders.h>
@@ -157,7 +158,7 @@ void TestAnalyticsController::initTestCase()
     QVERIFY(bus.registerService(kPortalService));
 
     QVERIFY(OBAnalyticsController::instance().Initialize(
-        QStringLiteral("http://") + QString::fromStdString(m_collector.hostPort()), OBAnalyticsAppId::ClientWindows,
+        QStringLiteral("http://") + QString::fromStdString(m_collector.hostPort()), OBAnalyticsAppId::ClientLinux,
         OBAnalyticsTrackerName::QuillonAlpha, OBAnalyticsFlavour::Plainora, QStringLiteral("2.49.1"),
         QStringLiteral("fr-fr")));
     // The database lives in the data folder.
@@ -192,7 +193,10 @@ void TestAnalyticsController::names()
     QCOMPARE(OBAnalyticsAppId::typeOf(OBAnalyticsAppId::ClientWindows), QStringLiteral("client"));
     QCOMPARE(OBAnalyticsAppId::platformOf(OBAnalyticsAppId::ClientWindows), QStringLiteral("windows"));
     QCOMPARE(OBAnalyticsAppId::platformOf(OBAnalyticsAppId::ReceiverAndroid), QStringLiteral("android"));
-    QCOMPARE(OBAnalyticsAppId::toString(OBAnalyticsAppId::OBAppId(7)), QString());
+    QCOMPARE(OBAnalyticsAppId::toString(OBAnalyticsAppId::ClientLinux),
+             QStringLiteral("client-") + QLatin1String(halcyon::kClientOsName));
+    QCOMPARE(OBAnalyticsAppId::platformOf(OBAnalyticsAppId::ClientLinux), QLatin1String(halcyon::kClientOsName));
+    QCOMPARE(OBAnalyticsAppId::toString(OBAnalyticsAppId::OBAppId(8)), QString());
     QCOMPARE(OBAnalyticsFlavour::toString(OBAnalyticsFlavour::Tavlo), QStringLiteral("tavlo"));
     QTest::ignoreMessage(QtWarningMsg, "falvour not expected, value: 9 returning default value: PLAINORA ");
     QCOMPARE(OBAnalyticsFlavour::toString(OBAnalyticsFlavour::OBFlavour(9)), QStringLiteral("plainora"));
@@ -271,8 +275,8 @@ void TestAnalyticsController::contextsInOrder()
     // The application and product contexts.
     QCOMPARE(contextOf(events[0], kAppInfo),
              (json{{"flavour", "plainora"}, {"version", "2.49.1"}, {"revision", "0"}, {"lang", "fr"}}));
-    QCOMPARE(contextOf(events[0], kProduct), (json{{"type", "client"}, {"platform", "windows"}}));
-    QCOMPARE(events[0].value("aid", std::string()), std::string("client-windows"));
+    QCOMPARE(contextOf(events[0], kProduct), (json{{"type", "client"}, {"platform", halcyon::kClientOsName}}));
+    QCOMPARE(events[0].value("aid", std::string()), std::string("client-") + halcyon::kClientOsName);
     QCOMPARE(events[0].value("tna", std::string()), std::string("qil-alpha"));
 }
 

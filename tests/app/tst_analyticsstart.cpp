@@ -5,6 +5,8 @@
 
 #include "../analytics/collector_process.h"
 
+#include <app/clientos.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -83,6 +85,8 @@ void TestAnalyticsStart::start()
         QCOMPARE(events[0]["ue"]["data"]["id"].get<std::string>(), std::string("home-config-button-pressed"));
         QCOMPARE(events[1]["ue"]["data"]["id"].get<std::string>(), std::string("join-meeting"));
         QCOMPARE(events[2]["ue"]["data"]["id"].get<std::string>(), std::string("client-meeting-duration"));
+        // The client names its operating system as everywhere else.
+        QCOMPARE(events[0].value("aid", std::string()), std::string("client-") + halcyon::kClientOsName);
         QVERIFY(QFile::exists(folder + QStringLiteral("/events.db")));
     }
     if (!damaged.isEmpty()) {

@@ -570,7 +570,7 @@ void TestXmppMessenger::answers_data()
     QTest::newRow("presentation-mode: value") << "presentation-mode" << "result";
     QTest::newRow("track-uuid: track") << "track-uuid" << "result";
     QTest::newRow("begin-remote-control-response: none") << "remote-control-response" << "none";
-    QTest::newRow("media-list: answered by the XMPP client") << "media-list" << "result";
+    QTest::newRow("media-list: result, once the sender is known") << "media-list" << "result";
 }
 
 void TestXmppMessenger::answers()
@@ -696,7 +696,8 @@ void TestXmppMessenger::subjectsWithoutIqAreRefused()
 }
 
 // IQs from outside the meeting: another account, or the receiver's account from another
-// resource. None reaches the signalling; each request is refused.
+// resource. None reaches the signalling; each request is refused, and the refusal is its only
+// answer.
 void TestXmppMessenger::strangersChangeNothing_data()
 {
     QTest::addColumn<bool>("stranger");
@@ -704,6 +705,9 @@ void TestXmppMessenger::strangersChangeNothing_data()
     QTest::newRow("stranger: connected_to_quillon") << true << "connected";
     QTest::newRow("stranger: call-up") << true << "call-up";
     QTest::newRow("stranger: mute-screen") << true << "mute";
+    QTest::newRow("stranger: play-media") << true << "play-media";
+    QTest::newRow("stranger: media-list") << true << "media-list";
+    QTest::newRow("receiver's other resource: stop-media") << false << "stop-media";
     QTest::newRow("receiver's other resource: connected_to_quillon") << false << "connected";
     QTest::newRow("receiver's other resource: call-up") << false << "call-up";
 }
@@ -716,7 +720,18 @@ void TestXmppMessenger::strangersChangeNothing()
     Recorder *recorder = stranger ? &m_strangerRecorder : &m_recorder;
     const QHash<QString, QString> participants = m_client->participants();
     QSignalSpy received(m_client.get(), &halcyon::XmppRouteMessenger::received);
-    std::unique_ptr<QuillonSignalingIq> iq;
+    std::unique_ptr<xmpp::Iq> iq;
+    const auto signaling = [](QuillonSignalingIq *s) {
+        s->setFromUuid(QStringLiteral("admin-receiver"));
+        s->setToUuid(kUid);
+        s->setSourceUuid(QStringLiteral("admin-receiver"));
+        return s;
+    };
+    const auto media = [](MediaIq *m) {
+        m->setFromUuid(QStringLiteral("admin-receiver"));
+        m->setToUuid(kUid);
+        return m;
+    };
     if (kind == QLatin1String("connected")) {
         auto *c = new ConnectedToMeetingIq;
         QuillonClient record;
@@ -724,17 +739,24 @@ void TestXmppMessenger::strangersChangeNothing()
         record.setClientJid(from->jid());
         record.setReceiver(true);
         c->addClient(record);
-        iq.reset(c);
+        iq.reset(signaling(c));
     } else if (kind == QLatin1String("call-up")) {
         auto *c = new CallUpIq;
         c->setCallId(QStringLiteral("evil"));
-        iq.reset(c);
+        iq.reset(signaling(c));
+    } else if (kind == QLatin1String("mute")) {
+        iq.reset(signaling(new MuteScreenIq));
+    } else if (kind == QLatin1String("play-media")) {
+        auto *m = new PlayMediaIq;
+        m->setMediaId(QStringLiteral("m1"));
+        iq.reset(media(m));
+    } else if (kind == QLatin1String("stop-media")) {
+        auto *m = new StopMediaIq;
+        m->setMediaId(QStringLiteral("m1"));
+        iq.reset(media(m));
     } else {
-        iq.reset(new MuteScreenIq);
+        iq.reset(media(new MediaListIq));
     }
-    iq->setFromUuid(QStringLiteral("admin-receiver"));
-    iq->setToUuid(kUid);
-    iq->setSourceUuid(QStringLiteral("admin-receiver"));
     const QString id = QStringLiteral("evil-") + kind + (stranger ? "-s" : "-r");
     iq->setId(id);
     iq->setTo(m_client->jid());
@@ -742,6 +764,8 @@ void TestXmppMessenger::strangersChangeNothing()
     const QDomElement refusal = recorder->waitFor(id, QStringLiteral("error"));
     QVERIFY2(!refusal.isNull(), "no refusal");
     QCOMPARE(refusal.firstChildElement(QStringLiteral("error")).attribute(QStringLiteral("type")), QStringLiteral("auth"));
+    // The refusal is the one answer: no result came before it (the stream keeps their order).
+    QVERIFY(recorder->find(id, QStringLiteral("result")).isNull());
     QCOMPARE(received.count(), 0);
     QCOMPARE(m_client->participants(), participants);
 }

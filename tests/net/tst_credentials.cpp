@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <app/appconfigurationmanager.h>
+#include <app/clientos.h>
 #include <net/cloud/credentialsmanager.h>
 #include <logcapture.h>
 
@@ -184,7 +185,7 @@ void TestCredentials::sessionRequest()
     QCOMPARE(bodies[0].value("oauth_token").toString(), QStringLiteral("at-1"));
     QVERIFY(!bodies[0].contains("region"));
     QCOMPARE(bodies[0].value("client_flavour").toString(), QStringLiteral("plainora"));
-    QCOMPARE(bodies[0].value("client_platform").toString(), QStringLiteral("windows"));
+    QCOMPARE(bodies[0].value("client_platform").toString(), QString::fromLatin1(halcyon::kClientOsName));
     QCOMPARE(bodies[0].value("user_registration_consent").toBool(), true);
     QVERIFY(bodies[0].value("client_version").toString().count('.') >= 2);
     QCOMPARE(bodies[1].value("region").toString(), QStringLiteral("EU"));

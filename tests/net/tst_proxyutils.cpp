@@ -96,6 +96,8 @@ private slots:
     void failedApplyFallsBackToLastGood_data();
     void failedApplyFallsBackToLastGood();
     void restartOfflineKeepsStoredProxy();
+    void secondApplyInFlightWins_data();
+    void secondApplyInFlightWins();
     void rtcConfiguration_data();
     void rtcConfiguration();
     void modifiedAfterNormalising();
@@ -273,6 +275,54 @@ void TestProxyUtils::restartOfflineKeepsStoredProxy()
     QCOMPARE(obrtc::Proxy::instance()->config().port(), int(port));
     QCOMPARE(storedFields(), stored);
     QVERIFY(reports.isEmpty());
+}
+
+// Save pressed twice in quick succession with a proxy that works: the second apply replaces the
+// first, which reports nothing; the one report is the success, and the proxy stays in force.
+void TestProxyUtils::secondApplyInFlightWins_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("pacAnswer");
+    const QString ip = QStringLiteral("127.0.0.1");
+    const QString squid = QString::number(m_squid->port());
+    const QString user = QStringLiteral("alice");
+    const QString password = QStringLiteral("s3cret");
+    QTest::newRow("squid with Basic authentication") << Fields{1, ip, squid, user, password, {}} << QString();
+    QTest::newRow("script choosing squid")
+        << Fields{3, {}, {}, user, password, QStringLiteral("http://pac.test:%1/proxy.pac").arg(m_pacServer->port())}
+        << QStringLiteral("PROXY 127.0.0.1:%1").arg(squid);
+}
+
+void TestProxyUtils::secondApplyInFlightWins()
+{
+    QFETCH(Fields, fields);
+    QFETCH(QString, pacAnswer);
+    if (!pacAnswer.isEmpty()) {
+        const QString script = QStringLiteral("function FindProxyForURL(url, host) {"
+                                              " return host == 'reference.test' ? '%1' : 'DIRECT'; }")
+                                   .arg(pacAnswer);
+        QVERIFY(m_pacServer->control(QJsonDocument(QJsonObject{{QStringLiteral("status"), 200},
+                                                               {QStringLiteral("body"), script}})
+                                         .toJson()));
+    }
+    ProxyUtils utils(reference());
+    setFields(utils, fields);
+    QSignalSpy reports(&utils, &ProxyUtils::proxyConfigured);
+    utils.applyProxySettings(true);
+    utils.applyProxySettings(true);
+    QVERIFY(reports.wait(10000));
+    QList<int> results;
+    for (const QList<QVariant> &report : reports)
+        results.append(report.first().toInt());
+    QCOMPARE(results, QList<int>{int(ProxyUtils::Ok)});
+    QVERIFY(!utils.runningWithoutStoredProxy());
+    QCOMPARE(storedFields(), fields);
+    QCOMPARE(obrtc::Proxy::instance()->config().port(), int(m_squid->port()));
+    // Requests go through squid.
+    const QList<QNetworkProxy> used = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(reference())));
+    QVERIFY(!used.isEmpty());
+    QCOMPARE(used.first().type(), QNetworkProxy::HttpProxy);
+    QCOMPARE(used.first().port(), m_squid->port());
 }
 
 void TestProxyUtils::rtcConfiguration_data()

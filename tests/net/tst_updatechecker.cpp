@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <app/appconfigurationmanager.h>
+#include <app/clientos.h>
 #include <net/update/tea.h>
 #include <net/update/updatechecker.h>
 
@@ -162,7 +163,7 @@ void TestUpdateChecker::requestHeaders()
     const QVariantMap headers = last.value("headers").toMap();
     QCOMPARE(headers.value("X-Release-Flavour").toString(), QStringLiteral("plainora"));
     QCOMPARE(headers.value("X-Release-Channel").toString(), QStringLiteral("beta"));
-    QCOMPARE(headers.value("X-Os-Name").toString(), QStringLiteral("linux"));
+    QCOMPARE(headers.value("X-Os-Name").toString(), QString::fromLatin1(halcyon::kClientOsName));
     QCOMPARE(headers.value("X-Os-Version").toString(), QSysInfo::kernelVersion());
     const QString token = halcyon::TEA(UpdateChecker::kDefaultTokenKey).encrypt(kAppId + "/" + kVersion);
     QCOMPARE(headers.value("X-Client-Token-Secret").toString(), token);

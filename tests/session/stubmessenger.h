@@ -22,8 +22,10 @@ public:
     void setMeetingId(QString) override {}
     QString getReceiverIP() override { return QString(); }
     void setReconnectionEnabled(bool) override {}
+    bool isReconnecting() const override { return reconnecting; }
     void deliver(const QJsonValue &message) { emit received(message); }
 
     QList<QJsonValue> sent;
     bool accept = true;
+    bool reconnecting = false;
 };

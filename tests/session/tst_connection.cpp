@@ -3,6 +3,7 @@
 #include <logcapture.h>
 
 #include <session/connection.h>
+#include <session/datachannelmessage.h>
 #include <session/limitations.h>
 #include <messaging/localclientmessenger.h>
 #include <session/meeting.h>
@@ -11,11 +12,16 @@
 #include <app/settingsmanager.h>
 #include <testfolders.h>
 #include <session/webrtcsession.h>
+#include <whiteboard/shapemodel.h>
+#include <whiteboard/vellumtypes.h>
 
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using halcyon::LocalClientMessenger;
 using halcyon::Session;
@@ -245,6 +251,57 @@ private slots:
         QCOMPARE(connection.session(), nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(sim.events("close").size(), 1, 5000);
         QCOMPARE(subjects(sim).last(), lastSubject);
+    }
+
+    // Pen strokes the receiver sends while no whiteboard can show them (nobody presents, or the
+    // presenter has no whiteboard attached) are dropped, and freed: none is left behind.
+    void strokesNobodyShowsAreFreed_data()
+    {
+        QTest::addColumn<bool>("presenter");
+        QTest::newRow("no presenter") << false;
+        QTest::newRow("presenter without a whiteboard") << true;
+    }
+    void strokesNobodyShowsAreFreed()
+    {
+        QFETCH(bool, presenter);
+        QJsonObject peer = otherNode("{peer-1}", "Ann");
+        peer.insert("activeDisplay", presenter);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                       {"subjects", QJsonObject{{"connect", QJsonObject{{"reply", connectedReply({peer})}}}}}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Connection connection;
+        QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
+        connection.connectWithID(kMeetingId);
+        QVERIFY(sessionChanged.wait(8000));
+        auto *session = qobject_cast<halcyon::WebRTCSession *>(connection.session());
+        QVERIFY(session);
+        QCOMPARE(connection.meeting()->presenter() != nullptr, presenter);
+        // Nothing attaches a whiteboard to the presenter here.
+        if (presenter)
+            QCOMPARE(connection.meeting()->presenter()->uid(), QString("{peer-1}"));
+
+        QList<QPointer<ShapeModel>> strokes;
+        QObject context;
+        connect(session, &Session::shapeReceived, &context, [&](ShapeModel *shape) { strokes << shape; });
+        halcyon::PenStroke stroke;
+        stroke.shapeType = VellumTypes::Pen;
+        for (int i = 0; i < 200; ++i)
+            stroke.points.append(QPoint(i, 2 * i));
+        stroke.first = stroke.points.first();
+        stroke.last = stroke.points.last();
+        stroke.lineColor = 0xff112233;
+        stroke.lineWidth = 4;
+        const QByteArray message = halcyon::DataChannelMessage::penStroke(stroke);
+        for (int i = 0; i < 50; ++i)
+            session->onDataChannelRawData(message);
+        QCOMPARE(strokes.size(), 50);
+        QCOMPARE(std::count_if(strokes.begin(), strokes.end(), [](const QPointer<ShapeModel> &s) { return !s.isNull(); }),
+                 0);
+
+        connection.disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 5000);
     }
 };
 

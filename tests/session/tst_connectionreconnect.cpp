@@ -1,7 +1,7 @@
 // Losing and regaining the receiver, end to end against the receiver simulator: the socket is
 // aborted and the client comes back under the same uid, or the retry is refused and it leaves;
 // the receiver's peer dies with WebRTC reconnection on (restarts on the table, then leaving) and
-// off (leaving at once).
+// off (leaving at once); the call's messages sent while the socket is down wait for the new one.
 #include "rtcresources.h"
 
 #include <logcapture.h>
@@ -15,6 +15,7 @@
 #include <testfolders.h>
 #include <session/webrtcreconnectionmanager.h>
 #include <session/webrtcsession.h>
+#include <session/webrtcsignaling.h>
 
 #include <obrtc/obrtc.h>
 #include <obrtc/capturer/capturedvideosource.h>
@@ -145,6 +146,47 @@ private slots:
             QTest::qWait(500);
             QCOMPARE(countSubject(sim, "call-up"), callUps);
         }
+        connection.disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 10000);
+    }
+
+    // The call sets itself up again ("call-up") while the socket is down: its messages wait for
+    // the new socket, reach the receiver after the new subscription, and the call connects.
+    void callMessagesWaitForTheNewSocket()
+    {
+        writeFlags({"SIGNALING_RECONNECTION"});
+        ReceiverSim::Options options{kAddress};
+        options.scenario = scenario(true);
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Connection connection;
+        QVERIFY(join(connection, true));
+        auto *session = qobject_cast<halcyon::WebRTCSession *>(connection.session());
+        QVERIFY(session);
+        const int callUps = countSubject(sim, "call-up");
+
+        sim.command({{"cmd", "abort"}});
+        QTRY_VERIFY_WITH_TIMEOUT(connection.reconnecting(), 3000);
+        session->reconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(session->getSignaling()->heldCount() > 0, 3000);
+        QVERIFY(connection.reconnecting());
+        QTRY_VERIFY_WITH_TIMEOUT(!connection.reconnecting(), 12000);
+        QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return countSubject(sim, "call-up") > callUps; }, 10000));
+        // Sent on the new socket, after the client subscribed again.
+        int subscription = -1;
+        int callUp = -1;
+        const QList<QJsonObject> messages = sim.messages();
+        for (int i = 0; i < messages.size(); ++i) {
+            const QString subject = messages[i].value("subject").toString();
+            if (subject == "local-subscription")
+                subscription = i;
+            if (subject == "call-up")
+                callUp = i;
+        }
+        QVERIFY2(callUp > subscription, qPrintable(QStringLiteral("%1 %2").arg(callUp).arg(subscription)));
+        QCOMPARE(session->getSignaling()->heldCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, 20000);
+        QCOMPARE(connection.session(), session);
         connection.disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 10000);
     }

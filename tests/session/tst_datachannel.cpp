@@ -10,14 +10,21 @@
 #include <whiteboard/vellumtypes.h>
 #include <whiteboard/penmodel.h>
 #include <session/webrtcsession.h>
+#include <session/whiteboardsession.h>
+#include <whiteboard/whiteboardcanvas.h>
 
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 using halcyon::DataChannelMessage;
+using halcyon::Session;
 using halcyon::WebRTCSession;
 
 namespace {
@@ -280,25 +287,83 @@ private slots:
         QFETCH(QByteArray, message);
         QFETCH(int, shapeType);
         WebRTCSession session(desktopNode());
-        QSignalSpy shapes(&session, &WebRTCSession::shapeReceived);
+        // The shape is looked at while it is handed over: nobody here takes it, so it goes after.
+        struct Seen
+        {
+            bool pen = false;
+            int type = 0;
+            QColor line, brush;
+            int width = 0;
+            QList<QPointF> points;
+            QPointF offset;
+        };
+        QList<Seen> seen;
+        QPointer<ShapeModel> handed;
+        connect(&session, &Session::shapeReceived, &session, [&](ShapeModel *shape) {
+            Seen s;
+            handed = shape;
+            if (auto *pen = qobject_cast<PenModel *>(shape)) {
+                s = Seen{true, pen->type(), pen->lineColor(), pen->brushColor(), int(pen->lineWidth()), pen->points(),
+                         pen->pointsOffset()};
+            }
+            seen << s;
+        });
         session.onDataChannelRawData(message);
-        QCOMPARE(shapes.size(), shapeType ? 1 : 0);
+        QCOMPARE(seen.size(), shapeType ? 1 : 0);
         if (!shapeType)
             return;
-        std::unique_ptr<ShapeModel> shape(shapes.first().first().value<ShapeModel *>());
-        auto *pen = qobject_cast<PenModel *>(shape.get());
-        QVERIFY(pen);
-        QCOMPARE(pen->type(), shapeType);
-        QCOMPARE(pen->lineColor(), QColor::fromRgba(0xff112233));
-        QCOMPARE(pen->brushColor(), pen->lineColor());
-        QCOMPARE(pen->lineWidth(), 4);
+        QVERIFY(handed.isNull());
+        const Seen &pen = seen.first();
+        QVERIFY(pen.pen);
+        QCOMPARE(pen.type, shapeType);
+        QCOMPARE(pen.line, QColor::fromRgba(0xff112233));
+        QCOMPARE(pen.brush, pen.line);
+        QCOMPARE(pen.width, 4);
         halcyon::PenStroke sent;
         QVERIFY(DataChannelMessage::readPenStroke(message, &sent));
-        QCOMPARE(pen->points().size(), sent.points.size());
+        QCOMPARE(pen.points.size(), sent.points.size());
         if (!sent.points.isEmpty()) {
-            QCOMPARE(pen->points().last(), QPointF(sent.points.last()));
-            QCOMPARE(pen->pointsOffset(), QPointF(sent.last - sent.first));
+            QCOMPARE(pen.points.last(), QPointF(sent.points.last()));
+            QCOMPARE(pen.offset, QPointF(sent.last - sent.first));
         }
+    }
+
+    // A stroke handed to a presenter: without a whiteboard it is dropped and freed; a whiteboard
+    // that shows it keeps it until the whiteboard goes.
+    void strokeOwnership_data()
+    {
+        QTest::addColumn<bool>("whiteboard");
+        QTest::newRow("presenter without a whiteboard") << false;
+        QTest::newRow("presenter with a whiteboard") << true;
+    }
+    void strokeOwnership()
+    {
+        QFETCH(bool, whiteboard);
+        WebRTCSession session(desktopNode());
+        halcyon::WhiteboardSession presenter;
+        auto canvas = std::make_unique<WhiteboardCanvas>();
+        if (whiteboard)
+            presenter.setWhiteboard(canvas.get());
+        QList<QPointer<ShapeModel>> strokes;
+        connect(&session, &Session::shapeReceived, &presenter, [&](ShapeModel *shape) {
+            strokes << shape;
+            presenter.whiteboardAddShape(shape);
+        });
+        const QByteArray pen = DataChannelMessage::penStroke(stroke(1, {{10, 20}, {15, 22}, {40, 60}}));
+        for (int i = 0; i < 20; ++i)
+            session.onDataChannelRawData(pen);
+        const auto alive = [&] {
+            return int(std::count_if(strokes.begin(), strokes.end(), [](const QPointer<ShapeModel> &s) { return !s.isNull(); }));
+        };
+        QCOMPARE(strokes.size(), 20);
+        QCOMPARE(alive(), whiteboard ? 20 : 0);
+        if (!whiteboard)
+            return;
+        // The shown strokes go with the whiteboard.
+        QCOMPARE(canvas->getShapesNumber(), 20);
+        presenter.removeWhiteboard();
+        canvas.reset();
+        QTRY_COMPARE(alive(), 0);
     }
 };
 

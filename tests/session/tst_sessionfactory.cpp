@@ -130,7 +130,7 @@ private slots:
                                                {"mutedScreen", false}, {"receiver", true}});
         const QJsonObject json = fromNode.toJson();
         const QJsonObject expected{{"uid", "wb-1"}, {"name", "Board"}, {"width", 800}, {"height", 600},
-                                   {"deviceType", "whiteboard"}, {"deviceOS", "windows"}, {"receiver", false},
+                                   {"deviceType", "whiteboard"}, {"deviceOS", halcyon::kClientOsName}, {"receiver", false},
                                    {"activeDisplay", true}, {"quillonVersion", ""}, {"screenLabel", ""},
                                    {"cameraLabel", ""}, {"audioLabel", ""}, {"mutedScreen", false},
                                    {"mutedMic", false}, {"touchback-control", false},
@@ -144,7 +144,8 @@ private slots:
         QVERIFY(made.screenEnabled());
         QVERIFY(!QUuid(made.uid()).isNull());
         QVERIFY(made.uid().startsWith('{'));
-        QCOMPARE(made.toJson().value("deviceOS").toString(), QString("windows"));
+        QCOMPARE(made.toJson().value("deviceOS").toString(), QString::fromLatin1(halcyon::kClientOsName));
+        QCOMPARE(made.os(), Session::SessionOSLinux);
         QVERIFY(!made.toJson().contains("connection-status"));
     }
 };

@@ -1,5 +1,8 @@
 // The call's signalling bridge over the real TLS WebSocket to the receiver simulator: what the
-// call's senders put on the wire, and which received call messages reach the call.
+// call's senders put on the wire, which received call messages reach the call, and what becomes
+// of the call's messages while the connection to the receiver is down.
+#include "stubmessenger.h"
+
 #include <logcapture.h>
 
 #include <messaging/localclientmessenger.h>
@@ -8,7 +11,10 @@
 #include <testfolders.h>
 #include <session/webrtcsignaling.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,6 +32,8 @@ Q_DECLARE_METATYPE(BridgeCall)
 namespace {
 const QString kAddress = ReceiverSim::loopbackAddress(30);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
+// The receiver whose connection is lost and made again.
+const QString kRetryAddress = ReceiverSim::loopbackAddress(39);
 const QString kLocal = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
 const QString kOther = QStringLiteral("{99999999-2222-3333-4444-555555555555}");
 const QString kReceiver = QStringLiteral("admin-receiver");
@@ -101,6 +109,43 @@ private:
                     return true;
             return false;
         }, 5000));
+    }
+
+    // A messenger connected to sim that retries once when the connection is lost (the feature
+    // flag is read when the messenger is made).
+    static std::unique_ptr<LocalClientMessenger> retryingMessenger()
+    {
+        // Each case's simulator has a certificate of its own.
+        LocalClientMessenger::clearReceiverCertificatePins();
+        QDir().mkpath(QStringLiteral("assets"));
+        QFile flags(QStringLiteral("assets/featureFlags.json"));
+        if (!flags.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return nullptr;
+        flags.write(R"({"featureFlags": ["SIGNALING_RECONNECTION"]})");
+        flags.close();
+        auto messenger = std::make_unique<LocalClientMessenger>();
+        QFile::remove(QStringLiteral("assets/featureFlags.json"));
+        QSignalSpy connected(messenger.get(), &LocalClientMessenger::connectedToWebSocket);
+        messenger->setMeetingId(ReceiverSim::meetingIdFor(kRetryAddress));
+        messenger->initialize({});
+        if (!connected.wait(5000))
+            return nullptr;
+        messenger->setReconnectionEnabled(true);
+        return messenger;
+    }
+
+    // The call messages the simulator received since index from, as "subject" or "subject/type".
+    static QStringList callMessagesFrom(const ReceiverSim &sim, int from)
+    {
+        QStringList names;
+        for (const QJsonObject &m : sim.messages().mid(from)) {
+            const QString subject = m.value("subject").toString();
+            if (subject != QLatin1String("negotiating") && subject != QLatin1String("hang-up"))
+                continue;
+            const QString type = m.value("type").toString();
+            names << (type.isEmpty() ? subject : subject + "/" + type);
+        }
+        return names;
     }
 
 private slots:
@@ -275,6 +320,103 @@ private slots:
         signaling.reset();
         push(fromPeer({{"subject", "call-up"}}));
         QCOMPARE(log->size(), 0);
+    }
+
+    // The connection is lost and the messenger's one retry opens it again 5 s later: the offer,
+    // candidate and hang-up sent meanwhile reach the receiver afterwards, in order, and the call
+    // is not failed.
+    void heldUntilTheConnectionIsBack()
+    {
+        ReceiverSim sim({kRetryAddress});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        auto messenger = retryingMessenger();
+        QVERIFY(messenger);
+        WebRTCSignaling signaling(kLocal, kReceiver, messenger.get());
+        QSignalSpy reconnecting(messenger.get(), &LocalClientMessenger::reconnectingFromWebSocket);
+        QSignalSpy connected(messenger.get(), &LocalClientMessenger::connectedToWebSocket);
+        QSignalSpy lost(&signaling, &WebRTCSignaling::signalingLost);
+
+        sim.command({{"cmd", "abort"}});
+        QVERIFY(reconnecting.wait(5000));
+        const int before = int(sim.messages().size());
+        obrtc::SignalingInterface *bridge = signaling.obrtcSignaling().data();
+        bridge->sendSdp(kCall, "offer", "v=0\r\n");
+        bridge->sendIceCandidate(kCall, 0, "0", "candidate:1 1 UDP 1 127.0.0.1 9 typ host");
+        bridge->sendHangUp(kCall);
+        QCOMPARE(signaling.heldCount(), 3);
+
+        QVERIFY(connected.wait(10000));
+        const QStringList expected{"negotiating/offer", "negotiating/candidate", "hang-up"};
+        QVERIFY2(sim.waitFor([&](const QList<QJsonObject> &) { return callMessagesFrom(sim, before).size() >= 3; }),
+                 qPrintable(callMessagesFrom(sim, before).join(", ")));
+        QCOMPARE(callMessagesFrom(sim, before), expected);
+        const QJsonObject offer = sim.messages().at(before);
+        QCOMPARE(offer.value("source").toString(), kLocal);
+        QCOMPARE(offer.value("dest").toString(), kReceiver);
+        QCOMPARE(signaling.heldCount(), 0);
+        QCOMPARE(lost.count(), 0);
+    }
+
+    // The retry finds no receiver: the held offer is dropped with a warning and the loss is
+    // reported once.
+    void lostWhenTheConnectionDoesNotComeBack()
+    {
+        auto sim = std::make_unique<ReceiverSim>(ReceiverSim::Options{kRetryAddress});
+        QVERIFY2(sim->start(), qPrintable(sim->error()));
+        auto messenger = retryingMessenger();
+        QVERIFY(messenger);
+        WebRTCSignaling signaling(kLocal, kReceiver, messenger.get());
+        QSignalSpy reconnecting(messenger.get(), &LocalClientMessenger::reconnectingFromWebSocket);
+        QSignalSpy gone(messenger.get(), &LocalClientMessenger::disconnectedFromWebSocket);
+        QSignalSpy lost(&signaling, &WebRTCSignaling::signalingLost);
+        LogCapture log;
+
+        sim->command({{"cmd", "abort"}});
+        QVERIFY(reconnecting.wait(5000));
+        sim.reset();
+        signaling.obrtcSignaling()->sendSdp(kCall, "offer", "v=0\r\n");
+        QCOMPARE(signaling.heldCount(), 1);
+        QVERIFY(lost.wait(15000));
+        QCOMPARE(gone.count(), 1);
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(lost.first().first().toString().contains("lost"));
+        QCOMPARE(signaling.heldCount(), 0);
+        QVERIFY2(log.contains("Call messages to admin-receiver were not sent") && log.contains("negotiating/offer"),
+                 qPrintable(log.all()));
+    }
+
+    // Without a route coming back, a message the messenger refuses is lost at once, loudly; a wait
+    // that outlasts the hold limit ends the same way.
+    void lostWithoutARouteComingBack_data()
+    {
+        QTest::addColumn<bool>("reconnecting");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no route") << false << "no connection to the receiver took it";
+        QTest::newRow("the wait runs out") << true << "did not come back";
+    }
+    void lostWithoutARouteComingBack()
+    {
+        QFETCH(bool, reconnecting);
+        QFETCH(QString, reason);
+        StubMessenger stub;
+        stub.accept = false;
+        stub.reconnecting = reconnecting;
+        WebRTCSignaling signaling(kLocal, kReceiver, &stub);
+        signaling.setHoldLimitMs(100);
+        QSignalSpy lost(&signaling, &WebRTCSignaling::signalingLost);
+        LogCapture log;
+        signaling.obrtcSignaling()->sendCallUp(kCall);
+        if (reconnecting)
+            QVERIFY(lost.wait(5000));
+        QCOMPARE(lost.count(), 1);
+        QVERIFY2(lost.first().first().toString().contains(reason), qPrintable(lost.first().first().toString()));
+        QVERIFY(log.contains("Call messages to admin-receiver were not sent"));
+        QCOMPARE(signaling.heldCount(), 0);
+        // What is sent once the route works again goes out as usual.
+        stub.accept = true;
+        stub.sent.clear();
+        signaling.obrtcSignaling()->sendHangUp(kCall);
+        QCOMPARE(stub.sent.size(), 1);
     }
 };
 

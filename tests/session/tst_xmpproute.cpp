@@ -129,6 +129,8 @@ void TestXmppRoute::initTestCase()
         QStringLiteral("344441 %1 2 ongoing").arg(receiver),
         QStringLiteral("344442 %1 2 ongoing join=full").arg(receiver),
         QStringLiteral("344443 %1 2 ongoing join=refuse").arg(receiver),
+        QStringLiteral("344444 %1 2 ongoing join=echo-full").arg(receiver),
+        QStringLiteral("344445 %1 2 ongoing join=echo-refuse").arg(receiver),
     }));
     QVERIFY2(m_server.startComponent(), qPrintable(m_server.errorString()));
     xmpp::ConnectionSettings::defaults().setCaCertificates(m_server.caCertificates());
@@ -256,6 +258,7 @@ void TestXmppRoute::receiverStateRefusesTheJoin_data()
     QTest::newRow("offline") << "333331";
     QTest::newRow("terminated") << "333332";
     QTest::newRow("unknown to the service (error reply)") << "error-404";
+    QTest::newRow("unknown to the service (error reply repeating the request)") << "echo-404";
 }
 
 void TestXmppRoute::receiverStateRefusesTheJoin()
@@ -294,6 +297,10 @@ void TestXmppRoute::lobbyRefusals_data()
     QTest::addColumn<int>("error");
     QTest::newRow("meeting full (500 wait)") << "344442" << int(Connection::MeetingFull);
     QTest::newRow("other meetings error (403 auth)") << "344443" << int(Connection::JoinLobbyNotAvailable);
+    QTest::newRow("meeting full, stanza error repeating the request (500 wait)") << "344444"
+                                                                                << int(Connection::MeetingFull);
+    QTest::newRow("refused, stanza error repeating the request (403 auth)") << "344445"
+                                                                           << int(Connection::JoinLobbyNotAvailable);
 }
 
 void TestXmppRoute::lobbyRefusals()

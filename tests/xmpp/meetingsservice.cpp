@@ -2,6 +2,7 @@
 // meetings and lobby requests. The meeting id decides the answer:
 //   "silent..."      no answer at all
 //   "error-<code>"   an error reply with that legacy code (404 when none is given)
+//   "echo-<code>"    the same, with the request's own "meetings" payload repeated before the error
 //   "expired..."     a receiver-jid answer with status "expired"
 //   anything else    a normal answer
 // Every line read from stdin is sent as a raw stanza (pushes to clients). Answers that clients
@@ -11,7 +12,8 @@
 // its line, read again for every request:
 //   <meeting-id> <receiver-jid> <lobby-size> <status> [<host>:<port> | join=full | join=refuse]...
 // Each <host>:<port> is one service of the receiver, in order; "join=full" answers join-lobby with
-// the meetings error 500 "wait", "join=refuse" with the meetings error 403 "auth".
+// the meetings error 500 "wait", "join=refuse" with the meetings error 403 "auth"; "join=echo-full"
+// and "join=echo-refuse" give the same codes in a plain stanza error that repeats the request.
 //
 // Usage: meetingsservice <host> <port> <component-jid> <secret> <namespace> [<meetings-table>]
 
@@ -138,24 +140,45 @@ private:
         return w;
     }
 
+    // A plain stanza error; with echo the request's "meetings" payload comes first, as servers
+    // may send it.
+    void sendError(const gloox::Tag *request, bool echo, const std::string &code, const std::string &type,
+                   const std::string &condition)
+    {
+        gloox::Tag *iq = reply(request, "error");
+        if (echo) {
+            if (const gloox::Tag *meetings = request->findChild("meetings"))
+                iq->addChild(meetings->clone());
+        }
+        auto *error = new gloox::Tag(iq, "error");
+        error->addAttribute("code", code);
+        error->addAttribute("type", type);
+        new gloox::Tag(error, condition, "xmlns", "urn:ietf:params:xml:ns:xmpp-stanzas");
+        send(iq);
+    }
+
     void answer(const gloox::Tag *request, const gloox::Tag *payload)
     {
         const std::string id = payload->findAttribute("meeting-id");
         if (id.rfind("silent", 0) == 0)
             return;
-        if (id.rfind("error", 0) == 0) {
-            std::string code = id.size() > 6 ? id.substr(6) : "404";
-            gloox::Tag *iq = reply(request, "error");
-            auto *error = new gloox::Tag(iq, "error");
-            error->addAttribute("code", code);
-            error->addAttribute("type", "cancel");
-            new gloox::Tag(error, "item-not-found", "xmlns", "urn:ietf:params:xml:ns:xmpp-stanzas");
-            send(iq);
+        if (id.rfind("error", 0) == 0 || id.rfind("echo", 0) == 0) {
+            const bool echo = id.rfind("echo", 0) == 0;
+            const size_t prefix = echo ? 5 : 6; // "echo-", "error-"
+            const std::string code = id.size() > prefix ? id.substr(prefix) : "404";
+            sendError(request, echo, code, code == "500" ? "wait" : "cancel",
+                      code == "500" ? "resource-constraint" : "item-not-found");
             return;
         }
         const std::string &name = payload->name();
         TableEntry entry;
         const bool listed = lookUp(id, &entry);
+        if (listed && name == "join-lobby" && (entry.join == "echo-full" || entry.join == "echo-refuse")) {
+            const bool full = entry.join == "echo-full";
+            sendError(request, true, full ? "500" : "403", full ? "wait" : "auth",
+                      full ? "resource-constraint" : "forbidden");
+            return;
+        }
         if (listed && name == "join-lobby" && (entry.join == "full" || entry.join == "refuse")) {
             const bool full = entry.join == "full";
             gloox::Tag *iq = reply(request, "error");

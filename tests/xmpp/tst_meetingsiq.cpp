@@ -144,9 +144,19 @@ void TestMeetingsIq::recognise_data()
         << iq("error", R"(<error code="" type="cancel"><meetings ts="1" type="t"/></error>)") << "MeetingErrorIq";
     QTest::newRow("error without inner meetings") << iq("error", R"(<error code="1" type="cancel"/>)") << "";
     QTest::newRow("error without code") << iq("error", R"(<error type="cancel"><meetings ts="1" type="t"/></error>)") << "";
+    // An error answer that repeats the request is the request's error, not a request: the client
+    // matches it by id.
     QTest::newRow("create-meeting payload before error")
         << iq("error", QStringLiteral(R"(<meetings xmlns="%1" ts="1"><create-meeting api-version="1"/></meetings>)").arg(NS) + error)
-        << "CreateMeetingIq";
+        << "MeetingErrorIq";
+    QTest::newRow("join-lobby payload before a plain error")
+        << iq("error", QStringLiteral(R"(<meetings xmlns="%1" ts="1"><join-lobby meeting-id="m" branding="b"><name/></join-lobby></meetings>)").arg(NS)
+                           + R"(<error code="500" type="wait"><resource-constraint xmlns="urn:ietf:params:xml:ns:xmpp-stanzas"/></error>)")
+        << "";
+    QTest::newRow("request-receiver-jid payload before a plain error")
+        << iq("error", QStringLiteral(R"(<meetings xmlns="%1" ts="1"><request-receiver-jid meeting-id="m"/></meetings>)").arg(NS)
+                           + R"(<error code="404" type="cancel"/>)")
+        << "";
     QTest::newRow("error before request-receiver-jid payload")
         << iq("error", QStringLiteral(R"(<meetings xmlns="%1" ts="1"><request-receiver-jid meeting-id="m"/></meetings>)").arg(NS) + error)
         << "MeetingErrorIq";
@@ -236,13 +246,15 @@ void TestMeetingsIq::managerConsumesOnlyItsIqs()
     QCOMPARE(manager.discoveryFeatures(), QStringList{NS});
     QSignalSpy receiverJid(&manager, &XMPPMeetingsManager::receiverJidIqReceived);
     QSignalSpy rejected(&manager, &XMPPMeetingsManager::rejectedFromLobbyIqReceived);
-    // The IQ type does not matter to the manager.
-    QVERIFY(manager.handleStanza(xmpp::parseStanzaXml(wrapped("error", R"(<receiver-jid meeting-id="m" status="x"/>)"))));
+    // Among requests and answers the IQ type does not matter to the manager; an error answer
+    // other than the service's own error form is left to the client, which matches it by id.
+    QVERIFY(manager.handleStanza(xmpp::parseStanzaXml(wrapped("get", R"(<receiver-jid meeting-id="m" status="x"/>)"))));
+    QVERIFY(!manager.handleStanza(xmpp::parseStanzaXml(wrapped("error", R"(<receiver-jid meeting-id="m" status="x"/>)"))));
     QVERIFY(manager.handleStanza(xmpp::parseStanzaXml(wrapped("set", R"(<rejected-from-lobby meeting-id="m" method="x"/>)"))));
     QVERIFY(!manager.handleStanza(xmpp::parseStanzaXml(wrapped("set", "<unknown/>"))));
     QCOMPARE(receiverJid.count(), 1);
     const auto value = receiverJid.first().first().value<ReceiverJidIq>();
-    QCOMPARE(value.type(), xmpp::Iq::Error);
+    QCOMPARE(value.type(), xmpp::Iq::Get);
     QCOMPARE(value.id(), QStringLiteral("i1"));
     QCOMPARE(value.from(), QStringLiteral("svc"));
     QCOMPARE(value.ts().toMSecsSinceEpoch(), Q_INT64_C(1700000000123));

@@ -33,6 +33,7 @@ private slots:
     void loginRefused_data();
     void loginRefused();
     void receiverJidLookup();
+    void errorReplies_data();
     void errorReplies();
     void lobbyRoundTrip();
     void silentServiceTimesOut();
@@ -223,22 +224,57 @@ void TestXmppClient::receiverJidLookup()
     QCOMPARE(reply.takeFirst().at(5).value<XMPPClient::MeetingStatus>(), XMPPClient::Expired);
 }
 
+// Every form of error answer settles its request with the answer's code: a plain stanza error,
+// one that repeats the request before the error, and the service's own error form. Nothing else
+// is reported for it (no reply signal, no meeting error, no time-out later).
+void TestXmppClient::errorReplies_data()
+{
+    QTest::addColumn<QString>("request");   // "receiver", "join" or "exit"
+    QTest::addColumn<QString>("meetingId");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("type");      // the XMPP error type the join and exit errors carry
+    QTest::newRow("receiver, plain error") << "receiver" << "error-503" << 503 << "";
+    QTest::newRow("receiver, request repeated") << "receiver" << "echo-503" << 503 << "";
+    QTest::newRow("join, plain error") << "join" << "error-404" << 404 << "cancel";
+    QTest::newRow("join, request repeated") << "join" << "echo-500" << 500 << "wait";
+    QTest::newRow("join, the service's error form") << "join" << "room-full" << 500 << "wait";
+    QTest::newRow("exit, plain error") << "exit" << "error-404" << 404 << "cancel";
+    QTest::newRow("exit, request repeated") << "exit" << "echo-404" << 404 << "cancel";
+}
+
 void TestXmppClient::errorReplies()
 {
+    QFETCH(QString, request);
+    QFETCH(QString, meetingId);
+    QFETCH(int, code);
+    QFETCH(QString, type);
+    QVERIFY(m_server.setMeetings({QStringLiteral("room-full receiver@meet.test/display 2 ongoing join=full")}));
     auto client = loggedIn();
     QVERIFY(client);
     QSignalSpy receiverError(client.get(), qOverload<int>(&XMPPClient::requestReceiverJidError));
     QSignalSpy joinError(client.get(), &XMPPClient::joinLobbyError);
     QSignalSpy exitError(client.get(), &XMPPClient::exitLobbyError);
-    QVERIFY(client->requestReceiverJid(QStringLiteral("error-503")));
-    QVERIFY(receiverError.wait(5000));
-    QCOMPARE(receiverError.takeFirst().at(0).toInt(), 503);
-    QVERIFY(client->joinLobby(QStringLiteral("error-404"), QStringLiteral("Quillon"), QStringLiteral("Ann")));
-    QVERIFY(joinError.wait(5000));
-    QVERIFY(client->exitLobby(QStringLiteral("error-404")));
-    QVERIFY(exitError.wait(5000));
-    QCOMPARE(joinError.count(), 1);
-    QCOMPARE(exitError.count(), 1);
+    QSignalSpy requestEcho(client.get(), &XMPPClient::requestReceiverJidReceived);
+    QSignalSpy meetingError(client.get(), &XMPPClient::meetingErrorReceived);
+    QSignalSpy *error = nullptr;
+    if (request == QLatin1String("receiver")) {
+        QVERIFY(client->requestReceiverJid(meetingId));
+        error = &receiverError;
+    } else if (request == QLatin1String("join")) {
+        QVERIFY(client->joinLobby(meetingId, QStringLiteral("Quillon"), QStringLiteral("Ann")));
+        error = &joinError;
+    } else {
+        QVERIFY(client->exitLobby(meetingId));
+        error = &exitError;
+    }
+    QVERIFY(error->wait(5000));
+    QCOMPARE(error->count(), 1);
+    QCOMPARE(error->first().at(0).toInt(), code);
+    if (request != QLatin1String("receiver"))
+        QCOMPARE(error->first().at(1).toString(), type);
+    QCOMPARE(receiverError.count() + joinError.count() + exitError.count(), 1);
+    QCOMPARE(requestEcho.count(), 0);
+    QCOMPARE(meetingError.count(), 0);
 }
 
 void TestXmppClient::lobbyRoundTrip()

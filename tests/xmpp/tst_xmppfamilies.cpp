@@ -1,7 +1,7 @@
 // The IQ families between two accounts of a real prosody on loopback: a call set-up carrying an
-// SDP offer of the RTC layer, the type rule of every received class with the automatic result
-// IQs of the media commands, and device-management requests from a sender other than the
-// meeting's receiver.
+// SDP offer of the RTC layer, the type rule of every received class (the client answers none of
+// them by itself), and device-management requests from a sender other than the meeting's
+// receiver.
 
 #include "xmppserver.h"
 
@@ -268,40 +268,40 @@ void TestXmppFamilies::typeRule_data()
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("passed");
-    QTest::addColumn<bool>("acknowledged");
+    // The client answers none of them itself: whoever takes an IQ answers it (for the media
+    // commands, the messenger once it knows the sender may send them).
     const struct
     {
         const char *className;
         const char *signal;
         const char *passedTypes;
-        bool acknowledged;
     } rules[] = {
-        {"CallUpIq", "callUpIqReceived", "get set", false},
-        {"ClientInfoIq", "clientInfoIqReceived", "get set", false},
-        {"ConnectBcastToDisplayIq", "connectBcastToDisplayReceived", "get set", false},
-        {"BeginRemoteControlResponseIq", "beginRemoteControlResponseIqReceived", "result", false},
-        {"ConnectBcastToDisplayResponseIq", "connectBcastToDisplayResponseReceived", "result", false},
-        {"DisconnectedBcastToDisplayResponseIq", "disconnectedBcastToDisplayResponseReceived", "result", false},
-        {"PresentationIq", "presentationIqReceived", "get set result", false},
-        {"ModeratorPreviewScreenIq", "moderatorPreviewScreenIqReceived", "get set result", false},
-        {"ResultCapabilitiesIq", "resultCapabilitiesIqReceived", "get set result", false},
-        {"MediaErrorIq", "mediaErrorIqReceived", "error get set", false},
-        {"MediaAddedIq", "mediaAddedIqReceived", "result", false},
-        {"AddMediaIq", "addMediaIqReceived", "get set", false},
-        {"StopMediaIq", "stopMediaIqReceived", "get set", true},
-        {"MediaListIq", "mediaListIqReceived", "get set", true},
-        {"MuteMediaIq", "muteMediaIqReceived", "get set", true},
-        {"CancelDownloadIq", "cancelDownloadIqReceived", "get set", true},
-        {"GetDeviceInfoRequestIq", "getDeviceInfoRequestIqReceived", "get set", false},
-        {"RebootIq", "rebootIqReceived", "get set", false},
-        {"AddDeviceConfirmationIq", "addDeviceConfirmationIqReceived", "get set", false},
+        {"CallUpIq", "callUpIqReceived", "get set"},
+        {"ClientInfoIq", "clientInfoIqReceived", "get set"},
+        {"ConnectBcastToDisplayIq", "connectBcastToDisplayReceived", "get set"},
+        {"BeginRemoteControlResponseIq", "beginRemoteControlResponseIqReceived", "result"},
+        {"ConnectBcastToDisplayResponseIq", "connectBcastToDisplayResponseReceived", "result"},
+        {"DisconnectedBcastToDisplayResponseIq", "disconnectedBcastToDisplayResponseReceived", "result"},
+        {"PresentationIq", "presentationIqReceived", "get set result"},
+        {"ModeratorPreviewScreenIq", "moderatorPreviewScreenIqReceived", "get set result"},
+        {"ResultCapabilitiesIq", "resultCapabilitiesIqReceived", "get set result"},
+        {"MediaErrorIq", "mediaErrorIqReceived", "error get set"},
+        {"MediaAddedIq", "mediaAddedIqReceived", "result"},
+        {"AddMediaIq", "addMediaIqReceived", "get set"},
+        {"StopMediaIq", "stopMediaIqReceived", "get set"},
+        {"MediaListIq", "mediaListIqReceived", "get set"},
+        {"MuteMediaIq", "muteMediaIqReceived", "get set"},
+        {"CancelDownloadIq", "cancelDownloadIqReceived", "get set"},
+        {"GetDeviceInfoRequestIq", "getDeviceInfoRequestIqReceived", "get set"},
+        {"RebootIq", "rebootIqReceived", "get set"},
+        {"AddDeviceConfirmationIq", "addDeviceConfirmationIqReceived", "get set"},
     };
     for (const auto &rule : rules) {
         const QStringList passing = QString::fromLatin1(rule.passedTypes).split(QLatin1Char(' '));
         for (const char *type : {"get", "set", "result", "error"}) {
             const bool passed = passing.contains(QLatin1String(type));
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(rule.className), QLatin1String(type))))
-                << rule.className << rule.signal << type << passed << (passed && rule.acknowledged);
+                << rule.className << rule.signal << type << passed;
         }
     }
 }
@@ -315,7 +315,6 @@ void TestXmppFamilies::typeRule()
     QFETCH(QString, signal);
     QFETCH(QString, type);
     QFETCH(bool, passed);
-    QFETCH(bool, acknowledged);
     m_client->setMeetingReceiverJid(m_peer->jid());
     m_recorder.received.clear();
     const QString id = QStringLiteral("row-%1").arg(++m_counter);
@@ -351,18 +350,7 @@ void TestXmppFamilies::typeRule()
     // Recognised, so never answered with an error by the stream engine.
     QCOMPARE(m_recorder.indexOf(id, QStringLiteral("error")), -1);
     const int result = m_recorder.indexOf(id, QStringLiteral("result"));
-    QCOMPARE(result >= 0, acknowledged);
-    if (acknowledged) {
-        // Same id, addressed back to the sender, a default IQ of the class, before the signal.
-        const QDomElement answer = m_recorder.received.at(result);
-        QCOMPARE(answer.attribute(QStringLiteral("from")), m_client->jid());
-        const QDomElement wrapper = answer.firstChildElement(QStringLiteral("media"));
-        QCOMPARE(wrapper.namespaceURI(), MediaIq::ns());
-        const std::unique_ptr<xmpp::Iq> fresh = factories().value(className)();
-        const QDomElement expected = xmpp::parseStanzaXml(fresh->toXmlString()).firstChildElement().firstChildElement();
-        QCOMPARE(wrapper.firstChildElement().tagName(), expected.tagName());
-        QVERIFY(result < m_recorder.indexOf(QStringLiteral("seen-") + id, QStringLiteral("set")));
-    }
+    QCOMPARE(result, -1);
     QObject::disconnect(m_client.get(), nullptr, &seen, nullptr);
 }
 

@@ -10,7 +10,6 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -42,6 +41,9 @@ Proxy::~Proxy()
 
 void Proxy::setConfiguration(const Configuration &configuration)
 {
+    // The last configuration wins: the one still being checked is dropped before this one is
+    // put in force, so that its outcome can neither be reported nor undo this one.
+    dropPendingRequest();
     m_user = configuration.user();
     m_password = configuration.password();
     m_manager->clearAccessCache();
@@ -133,29 +135,43 @@ void Proxy::installPacFactory()
 void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler)
 {
     m_credentialsSupplied = false;
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
     QNetworkRequest safe(request);
     safe.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     safe.setMaximumRedirectsAllowed(kMaxRedirects);
     // HEAD goes through head(): as a custom verb Qt would wait for a body that never comes.
-    QPointer<QNetworkReply> reply = method == "HEAD" ? m_manager->head(safe) : m_manager->get(safe);
+    QNetworkReply *reply = method == "HEAD" ? m_manager->head(safe) : m_manager->get(safe);
     // The handler goes with the request: after a redirect the reply's URL is another one.
-    m_replyHandlers.insert(reply.data(), std::move(handler));
-    // The wait ends at the time-out, or when any reply finishes: a request still running then is
-    // aborted, which ends it with an error.
-    const auto expire = [timer, reply]() {
-        if (reply && !reply->isFinished())
+    m_replyHandlers.insert(reply, std::move(handler));
+    m_pending = reply;
+    // A request still running at the time-out is aborted, which ends it with an error. The timer
+    // belongs to its request alone.
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply] {
+        if (!reply->isFinished())
             reply->abort();
-        timer->deleteLater();
-    };
-    connect(timer, &QTimer::timeout, timer, expire);
-    connect(m_manager, &QNetworkAccessManager::finished, timer, expire);
+    });
+    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
     timer->start(kRequestTimeoutMs);
+}
+
+void Proxy::dropPendingRequest()
+{
+    QNetworkReply *reply = m_pending;
+    m_pending = nullptr;
+    if (!reply || !m_replyHandlers.contains(reply))
+        return;
+    qDebug().noquote() << "[Proxy] A newer configuration replaces the one still being checked";
+    // Without its handler the reply's end reports nothing.
+    m_replyHandlers.remove(reply);
+    if (!reply->isFinished())
+        reply->abort();
 }
 
 void Proxy::onFinished(QNetworkReply *reply)
 {
+    if (reply == m_pending)
+        m_pending = nullptr;
     const ReplyHandler handler = m_replyHandlers.take(reply);
     if (!handler) {
         reply->deleteLater();

@@ -19,7 +19,9 @@ namespace oboxy {
 class PacParserInterface;
 
 // Installs a configuration as the application-wide proxy of Qt's networking and checks it with a
-// request to the reference URL. Every setConfiguration ends in one proxyConfigured report.
+// request to the reference URL. One configuration is applied at a time: a setConfiguration made
+// while an earlier one still waits for its script or its check replaces it, and the earlier one
+// ends without a report. Every other setConfiguration ends in one proxyConfigured report.
 class Proxy : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,8 @@ private:
     void installPacFactory();
     void onTestReply(QNetworkReply *reply);
     void onPacReply(QNetworkReply *reply);
+    // Ends the request of the configuration being applied, if one is running, without a report.
+    void dropPendingRequest();
 
     QNetworkAccessManager *m_manager = nullptr;
     QString m_referenceUrl;
@@ -71,6 +75,8 @@ private:
     PacParserInterface *m_parser = nullptr;
     // The handler each running request was sent with.
     QMap<QNetworkReply *, ReplyHandler> m_replyHandlers;
+    // The request of the configuration being applied (a script download or the check).
+    QNetworkReply *m_pending = nullptr;
 };
 
 } // namespace oboxy

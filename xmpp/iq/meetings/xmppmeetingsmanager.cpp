@@ -53,6 +53,22 @@ const Entry kEntries[] = {
 };
 #undef ENTRY
 
+// An error answer to a request belongs to the request, whatever of it the answer repeats: only
+// the service's own error form is read as a class of this family; any other error IQ is left to
+// the client, which matches it to its request by id (an echoed request read as a request of
+// the class would settle the request without its error).
+const Entry *findEntry(const QDomElement &stanza)
+{
+    if (stanza.tagName() == QLatin1String("iq") && stanza.attribute(QStringLiteral("type")) == QLatin1String("error")) {
+        for (const Entry &entry : kEntries) {
+            if (entry.recognise == &MeetingErrorIq::isMeetingErrorIq)
+                return entry.recognise(stanza) ? &entry : nullptr;
+        }
+        return nullptr;
+    }
+    return findIqEntry(kEntries, stanza);
+}
+
 } // namespace
 
 XMPPMeetingsManager::XMPPMeetingsManager(QObject *parent) : ConnectionExtension(parent) {}
@@ -64,12 +80,17 @@ QStringList XMPPMeetingsManager::discoveryFeatures() const
 
 bool XMPPMeetingsManager::handleStanza(const QDomElement &stanza)
 {
-    return dispatchIq(kEntries, this, stanza);
+    const Entry *entry = findEntry(stanza);
+    if (!entry)
+        return false;
+    entry->dispatch(this, stanza);
+    return true;
 }
 
 QString XMPPMeetingsManager::recognisedClass(const QDomElement &stanza)
 {
-    return recognisedIqClass(kEntries, stanza);
+    const Entry *entry = findEntry(stanza);
+    return entry ? QString::fromLatin1(entry->name) : QString();
 }
 
 } // namespace xmpp::iq

@@ -20,7 +20,9 @@ public:
     QStringList discoveryFeatures() const override;
     bool handleStanza(const QDomElement &stanza) override;
 
-    // Name of the class whose recogniser accepts the element first (empty when none does).
+    // Name of the class whose recogniser accepts the element first (empty when none does). An IQ
+    // of type error is of a class only in the service's own error form (MeetingErrorIq): other
+    // error answers, whatever of the request they repeat, are left to the client.
     static QString recognisedClass(const QDomElement &stanza);
 
 signals:
