@@ -93,18 +93,21 @@ int DataChannelReceiver::expectFile(const QUuid &fileId)
 int DataChannelReceiver::roomFor(quint64 total, quint64 remaining) const
 {
     quint64 promised = m_completedBytes + total;
-    quint64 outstanding = remaining;
-    for (const IncomingFile &file : m_receiveFiles) {
+    for (const IncomingFile &file : m_receiveFiles)
         promised += file.totalSize;
-        outstanding += file.totalSize > file.written ? file.totalSize - file.written : 0;
-    }
     if (promised > quint64(DataChannelManager::meetingReceiveLimit()))
         return DataChannelManager::MeetingLimitError;
+    return spaceShort(remaining) ? DataChannelManager::DiskSpaceError : DataChannelManager::NoError;
+}
+
+bool DataChannelReceiver::spaceShort(quint64 remaining) const
+{
+    quint64 outstanding = remaining;
+    for (const IncomingFile &file : m_receiveFiles)
+        outstanding += file.totalSize > file.written ? file.totalSize - file.written : 0;
     const qint64 available = availableBytes(m_manager.downloadPath());
     // Unknown: the writes themselves fail when the disk is full.
-    if (available >= 0 && qint64(outstanding) > available - DataChannelManager::freeSpaceMargin())
-        return DataChannelManager::DiskSpaceError;
-    return DataChannelManager::NoError;
+    return available >= 0 && qint64(outstanding) > available - DataChannelManager::freeSpaceMargin();
 }
 
 void DataChannelReceiver::endStalledFiles()
@@ -344,7 +347,7 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
             const bool recheck = (it->written + chunk.dataSize) / kSpaceCheckBytes != it->written / kSpaceCheckBytes;
             it->written += chunk.dataSize;
             // The disk may be filling from elsewhere meanwhile.
-            if (recheck && !chunk.header.last && roomFor(0, 0) == DataChannelManager::DiskSpaceError) {
+            if (recheck && !chunk.header.last && spaceShort(0)) {
                 qWarning() << "The download folder's disk is running out of free space: ending the incoming file" << id;
                 failure = DataChannelManager::DiskSpaceError;
             } else if (chunk.header.last) {

@@ -55,6 +55,9 @@ private:
     // to be written, fits beside the files being received; else DiskSpaceError or
     // MeetingLimitError. A file already in the map counts there and is passed as 0, 0.
     int roomFor(quint64 total, quint64 remaining) const;
+    // Under the receive lock: whether the free space, less what the files being received and
+    // remaining more bytes still need, falls below the margin.
+    bool spaceShort(quint64 remaining) const;
     void abortIncoming(const QUuid &id, int error);
     void endStalledFiles();
     QString uniqueFileName(const QString &sentName) const;

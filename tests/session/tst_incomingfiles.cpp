@@ -2,8 +2,8 @@
 // media folder, here a small tmpfs of the test's own, only while they leave its file system the
 // free-space margin and keep the meeting within its limit of received bytes. A file there is no
 // room for is refused with the file messages: "reject-file" at the offer when nothing fits at
-// all, "cancel-receive-file" once its first chunk has told its size. A refused file leaves
-// nothing behind.
+// all, "cancel-receive-file" once its first chunk has told its size, or while it is written when
+// the free space runs short. A refused file leaves nothing behind.
 #include "../net/testsupport.h"
 
 #include <session/connection.h>
@@ -87,15 +87,16 @@ private:
         return filler.flush();
     }
 
-    // Whether the simulator has sent the whole file.
-    bool sent(const QUuid &fileId) const
+    // Whether the simulator has recorded event ("file-sent": the whole file sent) for the file.
+    bool recorded(const QString &event, const QUuid &fileId) const
     {
-        for (const QJsonObject &entry : m_sim->events("file-sent")) {
+        for (const QJsonObject &entry : m_sim->events(event)) {
             if (QUuid(entry.value("fileId").toString()) == fileId)
                 return true;
         }
         return false;
     }
+    bool sent(const QUuid &fileId) const { return recorded("file-sent", fileId); }
 
     // Whether a frame sent behind everything the simulator has sent so far has been handled:
     // the channel is ordered, so every earlier frame has been too.
@@ -250,6 +251,37 @@ private slots:
             QVERIFY(completed.isEmpty());
             QCOMPARE(receivedFiles(), QStringList());
         }
+    }
+
+    // Another program fills the disk while a file is being written: the file is ended as the
+    // free space runs short of what it still needs and the margin, before the disk is full; its
+    // partial file goes and the sender is told.
+    void freeSpaceRunsShortWhileWritten()
+    {
+        QVERIFY(leaveFree(6 * kMiB));
+        QSignalSpy completed(session(), &WebRTCSession::receiveFileCompleted);
+        QSignalSpy canceled(session(), &WebRTCSession::receiveFileCanceled);
+        QSignalSpy errors(session(), &WebRTCSession::dataChannelError);
+        const QUuid fileId = QUuid::createUuid();
+        m_sim->command(QJsonObject{{"cmd", "offer-file"}, {"name", "video.mp4"}, {"size", 4 * kMiB},
+                                   {"fileId", fileId.toString(QUuid::WithoutBraces)}, {"pauseAfter", 2 * kMiB}});
+        QTRY_VERIFY_WITH_TIMEOUT(recorded("file-paused", fileId), 30000);
+        QVERIFY(channelDrained());
+        QVERIFY(canceled.isEmpty());
+        QCOMPARE(receivedFiles().size(), 1);
+
+        // Half a MiB more than the margin is left; the file still needs two.
+        QVERIFY(leaveFree(kMiB + kMiB / 2));
+        m_sim->command(QJsonObject{{"cmd", "resume-file"}, {"fileId", fileId.toString(QUuid::WithoutBraces)}});
+        QVERIFY(canceled.wait(30000));
+        QCOMPARE(canceled.first().first().toUuid(), fileId);
+        QTRY_COMPARE(errors.size(), 1);
+        QCOMPARE(int(errors.first().first().value<halcyon::CallDataChannelError>()), int(obrtc::Call::DiskSpaceError));
+        QTRY_COMPARE_WITH_TIMEOUT(withSubjectAndFile(*m_sim, "cancel-receive-file", fileId).size(), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(sent(fileId), 30000);
+        QVERIFY(channelDrained());
+        QVERIFY(completed.isEmpty());
+        QCOMPARE(receivedFiles(), QStringList());
     }
 };
 
