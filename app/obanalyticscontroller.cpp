@@ -2,15 +2,18 @@
 
 #include <app/analyticsinfo.h>
 #include <app/clientos.h>
+#include <app/networkproxystate.h>
 
 #include <analytics/contexts_common.h>
 #include <analytics/events_common.h>
+#include <analytics/snowplow/emitter.h>
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkProxy>
 #include <QStandardPaths>
 
 #include <exception>
@@ -238,6 +241,8 @@ bool OBAnalyticsController::Initialize(const QString &collectorUrl, OBAnalyticsA
                                       utf8(OBAnalyticsFlavour::toString(flavour)),
                                       utf8(OBAnalyticsTrackerName::toString(trackerName)), utf8(databasePath), 0,
                                       &analyticsLogCallback, kNoTimeout, kNoTimeout);
+    // Nothing goes out before the way to the collector is known (applyProxy).
+    config.wait_for_proxy = true;
     for (int attempt = 0;; ++attempt) {
         try {
             analyticsInstance().init(config);
@@ -252,6 +257,16 @@ bool OBAnalyticsController::Initialize(const QString &collectorUrl, OBAnalyticsA
     }
     m_reporting = true;
 
+    // The collector's address as the library posts to it (see snowplow::NetworkConfiguration).
+    const bool plain = collectorUrl.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+    const bool secure = collectorUrl.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    const QString host = plain ? collectorUrl.mid(7) : secure ? collectorUrl.mid(8) : collectorUrl;
+    m_collectorUrl = QUrl((plain ? QStringLiteral("http://") : QStringLiteral("https://")) + host
+                          + QString::fromLatin1(snowplow::Emitter::kPostPath));
+    NetworkProxyState *proxyState = NetworkProxyState::instance();
+    connect(proxyState, &NetworkProxyState::proxyChanged, this, &OBAnalyticsController::applyProxy);
+    proxyState->whenSettled(this, [this] { applyProxy(); });
+
     analytics::Analytics &library = analyticsInstance();
     library.add_global_context(std::make_shared<contexts::common::os_info::v1_0_0::OsInfo>(OsInfoUtils().getOsInfo()));
     library.add_global_context(std::make_shared<contexts::common::app_info::v1_1_0::AppInfo>(
@@ -263,6 +278,38 @@ bool OBAnalyticsController::Initialize(const QString &collectorUrl, OBAnalyticsA
     library.add_global_context(
         std::make_shared<contexts::common::device_info::v1_0_0::DeviceInfo>(DeviceInfoUtils().getDeviceInfo()));
     return true;
+}
+
+void OBAnalyticsController::applyProxy()
+{
+    if (!m_reporting || !NetworkProxyState::instance()->settled())
+        return;
+    const QNetworkProxy proxy = NetworkProxyState::proxyFor(m_collectorUrl);
+    snowplow::Proxy route;
+    QUrl address;
+    switch (proxy.type()) {
+    case QNetworkProxy::HttpProxy:
+    case QNetworkProxy::HttpCachingProxy:
+        address.setScheme(QStringLiteral("http"));
+        break;
+    case QNetworkProxy::Socks5Proxy:
+        // Host names are resolved by the proxy, as Qt's connections do.
+        address.setScheme(QStringLiteral("socks5h"));
+        break;
+    default:
+        break;
+    }
+    if (!address.scheme().isEmpty() && !proxy.hostName().isEmpty()) {
+        address.setHost(proxy.hostName());
+        if (proxy.port() != 0)
+            address.setPort(proxy.port());
+        route.url = address.toString().toStdString();
+        route.user = proxy.user().toStdString();
+        route.password = proxy.password().toStdString();
+    }
+    qDebug().noquote() << "[Analytics] Events go to the collector"
+                       << (route.url.empty() ? QStringLiteral("directly") : QStringLiteral("through ") + address.toString());
+    analyticsInstance().set_proxy(route);
 }
 
 void OBAnalyticsController::updateLanguage(OBAnalyticsFlavour::OBFlavour flavour, const QString &appVersion,

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 #include <QString>
 
 #include <cstdarg>
@@ -185,7 +186,9 @@ public:
     // Sets up the library and adds the global contexts: OS, application, display, product and
     // device information. When the library cannot start (a data folder it cannot write, a bad
     // collector address), it is logged and reporting stays off for the run. Only the first call
-    // of the process does anything; false when reporting is off.
+    // of the process does anything; false when reporting is off. Events are sent through the
+    // proxy the application's requests to the collector take (NetworkProxyState), none before
+    // the stored proxy is in force, and the library follows every change of it.
     bool Initialize(const QString &collectorUrl, OBAnalyticsAppId::OBAppId appId,
                     OBAnalyticsTrackerName::OBTrackerName trackerName, OBAnalyticsFlavour::OBFlavour flavour,
                     const QString &appVersion, const QString &language);
@@ -211,7 +214,10 @@ public:
 
 private:
     OBAnalyticsController() = default;
+    // Hands the library the proxy of the collector's address.
+    void applyProxy();
 
+    QUrl m_collectorUrl;
     std::unique_ptr<contexts::quillon::user::v1_0_0::QuillonUser> m_user;
     std::unique_ptr<contexts::quillon::meeting::v1_0_0::Meeting> m_meeting;
     std::unique_ptr<contexts::quillon::stream::v1_0_0::Stream> m_stream;

@@ -151,9 +151,10 @@ void SystemManager::startNetworkMonitor()
             emit internetChanged();
     }
     refreshAddresses();
-    // The stored proxy settings, applied quietly: a failing one falls back on its own.
+    // The stored proxy settings, applied quietly (unless the program did so at its start): a
+    // failing one falls back on its own.
     if (m_proxy)
-        QMetaObject::invokeMethod(m_proxy, "applyProxySettings", Qt::DirectConnection, Q_ARG(bool, false));
+        QMetaObject::invokeMethod(m_proxy, "applyStoredSettings", Qt::DirectConnection);
 }
 
 QList<QHostAddress> SystemManager::usableAddresses(const QList<QNetworkInterface> &interfaces,

@@ -3,6 +3,7 @@
 #include <net/update/updatechecker.h>
 
 #include <app/appconfigurationmanager.h>
+#include <app/networkproxystate.h>
 #include <app/analyticsmanager.h>
 
 #include <QDateTime>
@@ -43,7 +44,8 @@ VersionManager::VersionManager()
     m_timer->setInterval(interval > 0 ? interval : kDefaultCheckIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &VersionManager::getUpdateInfo);
     m_timer->start();
-    getUpdateInfo();
+    // The first check goes out through the stored proxy: at once, or once it is in force.
+    NetworkProxyState::instance()->whenSettled(this, [this] { getUpdateInfo(); });
 }
 
 VersionManager::~VersionManager()

@@ -77,6 +77,8 @@ int main(int argc, char *argv[])
     config->setSettingsFile();
     QApplication::setApplicationVersion(config->version());
 
+    // The stored proxy is put in force before the first request goes out.
+    applyStoredProxySettings();
     // The version manager comes up with the start banner, as the update checks start with it.
     VersionManager::instance();
     logStartBanner();

@@ -12,7 +12,18 @@
 #include <messaging/xmppmessenger.h>
 #include <media/meetingmedia.h>
 
+#include <utility>
+
 namespace halcyon {
+
+namespace {
+// The controller applyStoredProxySettings() made, until the system state takes it.
+ProxyUtils *&startProxy()
+{
+    static ProxyUtils *proxy = nullptr;
+    return proxy;
+}
+} // namespace
 
 DnsSdReceiverResolver::DnsSdReceiverResolver(const QString &serviceType, QObject *parent)
     : ReceiverServiceResolver(parent)
@@ -38,7 +49,11 @@ void installProgramServices()
     LocalClientMessenger::setXmppMessengerMaker(
         [](QObject *parent) -> XmppRouteMessenger * { return new XMPPClientMessenger(parent); });
     SystemManager::setProxyMaker([](QObject *parent) -> QObject * {
-        auto *proxy = new ProxyUtils(parent);
+        ProxyUtils *proxy = std::exchange(startProxy(), nullptr);
+        if (proxy)
+            proxy->setParent(parent);
+        else
+            proxy = new ProxyUtils(parent);
         // A stored proxy that did not work on the last network is tried again on the next one.
         if (auto *system = qobject_cast<SystemManager *>(parent)) {
             QObject::connect(system, &SystemManager::onlineChanged, proxy, &ProxyUtils::networkChanged);
@@ -56,6 +71,14 @@ void installProgramServices()
     systemcursor::SystemCursor::setFactory([] { return new systemcursor::DesktopSystemCursor; });
     // Every meeting keeps its shared-media list.
     media::installMeetingMedia();
+}
+
+void applyStoredProxySettings()
+{
+    if (startProxy())
+        return;
+    startProxy() = new ProxyUtils();
+    startProxy()->applyStoredSettings();
 }
 
 } // namespace halcyon

@@ -27,4 +27,10 @@ private:
 // at start-up, before anything uses the messenger, the system state, a call or a session.
 void installProgramServices();
 
+// Puts the user's stored proxy settings in force before the program's first request (the
+// update check, the internet check, analytics): requests made while a PAC script is still being
+// fetched wait for it (NetworkProxyState). The controller made here becomes the system state's.
+// Called once the configuration, the settings file and the application's names are in place.
+void applyStoredProxySettings();
+
 } // namespace halcyon

@@ -9,6 +9,7 @@
 #include <analytics/logger.h>
 #include <analytics/ob_deferred_event_store.h>
 #include <analytics/ob_sqlite_storage.h>
+#include <analytics/snowplow/http_client.h>
 #include <analytics/snowplow/self_describing_json.h>
 
 namespace analytics {
@@ -31,6 +32,10 @@ public:
     // event with all of them. Dropped without a trace when the store holds the cap of events.
     void track(events::BaseEvent& event, std::vector<std::shared_ptr<contexts::BaseContext>>& contexts);
     void set_is_background(bool background);
+    // How the collector is reached from the next request on: through proxy, or directly when
+    // its url is empty. Until the first call the environment's proxy variables apply, or, with
+    // AnalyticsConfig::wait_for_proxy, nothing is sent.
+    void set_proxy(const snowplow::Proxy& proxy);
     // Clears the global contexts, stops the sending thread and commits the queued events;
     // unsent events stay stored.
     void deinit();

@@ -29,6 +29,9 @@ public:
     logger_callback_t logger_callback; // may be null
     unsigned long long foreground_timeout; // session time-outs, milliseconds
     unsigned long long background_timeout;
+    // Events are stored but not sent until Analytics::set_proxy has said how the collector is
+    // reached (the host knows its proxy only later).
+    bool wait_for_proxy = false;
 };
 
 } // namespace analytics

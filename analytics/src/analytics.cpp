@@ -18,6 +18,7 @@ void Analytics::init(AnalyticsConfig& config)
     m_events = std::make_shared<OBDeferredEventStore>(m_store);
     snowplow::EmitterConfiguration emitter(m_events);
     emitter.set_batch_size(500);
+    emitter.set_wait_for_proxy(config.wait_for_proxy);
     snowplow::SessionConfiguration session(config.database_path, config.foreground_timeout,
                                            config.background_timeout);
     snowplow::Snowplow::create_tracker(tracker, network, emitter, session);
@@ -65,6 +66,12 @@ void Analytics::set_is_background(bool background)
 {
     if (const auto tracker = snowplow::Snowplow::get_default_tracker())
         tracker->get_client_session()->set_is_background(background);
+}
+
+void Analytics::set_proxy(const snowplow::Proxy& proxy)
+{
+    if (const auto tracker = snowplow::Snowplow::get_default_tracker())
+        tracker->get_emitter()->set_proxy(proxy);
 }
 
 void Analytics::deinit()

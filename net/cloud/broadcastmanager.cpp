@@ -1,6 +1,7 @@
 #include <net/cloud/broadcastmanager.h>
 
 #include <app/appconfigurationmanager.h>
+#include <app/networkproxystate.h>
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -76,6 +77,15 @@ void BroadcastManager::checkBroadcastAvailability(const QString &meetingId)
         old->abort();
         old->deleteLater();
     }
+    const quint64 check = ++m_checks;
+    NetworkProxyState::instance()->whenSettled(this, [this, check, meetingId] {
+        if (check == m_checks)
+            sendCheck(meetingId);
+    });
+}
+
+void BroadcastManager::sendCheck(const QString &meetingId)
+{
     QNetworkRequest request(checkUrl(meetingId));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     // Empty, not null: an unknown channel still sends the header, without a value.

@@ -24,7 +24,7 @@ public:
     ~BroadcastManager() override;
 
     // Answers with broadcastChecked. A check still running is withdrawn: only the newest
-    // check answers.
+    // check answers. The check goes out through the proxy the user stored, once it is in force.
     void checkBroadcastAvailability(const QString &meetingId);
     // Opens the viewer page of the meeting of the last successful check; nothing when the last
     // check failed or none was made.
@@ -39,6 +39,7 @@ Q_SIGNALS:
     void broadcastChecked(bool available);
 
 private:
+    void sendCheck(const QString &meetingId);
     void onBroadcastReply(QNetworkReply *reply, const QString &meetingId);
 
     QNetworkAccessManager m_network;
@@ -49,6 +50,8 @@ private:
     QString m_headerChannel;
     QString m_applicationId;
     QPointer<QNetworkReply> m_pending;
+    // Counts the checks asked for: only the newest is sent.
+    quint64 m_checks = 0;
 };
 
 } // namespace halcyon

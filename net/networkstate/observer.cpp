@@ -1,5 +1,6 @@
 #include <net/networkstate/observer.h>
 
+#include <app/networkproxystate.h>
 #include <platform/netlinkstate.h>
 
 #include <QDebug>
@@ -60,8 +61,18 @@ void Observer::onNetworkStateChanged(bool online, const QStringList &networks)
 
 void Observer::checkInternet()
 {
-    if (!m_online || !m_checkUrl.isValid() || !m_pendingChecks.isEmpty())
+    if (!m_online || !m_checkUrl.isValid() || !m_pendingChecks.isEmpty() || m_waitingForProxy)
         return;
+    halcyon::NetworkProxyState *proxy = halcyon::NetworkProxyState::instance();
+    if (!proxy->settled()) {
+        // Made directly it would say nothing about the way out through the proxy.
+        m_waitingForProxy = true;
+        proxy->whenSettled(this, [this] {
+            m_waitingForProxy = false;
+            checkInternet();
+        });
+        return;
+    }
     QNetworkRequest request(m_checkUrl);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply *reply = m_networkAccessManager->head(request);

@@ -3,6 +3,7 @@
 #include <net/proxy/proxystore.h>
 
 #include <app/appconfigurationmanager.h>
+#include <app/networkproxystate.h>
 #include <obrtc/proxy/proxyconfig.h>
 
 #include <QDebug>
@@ -145,6 +146,15 @@ void ProxyUtils::applyProxySettings(bool _notifyConfigured)
     m_proxy->setConfiguration(currentConfiguration());
 }
 
+void ProxyUtils::applyStoredSettings()
+{
+    if (m_storedApplyStarted)
+        return;
+    m_storedApplyStarted = true;
+    NetworkProxyState::instance()->beginApplying();
+    applyProxySettings(false);
+}
+
 bool ProxyUtils::usingProxy() const { return QNetworkProxy::applicationProxy().type() != QNetworkProxy::NoProxy; }
 
 void ProxyUtils::restoreProxySettings()
@@ -168,6 +178,7 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
         // The no-proxy fall-back for this run: nothing is stored, nothing reported.
         m_applyingFallback = false;
         pushRtcProxyConfig();
+        NetworkProxyState::instance()->applied();
         return;
     }
     // The configuration that failed is the one in force (the stored one, as at start-up).
@@ -192,8 +203,10 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
         }
     }
 
-    if (result == oboxy::Proxy::Ok)
+    if (result == oboxy::Proxy::Ok) {
+        NetworkProxyState::instance()->applied();
         return;
+    }
     m_notifyConfigured = false;
     if (storedOneFailed) {
         fallBackForThisRun();

@@ -81,6 +81,10 @@ public:
 
     Q_INVOKABLE void applyProxySettings(bool _notifyConfigured);
     Q_INVOKABLE void applyProxySettings() { applyProxySettings(true); }
+    // Puts the stored settings in force, quietly, the first time it is called; later calls do
+    // nothing. Until that apply has ended, requests that wait for the proxy (NetworkProxyState)
+    // wait.
+    Q_INVOKABLE void applyStoredSettings();
     Q_INVOKABLE bool usingProxy() const;
     Q_INVOKABLE QString getProxyMethodConnman() const { return QString(); }
     Q_INVOKABLE QString getProxyUrlConnman() const { return QString(); }
@@ -141,6 +145,8 @@ private:
     bool m_storedFailed = false;
     // The no-proxy fall-back is being applied.
     bool m_applyingFallback = false;
+    // applyStoredSettings() has run.
+    bool m_storedApplyStarted = false;
 };
 
 } // namespace halcyon

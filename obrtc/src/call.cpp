@@ -462,7 +462,7 @@ void Call::onDataChannelAdded()
 void Call::onDataChannelError()
 {
     const int error = m_dataChannelManager ? m_dataChannelManager->lastError() : UnknownError;
-    if (error >= NoError && error <= TimedOutError)
+    if (error >= NoError && error <= MeetingLimitError)
         Q_EMIT dataChannelError(DataChannelError(error));
 }
 
@@ -551,9 +551,12 @@ void Call::acceptFile(const QUuid &callId, const QUuid &fileId)
     }
     if (!isForMe(callId))
         return;
-    // Only the chunks of files accepted here are written.
-    if (m_dataChannelManager)
-        m_dataChannelManager->expectFile(fileId);
+    // Only the chunks of files accepted here are written; one there is no room for is refused.
+    if (m_dataChannelManager && !m_dataChannelManager->expectFile(fileId)) {
+        m_signaling->sendRejectFile(m_callId, fileId);
+        return;
+    }
+    m_acceptedFiles.insert(fileId);
     m_signaling->sendAcceptFile(m_callId, fileId);
 }
 
@@ -589,13 +592,18 @@ void Call::onSendFileCanceled(QUuid fileId)
 
 void Call::onReceiveFileCanceled(QUuid fileId)
 {
-    if (m_files.remove(fileId) && m_signaling)
+    // Ended here (refused, failed, stalled, cancelled by the user) while the sender may still
+    // be sending, also before anything was written: the sender is told.
+    const bool receiving = m_files.remove(fileId) > 0;
+    const bool accepted = m_acceptedFiles.remove(fileId);
+    if ((receiving || accepted) && m_signaling)
         m_signaling->sendCancelReceiveFile(m_callId, fileId);
     Q_EMIT receiveFileCanceled(fileId);
 }
 
 void Call::onFileReceived(QUuid fileId, QUrl fileUrl)
 {
+    m_acceptedFiles.remove(fileId);
     m_files.insert(fileId, fileUrl);
     Q_EMIT fileReceived(fileId, fileUrl);
 }
@@ -633,9 +641,8 @@ void Call::onCancelSendFileReceived(QUuid callId, QUuid fileId)
 {
     if (!isForMe(callId))
         return;
-    const bool recorded = m_files.remove(fileId) > 0;
-    // An accepted file of which nothing has arrived yet is not recorded, but
-    // its acceptance is withdrawn all the same.
+    // Also an accepted file of which nothing has arrived yet.
+    const bool recorded = (m_files.remove(fileId) > 0) | m_acceptedFiles.remove(fileId);
     if (m_dataChannelManager)
         m_dataChannelManager->cancelReceiveFile(fileId);
     if (!recorded)

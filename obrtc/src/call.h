@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QSharedPointer>
 #include <QSize>
@@ -61,6 +62,12 @@ public:
         UnknownError = 5,
         // An incoming file got no data for the stall time-out; it was ended and removed.
         TimedOutError = 6,
+        // An offered or incoming file was refused (the sender told): it would have left the
+        // download folder's disk less than its free-space margin, or the free space ran short
+        // while it was written...
+        DiskSpaceError = 7,
+        // ... or it would have taken the files received in this meeting beyond their limit.
+        MeetingLimitError = 8,
     };
     Q_ENUM(DataChannelError)
 
@@ -168,6 +175,8 @@ private:
     State m_state = Idle;
     DataChannelManager *m_dataChannelManager = nullptr;
     QMap<QUuid, QUrl> m_files;
+    // Files accepted here of which nothing has been written yet.
+    QSet<QUuid> m_acceptedFiles;
     QTimer *m_actionTimer = nullptr;
     QElapsedTimer m_lastBatch; // since the last batch of changes went to the peer
     ActionWorker *m_actionWorker = nullptr;

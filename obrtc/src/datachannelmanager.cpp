@@ -205,9 +205,13 @@ void DataChannelManager::onMessage(QByteArray data)
     m_executor->post([this, data]() { m_receiver.processReceived(data); });
 }
 
-void DataChannelManager::expectFile(const QUuid &fileId)
+bool DataChannelManager::expectFile(const QUuid &fileId)
 {
-    m_receiver.expectFile(fileId);
+    const int refusal = m_receiver.expectFile(fileId);
+    if (refusal == NoError)
+        return true;
+    setError(refusal);
+    return false;
 }
 
 void DataChannelManager::cancelReceiveFile(const QUuid &fileId)
@@ -224,6 +228,28 @@ bool DataChannelManager::receiveEnded(const QUuid &fileId) const
 
 namespace {
 std::atomic<int> g_stallTimeoutMs{DataChannelManager::DefaultStallTimeoutMs};
+std::atomic<qint64> g_freeSpaceMargin{DataChannelManager::DefaultFreeSpaceMargin};
+std::atomic<qint64> g_meetingReceiveLimit{DataChannelManager::DefaultMeetingReceiveLimit};
+}
+
+void DataChannelManager::setFreeSpaceMargin(qint64 bytes)
+{
+    g_freeSpaceMargin = qMax<qint64>(0, bytes);
+}
+
+qint64 DataChannelManager::freeSpaceMargin()
+{
+    return g_freeSpaceMargin.load();
+}
+
+void DataChannelManager::setMeetingReceiveLimit(qint64 bytes)
+{
+    g_meetingReceiveLimit = qMax<qint64>(0, bytes);
+}
+
+qint64 DataChannelManager::meetingReceiveLimit()
+{
+    return g_meetingReceiveLimit.load();
 }
 
 void DataChannelManager::setStallTimeout(int milliseconds)

@@ -38,11 +38,22 @@ public:
         WriteFileError = 3,
         InvalidSizeError = 4,
         TimedOutError = 6,
+        DiskSpaceError = 7,
+        MeetingLimitError = 8,
     };
 
     // An accepted incoming file that gets no data for this long is ended: its partial file is
     // removed and the failure reported (receiveFileCanceled, error with TimedOutError).
     static constexpr int DefaultStallTimeoutMs = 30000;
+
+    // Incoming files never take the download folder's file system below this much free space:
+    // a file that would, counting what the files being received still need, is refused (at the
+    // offer when there is no room at all, else at its first chunk, which declares its size) or
+    // ended (when the free space shrinks while it is written). Error DiskSpaceError.
+    static constexpr qint64 DefaultFreeSpaceMargin = qint64(512) * 1024 * 1024;
+    // The files received in one call (one meeting) add up to at most this many bytes; a file
+    // beyond it is refused. Error MeetingLimitError.
+    static constexpr qint64 DefaultMeetingReceiveLimit = qint64(4) * 1024 * 1024 * 1024;
 
     // The channel's send buffer is kept below this many bytes.
     static constexpr quint64 MaxBufferedAmount = 0x200000;
@@ -62,11 +73,18 @@ public:
     // Whether an incoming file ended early (cancelled or failed); progress of it reported
     // afterwards is stale.
     bool receiveEnded(const QUuid &fileId) const;
-    // Chunks of a file are written only once its offer has been accepted here.
-    void expectFile(const QUuid &fileId);
+    // Chunks of a file are written only once its offer has been accepted here. False, with the
+    // reason as the error (DiskSpaceError, MeetingLimitError), when no file can be taken now:
+    // the offer is to be refused.
+    bool expectFile(const QUuid &fileId);
     // The stall time-out of every manager (DefaultStallTimeoutMs unless set).
     static void setStallTimeout(int milliseconds);
     static int stallTimeout();
+    // The free-space margin and the per-call limit of every manager (the defaults unless set).
+    static void setFreeSpaceMargin(qint64 bytes);
+    static qint64 freeSpaceMargin();
+    static void setMeetingReceiveLimit(qint64 bytes);
+    static qint64 meetingReceiveLimit();
 
     void setDownloadPath(const QString &path);
     void setDownloadName(const QString &name);

@@ -10,9 +10,24 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/statvfs.h>
+
 namespace obrtc {
 
 namespace {
+
+// The free space of the file system of folder that this user may fill, in bytes; -1 when it
+// cannot be told.
+qint64 availableBytes(const QString &folder)
+{
+    struct statvfs info {};
+    if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return -1;
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
+// The free space is looked at again whenever this much more of a file has been written.
+constexpr quint64 kSpaceCheckBytes = 1024 * 1024;
 
 // The text after the last dot of a name, when it is safe in a file name.
 QString sentSuffix(const QString &name)
@@ -57,15 +72,45 @@ QList<QUuid> DataChannelReceiver::dropTransfers()
     return incoming;
 }
 
-void DataChannelReceiver::expectFile(const QUuid &fileId)
+int DataChannelReceiver::expectFile(const QUuid &fileId)
 {
     {
         QMutexLocker lock(&m_receiveMutex);
+        // Its size comes with its first chunk; a file of one byte must fit now.
+        const int room = roomFor(1, 1);
+        if (room != DataChannelManager::NoError) {
+            qWarning() << "Refusing the offered file" << fileId
+                       << (room == DataChannelManager::DiskSpaceError
+                               ? "- the download folder's disk has no room to spare"
+                               : "- the files received in this meeting reached their limit");
+            return room;
+        }
         m_expectedFiles.insert(fileId);
         m_lastActivity.insert(fileId, m_clock.elapsed());
     }
     if (!m_stallTimer.isActive())
         m_stallTimer.start(qBound(10, DataChannelManager::stallTimeout() / 4, 1000));
+    return DataChannelManager::NoError;
+}
+
+int DataChannelReceiver::roomFor(quint64 total, quint64 remaining) const
+{
+    quint64 promised = m_completedBytes + total;
+    for (const IncomingFile &file : m_receiveFiles)
+        promised += file.totalSize;
+    if (promised > quint64(DataChannelManager::meetingReceiveLimit()))
+        return DataChannelManager::MeetingLimitError;
+    return spaceShort(remaining) ? DataChannelManager::DiskSpaceError : DataChannelManager::NoError;
+}
+
+bool DataChannelReceiver::spaceShort(quint64 remaining) const
+{
+    quint64 outstanding = remaining;
+    for (const IncomingFile &file : m_receiveFiles)
+        outstanding += file.totalSize > file.written ? file.totalSize - file.written : 0;
+    const qint64 available = availableBytes(m_manager.downloadPath());
+    // Unknown: the writes themselves fail when the disk is full.
+    return available >= 0 && qint64(outstanding) > available - DataChannelManager::freeSpaceMargin();
 }
 
 void DataChannelReceiver::endStalledFiles()
@@ -242,6 +287,19 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
             if (!extension.isEmpty())
                 localName += QLatin1Char('.') + extension;
         }
+        {
+            QMutexLocker lock(&m_receiveMutex);
+            const int room = roomFor(chunk.header.totalSize, chunk.header.totalSize);
+            if (room != DataChannelManager::NoError) {
+                lock.unlock();
+                qWarning() << "Refusing the incoming file" << id << "of" << chunk.header.totalSize << "bytes"
+                           << (room == DataChannelManager::DiskSpaceError
+                                   ? "- it would leave the download folder's disk too little free space"
+                                   : "- it would take the files received in this meeting beyond their limit");
+                abortIncoming(id, room);
+                return;
+            }
+        }
         const QString folder = m_manager.downloadPath();
         const QString path = QDir(folder).absoluteFilePath(localName);
         // Every name above is a plain file name: nothing leaves the folder.
@@ -291,8 +349,13 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
                    && it->file->write(chunk.data, qint64(chunk.dataSize)) != qint64(chunk.dataSize)) {
             failure = DataChannelManager::WriteFileError;
         } else {
+            const bool recheck = (it->written + chunk.dataSize) / kSpaceCheckBytes != it->written / kSpaceCheckBytes;
             it->written += chunk.dataSize;
-            if (chunk.header.last) {
+            // The disk may be filling from elsewhere meanwhile.
+            if (recheck && !chunk.header.last && spaceShort(0)) {
+                qWarning() << "The download folder's disk is running out of free space: ending the incoming file" << id;
+                failure = DataChannelManager::DiskSpaceError;
+            } else if (chunk.header.last) {
                 if (it->written != it->totalSize) {
                     failure = DataChannelManager::InvalidSizeError;
                 } else if (!it->file->flush()) {
@@ -304,6 +367,7 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
                     failure = DataChannelManager::WriteFileError;
                 } else {
                     delete it->file;
+                    m_completedBytes += it->totalSize;
                     m_receiveFiles.erase(it);
                     m_lastActivity.remove(id);
                     complete = true;

@@ -21,7 +21,9 @@ class DataChannelManager;
 // manager's executor, payloads and text handed on, and the chunks of accepted
 // files written to new files of the download folder under names of our own
 // making. A file that stalls, fails or is cancelled leaves no partial file.
-// Reports go out through the manager's signals.
+// Files are taken only while they leave the folder's file system its free-space
+// margin and keep the call within its limit of received bytes (see
+// DataChannelManager). Reports go out through the manager's signals.
 class DataChannelReceiver
 {
 public:
@@ -31,7 +33,8 @@ public:
     DataChannelReceiver &operator=(const DataChannelReceiver &) = delete;
 
     void processReceived(const QByteArray &frame);
-    void expectFile(const QUuid &fileId);
+    // NoError when the file is expected from now on, else the reason it cannot be taken.
+    int expectFile(const QUuid &fileId);
     void cancelReceiveFile(const QUuid &fileId);
     bool receiveEnded(const QUuid &fileId) const;
     // The files being received, forgotten with their partial files removed.
@@ -52,6 +55,13 @@ private:
     };
 
     void onFileEvent(const QByteArray &frame);
+    // Under the receive lock: NoError when a file of total bytes, of which remaining are still
+    // to be written, fits beside the files being received; else DiskSpaceError or
+    // MeetingLimitError. A file already in the map counts there and is passed as 0, 0.
+    int roomFor(quint64 total, quint64 remaining) const;
+    // Under the receive lock: whether the free space, less what the files being received and
+    // remaining more bytes still need, falls below the margin.
+    bool spaceShort(quint64 remaining) const;
     void abortIncoming(const QUuid &id, int error);
     void endStalledFiles();
     QString uniqueFileName(const QString &sentName) const;
@@ -60,6 +70,7 @@ private:
     QMap<QUuid, IncomingFile> m_receiveFiles;
     QSet<QUuid> m_expectedFiles;
     QSet<QUuid> m_endedFiles; // ended early: their late chunks are dropped quietly
+    quint64 m_completedBytes = 0; // bytes of the files received whole in this call (receive lock)
     mutable QMutex m_receiveMutex;
     // When each accepted incoming file last got data (m_clock milliseconds; receive lock).
     QHash<QUuid, qint64> m_lastActivity;

@@ -105,7 +105,7 @@ bool run(const QString &program, const QStringList &arguments, int timeoutMs)
     return true;
 }
 
-bool TestCa::create(const QString &folder)
+bool TestCa::create(const QString &folder, const QStringList &hostNames)
 {
     caCertificate = folder + QStringLiteral("/ca.pem");
     const QString caKey = folder + QStringLiteral("/ca.key");
@@ -116,7 +116,10 @@ bool TestCa::create(const QString &folder)
     QFile ext(extensions);
     if (!ext.open(QIODevice::WriteOnly))
         return false;
-    ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
+    QByteArray names = "IP:127.0.0.1";
+    for (const QString &name : hostNames)
+        names += ",DNS:" + name.toLatin1();
+    ext.write("subjectAltName=" + names + "\nbasicConstraints=CA:FALSE\n");
     ext.close();
     return run(QStringLiteral("openssl"),
                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
@@ -179,15 +182,16 @@ ReplyServer::ReplyServer(const QString &folder)
 {
 }
 
-bool ReplyServer::startAt(const QString &host, qint64 namespacePid)
+bool ReplyServer::startAt(const QString &host, qint64 namespacePid, quint16 port, const QString &reachHost)
 {
-    m_host = host;
+    m_host = reachHost.isEmpty() ? host : reachHost;
     const QString portFile = m_folder + QStringLiteral("/replyserver.port");
     QFile::remove(portFile);
     const QStringList arguments{QStringLiteral("-t"), QString::number(namespacePid), QStringLiteral("-n"),
                                 QStringLiteral("python3"),
                                 QStringLiteral(OB_SOURCE_DIR "/tests/net/servers/replyserver.py"),
-                                QStringLiteral("--port-file"), portFile, QStringLiteral("--host"), host};
+                                QStringLiteral("--port-file"), portFile, QStringLiteral("--host"), host,
+                                QStringLiteral("--port"), QString::number(port)};
     if (!m_service.start(QStringLiteral("nsenter"), arguments))
         return false;
     m_port = readPortFile(portFile);
@@ -281,6 +285,18 @@ Squid::Squid(const QString &folder)
 
 bool Squid::start(const QStringList &users, bool digest)
 {
+    m_port = freePort();
+    return launch(users, digest, QStringLiteral("127.0.0.1"), 0);
+}
+
+bool Squid::startIn(qint64 namespacePid, const QString &address, quint16 port, const QStringList &users)
+{
+    m_port = port;
+    return launch(users, false, address, namespacePid);
+}
+
+bool Squid::launch(const QStringList &users, bool digest, const QString &address, qint64 namespacePid)
+{
     QDir().mkpath(m_folder);
     // squid drops to its own user: the folders must be open to it.
     QFile::setPermissions(QFileInfo(m_folder).path(), QFileDevice::Permissions(0x7755));
@@ -303,7 +319,6 @@ bool Squid::start(const QStringList &users, bool digest)
     QFile::setPermissions(basic.fileName(), QFileDevice::Permissions(0x4444));
     QFile::setPermissions(plain.fileName(), QFileDevice::Permissions(0x4444));
 
-    m_port = freePort();
     QString config;
     if (digest) {
         config += QStringLiteral("auth_param digest program /usr/lib/squid/digest_file_auth %1\n"
@@ -317,7 +332,7 @@ bool Squid::start(const QStringList &users, bool digest)
     config += QStringLiteral("acl authenticated proxy_auth REQUIRED\n"
                              "http_access allow authenticated\n"
                              "http_access deny all\n"
-                             "http_port 127.0.0.1:%1\n"
+                             "http_port %3:%1\n"
                              "cache deny all\n"
                              "pid_filename %2/squid.pid\n"
                              "cache_log %2/cache.log\n"
@@ -326,16 +341,27 @@ bool Squid::start(const QStringList &users, bool digest)
                              "shutdown_lifetime 0 seconds\n"
                              "dns_nameservers 127.0.0.1\n")
                   .arg(m_port)
-                  .arg(m_folder);
+                  .arg(m_folder, address);
     QFile file(m_folder + QStringLiteral("/squid.conf"));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(config.toUtf8());
     file.close();
-    if (!m_service.start(QStringLiteral("/usr/sbin/squid"),
-                         {QStringLiteral("-N"), QStringLiteral("-f"), file.fileName()}))
+    const QStringList squid{QStringLiteral("/usr/sbin/squid"), QStringLiteral("-N"), QStringLiteral("-f"),
+                            file.fileName()};
+    const bool started = namespacePid == 0
+        ? m_service.start(squid.first(), squid.mid(1))
+        : m_service.start(QStringLiteral("nsenter"),
+                          QStringList{QStringLiteral("-t"), QString::number(namespacePid), QStringLiteral("-n")} + squid);
+    if (!started)
         return false;
-    return waitForPort(QStringLiteral("127.0.0.1"), m_port, 20000);
+    return waitForPort(address, m_port, 20000);
+}
+
+QByteArray Squid::accessLog() const
+{
+    QFile log(m_folder + QStringLiteral("/access.log"));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 } // namespace nettest
@@ -347,7 +373,7 @@ bool Squid::start(const QStringList &users, bool digest)
 
 namespace nettest {
 
-bool isolateHosts(const QStringList &names)
+bool privateMounts()
 {
     if (unshare(CLONE_NEWNS) != 0) {
         perror("unshare(CLONE_NEWNS)");
@@ -357,6 +383,23 @@ bool isolateHosts(const QStringList &names)
         perror("mount --make-rprivate /");
         return false;
     }
+    return true;
+}
+
+bool mountTmpfs(const QString &folder, qint64 bytes)
+{
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0) {
+        perror("mount -t tmpfs");
+        return false;
+    }
+    return true;
+}
+
+bool isolateHosts(const QStringList &names)
+{
+    if (!privateMounts())
+        return false;
     char path[] = "/tmp/ob-hosts-XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0)

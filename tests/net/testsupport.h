@@ -37,13 +37,14 @@ private:
     std::unique_ptr<QProcess> m_process;
 };
 
-// A throw-away certificate authority and a server certificate for 127.0.0.1, made with openssl.
+// A throw-away certificate authority and a server certificate for 127.0.0.1 (and the host
+// names given), made with openssl.
 struct TestCa
 {
     QString caCertificate;
     QString serverCertificate;
     QString serverKey;
-    bool create(const QString &folder);
+    bool create(const QString &folder, const QStringList &hostNames = {});
 };
 
 // Installs the CA as trusted in the default TLS configuration of this process.
@@ -65,8 +66,9 @@ public:
     // Runs another script of servers/ that follows the same conventions (--port-file, --cert,
     // --key-file, POST /control, GET /requests), such as the update service updateserver.py.
     bool startScript(const QString &script, const TestCa &ca, const QStringList &arguments = {});
-    // Listens on host, inside the network namespace of process namespacePid when given.
-    bool startAt(const QString &host, qint64 namespacePid);
+    // Listens on host, inside the network namespace of process namespacePid, on port (a free one
+    // when 0); the test reaches it at reachHost (host when empty).
+    bool startAt(const QString &host, qint64 namespacePid, quint16 port = 0, const QString &reachHost = QString());
     void stop() { m_service.stop(); }
     quint16 port() const { return m_port; }
     QString baseUrl() const;
@@ -104,10 +106,18 @@ public:
     explicit Squid(const QString &folder);
     // users: "name:password" entries.
     bool start(const QStringList &users, bool digest = false);
+    // The same on address:port inside the network namespace of process namespacePid (the test
+    // reaches it at that address).
+    bool startIn(qint64 namespacePid, const QString &address, quint16 port, const QStringList &users);
     void stop() { m_service.stop(); }
     quint16 port() const { return m_port; }
+    // The access log: one line per request (a tunnel's when it closes), with the method, the
+    // address and the authenticated user.
+    QByteArray accessLog() const;
 
 private:
+    bool launch(const QStringList &users, bool digest, const QString &address, qint64 namespacePid);
+
     QString m_folder;
     Service m_service;
     quint16 m_port = 0;
@@ -122,6 +132,14 @@ namespace nettest {
 // never sends loopback requests through a proxy) while every address stays local. Call before
 // any thread starts; false when the mount namespace cannot be made.
 bool isolateHosts(const QStringList &names);
+
+// Gives this process (and what it starts) a mount namespace of its own, whose mounts stay
+// inside it. Call before any thread starts. isolateHosts makes one too.
+bool privateMounts();
+
+// Mounts an empty tmpfs of the given size over folder (which must exist), inside the private
+// mount namespace.
+bool mountTmpfs(const QString &folder, qint64 bytes);
 
 } // namespace nettest
 

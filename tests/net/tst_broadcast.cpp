@@ -1,11 +1,13 @@
 // The broadcast check against the local HTTPS broadcast API (tests/net/servers/directoryserver.py)
-// and the viewer page it opens, captured with a URL handler in place of the web browser.
+// and the viewer page it opens, captured with a URL handler in place of the web browser; also
+// behind a proxy that a PAC script names and that asks for a password (squid).
 
 #include "fakesettings.h"
 #include "testsupport.h"
 
 #include <app/appconfigurationmanager.h>
 #include <net/cloud/broadcastmanager.h>
+#include <net/proxy/proxyutils.h>
 #include <logcapture.h>
 
 #include <QDesktopServices>
@@ -14,6 +16,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +51,7 @@ private slots:
     void newerCheckAnswers();
     void channels_data();
     void channels();
+    void throughPacProxyWithPassword();
 
 private:
     // Writes the configuration file of an edition and reads it again.
@@ -69,7 +75,11 @@ private:
 void TestBroadcast::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    QVERIFY(m_ca.create(m_folder.path()));
+    // The proxy settings are stored in per-user settings of the test's own.
+    qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("Test Org"));
+    QCoreApplication::setApplicationName(QStringLiteral("BroadcastTest"));
+    QVERIFY(m_ca.create(m_folder.path(), {QStringLiteral("bcast.test")}));
     QVERIFY(nettest::trustCa(m_ca.caCertificate));
     m_server = std::make_unique<nettest::ReplyServer>(m_folder.path());
     QVERIFY(m_server->startScript(QStringLiteral("directoryserver.py"), m_ca,
@@ -247,5 +257,63 @@ void TestBroadcast::channels()
     QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(page)});
 }
 
-QTEST_GUILESS_MAIN(TestBroadcast)
+// Behind a proxy that a PAC script names and that asks for a password, the check goes through it
+// with the stored credentials and finds the broadcast.
+void TestBroadcast::throughPacProxyWithPassword()
+{
+    const QString folder = m_folder.path();
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("reference")) && QDir(folder).mkpath(QStringLiteral("pac")));
+    nettest::ReplyServer reference(folder + QStringLiteral("/reference"));
+    QVERIFY(reference.start());
+    nettest::ReplyServer pac(folder + QStringLiteral("/pac"));
+    QVERIFY(pac.start());
+    nettest::Squid squid(folder);
+    QVERIFY2(squid.start({QStringLiteral("alice:s3cret")}), "squid did not start");
+    const QString script =
+        QStringLiteral("function FindProxyForURL(url, host) { return \"PROXY 127.0.0.1:%1\"; }").arg(squid.port());
+    QVERIFY(pac.control(toJson({{"status", 200}, {"contentType", "application/x-ns-proxy-autoconfig"}, {"body", script}})));
+
+    halcyon::ProxyUtils proxy(QStringLiteral("http://reference.test:%1/favicon.ico").arg(reference.port()));
+    proxy.setProxyType(halcyon::ProxyUtils::ProxyAutoConfiguration);
+    proxy.setProxyPac(QStringLiteral("http://pac.test:%1/proxy.pac").arg(pac.port()));
+    proxy.setProxyUser(QStringLiteral("alice"));
+    proxy.setProxyPassword(QStringLiteral("s3cret"));
+    QSignalSpy configured(&proxy, &halcyon::ProxyUtils::proxyConfigured);
+    proxy.applyProxySettings(true);
+    QVERIFY(configured.wait(15000));
+    QCOMPARE(configured.first().first().toInt(), int(halcyon::ProxyUtils::Ok));
+    auto direct = qScopeGuard([] {
+        QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    });
+
+    // The API by a name of its own: Qt never takes a loopback address through a proxy.
+    const QString api = QStringLiteral("https://bcast.test:%1").arg(m_server->port());
+    halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
+        new FakeSettings({{QString::fromLatin1(BroadcastManager::kBaseUrlSetting), api}}));
+    auto restoreApi = qScopeGuard([this] {
+        halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
+            new FakeSettings({{QString::fromLatin1(BroadcastManager::kBaseUrlSetting), m_server->baseUrl()}}));
+    });
+    {
+        BroadcastManager manager;
+        QSignalSpy checked(&manager, &BroadcastManager::broadcastChecked);
+        manager.checkBroadcastAvailability(QStringLiteral("1111111111"));
+        QCOMPARE(answer(checked).value(0).toBool(), true);
+        QCOMPARE(checks().size(), 1);
+    }
+    // The check went through squid as alice (the tunnel is logged once its connection closes).
+    const QByteArray tunnel = "CONNECT bcast.test:" + QByteArray::number(m_server->port());
+    const auto tunnelled = [&] {
+        for (const QByteArray &line : squid.accessLog().split('\n')) {
+            if (line.contains(tunnel) && line.contains(" alice "))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(tunnelled(), 10000);
+}
+
+NETTEST_MAIN_WITH_HOSTS(TestBroadcast, {QStringLiteral("bcast.test"), QStringLiteral("reference.test"),
+                                        QStringLiteral("pac.test")})
 #include "tst_broadcast.moc"

@@ -8,8 +8,9 @@ each event, and answers with the status chosen through /control:
   POST /control  {"statuses": [500, 500], "default": 200, "stall": false, "clear": true}
       statuses: answers for the next requests, in order; default: the answer after them;
       stall: hold requests unanswered until stall is switched off again; clear: forget records.
-  GET /requests  the records so far: [{"path", "status", "problem", "stalled", "events"}]
-      where events are the payloads, each with "ue" and "contexts" decoded from Base64.
+  GET /requests  the records so far: [{"path", "status", "problem", "stalled", "via", "events"}]
+      where events are the payloads, each with "ue" and "contexts" decoded from Base64, and
+      via is the request's Via header (a proxy's mark; empty when it came directly).
 
 The collector exits when its parent process goes away.
 """
@@ -129,7 +130,7 @@ class Handler(BaseHTTPRequestHandler):
             status = state["statuses"].pop(0) if state["statuses"] else state["default"]
             stalled = not released.is_set()
             record = {"path": self.path, "status": 400 if problem else status, "problem": problem,
-                      "stalled": stalled, "count": len(events),
+                      "stalled": stalled, "count": len(events), "via": self.headers.get("Via", ""),
                       "events": events if state["record_events"] else []}
             state["records"].append(record)
         if stalled:

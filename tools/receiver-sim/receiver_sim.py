@@ -53,8 +53,10 @@ and for the WebRTC peer (the latest call): {"cmd": "dc-raw", "hex": payload} (an
 payload in a raw frame), {"cmd": "dc-frame", "hex": frame} (a frame as it stands),
 {"cmd": "touchback", "records": [...]} (the receiver's input records, see
 webrtc_peer.touchback_payloads, each in a raw frame),
-{"cmd": "offer-file", "name": N, "hex": data[, "stallAfter": bytes]} (with "stallAfter" the peer goes
-quiet once that many bytes are sent, recording "file-stalled"), {"cmd": "rtc-kill"} (the peer dies as a killed
+{"cmd": "offer-file", "name": N, "hex": data[, "stallAfter": bytes][, "fileId": id]} (or "size": bytes
+instead of "hex", for a file of that many pattern bytes; with "stallAfter" the peer goes
+quiet once that many bytes are sent, recording "file-stalled"; with "pauseAfter" it waits there, recording
+"file-paused", until {"cmd": "resume-file", "fileId": id}), {"cmd": "rtc-kill"} (the peer dies as a killed
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
 side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "hang-up"},
 {"cmd": "call-up", "to": uid} (the receiver calls the client).
@@ -341,8 +343,16 @@ class Simulator:
         elif cmd == "dc-frame":
             peer.send_frame(bytes.fromhex(command.get("hex", "")))
         elif cmd == "offer-file":
-            await peer.offer_file(command.get("name", "file.bin"), bytes.fromhex(command.get("hex", "")),
-                                  command.get("stallAfter"))
+            data = bytes.fromhex(command.get("hex", ""))
+            if not data and command.get("size"):
+                # A large file without its bytes in the command: a repeated pattern of that size.
+                pattern = bytes(range(256))
+                size = int(command["size"])
+                data = (pattern * (size // len(pattern) + 1))[:size]
+            await peer.offer_file(command.get("name", "file.bin"), data, command.get("stallAfter"),
+                                  command.get("fileId"), command.get("pauseAfter"))
+        elif cmd == "resume-file":
+            peer.resume_file(command.get("fileId"))
         elif cmd == "rtc-kill":
             peer.vanish()
             self.dead_peers.append(peer)

@@ -76,6 +76,8 @@ class CallPeer:
         self.channel = None
         self.files = {}  # offered file id -> bytes
         self.stalls = {}  # offered file id -> bytes after which the peer stops sending
+        self.pauses = {}  # offered file id -> bytes after which the peer waits for "resume-file"
+        self.paused = {}  # paused file id -> the offset it resumes from
         self.incoming = {}  # received file id -> bytearray
         self.first_frame_recorded = set()
         self.pc.on("connectionstatechange", self.on_state)
@@ -253,27 +255,38 @@ class CallPeer:
     def send_raw(self, payload):
         self.send_frame(struct.pack("<ii", FRAME_RAW, len(payload)) + payload)
 
-    async def offer_file(self, name, data, stall_after=None, file_id=None):
+    async def offer_file(self, name, data, stall_after=None, file_id=None, pause_after=None):
         file_id = file_id or str(uuid.uuid4())
         self.files[file_id] = (name, data)
         if stall_after is not None:
             self.stalls[file_id] = stall_after
+        if pause_after is not None:
+            self.pauses[file_id] = pause_after
         await self.send("send-file", fileId=file_id)
         return file_id
 
-    def send_file(self, file_id):
+    def resume_file(self, file_id):
+        if file_id in self.paused:
+            self.send_file(file_id, self.paused.pop(file_id))
+
+    def send_file(self, file_id, offset=0):
         name, data = self.files.get(file_id, (None, None))
         if name is None:
             return
         ext = name.rsplit(".", 1)[1] if "." in name else ""
         raw_id, raw_name, raw_ext = file_id.encode(), name.encode(), ext.encode()
         budget = 16316 - len(raw_name) - len(raw_ext)
-        offset = 0
         stall_after = self.stalls.get(file_id)
         while True:
             if stall_after is not None and offset >= stall_after:
                 # The sender goes quiet mid-file: no further chunk, no cancel.
                 self.sim.record("file-stalled", fileId=file_id, sent=offset)
+                return
+            if self.pauses.get(file_id) is not None and offset >= self.pauses[file_id]:
+                # The sender waits for "resume-file" before the rest.
+                del self.pauses[file_id]
+                self.paused[file_id] = offset
+                self.sim.record("file-paused", fileId=file_id, sent=offset)
                 return
             chunk = data[offset:offset + budget]
             offset += len(chunk)

@@ -59,15 +59,19 @@ public:
 
     void set_batch_size(int batch_size) { m_batch_size = batch_size; }
     void set_byte_limit_post(int byte_limit) { m_byte_limit_post = byte_limit; }
+    // Nothing is sent until the emitter is told the way to the collector (Emitter::set_proxy).
+    void set_wait_for_proxy(bool wait) { m_wait_for_proxy = wait; }
 
     const std::shared_ptr<EventStore>& get_event_store() const { return m_event_store; }
     int get_batch_size() const { return m_batch_size; }
     int get_byte_limit_post() const { return m_byte_limit_post; }
+    bool get_wait_for_proxy() const { return m_wait_for_proxy; }
 
 private:
     std::shared_ptr<EventStore> m_event_store;
     int m_batch_size = 250;
     int m_byte_limit_post = 1000000;
+    bool m_wait_for_proxy = false;
 };
 
 // The client session: where its record lives and when it times out (milliseconds).

@@ -28,7 +28,9 @@ namespace snowplow {
 //    answer (refused, unreachable, timed out) keeps the rows for a later round and ends the
 //    round; the next round waits 100 ms after the first failed round, twice as long after each
 //    further one, at most 60 s; a successful request resets the wait;
-//  - with nothing stored the thread sleeps until add() stores an event or stop() is called.
+//  - with nothing stored the thread sleeps until add() stores an event or stop() is called;
+//  - an emitter configured to wait for the proxy sends nothing until set_proxy() is called; a
+//    set_proxy() during the wait after a failed round ends the wait.
 // Rows that the store cannot parse are logged and removed by the store. stop() wakes the
 // thread, abandons a request in flight within about a second (the rows stay stored) and joins
 // the thread; add() still stores events while the thread is stopped.
@@ -52,6 +54,9 @@ public:
 
     // Stores the event and wakes the sending thread.
     void add(const Payload& payload);
+    // The way to the collector from the next request on (any thread); lets a waiting emitter
+    // send.
+    void set_proxy(const Proxy& proxy);
 
     const std::string& get_url() const { return m_url; }
     const std::shared_ptr<EventStore>& get_event_store() const { return m_store; }
@@ -74,6 +79,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_pending = false;       // an event was stored since the thread last looked
+    bool m_waiting_for_proxy = false; // nothing is sent until set_proxy()
+    bool m_proxy_changed = false;     // set_proxy() since the round began: a failed round retries at once
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
     std::mutex m_lifecycle;       // serialises start() and stop()

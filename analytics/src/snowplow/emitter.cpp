@@ -44,7 +44,8 @@ std::string nowMs()
 Emitter::Emitter(const NetworkConfiguration& network, const EmitterConfiguration& config,
                  std::shared_ptr<HttpClient> http_client)
     : m_store(config.get_event_store()), m_http(std::move(http_client)),
-      m_batch_size(std::max(1, config.get_batch_size())), m_byte_limit(config.get_byte_limit_post())
+      m_batch_size(std::max(1, config.get_batch_size())), m_byte_limit(config.get_byte_limit_post()),
+      m_waiting_for_proxy(config.get_wait_for_proxy())
 {
     if (!m_store)
         throw std::invalid_argument("Invalid emitter event store");
@@ -110,6 +111,17 @@ void Emitter::add(const Payload& payload)
     m_wake.notify_one();
 }
 
+void Emitter::set_proxy(const Proxy& proxy)
+{
+    m_http->set_proxy(proxy);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_waiting_for_proxy = false;
+        m_proxy_changed = true;
+    }
+    m_wake.notify_all();
+}
+
 std::chrono::milliseconds Emitter::backoff(int failed_rounds) const
 {
     auto wait = kFirstBackoff;
@@ -123,8 +135,12 @@ void Emitter::run()
     int failed_rounds = 0;
     while (!m_stopping) {
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_waiting_for_proxy; });
+            if (m_stopping)
+                break;
             m_pending = false;
+            m_proxy_changed = false;
         }
         std::list<EventRow> rows;
         m_store->get_event_rows_batch(&rows, m_batch_size);
@@ -145,7 +161,8 @@ void Emitter::run()
             std::cerr << "WARN: Sending events to " << m_url << " failed (" << m_last_failure
                       << "); they stay stored and are sent again later" << std::endl;
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_wake.wait_for(lock, backoff(failed_rounds), [this] { return m_stopping.load(); });
+        // A new way to the collector is tried at once.
+        m_wake.wait_for(lock, backoff(failed_rounds), [this] { return m_stopping || m_proxy_changed; });
     }
 }
 

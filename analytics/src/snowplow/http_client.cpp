@@ -34,6 +34,12 @@ CurlHttpClient::~CurlHttpClient()
         curl_easy_cleanup(static_cast<CURL*>(m_curl));
 }
 
+void CurlHttpClient::set_proxy(const Proxy& proxy)
+{
+    std::lock_guard<std::mutex> lock(m_proxy_mutex);
+    m_proxy = proxy;
+}
+
 bool CurlHttpClient::is_valid_url(const std::string& url)
 {
     ensureCurlInitialised();
@@ -77,6 +83,21 @@ HttpResult CurlHttpClient::http_post(const std::string& url, const std::string& 
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancel);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    std::optional<Proxy> proxy;
+    {
+        std::lock_guard<std::mutex> lock(m_proxy_mutex);
+        proxy = m_proxy;
+    }
+    if (proxy) {
+        // An empty text turns the environment's proxies off as well.
+        curl_easy_setopt(curl, CURLOPT_PROXY, proxy->url.c_str());
+        if (!proxy->url.empty() && !proxy->user.empty()) {
+            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy->user.c_str());
+            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy->password.c_str());
+            // Whatever scheme the proxy asks for; nothing is offered before it asks.
+            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_ANY);
+        }
+    }
     if (!m_cookie_file.empty()) {
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, m_cookie_file.c_str());
         curl_easy_setopt(curl, CURLOPT_COOKIEJAR, m_cookie_file.c_str());

@@ -17,11 +17,29 @@ bool substituted(const QUrl &url)
     return text.isEmpty() || text.startsWith(QLatin1String("//xmpp"));
 }
 
+// Proxies without credentials of their own get the configured ones.
+QList<QNetworkProxy> withCredentials(QList<QNetworkProxy> proxies, const QString &user, const QString &password)
+{
+    if (user.isEmpty() && password.isEmpty())
+        return proxies;
+    for (QNetworkProxy &proxy : proxies) {
+        if (proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::DefaultProxy
+            || !proxy.user().isEmpty() || !proxy.password().isEmpty())
+            continue;
+        proxy.setUser(user);
+        proxy.setPassword(password);
+    }
+    return proxies;
+}
+
 } // namespace
 
-PACProxyFactory::PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl)
+PACProxyFactory::PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl, const QString &user,
+                                 const QString &password)
     : m_parser(parser)
     , m_referenceUrl(referenceUrl)
+    , m_user(user)
+    , m_password(password)
 {
 }
 
@@ -36,7 +54,7 @@ QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query
         url.toString().toUtf8().constData(), url.host(QUrl::FullyDecoded).toUtf8().constData());
     if (!answer)
         return {QNetworkProxy(QNetworkProxy::NoProxy)};
-    return proxiesFromAnswer(QString::fromStdString(*answer));
+    return withCredentials(proxiesFromAnswer(QString::fromStdString(*answer)), m_user, m_password);
 }
 
 QList<QNetworkProxy> PACProxyFactory::proxiesFromAnswer(const QString &answer)
@@ -82,8 +100,10 @@ QList<QNetworkProxy> PACProxyFactory::proxiesFromAnswer(const QString &answer)
     return proxies;
 }
 
-SystemProxyFactory::SystemProxyFactory(const QString &referenceUrl)
+SystemProxyFactory::SystemProxyFactory(const QString &referenceUrl, const QString &user, const QString &password)
     : m_referenceUrl(referenceUrl)
+    , m_user(user)
+    , m_password(password)
 {
 }
 
@@ -92,7 +112,7 @@ QList<QNetworkProxy> SystemProxyFactory::queryProxy(const QNetworkProxyQuery &qu
     QNetworkProxyQuery copy = query;
     if (substituted(copy.url()))
         copy.setUrl(QUrl(m_referenceUrl, QUrl::TolerantMode));
-    return QNetworkProxyFactory::systemProxyForQuery(copy);
+    return withCredentials(QNetworkProxyFactory::systemProxyForQuery(copy), m_user, m_password);
 }
 
 } // namespace oboxy

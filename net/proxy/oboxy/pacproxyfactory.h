@@ -7,12 +7,15 @@ namespace oboxy {
 
 class PacParserInterface;
 
-// Answers Qt's proxy queries from a proxy auto-configuration script.
+// Answers Qt's proxy queries from a proxy auto-configuration script. The proxies it answers carry
+// the configured user name and password, as a manually set proxy does, so that every
+// connection of the process can answer the proxy's challenge.
 class PACProxyFactory : public QNetworkProxyFactory
 {
 public:
     // The evaluator stays owned by the caller and must outlive the factory.
-    PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl);
+    PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl, const QString &user = QString(),
+                    const QString &password = QString());
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query = QNetworkProxyQuery()) override;
 
     // The proxies of a FindProxyForURL answer, in its order. Keywords are read in any letter
@@ -24,17 +27,23 @@ public:
 private:
     PacParserInterface *m_parser = nullptr;
     QString m_referenceUrl;
+    QString m_user;
+    QString m_password;
 };
 
-// Answers Qt's proxy queries with the system's proxy settings.
+// Answers Qt's proxy queries with the system's proxy settings; a proxy without credentials of
+// its own carries the configured user name and password.
 class SystemProxyFactory : public QNetworkProxyFactory
 {
 public:
-    explicit SystemProxyFactory(const QString &referenceUrl);
+    explicit SystemProxyFactory(const QString &referenceUrl, const QString &user = QString(),
+                                const QString &password = QString());
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query = QNetworkProxyQuery()) override;
 
 private:
     QString m_referenceUrl;
+    QString m_user;
+    QString m_password;
 };
 
 } // namespace oboxy

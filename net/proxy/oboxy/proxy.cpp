@@ -65,7 +65,7 @@ void Proxy::setConfiguration(const Configuration &configuration)
         break;
     case Configuration::SystemProxy:
         QNetworkProxyFactory::setUseSystemConfiguration(true);
-        QNetworkProxyFactory::setApplicationProxyFactory(new SystemProxyFactory(m_referenceUrl));
+        QNetworkProxyFactory::setApplicationProxyFactory(new SystemProxyFactory(m_referenceUrl, m_user, m_password));
         sendTestRequest();
         break;
     default:
@@ -129,7 +129,7 @@ void Proxy::sendTestRequest()
 
 void Proxy::installPacFactory()
 {
-    QNetworkProxyFactory::setApplicationProxyFactory(new PACProxyFactory(m_parser, m_referenceUrl));
+    QNetworkProxyFactory::setApplicationProxyFactory(new PACProxyFactory(m_parser, m_referenceUrl, m_user, m_password));
 }
 
 void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler)

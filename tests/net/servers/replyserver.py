@@ -8,7 +8,7 @@ those bytes instead of "body"; "stall" accepts the request and
 never answers. "redirects": {"/path": "location"} answers requests for /path (query included)
 with 302 and that Location, before anything else. Requests to /stunturn-api/rest/credentials must carry a valid signature
 (x-stunturn-rnd / x-stunturn-rnd-sig under --key) or are answered 401. GET /requests returns the
-headers of the requests seen so far. The chosen port is written to --port-file.
+method, path and headers of the requests seen so far. The chosen port is written to --port-file.
 """
 import argparse
 import base64
@@ -60,7 +60,7 @@ def make_handler(key):
 
         def answer(self):
             with lock:
-                seen.append({"path": self.path, "headers": dict(self.headers.items())})
+                seen.append({"method": self.command, "path": self.path, "headers": dict(self.headers.items())})
                 current = dict(state)
             location = current["redirects"].get(self.path)
             if location is not None:

@@ -1,4 +1,5 @@
-"""The start and stop shared by the local test services: listen on a free port of the given host,
+"""The start and stop shared by the local test services: listen on the given port (a free one by
+default) of the given host,
 over TLS when a certificate is given, and write the port to --port-file (through a rename, so a
 reader never sees half a number)."""
 
@@ -10,12 +11,13 @@ from http.server import ThreadingHTTPServer
 def add_arguments(parser, tls_required=True):
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--cert", required=tls_required)
     parser.add_argument("--key-file", required=tls_required)
 
 
 def serve(args, handler, stop=None):
-    server = ThreadingHTTPServer((args.host, 0), handler)
+    server = ThreadingHTTPServer((args.host, args.port), handler)
     server.daemon_threads = True
     if args.cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
