@@ -11,6 +11,7 @@
 #include "windowitems.h"
 
 #include <app/appconfigurationmanager.h>
+#include <app/systemmanager.h>
 #include <obrtc/capturer/capturesourcesmodel.h>
 #include <session/client.h>
 #include <session/connection.h>
@@ -141,6 +142,7 @@ private slots:
     void presentWindowWithToolbarAndStatistics();
     void annotateSharedScreen();
     void soundButtonWhileSharingSound();
+    void lostSpeakerIsTold();
     void sharedItems();
 };
 
@@ -859,6 +861,28 @@ void TestMeetingFlow::soundButtonWhileSharingSound()
     click(toolbar, named(toolbar->contentItem(), QStringLiteral("TopBarStop")));
     QTRY_VERIFY(!menu->isVisible());
     QTRY_VERIFY(!speakersMuted());
+}
+
+// The speaker in use goes away: calls play on the system's default one, which is kept as the
+// choice, and the window tells the user.
+void TestMeetingFlow::lostSpeakerIsTold()
+{
+    QVERIFY(openWindow());
+    halcyon::Client *client = halcyon::Client::instance();
+    auto usb = std::make_unique<soundserver::Module>(QStringList{QStringLiteral("module-null-sink"),
+                                                                 QStringLiteral("sink_name=tst_flow_usb"),
+                                                                 QStringLiteral("sink_properties=device.description=USB")});
+    QVERIFY(!usb->id.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(client->system()->outputDevices().contains(QStringLiteral("USB")), 10000);
+    client->setOutputDevice(QStringLiteral("USB"));
+    QCOMPARE(client->system()->outputDevice(), QStringLiteral("USB"));
+
+    usb.reset();
+    QObject *toast = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((toast = dialogOf(m_window, "popMain")) && toast->property("opened").toBool(), 10000);
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("USB is no longer available. Now using Speakers."));
+    QCOMPARE(client->system()->outputDevice(), QStringLiteral("Speakers"));
+    QCOMPARE(halcyon::SettingsManager::instance()->playoutDevice(), QStringLiteral("Speakers"));
 }
 
 QTEST_MAIN(TestMeetingFlow)
