@@ -310,11 +310,16 @@ private Q_SLOTS:
         CaptureSourcesManager manager;
         CaptureSourcesModel screensModel, windowsModel;
         QSignalSpy titles(&manager, &CaptureSourcesManager::updateTitle);
+        // The screen thumbnail's figures, watched from its announcement on: its first frame
+        // comes after that.
+        std::unique_ptr<QSignalSpy> stats;
         connect(&manager, &CaptureSourcesManager::sourceChanged, this,
                 [&](QSharedPointer<CaptureSource> source, bool added) {
                     auto &model = source->sourceType() == CaptureSource::WINDOW ? windowsModel
                                                                                   : screensModel;
                     added ? model.addSource(source) : model.removeSource(source);
+                    if (added && source->sourceType() == CaptureSource::SCREEN && !stats)
+                        stats = std::make_unique<QSignalSpy>(source->snapshot(), &VideoSource::frameStats);
                 });
         connect(&manager, &CaptureSourcesManager::updateTitle, &windowsModel,
                 &CaptureSourcesModel::updateSource);
@@ -334,12 +339,12 @@ private Q_SLOTS:
 
         VideoSource *thumbnail = screensModel.snapshot(0);
         QVERIFY(thumbnail);
-        QSignalSpy stats(thumbnail, &VideoSource::frameStats);
         QTRY_VERIFY_WITH_TIMEOUT(thumbnail->framesSet() >= 2, 4000);
         const auto shown = thumbnail->currentFrame();
         QCOMPARE(QSize(shown->width, shown->height), QSize(192, 108));
-        QVERIFY(stats.count() >= 1);
-        QCOMPARE(stats.first().at(0).toInt(), 192);
+        QVERIFY(stats && stats->isValid());
+        QVERIFY(stats->count() >= 1);
+        QCOMPARE(stats->first().at(0).toInt(), 192);
 
         QVERIFY(run({"xdotool", "set_window", "--name", "renamed logo", QString::number(logoId)}));
         QTRY_COMPARE(windowsModel.title(rowOf(logoId)), QString("renamed logo"));

@@ -206,8 +206,11 @@ void CaptureSourcesManager::sinkReady(const int id, void *sink)
     }
     const QSharedPointer<CaptureSource> record = sources.value(id);
     record->setSnapshot(videoSource);
-    capturers.value(id)->AddOrUpdateSink(videoSource, VideoSinkWants());
+    // Announced before the thumbnail is fed: a listener on the thumbnail's thread takes up the
+    // source before the thumbnail's first frame reaches that thread, and so sees every frame and
+    // its figures.
     Q_EMIT sourceChanged(record, true);
+    capturers.value(id)->AddOrUpdateSink(videoSource, VideoSinkWants());
 }
 
 void CaptureSourcesManager::removeCapturer(const int id)
