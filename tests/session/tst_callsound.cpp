@@ -34,7 +34,7 @@ using halcyon::client::Connection;
 using soundserver::pactl;
 
 namespace {
-const QString kAddress = ReceiverSim::loopbackAddress(39);
+const QString kAddress = ReceiverSim::loopbackAddress(41);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kSpeakers = QStringLiteral("speakers");
 

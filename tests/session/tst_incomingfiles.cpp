@@ -32,7 +32,7 @@ using halcyon::WebRTCSession;
 using halcyon::client::Connection;
 
 namespace {
-const QString kAddress = ReceiverSim::loopbackAddress(33);
+const QString kAddress = ReceiverSim::loopbackAddress(40);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 constexpr qint64 kMiB = 1024 * 1024;
 // The media folder's file system, and the margin the test asks for on it.
