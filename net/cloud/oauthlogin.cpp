@@ -212,10 +212,13 @@ void OAuthLogin::enable(const QString &provider, const QString &region, const QS
 
     // A redirect that carries no code, or another sign-in's state, is not exchanged by the flow,
     // which only logs it: the sign-in ends here with an error instead of waiting for ever with
-    // its listener open.
+    // its listener open. Once the flow has taken its code, later requests to the listener (the
+    // page's icon, a reload) are not redirects of this sign-in and change nothing.
     connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this, flow](const QVariantMap &values) {
         if (m_flow != flow || !values.value(QStringLiteral("error")).toString().isEmpty())
             return; // another sign-in's, or an error the flow reports itself
+        if (flow->status() != QAbstractOAuth::Status::NotAuthenticated)
+            return;
         const bool noCode = values.value(QStringLiteral("code")).toString().isEmpty();
         if (!noCode && values.value(QStringLiteral("state")).toString() == flow->state())
             return;
