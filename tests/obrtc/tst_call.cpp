@@ -414,10 +414,13 @@ void TestCall::remoteStatisticsTrackBytes()
     QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 4, 8000);
     // About one a second (the first comes at once with the track).
     QVERIFY2(timer.elapsed() > 1500, qPrintable(QString::number(timer.elapsed())));
-    // Each line is the screen track's own: its bytes grow from one line to
-    // the next while the picture flows, and its bit rate is their growth.
+    // Each line is the screen track's own, with its byte count: the count never falls from one
+    // line to the next, the bit rate is its growth since the line before, and over the lines it
+    // grows while the picture flows. Two lines can be taken moments apart (the one asked for
+    // when the track arrived and the timer's), with no packet between them.
     const QRegularExpression bytes(QStringLiteral("bytesReceived: (\\d+)"));
     const QRegularExpression bitrate(QStringLiteral("bitrate\\(kbps\\): (-?\\d+)"));
+    qint64 first = -1;
     qint64 previous = -1;
     for (int i = 0; i < reports.size(); ++i) {
         const QString line = reports.at(i).at(1).toString();
@@ -426,12 +429,14 @@ void TestCall::remoteStatisticsTrackBytes()
         QVERIFY2(match.hasMatch(), qPrintable(line));
         const qint64 value = match.captured(1).toLongLong();
         if (i > 0) {
-            QVERIFY2(value > previous, qPrintable(line));
+            QVERIFY2(value >= previous, qPrintable(line));
             QCOMPARE(bitrate.match(line).captured(1).toLongLong(), (value - previous) >> 7);
+        } else {
+            first = value;
         }
         previous = value;
     }
-    QVERIFY(previous > 0);
+    QVERIFY2(previous > first, qPrintable(QStringLiteral("%1 bytes, then %2").arg(first).arg(previous)));
 }
 
 namespace {

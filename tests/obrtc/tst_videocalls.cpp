@@ -16,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -110,18 +111,29 @@ PatternCamera *camera = nullptr;
 
 const TrackConfig cameraTrack(TrackConfig::Camera, QStringLiteral("camera"));
 
-// The median of `fps()` samples taken over `ms`.
-int medianFps(VideoSource &source, int ms)
+// Counts the frames a call delivers and hands each on to the item's source.
+class CountingTap : public VideoSinkInterface<VideoFrame>
 {
-    QList<int> samples;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QTest::qWait(100);
-        samples << source.fps();
+public:
+    explicit CountingTap(VideoSource *next) : m_next(next) {}
+    void OnFrame(const VideoFrame &frame) override
+    {
+        ++m_count;
+        m_next->OnFrame(frame);
     }
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
+    qint64 count() const { return m_count; }
+
+private:
+    VideoSource *m_next;
+    std::atomic<qint64> m_count{0};
+};
+
+// The count after `label` ("framesEncoded", "framesDecoded") in a statistics line, or -1.
+qint64 countIn(const QString &line, const QString &label)
+{
+    const QRegularExpressionMatch match =
+            QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(": (\\d+)")).match(line);
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
 } // namespace
@@ -151,8 +163,12 @@ private Q_SLOTS:
         camera = nullptr;
     }
 
-    // A received 30 fps stream of one colour shows in the item; the first frame reports its size
-    // and the count in the frame statistics follows the stream's rate.
+    // A received 30 fps stream of one colour shows in the item, and the first frame reports its
+    // size. When the stream ends, the receiver has decoded every frame the sender encoded, and
+    // every decoded frame that reached the item's source was shown or replaced by a newer one.
+    // How many frames a second the item shows is not checked: the sender's queue drops frames
+    // its encoder has no time for, and the source the frames its thread had no time to show, so
+    // on a loaded machine the rate falls with the spare CPU (a benchmark figure).
     void receivedStreamShows()
     {
         QQmlEngine engine;
@@ -175,20 +191,49 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
 
         VideoSource source;
+        CountingTap tap(&source);
         QSignalSpy stats(&source, &VideoSource::frameStats);
         item->setSource(&source);
-        pair.b->addRemoteVideoSink(cameraTrack, &source);
+        pair.b->addRemoteVideoSink(cameraTrack, &tap);
         QTRY_VERIFY_WITH_TIMEOUT(stats.size() >= 1, 10000);
         QCOMPARE(stats.first(), (QList<QVariant>{Width, Height, 1LL, -1LL}));
         QTRY_COMPARE(item->frameSize(), QSize(Width, Height));
         const QColor colour(40, 180, 90);
         QTRY_VERIFY_WITH_TIMEOUT(near(window->grabWindow().pixelColor(160, 90), colour, 16), 5000);
 
-        // Past the first second the count settles at the stream's rate.
-        QTest::qWait(1200);
-        const int fps = medianFps(source, 2000);
-        QVERIFY2(qAbs(fps - Fps) <= Fps / 10, qPrintable(QString::number(fps)));
-        pair.b->removeRemoteVideoSink(cameraTrack, &source);
+        // The stream ends. The sender's count is asked for once a report of the receiver's has
+        // come: when the two are equal, every frame encoded by then has been decoded.
+        camera->stop();
+        QSignalSpy sent(pair.a.data(), &Call::localReportCompleted);
+        QSignalSpy received(pair.b.data(), &Call::remoteReportCompleted);
+        qint64 decoded = -1;
+        qint64 encoded = -1;
+        bool asked = false;
+        bool equal = false;
+        auto caughtUp = [&] {
+            if (equal)
+                return true;
+            if (!asked && !received.isEmpty()) {
+                decoded = countIn(received.last().at(1).toString(), QStringLiteral("framesDecoded"));
+                received.clear();
+                sent.clear();
+                pair.a->requestLocalStats();
+                asked = true;
+            } else if (asked && !sent.isEmpty()) {
+                encoded = countIn(sent.last().at(1).toString(), QStringLiteral("framesEncoded"));
+                asked = false;
+                equal = encoded > 0 && encoded == decoded;
+            }
+            return equal;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(caughtUp(), qPrintable(QStringLiteral("%1 frames encoded, %2 decoded")
+                                                                 .arg(encoded)
+                                                                 .arg(decoded)),
+                                  10000);
+        // Every frame delivered to the item's source was shown or replaced by a newer one.
+        QTRY_COMPARE(qint64(source.framesSet() + source.droppedFrames()), tap.count());
+        QVERIFY(source.framesSet() > 0);
+        pair.b->removeRemoteVideoSink(cameraTrack, &tap);
     }
 
     // The presenter's camera arrives in call 1; the forwarded-display module takes it from there

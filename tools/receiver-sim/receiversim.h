@@ -51,7 +51,9 @@ public:
 
     // The loopback address 127.<net>.0.<host> of this test run, where <net> is OB_LOOPBACK_NET
     // (0 when unset). Runs side by side, and simulators left over by an aborted run, then use
-    // different addresses for the receiver's fixed port.
+    // different addresses for the receiver's fixed port. Within a run each test program takes host
+    // numbers no other one uses: tests run side by side, and two on one address would wait for
+    // each other's simulator to let the port go, or talk to it.
     static QString loopbackAddress(int host);
     // The ten-digit meeting ID that names an IPv4 address.
     static QString meetingIdFor(const QString &address);
