@@ -3,6 +3,7 @@
 // and a synthetic camera: choices reach the RTC layer's devices, the speaker muted for sharing
 // the computer's sound gets its earlier state back, also at the start after a crash.
 
+#include <app/audiomonitor.h>
 #include <app/localaudio.h>
 #include <app/localcamera.h>
 #include <app/settingsmanager.h>
@@ -60,6 +61,7 @@ private slots:
     void speakerMutedForSharing();
     void speakerChangedWhileSharing();
     void speakerLeftMutedByCrash();
+    void savedSpeakerKeptAtStart();
     void camera();
 
 private:
@@ -92,6 +94,7 @@ void TestLocalDevices::cleanup()
     for (const QString &sink : {QStringLiteral("speakers"), QStringLiteral("headphones")})
         setSinkMuted(sink, false);
     LocalAudio::instance()->setOutputDevice(QStringLiteral("Speakers"));
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")});
 }
 
 // The choices made through the system state are the devices calls use: the RTC layer's current
@@ -207,6 +210,24 @@ void TestLocalDevices::speakerLeftMutedByCrash()
     SystemManager again(nullptr, nullptr);
     again.initDevices();
     QVERIFY(sinkMuted(QStringLiteral("speakers")));
+}
+
+// The speaker saved as the choice is the one used after the start, also when the system's
+// default is another; later changes of the default are followed.
+void TestLocalDevices::savedSpeakerKeptAtStart()
+{
+    halcyon::SettingsManager::instance()->setPlayoutDevice(QStringLiteral("Headphones"));
+    SystemManager system(nullptr, halcyon::AudioMonitorFactory::create());
+    QSignalSpy defaultChanged(&system, &SystemManager::defaultOutputDeviceChanged);
+    system.initDevices();
+    QCOMPARE(system.outputDevice(), QStringLiteral("Headphones"));
+    QCOMPARE(obrtc::AudioManager::instance()->currentOutputDevice().id(), QStringLiteral("headphones"));
+    QCOMPARE(defaultChanged.size(), 0);
+
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("headphones")});
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")});
+    QTRY_COMPARE(defaultChanged.size(), 2);
+    QCOMPARE(defaultChanged.last().first().toString(), QStringLiteral("speakers"));
 }
 
 // The camera through the system state: switches only to a camera there is, runs while enabled.

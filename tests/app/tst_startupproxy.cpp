@@ -69,8 +69,8 @@ private slots:
     void everyRequestGoesThroughTheStoredProxy();
 
 private:
-    // The requests the services saw, by method and path prefix.
-    QList<QVariantMap> seen(const QString &method, const QString &pathPrefix);
+    // The requests a server saw, by method and path prefix.
+    static QList<QVariantMap> seen(nettest::ReplyServer &server, const QString &method, const QString &pathPrefix);
 
     QTemporaryDir m_dir;
     std::unique_ptr<nettest::Service> m_peer;
@@ -181,10 +181,11 @@ void TestStartupProxy::cleanupTestCase()
     m_peer.reset();
 }
 
-QList<QVariantMap> TestStartupProxy::seen(const QString &method, const QString &pathPrefix)
+QList<QVariantMap> TestStartupProxy::seen(nettest::ReplyServer &server, const QString &method,
+                                          const QString &pathPrefix)
 {
     QList<QVariantMap> found;
-    for (const QVariantMap &request : m_services->requests()) {
+    for (const QVariantMap &request : server.requests()) {
         if (request.value(QStringLiteral("method")).toString() == method
             && request.value(QStringLiteral("path")).toString().startsWith(pathPrefix))
             found << request;
@@ -206,27 +207,31 @@ void TestStartupProxy::everyRequestGoesThroughTheStoredProxy()
     m_client->start(kBin + QStringLiteral("/client"), {});
     QVERIFY(m_client->waitForStarted());
 
-    const auto throughSquid = [](const QVariantMap &request) {
-        return request.value(QStringLiteral("headers")).toMap().value(QStringLiteral("Via")).toString().contains(
-            QStringLiteral("squid"));
+    // A request reaches either the services (through squid, the only way there) or, sent
+    // directly, the stand-in: once it has reached one of them, where it went is known.
+    const QString update = QStringLiteral("/api/quillon/rest/pub/releases/generic/");
+    const QString check = QStringLiteral("/favicon.ico");
+    const auto count = [&](const QString &method, const QString &path) {
+        return seen(*m_services, method, path).size() + seen(*m_standIn, method, path).size();
     };
-    // The update check.
-    QTRY_VERIFY_WITH_TIMEOUT(!seen(QStringLiteral("GET"), QStringLiteral("/api/quillon/rest/pub/releases/generic/")).isEmpty(),
-                             90000);
-    for (const QVariantMap &request : seen(QStringLiteral("GET"), QStringLiteral("/api/quillon/")))
-        QVERIFY(throughSquid(request));
-    // The proxy's own test request and the internet check, both to the check address.
-    QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("HEAD"), QStringLiteral("/favicon.ico")).size() >= 2, 60000);
-    for (const QVariantMap &request : seen(QStringLiteral("HEAD"), QStringLiteral("/favicon.ico")))
-        QVERIFY(throughSquid(request));
-    // As alice, the user stored.
-    QVERIFY2(m_squid->accessLog().contains(" alice "), m_squid->accessLog().constData());
+    // The update check, and the proxy's own test request and the internet check, both to the
+    // check address.
+    QVERIFY(QTest::qWaitFor([&] { return count(QStringLiteral("GET"), update) >= 1; }, 90000));
+    QVERIFY(QTest::qWaitFor([&] { return count(QStringLiteral("HEAD"), check) >= 2; }, 60000));
     // Nothing went around the proxy.
     const QList<QVariantMap> direct = m_standIn->requests();
     QVERIFY2(direct.isEmpty(),
-             qPrintable(QStringLiteral("%1 request(s) went directly, the first to %2")
+             qPrintable(QStringLiteral("%1 request(s) went directly, the first %2 %3")
                             .arg(direct.size())
-                            .arg(direct.value(0).value(QStringLiteral("path")).toString())));
+                            .arg(direct.value(0).value(QStringLiteral("method")).toString(),
+                                 direct.value(0).value(QStringLiteral("path")).toString())));
+    // Through squid, as alice, the user stored.
+    for (const QVariantMap &request : m_services->requests()) {
+        QVERIFY2(request.value(QStringLiteral("headers")).toMap().value(QStringLiteral("Via")).toString().contains(
+                     QStringLiteral("squid")),
+                 qPrintable(request.value(QStringLiteral("path")).toString()));
+    }
+    QVERIFY2(m_squid->accessLog().contains(" alice "), m_squid->accessLog().constData());
     QCOMPARE(m_client->state(), QProcess::Running);
 }
 

@@ -3,9 +3,12 @@
 
 #include "testsupport.h"
 
+#include <app/networkproxystate.h>
 #include <net/networkstate/monitor.h>
 
 #include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +32,7 @@ private slots:
     void goesOffline_data();
     void goesOffline();
     void internetFollowsCheck();
+    void checkWaitsForTheStoredProxy();
 
 private:
     bool ip(const QString &arguments);
@@ -143,6 +147,44 @@ void TestNetworkState::internetFollowsCheck()
     QVERIFY(m_check->control(R"({"stall":false})"));
     QTRY_VERIFY_WITH_TIMEOUT(m_monitor->internet(), 3000);
     QCOMPARE(online.count(), 0);
+}
+
+// A monitor started while the stored proxy is still being put in force makes no check (it would
+// go around the proxy); its first check goes once the proxy is in force, through it.
+void TestNetworkState::checkWaitsForTheStoredProxy()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_monitor->online() && m_monitor->internet(), 3000);
+    // The proxy to come: tinyproxy on our loopback, which marks what it forwards.
+    QVERIFY(ip(QStringLiteral("link set lo up")));
+    nettest::Tinyproxy proxy(m_folder.path());
+    QVERIFY2(proxy.start(), "tinyproxy did not start");
+    auto direct = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy)); });
+
+    halcyon::NetworkProxyState *state = halcyon::NetworkProxyState::instance();
+    state->beginApplying();
+    auto settled = qScopeGuard([state] { state->applied(); });
+    // A check address of its own, apart from the other monitor's checks.
+    Monitor monitor(m_check->baseUrl() + QStringLiteral("/proxied.ico"), 300, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.online(), 1000);
+    // Whatever coming online started has been sent off.
+    QCoreApplication::processEvents();
+    QVERIFY(!monitor.internet());
+
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
+    settled.dismiss();
+    state->applied();
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.internet(), 3000);
+    int checks = 0;
+    for (const QVariantMap &request : m_check->requests()) {
+        if (request.value(QStringLiteral("path")).toString() != QLatin1String("/proxied.ico"))
+            continue;
+        ++checks;
+        QVERIFY2(request.value(QStringLiteral("headers")).toMap().value(QStringLiteral("Via")).toString().contains(
+                     QStringLiteral("tinyproxy")),
+                 "a check went around the proxy");
+    }
+    QVERIFY(checks > 0);
 }
 
 int main(int argc, char **argv)

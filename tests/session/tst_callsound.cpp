@@ -151,6 +151,7 @@ private slots:
     {
         if (connection()->session() && connection()->session()->outputEnabled())
             shareSound(false);
+        pactl({QStringLiteral("set-default-sink"), kSpeakers});
         setSinkMuted(kSpeakers, false);
         halcyon::SettingsManager::instance()->setMuteLocalAudio(true);
     }
@@ -212,6 +213,28 @@ private slots:
         setSinkMuted(kSpeakers, true);
         QTRY_VERIFY(!told.isEmpty());
         QVERIFY(!connection()->localOutputEnabled());
+    }
+
+    // The system's default speaker changes: calls follow it, and it keeps its own mute (the
+    // former one's is not carried over).
+    void defaultSpeakerChanges()
+    {
+        halcyon::LocalAudio *local = halcyon::LocalAudio::instance();
+        QCOMPARE(local->outputDevice(), QStringLiteral("Speakers"));
+        setSinkMuted(kSpeakers, true);
+        QTRY_VERIFY(!connection()->localOutputEnabled());
+        QSignalSpy told(connection(), &Connection::localOutputEnabledChanged);
+        pactl({QStringLiteral("set-default-sink"), QStringLiteral("headphones")});
+        QTRY_COMPARE(local->outputDevice(), QStringLiteral("Headphones"));
+        QTRY_VERIFY(!told.isEmpty());
+        QVERIFY(connection()->localOutputEnabled());
+        QVERIFY(!sinkMuted(QStringLiteral("headphones")));
+        QVERIFY(sinkMuted(kSpeakers));
+
+        pactl({QStringLiteral("set-default-sink"), kSpeakers});
+        QTRY_COMPARE(local->outputDevice(), QStringLiteral("Speakers"));
+        QVERIFY(!sinkMuted(QStringLiteral("headphones")));
+        QTRY_VERIFY(!connection()->localOutputEnabled());
     }
 
     // The meeting ends while the computer's sound is shared: the speakers play again.
