@@ -4,6 +4,8 @@
 #include "callpair.h"
 #include "testfiles.h"
 
+#include <logcapture.h>
+
 #include <obrtc/capturer/capturedvideosource.h>
 #include <obrtc/capturer/capturesourcesmanager.h>
 #include <obrtc/datachannelframes.h>
@@ -17,16 +19,25 @@
 #include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
 using namespace obrtc;
 
 namespace {
 
-
+// Counts the frames of a remote video track.
+class PictureCounter : public VideoSinkInterface<VideoFrame>
+{
+public:
+    void OnFrame(const VideoFrame &) override { frames.fetch_add(1); }
+    std::atomic<int> frames{0};
+};
 
 qint64 peakResidentKiB()
 {
@@ -92,7 +103,7 @@ private Q_SLOTS:
     void channelClosedMidTransfer();
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
-    void silentRemoteLostAndHeardAgain();
+    void silentRemoteStaysConnected();
     void shutdownEndsEveryCall(); // last: it stops the RTC layer
 
 private:
@@ -465,52 +476,49 @@ void muteOutbound(GstElement *webrtc, bool mute)
 }
 } // namespace
 
-// A call that carries media and no longer hears a remote that it used to hear
-// regularly fails (its peer is disconnected), although ICE still answers; it is
-// connected again as soon as the remote is heard. A call without media, and a remote
-// that sends nothing on its own, are not watched this way.
-void TestCall::silentRemoteLostAndHeardAgain()
+// A remote that goes silent while its ICE checks are still answered is still there: a call that
+// receives media and no longer hears a remote it used to hear regularly notes the silence in the
+// log (here after 2 s instead of 15 s) and stays connected; the remote is heard again later.
+void TestCall::silentRemoteStaysConnected()
 {
     WebRTCCore::setInboundSilenceLimitForTesting(2000);
+    auto restore = qScopeGuard([]() { WebRTCCore::setInboundSilenceLimitForTesting(0); });
     const QList<int> screens = CaptureSourcesManager::screens().keys();
     QVERIFY(!screens.isEmpty());
     TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
     screen.setScreenId(screens.first());
 
-    {
-        // a sends a picture; b, which only receives, sends nothing on its own: a has no
-        // rhythm of b's to miss and stays connected.
-        CallPair pair;
-        QVERIFY(pair.connect());
-        QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
-        QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
-        QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
-        QTest::qWait(3500);
-        QCOMPARE(pair.a->state(), Call::Connected);
-    }
-
-    // Again, with b sending a little data five times a second from the start.
+    // b sends a picture (its packets come every frame): a learns their rhythm.
+    PictureCounter pictures;
     CallPair pair;
     QVERIFY(pair.connect());
-    QTimer chatter;
-    QObject::connect(&chatter, &QTimer::timeout, pair.b.data(), [&] { pair.b->sendData(QByteArray("tick")); });
-    chatter.start(200);
-    QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
-    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+    LogCapture log;
+    QSignalSpy remoteAdded(pair.a.data(), &Call::remoteTrackAdded);
+    QCOMPARE(pair.b->addTrack(screen), Call::TrackAddResult::Deferred);
     QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
-    // Heard regularly: a stays connected past the limit.
-    QTest::qWait(3500);
+    pair.a->addRemoteVideoSink(QStringLiteral("screen"), &pictures);
+    auto detach = qScopeGuard([&]() { pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &pictures); });
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.frames.load() >= 10, 10000);
+    // What a's watch writes: its lines name a's connection.
+    const QString connection = QString::fromUtf8(GST_OBJECT_NAME(GST_OBJECT_PARENT(pair.a->peer()->webrtc())));
+    const auto noted = [&](const QString &text) {
+        return !log.lines().filter(connection + QLatin1String("\" ") + text).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noted(QStringLiteral("The remote is heard regularly")), 10000);
+    QSignalSpy statesA(pair.a.data(), &Call::stateChanged);
+
+    // The sending end goes silent: a notes it, and keeps the call.
+    muteOutbound(pair.b->peer()->webrtc(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(noted(QStringLiteral("Nothing received from the remote")), 10000);
+    QCOMPARE(pair.a->state(), Call::Connected);
+    QCOMPARE(pair.a->peer()->state(), Peer::Connected);
+    muteOutbound(pair.b->peer()->webrtc(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(noted(QStringLiteral("The remote is heard again")), 5000);
+    const int before = pictures.frames.load();
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.frames.load() >= before + 5, 10000);
     QCOMPARE(pair.a->state(), Call::Connected);
     QCOMPARE(pair.b->state(), Call::Connected);
-
-    // The receiving end goes silent: the sender loses it.
-    muteOutbound(pair.b->peer()->webrtc(), true);
-    QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Failed, 8000);
-    QCOMPARE(pair.a->peer()->state(), Peer::Disconnected);
-    QCOMPARE(pair.b->state(), Call::Connected); // it still hears a's picture
-    muteOutbound(pair.b->peer()->webrtc(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Connected, 5000);
-    WebRTCCore::setInboundSilenceLimitForTesting(0);
+    QVERIFY2(statesA.isEmpty(), "the call's state changed while the remote was silent");
 }
 
 void TestCall::shutdownEndsEveryCall()

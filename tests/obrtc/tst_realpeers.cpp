@@ -11,6 +11,8 @@
 #include "remotepeer.h"
 #include "../net/testsupport.h"
 
+#include <logcapture.h>
+
 #include <obrtc/audiodevicemodule.h>
 #include <obrtc/call.h>
 #include <obrtc/capturer/capturedvideosource.h>
@@ -33,6 +35,9 @@
 #include <QtTest>
 
 #include <algorithm>
+
+#include <csignal>
+#include <sys/types.h>
 
 using namespace obrtc;
 using realpeer::RemotePeer;
@@ -296,6 +301,8 @@ private Q_SLOTS:
     void secondPresentationRate_data();
     void secondPresentationRate();
     void congestionControl();
+    void quietCallStaysUp();
+    void killedRemoteFailsTheCall();
 
 private:
     void peers();
@@ -822,6 +829,61 @@ void TestRealPeers::congestionControl()
 
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// A call on which nothing flows either way stays up while ICE answers: the client presents and
+// stops, after which Chromium sends nothing at all, well past the silence the call was once
+// dropped for (the watch notes it in the log, here after 3 s instead of 15 s, and the call keeps
+// its state); the data channel and a new presentation still work on it.
+void TestRealPeers::quietCallStaysUp()
+{
+    WebRTCCore::setInboundSilenceLimitForTesting(3000);
+    auto restoreLimit = qScopeGuard([]() { WebRTCCore::setInboundSilenceLimitForTesting(0); });
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+    LogCapture log;
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("The remote is heard regularly")), 10000);
+    call->removeTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Nothing received from the remote")), 20000);
+    QCOMPARE(call->state(), Call::Connected);
+    QCOMPARE(call->peer()->state(), Peer::Connected);
+    QCOMPARE(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString(),
+             QStringLiteral("connected"));
+
+    QSignalSpy raw(call.data(), &Call::dataChannelRawData);
+    call->sendData(QByteArray("after the quiet"));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.size(), 1, 5000);
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QVERIFY2(states.isEmpty(), "the call's state changed");
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// A remote that dies without a word (its browser killed) is found by ICE: its checks go
+// unanswered and the call fails, with nothing flowing either way before.
+void TestRealPeers::killedRemoteFailsTheCall()
+{
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QVERIFY(remote->processId() > 0);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(::kill(pid_t(remote->processId()), SIGKILL) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Failed, 60000);
+    qInfo() << "the call failed" << clock.elapsed() << "ms after the remote was killed";
+    QCOMPARE(call->peer()->state(), Peer::Failed);
     OBRtc::instance()->removeCall(call);
 }
 
