@@ -31,6 +31,18 @@ using namespace obrtc;
 
 namespace {
 
+// A moving picture of its own for every video track.
+GstElement *syntheticSource(const TrackConfig &)
+{
+    const QSize size = WebRTCCore::instance()->maxDesktopSize();
+    const QByteArray description = QStringLiteral("videotestsrc is-live=true pattern=ball ! "
+                                                  "capsfilter caps=video/x-raw,width=%1,height=%2,framerate=15/1")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toUtf8();
+    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
+}
+
 // Counts the frames of a remote video track.
 class PictureCounter : public VideoSinkInterface<VideoFrame>
 {
@@ -104,6 +116,7 @@ private Q_SLOTS:
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
     void silentRemoteStaysConnected();
+    void renegotiationFromBothSides();
     void shutdownEndsEveryCall(); // last: it stops the RTC layer
 
 private:
@@ -519,6 +532,80 @@ void TestCall::silentRemoteStaysConnected()
     QCOMPARE(pair.a->state(), Call::Connected);
     QCOMPARE(pair.b->state(), Call::Connected);
     QVERIFY2(statesA.isEmpty(), "the call's state changed while the remote was silent");
+}
+
+// Either end changes its tracks by an offer of its own, in turn, again and again: the answering
+// end (as a receiver granting remote control does) sends its screen, then the calling end
+// presents, the answering end stops and sends again, the calling end stops and presents again.
+// Every change reaches the other end as a track whose pictures are decoded, and the call stays
+// up.
+void TestCall::renegotiationFromBothSides()
+{
+    // Both ends are in this process under one call id, and the facade counts the holders of the
+    // captured screen by call id: each track gets a picture of its own instead.
+    WebRTCCore::setVideoSourceFactory(&syntheticSource);
+    auto restore = qScopeGuard([]() { WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource); });
+    const QList<int> screens = CaptureSourcesManager::screens().keys();
+    QVERIFY(!screens.isEmpty());
+    TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
+    screen.setScreenId(screens.first());
+    // The counters outlive the calls that feed them.
+    PictureCounter atA;
+    PictureCounter atB;
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QSignalSpy addedAtA(pair.a.data(), &Call::remoteTrackAdded);
+    QSignalSpy removedAtA(pair.a.data(), &Call::remoteTrackRemoved);
+    QSignalSpy addedAtB(pair.b.data(), &Call::remoteTrackAdded);
+    QSignalSpy removedAtB(pair.b.data(), &Call::remoteTrackRemoved);
+    // Pictures reach `to` from `from`'s new track, and the exchange has ended on both ends.
+    const auto picturesArrive = [&](Call *to, PictureCounter &counter, QSignalSpy &added, int expected) {
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), expected, 10000);
+        QCOMPARE(added.last().first().toString(), QStringLiteral("screen"));
+        to->addRemoteVideoSink(QStringLiteral("screen"), &counter);
+        const int before = counter.frames.load();
+        QTRY_VERIFY_WITH_TIMEOUT(counter.frames.load() >= before + 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.a->peer()->isSignalingStable() && pair.b->peer()->isSignalingStable(), 5000);
+        QCOMPARE(pair.a->state(), Call::Connected);
+        QCOMPARE(pair.b->state(), Call::Connected);
+    };
+
+    // The answering end sends its screen: its own offer, which the calling end answers.
+    QCOMPARE(pair.b->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.a.data(), atA, addedAtA, 1);
+    if (QTest::currentTestFailed())
+        return;
+    // The calling end presents after having answered.
+    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.b.data(), atB, addedAtB, 1);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The answering end stops and sends again; the calling end's picture goes on meanwhile.
+    pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &atA);
+    pair.b->removeTrack(screen);
+    QTRY_COMPARE_WITH_TIMEOUT(removedAtA.size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pair.a->peer()->isSignalingStable() && pair.b->peer()->isSignalingStable(), 5000);
+    QCOMPARE(pair.b->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.a.data(), atA, addedAtA, 2);
+    if (QTest::currentTestFailed())
+        return;
+    const int atBNow = atB.frames.load();
+    QTRY_VERIFY_WITH_TIMEOUT(atB.frames.load() >= atBNow + 5, 10000);
+
+    // The calling end stops and presents again.
+    pair.b->removeRemoteVideoSink(QStringLiteral("screen"), &atB);
+    pair.a->removeTrack(screen);
+    QTRY_COMPARE_WITH_TIMEOUT(removedAtB.size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pair.a->peer()->isSignalingStable() && pair.b->peer()->isSignalingStable(), 5000);
+    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.b.data(), atB, addedAtB, 2);
+    if (QTest::currentTestFailed())
+        return;
+    const int atANow = atA.frames.load();
+    QTRY_VERIFY_WITH_TIMEOUT(atA.frames.load() >= atANow + 5, 10000);
+    pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &atA);
+    pair.b->removeRemoteVideoSink(QStringLiteral("screen"), &atB);
 }
 
 void TestCall::shutdownEndsEveryCall()

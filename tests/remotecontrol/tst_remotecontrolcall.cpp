@@ -1,9 +1,9 @@
 // Remote control of the receiver over a real call: the client joins the receiver simulator as
-// the active teacher, asks for control, the simulator grants it, and every gesture given to the
-// QML facade arrives at the simulator's end of the data channel as the packet bytes below (the
-// simulator also logs each packet decoded). The receiver's screen track is announced to the
-// local session as its call announces a remote track: the simulator's peer cannot add it to the
-// running call (the client's RTC layer ends the call's DTLS session on that renegotiation).
+// the active teacher, asks for control, the simulator grants it and sends its screen on the
+// running call (a track of its own, by an offer of its own), whose pictures the client decodes
+// into the local session's "screen" source, and every gesture given to the QML facade arrives at
+// the simulator's end of the data channel as the packet bytes below (the simulator also logs each
+// packet decoded).
 #include <obrtc/capturer/capturedvideosource.h>
 #include <session/connection.h>
 #include <app/globals.h>
@@ -15,10 +15,12 @@
 #include <testfolders.h>
 #include <obrtc/webrtccore.h>
 #include <session/webrtcsession.h>
+#include <obrtc/videosource.h>
 
 #include <QJsonDocument>
 #include <QtEndian>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 using halcyon::client::Connection;
@@ -108,6 +110,34 @@ private:
             QFAIL(qPrintable("unknown step " + step));
     }
 
+    obrtc::VideoSource *screenSource() const
+    {
+        return qobject_cast<obrtc::VideoSource *>(m_connection->session()->getSource("screen"));
+    }
+
+    // Control starts once the receiver has agreed, its screen has arrived over the call and the
+    // minimum wait has passed; the screen's pictures keep coming into the session's source.
+    void beginControl(int round)
+    {
+        const auto asked = [](const QList<QJsonObject> &t) {
+            return int(std::count_if(t.cbegin(), t.cend(), [](const QJsonObject &e) {
+                return e.value("data").toObject().value("subject") == "begin-remote-control";
+            }));
+        };
+        QCOMPARE(controller()->remoteControlStatus(), RemoteControlManager::Idle);
+        controller()->begin();
+        QCOMPARE(controller()->remoteControlStatus(), RemoteControlManager::RequestBegin);
+        QVERIFY(m_sim->waitFor([&](const QList<QJsonObject> &t) { return asked(t) == round; }));
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->remoteControlStatus(), RemoteControlManager::ControlConnected, 20000);
+        QVERIFY(screenSource());
+        const quint64 before = screenSource()->framesSet();
+        QTRY_VERIFY_WITH_TIMEOUT(screenSource()->framesSet() >= before + 10, 10000);
+        const auto frame = screenSource()->currentFrame();
+        QVERIFY(frame);
+        controller()->resolutionChangedEvent(QSizeF(1920, 1080));
+        QCOMPARE(m_connection->status(), Connection::Connected);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -130,6 +160,7 @@ private slots:
             {"capabilities", QJsonObject{{"loginAsTeacherAllow", true}, {"teacherInModeratorAllow", true},
                                          {"moderatorMode", true}}},
             {"limitations", QJsonObject{{"remoteControlAllow", true}, {"moderatorMode", true}}},
+            {"screenOnRemoteControl", true},
             {"subjects", QJsonObject{{"begin-remote-control", QJsonObject{{"reply", granted}}}}}};
         m_sim = std::make_unique<ReceiverSim>(options);
         QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
@@ -144,18 +175,7 @@ private slots:
                                              {"to", me}, {"target", me}, {"teacher", 3}}}});
         QTRY_VERIFY_WITH_TIMEOUT(m_connection->remoteControlManager()->isEnabled(), 5000);
 
-        // Control starts once the receiver has agreed, its screen has arrived and the minimum
-        // wait has passed.
-        controller()->begin();
-        QCOMPARE(controller()->remoteControlStatus(), RemoteControlManager::RequestBegin);
-        QVERIFY(m_sim->waitFor([](const QList<QJsonObject> &t) {
-            return std::any_of(t.cbegin(), t.cend(), [](const QJsonObject &e) {
-                return e.value("data").toObject().value("subject") == "begin-remote-control";
-            });
-        }));
-        QVERIFY(QMetaObject::invokeMethod(m_connection->session(), "onRemoteTrackAdded", Q_ARG(QString, "screen")));
-        QTRY_COMPARE_WITH_TIMEOUT(controller()->remoteControlStatus(), RemoteControlManager::ControlConnected, 20000);
-        controller()->resolutionChangedEvent(QSizeF(1920, 1080));
+        beginControl(1);
     }
 
     void cleanupTestCase()
