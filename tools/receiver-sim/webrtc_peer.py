@@ -101,6 +101,7 @@ class CallPeer:
         self.incoming = {}  # received file id -> bytearray
         self.first_frame_recorded = set()
         self.screen = None  # the sender of the receiver's own screen, while it is sent
+        self.sent_on = []  # the transceivers that have sent a screen
         self.pc.on("connectionstatechange", self.on_state)
         self.pc.on("datachannel", self.on_datachannel)
         self.pc.on("track", self.on_track)
@@ -157,12 +158,27 @@ class CallPeer:
         """Starts or stops sending a screen on the running call, by an offer of its own, as a
         receiver granting remote control does ("screen", its own screen) or as it forwards the
         presenter's screen ("screenAD"): a new screen is announced first by "track-uuid" under
-        that name. addTrack takes a video transceiver that sends nothing (one of the client's
-        sections) when there is one."""
+        that name. A video transceiver that never sent (one of the client's sections) takes it
+        when there is one, else a new one."""
+        # A transceiver added while an offer of its own waits for its answer would be lost when
+        # that answer comes (aiortc): a change waits for the exchange under way to end.
+        while self.pc.signalingState != "stable" and self.pc.connectionState not in ("closed", "failed"):
+            await asyncio.sleep(0.05)
         if on and self.screen is None:
             track = ScreenTrack()
-            self.screen = self.pc.addTrack(track)
-            self.bundle(self.screen)
+            # As libwebrtc's addTrack: a video transceiver that never sent takes the track,
+            # else a new one does (a transceiver that sent before is not taken up again).
+            unused = [t for t in self.pc.getTransceivers()
+                      if t.kind == "video" and t.sender.track is None and not t.stopped and t not in self.sent_on]
+            if unused:
+                transceiver = unused[0]
+                transceiver.sender.replaceTrack(track)
+                transceiver.direction = "sendrecv" if transceiver.direction in ("recvonly", "sendrecv") else "sendonly"
+            else:
+                transceiver = self.pc.addTransceiver(track, direction="sendrecv")
+                self.bundle(transceiver.sender)
+            self.sent_on.append(transceiver)
+            self.screen = transceiver.sender
             await self.send("track-uuid", trackId=track_id, uuid=track.id, mediaStreamId=self.screen._stream_id)
             self.sim.record("rtc-screen", on=True, uuid=track.id, trackId=track_id)
         elif not on and self.screen is not None:
