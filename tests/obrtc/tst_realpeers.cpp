@@ -918,13 +918,11 @@ void TestRealPeers::congestionControl()
 }
 
 // A call on which nothing flows either way stays up while ICE answers: the client presents and
-// stops, after which Chromium sends nothing at all, well past the silence the call was once
-// dropped for (the watch notes it in the log, here after 3 s instead of 15 s, and the call keeps
+// stops, after which Chromium sends nothing at all, past the 16 s of silence the call was once
+// dropped for (the watch notes the silence in the log at 15 s at the earliest, and the call keeps
 // its state); the data channel and a new presentation still work on it.
 void TestRealPeers::quietCallStaysUp()
 {
-    WebRTCCore::setInboundSilenceLimitForTesting(3000);
-    auto restoreLimit = qScopeGuard([]() { WebRTCCore::setInboundSilenceLimitForTesting(0); });
     auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     QVERIFY2(remote->start(), qPrintable(remote->log()));
     QSharedPointer<Call> call = connectedCall(remote);
@@ -937,7 +935,7 @@ void TestRealPeers::quietCallStaysUp()
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("The remote is heard regularly")), 10000);
     call->removeTrack(screen());
     QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Nothing received from the remote")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Nothing received from the remote")), 40000);
     QCOMPARE(call->state(), Call::Connected);
     QCOMPARE(call->peer()->state(), Peer::Connected);
     QCOMPARE(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString(),
