@@ -74,6 +74,12 @@ void InboundWatch::stop()
     m_silent = false;
 }
 
+QString InboundWatch::connectionName() const
+{
+    GstObject *pipeline = m_webrtc ? GST_OBJECT_PARENT(m_webrtc) : nullptr;
+    return pipeline ? QString::fromUtf8(GST_OBJECT_NAME(pipeline)) : QString();
+}
+
 void InboundWatch::check()
 {
     if (!m_webrtc || !m_activity)
@@ -86,10 +92,9 @@ void InboundWatch::check()
     m_seen = packets;
     if (m_silent) {
         if (heard) {
-            qInfo() << m_number() << "The remote is heard again";
+            qInfo() << m_number() << connectionName() << "The remote is heard again";
             m_silent = false;
             m_lastHeardMs = now;
-            Q_EMIT heardAgain();
         }
         return;
     }
@@ -103,16 +108,17 @@ void InboundWatch::check()
         if (m_heard > 0)
             m_longestGapMs = qMax(m_longestGapMs, now - m_lastHeardMs);
         m_lastHeardMs = now;
-        ++m_heard;
+        if (++m_heard == 2)
+            qDebug() << m_number() << connectionName() << "The remote is heard regularly";
         return;
     }
     if (m_heard < 2)
         return;
     const qint64 silence = now - m_lastHeardMs;
     if (silence >= qMax(qint64(WebRTCCore::inboundSilenceLimitMs()), 3 * m_longestGapMs)) {
-        qWarning() << m_number() << "Nothing received from the remote for" << silence << "ms: the connection is lost";
+        qInfo() << m_number() << connectionName() << "Nothing received from the remote for" << silence
+                << "ms; the connection stays up while the remote answers its ICE checks";
         m_silent = true;
-        Q_EMIT silent();
     }
 }
 

@@ -13,11 +13,13 @@ namespace obrtc {
 
 struct InboundActivity;
 
-// Loss of a remote that went silent. While the connection carries media the remote's packets
-// (media, control reports, data) come in a rhythm of their own; once it has been heard twice,
-// a silence of three times its longest gap so far (and at least the silence limit) counts as
-// lost until it is heard again. A remote that sends nothing on its own is left to the ICE
-// agent's checks. Lives on the peer's thread; looks once a second.
+// A note in the log when a remote that was heard regularly goes silent. While the connection
+// carries media the remote's packets (media, control reports, data) come in a rhythm of their
+// own; once it has been heard twice, a silence of three times its longest gap so far (and at
+// least the silence limit) is logged, and so is the next packet. Silence says nothing about the
+// path: a receiver that sends nothing is the usual case, and whether the remote is still there
+// is the ICE agent's business (its checks answered or not), so the connection's state does not
+// follow this watch. Lives on the peer's thread; looks once a second.
 class InboundWatch : public QObject
 {
     Q_OBJECT
@@ -31,9 +33,9 @@ public:
     void start();
     void stop();
 
-Q_SIGNALS:
-    void silent();
-    void heardAgain();
+    // The name of the connection's pipeline, which opens the watch's log lines after the
+    // peer's number.
+    QString connectionName() const;
 
 private:
     void check();

@@ -37,8 +37,6 @@ Peer::Peer(const PeerConfig &config, const QList<IceServer> &iceServers, QObject
 {
     m_configuration.servers = iceServers;
     m_configuration.iceCandidatePoolSize = 2;
-    connect(&m_inboundWatch, &InboundWatch::silent, this, [this]() { setState(Disconnected); });
-    connect(&m_inboundWatch, &InboundWatch::heardAgain, this, [this]() { setState(Connected); });
     buildConnection();
     connect(&m_negotiation, &PeerNegotiation::sdpCreated, this, &Peer::sdpCreated);
     connect(&m_negotiation, &PeerNegotiation::iceAdded, this, &Peer::iceAdded);

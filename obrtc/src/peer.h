@@ -33,7 +33,7 @@ class VideoCapturerListenerImpl;
 // it. The work is done by its parts: the pipeline's set-up (PeerPipeline), the
 // negotiation (PeerNegotiation: descriptions, candidates, batches of track
 // changes), the tracks (PeerTracks: send and receive bins, statistics,
-// renderers) and the watch for a silent remote (InboundWatch); the peer holds
+// renderers) and the note of a silent remote (InboundWatch); the peer holds
 // the connection, its state and the data channel.
 class Peer : public QObject, public ActionProcessor
 {

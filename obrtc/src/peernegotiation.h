@@ -5,6 +5,7 @@
 #include <obrtc/peerconfig.h>
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QSocketNotifier>
@@ -30,7 +31,7 @@ public:
     ~PeerNegotiation() override;
 
     int signalingState() const { return m_signalingState; }
-    // Stable, and no offer of ours under way.
+    // Stable, and no exchange under way: no offer of ours being made, no remote one being taken.
     bool settled() const;
     // Local tracks changed since the last exchange ended.
     bool tracksChanged() const { return m_tracksChanged; }
@@ -84,7 +85,23 @@ private:
     // Applies the track changes deferred while an exchange was under way; true when one changed.
     bool applyDeferred();
     void createAnswer();
+    // Before answering a remote offer: our transceivers of the sections the remote sends on
+    // receive, and those it added get formats of their own.
+    void receiveWhatTheRemoteSends();
+    // Before an answer is applied: transceivers whose negotiated direction it changes (but to
+    // inactive) forget the old one, which the engine could not change otherwise.
+    void allowDirectionChanges(const QString &local, const QString &remote);
+    // The header extension ids of every description the remote sent, and the one for the
+    // transport-wide sequence numbers of our video tracks that agrees with them.
+    void noteRemoteExtensions(const QString &sdp);
+    int transportCcExtensionId() const;
+    // Before an offer: our stopped sections the remote still sends on keep receiving.
+    void keepReceivingWhatTheRemoteSends();
+    // We answered last, and every transceiver is as that answer gave it: nothing to offer.
+    bool answerStillHolds() const;
     void applyLocal(const QString &type, const QString &sdp);
+    // Our DTLS role from the first answer the remote gave to an offer of ours.
+    void noteRemoteDtlsRole(const QString &sdp);
     void handleStable();
 
     PeerPipeline &m_connection;
@@ -102,6 +119,9 @@ private:
     bool m_tracksChanged = false;
     int m_remoteVideoBitrate = 0;
     bool m_isSendingOffer = false;
+    bool m_remoteOfferInProgress = false; // a remote offer is being applied and answered
+    QString m_remoteOffer;                // the last remote offer taken
+    QMap<QString, int> m_remoteExtensions; // header extension ids the remote gave, by uri
     bool m_emptyOfferSkipped = false;
     bool m_awaitingCallSetUp = false; // a reconnect waits for the data channel to offer
     // Track changes that came while an exchange was under way, offered together once it ends.
@@ -111,7 +131,7 @@ private:
     SetLocalDescriptionObserver *m_setLocalDescriptionObserver;
     SetRemoteDescriptionObserver *m_setRemoteDescriptionObserver;
     int m_signalingState = 0; // Peer::Stable
-    QString m_dtlsSetup; // the DTLS role of the first exchange
+    QString m_dtlsSetup; // our DTLS role (active or passive) from the first exchange
 };
 
 } // namespace obrtc

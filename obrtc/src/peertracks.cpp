@@ -145,6 +145,8 @@ void PeerTracks::setRemoteTrackUuid(const QString &id, const QString &uuid, cons
 void PeerTracks::addRemoteMedia(const ReceiveTracks::Media &received)
 {
     ReceiveTracks::Media &media = m_receive.insert(received);
+    if (media.announced)
+        return; // a new stream of a track announced already
     if (m_config.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId).isNull()) {
         qWarning() << "No exist a TrackConfig for the WebRTC Track" << media.mid;
         return; // announced when its "track-uuid" arrives
@@ -167,7 +169,6 @@ void PeerTracks::announceRemote(ReceiveTracks::Media &media)
 
 void PeerTracks::applyRemoteDescription(const QString &sdp)
 {
-    m_receive.noteRemoteDescription(sdp);
     for (const ReceiveTracks::Media &media : m_receive.takeStopped(sdp)) {
         const TrackConfig entry = m_config.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId);
         if (entry.isNull())
@@ -176,6 +177,14 @@ void PeerTracks::applyRemoteDescription(const QString &sdp)
         m_statistics.remove(PeerConfig::Remote, entry);
         m_config.removeTrack(PeerConfig::Remote, entry);
         Q_EMIT remoteTrackRemoved(entry.id(), media.kind);
+    }
+    m_receive.noteRemoteDescription(sdp);
+    // A section taken up again for an announced track: its media come the way they came before.
+    for (const TrackConfig &entry : m_config.tracks(PeerConfig::Remote)) {
+        if (entry.added() || entry.mediaStreamId().isEmpty())
+            continue;
+        for (ReceiveTracks::Media *media : m_receive.unannounced(entry.mediaStreamId()))
+            announceRemote(*media);
     }
 }
 

@@ -45,6 +45,7 @@ public:
     // A remote description: its sections' stream ids, and the tracks it stopped sending.
     void applyRemoteDescription(const QString &sdp);
 
+    void setTransportCcExtensionId(int id) { m_send.setTransportCcExtensionId(id); }
     // The negotiated video bitrate: the cap of congestion control, which sets the encoders.
     void setVideoBitrate(int kbps) { m_rateControl.setCap(kbps); }
     QMap<QString, QString> uuidByTransceiver() const { return m_send.uuidByTransceiver(); }

@@ -13,34 +13,37 @@ namespace obrtc {
 
 namespace {
 
-struct SdpSection
-{
-    QString mid;
-    QString streamId;
-    QString direction;
-    int port = -1;
-};
+using Section = ReceiveTracks::Section;
 
-QList<SdpSection> sections(const QString &sdp)
+QList<Section> sections(const QString &sdp)
 {
-    QList<SdpSection> result;
+    QList<Section> result;
+    QList<bool> bundleOnly;
     for (const QString &raw : sdp.split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1String("m="))) {
-            SdpSection section;
+            Section section;
             const QStringList parts = line.mid(2).split(QLatin1Char(' '));
             section.port = parts.value(1).toInt();
             result << section;
+            bundleOnly << false;
         } else if (!result.isEmpty()) {
-            SdpSection &section = result.last();
+            Section &section = result.last();
             if (line.startsWith(QLatin1String("a=mid:")))
                 section.mid = line.mid(6);
             else if (line.startsWith(QLatin1String("a=msid:")))
                 section.streamId = line.mid(7).split(QLatin1Char(' ')).value(0);
+            else if (line == QLatin1String("a=bundle-only"))
+                bundleOnly.last() = true;
             else if (line == QLatin1String("a=sendrecv") || line == QLatin1String("a=sendonly")
                      || line == QLatin1String("a=recvonly") || line == QLatin1String("a=inactive"))
                 section.direction = line.mid(2);
         }
+    }
+    // Port 0 in a bundle-only section means that it rides on the bundled transport.
+    for (int i = 0; i < result.size(); ++i) {
+        if (bundleOnly.at(i) && result.at(i).port == 0)
+            result[i].port = 9;
     }
     return result;
 }
@@ -182,11 +185,28 @@ ReceiveTracks::Media ReceiveTracks::link(GstElement *pipeline, GstPad *pad)
     return media;
 }
 
+bool ReceiveTracks::Section::sending() const
+{
+    return port != 0
+        && (direction.isEmpty() || direction == QLatin1String("sendrecv") || direction == QLatin1String("sendonly"));
+}
+
+QList<ReceiveTracks::Section> ReceiveTracks::sectionsOf(const QString &sdp)
+{
+    return sections(sdp);
+}
+
 void ReceiveTracks::noteRemoteDescription(const QString &sdp)
 {
-    for (const SdpSection &section : sections(sdp)) {
+    for (const Section &section : sections(sdp)) {
         if (!section.mid.isEmpty() && !section.streamId.isEmpty())
             m_streamIdByMid.insert(section.mid, section.streamId);
+        // A section that sends again (the remote took it up for a new track) carries that
+        // track's stream from now on.
+        auto it = m_media.find(section.mid);
+        if (it != m_media.end() && !it->announced && !section.streamId.isEmpty()
+            && section.sending())
+            it->streamId = section.streamId;
     }
 }
 
@@ -194,8 +214,18 @@ ReceiveTracks::Media &ReceiveTracks::insert(Media media)
 {
     media.streamId = m_streamIdByMid.value(media.mid);
     auto it = m_media.find(media.mid);
-    if (it != m_media.end())
+    if (it != m_media.end()) {
+        // A new stream of the same track (the remote sends it anew on its section): it stays
+        // announced, and its renderers follow it to the new pad.
+        if (it->announced && it->streamId == media.streamId) {
+            media.announced = true;
+            if (it->feed && media.feed && it->feed != media.feed) {
+                std::scoped_lock lock(it->feed->mutex, media.feed->mutex);
+                media.feed->sinks = it->feed->sinks;
+            }
+        }
         release(*it);
+    }
     return *m_media.insert(media.mid, media);
 }
 
@@ -203,20 +233,20 @@ QList<ReceiveTracks::Media> ReceiveTracks::takeStopped(const QString &sdp)
 {
     // The engine has no removal event: a remote m-line that stops sending
     // removes its track.
+    // The engine keeps the section's pad and receive bin: the remote may take the section up
+    // again for another track, whose media then come the same way.
     QList<Media> stopped;
-    for (const SdpSection &section : sections(sdp)) {
+    for (const Section &section : sections(sdp)) {
         auto it = m_media.find(section.mid);
         if (it == m_media.end() || !it->announced)
             continue;
-        const bool sending = section.port != 0
-            && (section.direction.isEmpty() || section.direction == QLatin1String("sendrecv")
-                || section.direction == QLatin1String("sendonly"));
-        if (sending)
+        if (section.sending())
             continue;
         Media media = *it;
-        release(media);
-        m_media.erase(it);
+        media.pad = nullptr; // the entry keeps its reference
         stopped << media;
+        it->announced = false;
+        it->streamId.clear();
     }
     return stopped;
 }

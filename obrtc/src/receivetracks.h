@@ -39,11 +39,25 @@ public:
     // not wait for the peer's thread). The result holds a reference to the pad.
     static Media link(GstElement *pipeline, GstPad *pad);
 
-    // The stream id of every section of a remote description, by mid.
+    // A media section of a session description, as far as receiving is concerned.
+    struct Section
+    {
+        QString mid;
+        QString streamId;
+        QString direction; // empty when the section names none (sendrecv)
+        int port = -1;     // 0: the section is stopped (a bundle-only section counts as open)
+        // The side that wrote the section sends on it.
+        bool sending() const;
+    };
+    static QList<Section> sectionsOf(const QString &sdp);
+
+    // The stream id of every section of a remote description, by mid; a stopped section that
+    // sends again takes its new stream id.
     void noteRemoteDescription(const QString &sdp);
     // Keeps linked media under its mid, with the stream id its section was given.
     Media &insert(Media media);
-    // Announced media that stopped sending in this remote description leave the list.
+    // Announced media that stopped sending in this remote description (copies without the pad);
+    // their sections stay, unannounced, for a later track the remote sends there.
     QList<Media> takeStopped(const QString &sdp);
     // Everything received so far (the connection is replaced).
     QList<Media> takeAll();

@@ -28,13 +28,20 @@ QString preferH264(const QString &sdp)
     QStringList parts = lines[videoLine].split(QLatin1Char(' '), Qt::KeepEmptyParts);
     if (parts.size() <= 3)
         return sdp;
+    // The H.264 payload types the line lists (each once: several video sections may use the
+    // same numbers) go first.
     QStringList head = parts.mid(0, 3);
+    QStringList first;
     QStringList rest;
     for (int i = 3; i < parts.size(); ++i) {
         if (!payloadTypes.contains(parts[i]))
             rest << parts[i];
     }
-    lines[videoLine] = (head + payloadTypes + rest).join(QLatin1Char(' '));
+    for (const QString &payloadType : qAsConst(payloadTypes)) {
+        if (!first.contains(payloadType) && parts.indexOf(payloadType, 3) >= 0)
+            first << payloadType;
+    }
+    lines[videoLine] = (head + first + rest).join(QLatin1Char(' '));
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -22,7 +22,6 @@ const int VideoPayloadType = 102;
 const int AudioPayloadType = 111;
 // Transport-wide sequence numbers on the video packets: the receiver's feedback on them drives
 // congestion control (SendRateControl).
-const int TransportCcExtensionId = 3;
 const char *const TransportCcExtension = "http://www.ietf.org/id/draft-holmer-rmcat-transport-wide-cc-extensions-01";
 
 // The black picture a prepared video front encodes before it has a source (see
@@ -63,7 +62,7 @@ void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &c
 // The send caps of a video stream: the stream's ssrc is fixed in them, so that an offer made
 // before the first packet already announces it (with its msid): nothing waits for media before
 // offering.
-GstCaps *videoRtpCaps(guint ssrc)
+GstCaps *videoRtpCaps(guint ssrc, int extensionId)
 {
     return gst_caps_from_string(QStringLiteral("application/x-rtp,media=video,encoding-name=H264,payload=%1,"
                                                "clock-rate=90000,packetization-mode=(string)1,"
@@ -71,7 +70,7 @@ GstCaps *videoRtpCaps(guint ssrc)
                                                "rtcp-fb-transport-cc=(boolean)true,extmap-%3=(string)%4")
                                     .arg(VideoPayloadType)
                                     .arg(ssrc)
-                                    .arg(TransportCcExtensionId)
+                                    .arg(extensionId)
                                     .arg(QLatin1String(TransportCcExtension))
                                     .toUtf8()
                                     .constData());
@@ -95,10 +94,11 @@ void SendTracks::clear()
     m_screenReserve.reset();
 }
 
-SendTracks::Bin SendTracks::videoFront(int kbps, int fps)
+SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId)
 {
     Bin front;
     front.ssrc = guint(g_random_int_range(1, G_MAXINT32));
+    front.extensionId = extensionId;
     front.codec = QString::fromLatin1(VideoCodec);
     front.kbps = kbps;
     front.fps = fps;
@@ -122,7 +122,7 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps)
     g_object_set(payloader, "config-interval", -1, "ssrc", front.ssrc, nullptr);
     gst_util_set_object_arg(G_OBJECT(payloader), "aggregate-mode", "zero-latency");
     front.tail = gst_element_factory_make("capsfilter", nullptr);
-    GstCaps *rtp = videoRtpCaps(front.ssrc);
+    GstCaps *rtp = videoRtpCaps(front.ssrc, extensionId);
     g_object_set(front.tail, "caps", rtp, nullptr);
     gst_caps_unref(rtp);
     gst_bin_add_many(GST_BIN(front.bin), queue, convert, front.scaler, front.format, front.encoder, payloader,
@@ -166,7 +166,7 @@ void SendTracks::prepareVideo()
     // their own meanwhile (nothing is read from the screen before a track is added).
     m_screenReserve.reset(); // one taken before is empty: a new one is made
     m_screenReserve = ScreenCaptureReserve::hold();
-    Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps);
+    Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps, m_transportCcId);
     if (!front.bin)
         return;
     // In the pipeline from now on, unlinked: adding it there later would wait for the encoder
@@ -268,12 +268,13 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         WebRTCCore *core = WebRTCCore::instance();
         const int fps = core->maxScreenCaptureFps();
         const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), fps);
-        if (m_prepared.bin && m_prepared.kbps == kbps && m_prepared.fps == fps) {
+        if (m_prepared.bin && m_prepared.kbps == kbps && m_prepared.fps == fps
+            && m_prepared.extensionId == m_transportCcId) {
             send = m_prepared;
             m_prepared = Bin();
         } else {
             dispose(m_prepared);
-            send = videoFront(kbps, fps);
+            send = videoFront(kbps, fps, m_transportCcId);
         }
         // A screen track's capture takes the reserve on its own thread, at its first frame, which
         // may come after this: it stays held until then (taking it empties it). Any other video
@@ -285,7 +286,7 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
             return false;
         }
         bin = send.bin;
-        caps = videoRtpCaps(send.ssrc);
+        caps = videoRtpCaps(send.ssrc, send.extensionId);
     } else {
         // The stream's ssrc is chosen here and fixed in the send caps (see videoRtpCaps).
         const guint ssrc = g_random_int_range(1, G_MAXINT32);

@@ -61,6 +61,14 @@ public:
     // size (1: as captured); a bin whose pictures have that size already is left alone.
     void setVideoScale(double scale);
 
+    // The header extension id the transport-wide sequence numbers of the video tracks added from
+    // now on carry (ids are shared by every section of the bundle; see PeerNegotiation). Unless
+    // the remote gave them another, the one libwebrtc gives them on video, where 3 is the
+    // picture's orientation: a libwebrtc remote that takes back an offer of its own for ours
+    // keeps that offer's ids, and refuses ours where they differ.
+    static constexpr int DefaultTransportCcId = 4;
+    void setTransportCcExtensionId(int id) { m_transportCcId = id; }
+
     // Transceiver name -> track uuid, for the local description.
     QMap<QString, QString> uuidByTransceiver() const;
 
@@ -81,6 +89,7 @@ private:
         GstElement *format = nullptr; // video: the caps the encoder gets (format, and size when scaled)
         GstElement *tail = nullptr;   // video: the send caps, last in the bin
         unsigned ssrc = 0;            // video: the stream's ssrc, fixed in the send caps
+        int extensionId = 0;          // video: the id of the transport-wide sequence numbers
         int kbps = 0;                 // the bitrate the encoder was given
         int fps = 0;                  // video: the frame rate the encoder was made for
         QSize size;                   // the scaled size set on `format` (empty: as captured)
@@ -93,13 +102,14 @@ private:
     };
     void clear();
     // A new bin holding queue, converter, scaler, format filter and encoder, linked.
-    static Bin videoFront(int kbps, int fps);
+    static Bin videoFront(int kbps, int fps, int extensionId);
     static void dispose(Bin &front);
     // Sends one black picture of the prepared caps through a prepared front (see prepareVideo).
     static void warmUp(const Bin &front, GstPad *sink, const QSize &size);
 
     GstElement *m_pipeline = nullptr;
     GstElement *m_webrtc = nullptr;
+    int m_transportCcId = DefaultTransportCcId;
     QMap<QString, Bin> m_bins;
     Bin m_prepared; // a video front not on the connection yet, or none
     std::shared_ptr<ScreenCaptureReserve> m_screenReserve;

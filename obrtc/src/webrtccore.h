@@ -94,9 +94,9 @@ public:
     // Restricts ICE of new connections to these local addresses (all when empty).
     static void setIceLocalAddresses(const QStringList &addresses);
     static QStringList iceLocalAddresses();
-    // The least silence (no media, no control reports, no data) after which a
-    // remote that was heard regularly on a connection carrying media counts as
-    // lost: 15000 ms. Tests may shorten it.
+    // The least silence (no media, no control reports, no data) of a remote that was heard
+    // regularly on a connection carrying media that is noted in the log: 15000 ms. Tests may
+    // shorten it. The connection's state does not depend on it.
     static int inboundSilenceLimitMs();
     static void setInboundSilenceLimitForTesting(int ms);
 

@@ -22,9 +22,10 @@ public:
     void setFrame(const std::shared_ptr<VideoDataFrame> &frame);
     // The item that shows this source, or null.
     QObject *getRenderItem() const;
-    // Forgets the current frame; the item shows nothing until the next one.
-    void flush();
-    void removeRenderItem();
+    // Forgets the current frame; the item shows nothing until the next one. Both are invoked
+    // by name on the sessions' sources.
+    Q_INVOKABLE void flush();
+    Q_INVOKABLE void removeRenderItem();
 
     // The newest frame (for the item).
     std::shared_ptr<VideoDataFrame> currentFrame() const;

@@ -18,6 +18,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace realpeer {
 
@@ -211,8 +212,20 @@ QString RemotePeer::log() const
     return QString::fromUtf8(file.readAll().right(4000));
 }
 
+void RemotePeer::releaseToRemote()
+{
+    m_holding = false;
+    const QList<QJsonObject> held = std::exchange(m_held, {});
+    for (const QJsonObject &message : held)
+        toRemote(message);
+}
+
 void RemotePeer::toRemote(const QJsonObject &message)
 {
+    if (m_holding && message.contains(QStringLiteral("subject"))) {
+        m_held << message;
+        return;
+    }
     m_sent << message;
     const QByteArray text = QJsonDocument(message).toJson(QJsonDocument::Compact);
     if (m_kind == Aiortc) {

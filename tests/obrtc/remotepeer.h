@@ -94,6 +94,11 @@ public:
     // Delays each answer of the remote side by this long while its candidates
     // go on at once, so that they arrive in have-local-offer.
     int answerDelayMs = 0;
+    // While held, the call messages we send to the remote peer wait here (in order) until
+    // released; commands to the page go on.
+    void holdToRemote() { m_holding = true; }
+    void releaseToRemote();
+    int heldToRemote() const { return int(m_held.size()); }
     QString log() const;
 
 private:
@@ -109,6 +114,8 @@ private:
     QByteArray m_buffer;
     QList<QJsonObject> m_sent;
     QList<QJsonObject> m_events;
+    bool m_holding = false;
+    QList<QJsonObject> m_held;
 };
 
 } // namespace realpeer

@@ -4,6 +4,8 @@
 #include "callpair.h"
 #include "testfiles.h"
 
+#include <logcapture.h>
+
 #include <obrtc/capturer/capturedvideosource.h>
 #include <obrtc/capturer/capturesourcesmanager.h>
 #include <obrtc/datachannelframes.h>
@@ -17,16 +19,37 @@
 #include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
 using namespace obrtc;
 
 namespace {
 
+// A moving picture of its own for every video track.
+GstElement *syntheticSource(const TrackConfig &)
+{
+    const QSize size = WebRTCCore::instance()->maxDesktopSize();
+    const QByteArray description = QStringLiteral("videotestsrc is-live=true pattern=ball ! "
+                                                  "capsfilter caps=video/x-raw,width=%1,height=%2,framerate=15/1")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toUtf8();
+    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
+}
 
+// Counts the frames of a remote video track.
+class PictureCounter : public VideoSinkInterface<VideoFrame>
+{
+public:
+    void OnFrame(const VideoFrame &) override { frames.fetch_add(1); }
+    std::atomic<int> frames{0};
+};
 
 qint64 peakResidentKiB()
 {
@@ -92,7 +115,8 @@ private Q_SLOTS:
     void channelClosedMidTransfer();
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
-    void silentRemoteLostAndHeardAgain();
+    void silentRemoteStaysConnected();
+    void renegotiationFromBothSides();
     void shutdownEndsEveryCall(); // last: it stops the RTC layer
 
 private:
@@ -470,52 +494,123 @@ void muteOutbound(GstElement *webrtc, bool mute)
 }
 } // namespace
 
-// A call that carries media and no longer hears a remote that it used to hear
-// regularly fails (its peer is disconnected), although ICE still answers; it is
-// connected again as soon as the remote is heard. A call without media, and a remote
-// that sends nothing on its own, are not watched this way.
-void TestCall::silentRemoteLostAndHeardAgain()
+// A remote that goes silent while its ICE checks are still answered is still there: a call that
+// receives media and no longer hears a remote it used to hear regularly notes the silence in the
+// log (here after 2 s instead of 15 s) and stays connected; the remote is heard again later.
+void TestCall::silentRemoteStaysConnected()
 {
     WebRTCCore::setInboundSilenceLimitForTesting(2000);
+    auto restore = qScopeGuard([]() { WebRTCCore::setInboundSilenceLimitForTesting(0); });
     const QList<int> screens = CaptureSourcesManager::screens().keys();
     QVERIFY(!screens.isEmpty());
     TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
     screen.setScreenId(screens.first());
 
-    {
-        // a sends a picture; b, which only receives, sends nothing on its own: a has no
-        // rhythm of b's to miss and stays connected.
-        CallPair pair;
-        QVERIFY(pair.connect());
-        QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
-        QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
-        QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
-        QTest::qWait(3500);
-        QCOMPARE(pair.a->state(), Call::Connected);
-    }
-
-    // Again, with b sending a little data five times a second from the start.
+    // b sends a picture (its packets come every frame): a learns their rhythm.
+    PictureCounter pictures;
     CallPair pair;
     QVERIFY(pair.connect());
-    QTimer chatter;
-    QObject::connect(&chatter, &QTimer::timeout, pair.b.data(), [&] { pair.b->sendData(QByteArray("tick")); });
-    chatter.start(200);
-    QSignalSpy remoteAdded(pair.b.data(), &Call::remoteTrackAdded);
-    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+    LogCapture log;
+    QSignalSpy remoteAdded(pair.a.data(), &Call::remoteTrackAdded);
+    QCOMPARE(pair.b->addTrack(screen), Call::TrackAddResult::Deferred);
     QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
-    // Heard regularly: a stays connected past the limit.
-    QTest::qWait(3500);
+    pair.a->addRemoteVideoSink(QStringLiteral("screen"), &pictures);
+    auto detach = qScopeGuard([&]() { pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &pictures); });
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.frames.load() >= 10, 10000);
+    // What a's watch writes: its lines name a's connection.
+    const QString connection = QString::fromUtf8(GST_OBJECT_NAME(GST_OBJECT_PARENT(pair.a->peer()->webrtc())));
+    const auto noted = [&](const QString &text) {
+        return !log.lines().filter(connection + QLatin1String("\" ") + text).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noted(QStringLiteral("The remote is heard regularly")), 10000);
+    QSignalSpy statesA(pair.a.data(), &Call::stateChanged);
+
+    // The sending end goes silent: a notes it, and keeps the call.
+    muteOutbound(pair.b->peer()->webrtc(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(noted(QStringLiteral("Nothing received from the remote")), 10000);
+    QCOMPARE(pair.a->state(), Call::Connected);
+    QCOMPARE(pair.a->peer()->state(), Peer::Connected);
+    muteOutbound(pair.b->peer()->webrtc(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(noted(QStringLiteral("The remote is heard again")), 5000);
+    const int before = pictures.frames.load();
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.frames.load() >= before + 5, 10000);
     QCOMPARE(pair.a->state(), Call::Connected);
     QCOMPARE(pair.b->state(), Call::Connected);
+    QVERIFY2(statesA.isEmpty(), "the call's state changed while the remote was silent");
+}
 
-    // The receiving end goes silent: the sender loses it.
-    muteOutbound(pair.b->peer()->webrtc(), true);
-    QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Failed, 8000);
-    QCOMPARE(pair.a->peer()->state(), Peer::Disconnected);
-    QCOMPARE(pair.b->state(), Call::Connected); // it still hears a's picture
-    muteOutbound(pair.b->peer()->webrtc(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Connected, 5000);
-    WebRTCCore::setInboundSilenceLimitForTesting(0);
+// Either end changes its tracks by an offer of its own, in turn, again and again: the answering
+// end (as a receiver granting remote control does) sends its screen, then the calling end
+// presents, the answering end stops and sends again, the calling end stops and presents again.
+// Every change reaches the other end as a track whose pictures are decoded, and the call stays
+// up.
+void TestCall::renegotiationFromBothSides()
+{
+    // Both ends are in this process under one call id, and the facade counts the holders of the
+    // captured screen by call id: each track gets a picture of its own instead.
+    WebRTCCore::setVideoSourceFactory(&syntheticSource);
+    auto restore = qScopeGuard([]() { WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource); });
+    const QList<int> screens = CaptureSourcesManager::screens().keys();
+    QVERIFY(!screens.isEmpty());
+    TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
+    screen.setScreenId(screens.first());
+    // The counters outlive the calls that feed them.
+    PictureCounter atA;
+    PictureCounter atB;
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QSignalSpy addedAtA(pair.a.data(), &Call::remoteTrackAdded);
+    QSignalSpy removedAtA(pair.a.data(), &Call::remoteTrackRemoved);
+    QSignalSpy addedAtB(pair.b.data(), &Call::remoteTrackAdded);
+    QSignalSpy removedAtB(pair.b.data(), &Call::remoteTrackRemoved);
+    // Pictures reach `to` from `from`'s new track, and the exchange has ended on both ends.
+    const auto picturesArrive = [&](Call *to, PictureCounter &counter, QSignalSpy &added, int expected) {
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), expected, 10000);
+        QCOMPARE(added.last().first().toString(), QStringLiteral("screen"));
+        to->addRemoteVideoSink(QStringLiteral("screen"), &counter);
+        const int before = counter.frames.load();
+        QTRY_VERIFY_WITH_TIMEOUT(counter.frames.load() >= before + 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.a->peer()->isSignalingStable() && pair.b->peer()->isSignalingStable(), 5000);
+        QCOMPARE(pair.a->state(), Call::Connected);
+        QCOMPARE(pair.b->state(), Call::Connected);
+    };
+
+    // The answering end sends its screen: its own offer, which the calling end answers.
+    QCOMPARE(pair.b->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.a.data(), atA, addedAtA, 1);
+    if (QTest::currentTestFailed())
+        return;
+    // The calling end presents after having answered.
+    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.b.data(), atB, addedAtB, 1);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The answering end stops and sends again; the calling end's picture goes on meanwhile.
+    pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &atA);
+    pair.b->removeTrack(screen);
+    QTRY_COMPARE_WITH_TIMEOUT(removedAtA.size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pair.a->peer()->isSignalingStable() && pair.b->peer()->isSignalingStable(), 5000);
+    QCOMPARE(pair.b->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.a.data(), atA, addedAtA, 2);
+    if (QTest::currentTestFailed())
+        return;
+    const int atBNow = atB.frames.load();
+    QTRY_VERIFY_WITH_TIMEOUT(atB.frames.load() >= atBNow + 5, 10000);
+
+    // The calling end stops and presents again.
+    pair.b->removeRemoteVideoSink(QStringLiteral("screen"), &atB);
+    pair.a->removeTrack(screen);
+    QTRY_COMPARE_WITH_TIMEOUT(removedAtB.size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pair.a->peer()->isSignalingStable() && pair.b->peer()->isSignalingStable(), 5000);
+    QCOMPARE(pair.a->addTrack(screen), Call::TrackAddResult::Deferred);
+    picturesArrive(pair.b.data(), atB, addedAtB, 2);
+    if (QTest::currentTestFailed())
+        return;
+    const int atANow = atA.frames.load();
+    QTRY_VERIFY_WITH_TIMEOUT(atA.frames.load() >= atANow + 5, 10000);
+    pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &atA);
+    pair.b->removeRemoteVideoSink(QStringLiteral("screen"), &atB);
 }
 
 void TestCall::shutdownEndsEveryCall()

@@ -138,6 +138,14 @@ void TestPeer::offerEdits()
         "a=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\na=rtpmap:103 H264/90000\r\n"));
     QCOMPARE(SdpEdits::setMaxBitrate(QStringLiteral("m=video 9 X 96\r\n"), 2500, QSize(1920, 1080), 15),
              QStringLiteral("m=video 9 X 96\r\nb=AS:2500\r\n"));
+    // Two video sections that number H.264 alike (one the remote added, one of ours): the last
+    // video line names each of its own types once.
+    const QString twoVideo = QStringLiteral(
+        "v=0\r\nm=video 9 X 96 102\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\n"
+        "m=video 0 X 96 102 97\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\na=rtpmap:97 rtx/90000\r\n");
+    QCOMPARE(SdpEdits::preferH264(twoVideo), QStringLiteral(
+        "v=0\r\nm=video 9 X 96 102\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\n"
+        "m=video 0 X 102 96 97\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\na=rtpmap:97 rtx/90000\r\n"));
 }
 
 void TestPeer::editsWithoutVideoLine()

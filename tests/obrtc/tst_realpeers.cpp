@@ -11,6 +11,8 @@
 #include "remotepeer.h"
 #include "../net/testsupport.h"
 
+#include <logcapture.h>
+
 #include <obrtc/audiodevicemodule.h>
 #include <obrtc/call.h>
 #include <obrtc/capturer/capturedvideosource.h>
@@ -33,6 +35,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+
+#include <csignal>
+#include <sys/types.h>
 
 using namespace obrtc;
 using realpeer::RemotePeer;
@@ -276,6 +282,87 @@ private:
     bool m_released = false;
 };
 
+// Counts the pictures of a remote video track.
+class PictureCounter : public VideoSinkInterface<VideoFrame>
+{
+public:
+    void OnFrame(const VideoFrame &frame) override
+    {
+        frames.fetch_add(1);
+        width.store(frame.width());
+        height.store(frame.height());
+    }
+    std::atomic<int> frames{0};
+    std::atomic<int> width{0};
+    std::atomic<int> height{0};
+};
+
+// The lines of every description we sent that start with the prefix (offers and answers).
+QStringList sentLines(const RemotePeer &remote, const QString &type, const QString &prefix)
+{
+    QStringList result;
+    for (const QJsonObject &message : remote.sentMessages()) {
+        if (message.value(QStringLiteral("type")).toString() != type)
+            continue;
+        for (const QString &line : message.value(QStringLiteral("sdp")).toString().split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(prefix))
+                result << line;
+        }
+    }
+    return result;
+}
+
+// Chromium's screen as it arrives here: the pictures of the remote track "screen". Every check
+// may be made any number of times (the QTRY macros evaluate their condition again after it held).
+struct RemoteScreen
+{
+    PictureCounter pictures;
+    Call *call = nullptr;
+    int from = 0;
+    // True once `added` holds `adds` announcements, the last of them "screen"; the counter is
+    // attached to that track the first time, and counts from then on.
+    bool arrived(Call *to, const QSignalSpy &added, int adds)
+    {
+        if (added.size() != adds || added.last().first().toString() != QLatin1String("screen"))
+            return false;
+        if (!call) {
+            call = to;
+            call->addRemoteVideoSink(QStringLiteral("screen"), &pictures);
+            from = pictures.frames.load();
+        }
+        return true;
+    }
+    void detach()
+    {
+        if (call)
+            call->removeRemoteVideoSink(QStringLiteral("screen"), &pictures);
+        call = nullptr;
+    }
+    // Counts from now.
+    void mark() { from = pictures.frames.load(); }
+    // Ten pictures of Chromium's 640 x 360 canvas have come since the counter was attached or
+    // marked (its encoder may send it smaller while its estimate of the path is low).
+    bool flowing() const
+    {
+        const int width = pictures.width.load();
+        return pictures.frames.load() >= from + 10 && width > 0 && width <= 640 && width * 9 == pictures.height.load() * 16;
+    }
+};
+
+// Every description we sent names the same ICE credentials, and every answer of ours keeps the
+// DTLS role we took in the first exchange (passive: Chromium answered our first offer).
+bool sameIceAndDtls(const RemotePeer &remote)
+{
+    const QStringList ufrags = sentLines(remote, QStringLiteral("offer"), QStringLiteral("a=ice-ufrag:"))
+        + sentLines(remote, QStringLiteral("answer"), QStringLiteral("a=ice-ufrag:"));
+    const QStringList roles = sentLines(remote, QStringLiteral("answer"), QStringLiteral("a=setup:"));
+    const bool same = !ufrags.isEmpty() && QSet<QString>(ufrags.cbegin(), ufrags.cend()).size() == 1 && !roles.isEmpty()
+        && QSet<QString>(roles.cbegin(), roles.cend()) == QSet<QString>({QStringLiteral("a=setup:passive")});
+    if (!same)
+        qWarning() << "credentials and roles:" << ufrags << roles;
+    return same;
+}
+
 } // namespace
 
 class TestRealPeers : public QObject
@@ -296,6 +383,11 @@ private Q_SLOTS:
     void secondPresentationRate_data();
     void secondPresentationRate();
     void congestionControl();
+    void quietCallStaysUp();
+    void remoteAddsItsScreen();
+    void remoteSendsItsScreen();
+    void remoteOffersDuringOurOffer();
+    void killedRemoteFailsTheCall();
 
 private:
     void peers();
@@ -822,6 +914,212 @@ void TestRealPeers::congestionControl()
 
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// A call on which nothing flows either way stays up while ICE answers: the client presents and
+// stops, after which Chromium sends nothing at all, past the 16 s of silence the call was once
+// dropped for (the watch notes the silence in the log at 15 s at the earliest, and the call keeps
+// its state); the data channel and a new presentation still work on it.
+void TestRealPeers::quietCallStaysUp()
+{
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+    LogCapture log;
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("The remote is heard regularly")), 10000);
+    call->removeTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Nothing received from the remote")), 40000);
+    QCOMPARE(call->state(), Call::Connected);
+    QCOMPARE(call->peer()->state(), Peer::Connected);
+    QCOMPARE(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString(),
+             QStringLiteral("connected"));
+
+    QSignalSpy raw(call.data(), &Call::dataChannelRawData);
+    call->sendData(QByteArray("after the quiet"));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.size(), 1, 5000);
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QVERIFY2(states.isEmpty(), "the call's state changed");
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+void TestRealPeers::remoteAddsItsScreen()
+{
+    // As a receiver granting remote control does, Chromium adds its screen to the running call
+    // by an offer of its own: the answer keeps the DTLS role and the ICE credentials of the first
+    // exchange, and the screen's pictures are decoded here.
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+    QSignalSpy added(call.data(), &Call::remoteTrackAdded);
+    RemoteScreen screenOfRemote;
+    auto detach = qScopeGuard([&]() { screenOfRemote.detach(); });
+    remote->sendMessage({{QStringLiteral("command"), QStringLiteral("add-screen")}, {QStringLiteral("fps"), Fps}});
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 1), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!remote->events(QStringLiteral("negotiated")).isEmpty(), 10000);
+    QCOMPARE(call->state(), Call::Connected);
+    QVERIFY2(states.isEmpty(), "the call's state changed");
+    QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
+             qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
+    QVERIFY(sameIceAndDtls(*remote));
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// The remote side changes the running call by offers of its own, in turn with the client: after
+// a presentation of the client has stopped, Chromium adds its screen (libwebrtc takes the
+// client's stopped section for it, which then changes its direction), the client presents beside
+// it, Chromium removes its screen and adds it again (on the client's presenting section), the
+// client stops (its section keeps receiving Chromium's screen) and presents again. The call stays
+// connected throughout, each picture flows the way it should, and both ends keep the transport's
+// ICE credentials and DTLS roles.
+void TestRealPeers::remoteSendsItsScreen()
+{
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+    QSignalSpy added(call.data(), &Call::remoteTrackAdded);
+    QSignalSpy removed(call.data(), &Call::remoteTrackRemoved);
+    RemoteScreen screenOfRemote;
+    auto detach = qScopeGuard([&]() { screenOfRemote.detach(); });
+    const auto command = [&](const QString &name) {
+        remote->sendMessage({{QStringLiteral("command"), name}, {QStringLiteral("fps"), Fps}});
+    };
+    const auto ourPictureFlows = [&]() {
+        const int ours = frameCount(*remote);
+        QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1 && frameCount(*remote) >= ours + 10, 15000);
+    };
+
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    call->removeTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+
+    // Chromium sends its screen.
+    command(QStringLiteral("add-screen"));
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 1), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 1, 10000);
+
+    // The client presents beside it.
+    call->addTrack(screen());
+    ourPictureFlows();
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    screenOfRemote.mark();
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 10000);
+
+    // Chromium removes its screen and adds it again; ours goes on.
+    screenOfRemote.detach();
+    command(QStringLiteral("remove-screen"));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 15000);
+    QCOMPARE(removed.last().first().toString(), QStringLiteral("screen"));
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 2, 10000);
+    command(QStringLiteral("add-screen"));
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 2), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 3, 10000);
+    ourPictureFlows();
+
+    // The client stops and presents again; Chromium's picture goes on.
+    call->removeTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    screenOfRemote.mark();
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 10000);
+    call->addTrack(screen());
+    ourPictureFlows();
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    screenOfRemote.mark();
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 10000);
+
+    QCOMPARE(call->state(), Call::Connected);
+    QVERIFY2(states.isEmpty(), "the call's state changed");
+    QCOMPARE(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString(),
+             QStringLiteral("connected"));
+    QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
+             qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
+    QCOMPARE(logged(QStringLiteral("Error setting")) + logged(QStringLiteral("Error creating SDP")), 0);
+    QVERIFY(sameIceAndDtls(*remote));
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// Both ends offer at once: the client's offer is on its way when Chromium offers its screen. The
+// client, the impolite end, drops the offer that meets its own; Chromium rolls its own back,
+// answers ours and offers again; in the end both pictures flow.
+void TestRealPeers::remoteOffersDuringOurOffer()
+{
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+    QSignalSpy added(call.data(), &Call::remoteTrackAdded);
+    RemoteScreen screenOfRemote;
+    auto detach = qScopeGuard([&]() { screenOfRemote.detach(); });
+
+    // Our offer is made and held on the way.
+    remote->holdToRemote();
+    const int offers = remote->offers().size();
+    call->addTrack(screen());
+    QTRY_COMPARE_WITH_TIMEOUT(call->peer()->signalingState(), int(Peer::HaveLocalOffer), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(remote->heldToRemote() > 0, 5000);
+    // Chromium offers its screen meanwhile: we drop that offer.
+    const int discarded = logged(QStringLiteral("Discarding Remote Offer SDP"));
+    remote->sendMessage({{QStringLiteral("command"), QStringLiteral("add-screen")}, {QStringLiteral("fps"), Fps}});
+    QTRY_COMPARE_WITH_TIMEOUT(logged(QStringLiteral("Discarding Remote Offer SDP")), discarded + 1, 10000);
+    // Our offer arrives: Chromium rolls its own back and answers, then offers again.
+    remote->releaseToRemote();
+    QCOMPARE(remote->offers().size(), offers + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!remote->events(QStringLiteral("rolled-back")).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!remote->events(QStringLiteral("negotiated")).isEmpty(), 15000);
+    QCOMPARE(remote->lastEvent(QStringLiteral("negotiated")).value(QStringLiteral("sending")).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 1), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    QCOMPARE(call->state(), Call::Connected);
+    QVERIFY2(states.isEmpty(), "the call's state changed");
+    QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
+             qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// A remote that dies without a word (its browser killed) is found by ICE: its checks go
+// unanswered and the call fails, with nothing flowing either way before.
+void TestRealPeers::killedRemoteFailsTheCall()
+{
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QVERIFY(remote->processId() > 0);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(::kill(pid_t(remote->processId()), SIGKILL) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Failed, 60000);
+    qInfo() << "the call failed" << clock.elapsed() << "ms after the remote was killed";
+    QCOMPARE(call->peer()->state(), Peer::Failed);
     OBRtc::instance()->removeCall(call);
 }
 

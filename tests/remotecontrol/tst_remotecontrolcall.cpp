@@ -1,9 +1,10 @@
 // Remote control of the receiver over a real call: the client joins the receiver simulator as
-// the active teacher, asks for control, the simulator grants it, and every gesture given to the
-// QML facade arrives at the simulator's end of the data channel as the packet bytes below (the
-// simulator also logs each packet decoded). The receiver's screen track is announced to the
-// local session as its call announces a remote track: the simulator's peer cannot add it to the
-// running call (the client's RTC layer ends the call's DTLS session on that renegotiation).
+// the active teacher, asks for control, the simulator grants it and sends its screen on the
+// running call (a track of its own, by an offer of its own), whose pictures the client decodes
+// into the local session's "screen" source, and every gesture given to the QML facade arrives at
+// the simulator's end of the data channel as the packet bytes below (the simulator also logs each
+// packet decoded). Control ends and begins again in the same meeting, and then the client
+// presents its screen and stops, on the same call.
 #include <obrtc/capturer/capturedvideosource.h>
 #include <session/connection.h>
 #include <app/globals.h>
@@ -15,10 +16,12 @@
 #include <testfolders.h>
 #include <obrtc/webrtccore.h>
 #include <session/webrtcsession.h>
+#include <obrtc/videosource.h>
 
 #include <QJsonDocument>
 #include <QtEndian>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 using halcyon::client::Connection;
@@ -108,6 +111,47 @@ private:
             QFAIL(qPrintable("unknown step " + step));
     }
 
+    // The simulator's last entries, for the message of a failed wait.
+    QString lately() const
+    {
+        const QList<QJsonObject> transcript = m_sim->transcript();
+        QStringList lines;
+        for (const QJsonObject &entry : transcript.mid(qMax(0, int(transcript.size()) - 25))) {
+            const QString subject = entry.value("data").toObject().value("subject").toString();
+            const QString detail = subject.isEmpty() ? entry.value("error").toString() + entry.value("state").toString() : subject;
+            lines << entry.value("event").toString() + (detail.isEmpty() ? QString() : QLatin1Char(' ') + detail);
+        }
+        return lines.join(QLatin1String(", "));
+    }
+
+    obrtc::VideoSource *screenSource() const
+    {
+        return qobject_cast<obrtc::VideoSource *>(m_connection->session()->getSource("screen"));
+    }
+
+    // Control starts once the receiver has agreed, its screen has arrived over the call and the
+    // minimum wait has passed; the screen's pictures keep coming into the session's source.
+    void beginControl(int round)
+    {
+        const auto asked = [](const QList<QJsonObject> &t) {
+            return int(std::count_if(t.cbegin(), t.cend(), [](const QJsonObject &e) {
+                return e.value("data").toObject().value("subject") == "begin-remote-control";
+            }));
+        };
+        QCOMPARE(controller()->remoteControlStatus(), RemoteControlManager::Idle);
+        controller()->begin();
+        QCOMPARE(controller()->remoteControlStatus(), RemoteControlManager::RequestBegin);
+        QVERIFY(m_sim->waitFor([&](const QList<QJsonObject> &t) { return asked(t) == round; }));
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->remoteControlStatus(), RemoteControlManager::ControlConnected, 20000);
+        QVERIFY(screenSource());
+        const quint64 before = screenSource()->framesSet();
+        QTRY_VERIFY_WITH_TIMEOUT(screenSource()->framesSet() >= before + 10, 10000);
+        const auto frame = screenSource()->currentFrame();
+        QVERIFY(frame);
+        controller()->resolutionChangedEvent(QSizeF(1920, 1080));
+        QCOMPARE(m_connection->status(), Connection::Connected);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -130,6 +174,7 @@ private slots:
             {"capabilities", QJsonObject{{"loginAsTeacherAllow", true}, {"teacherInModeratorAllow", true},
                                          {"moderatorMode", true}}},
             {"limitations", QJsonObject{{"remoteControlAllow", true}, {"moderatorMode", true}}},
+            {"screenOnRemoteControl", true},
             {"subjects", QJsonObject{{"begin-remote-control", QJsonObject{{"reply", granted}}}}}};
         m_sim = std::make_unique<ReceiverSim>(options);
         QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
@@ -144,18 +189,7 @@ private slots:
                                              {"to", me}, {"target", me}, {"teacher", 3}}}});
         QTRY_VERIFY_WITH_TIMEOUT(m_connection->remoteControlManager()->isEnabled(), 5000);
 
-        // Control starts once the receiver has agreed, its screen has arrived and the minimum
-        // wait has passed.
-        controller()->begin();
-        QCOMPARE(controller()->remoteControlStatus(), RemoteControlManager::RequestBegin);
-        QVERIFY(m_sim->waitFor([](const QList<QJsonObject> &t) {
-            return std::any_of(t.cbegin(), t.cend(), [](const QJsonObject &e) {
-                return e.value("data").toObject().value("subject") == "begin-remote-control";
-            });
-        }));
-        QVERIFY(QMetaObject::invokeMethod(m_connection->session(), "onRemoteTrackAdded", Q_ARG(QString, "screen")));
-        QTRY_COMPARE_WITH_TIMEOUT(controller()->remoteControlStatus(), RemoteControlManager::ControlConnected, 20000);
-        controller()->resolutionChangedEvent(QSizeF(1920, 1080));
+        beginControl(1);
     }
 
     void cleanupTestCase()
@@ -215,6 +249,54 @@ private slots:
         // The simulator read each of them as a whole packet.
         for (const QJsonObject &entry : m_sim->events("rc-packet"))
             QVERIFY2(!entry.value("packet").toObject().contains("error"), qPrintable(QJsonDocument(entry).toJson()));
+    }
+
+    // Control ends (the receiver stops its screen by an offer of its own) and begins again in
+    // the same meeting: the screen comes again over the call and gestures still arrive; then the
+    // client presents its screen and stops, and the receiver decodes it. The call stays up.
+    void againThenPresent()
+    {
+        auto *session = m_connection->session();
+        QSignalSpy removed(session, &halcyon::Session::sourceRemoved);
+        const auto screens = [&](bool on) {
+            int n = 0;
+            for (const QJsonObject &e : m_sim->events("rtc-screen"))
+                n += e.value("on").toBool() == on;
+            return n;
+        };
+        QCOMPARE(controller()->remoteControlStatus(), RemoteControlManager::ControlConnected);
+        QVERIFY(m_connection->remoteControlManager()->isEnabled());
+        controller()->end();
+        QVERIFY2(m_sim->waitFor([&](const QList<QJsonObject> &) { return screens(false) == 1; }), qPrintable(lately()));
+        QTRY_VERIFY_WITH_TIMEOUT(removed.contains(QVariantList{QStringLiteral("screen")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->remoteControlStatus(), RemoteControlManager::Idle, 5000);
+
+        beginControl(2);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(screens(true), 2);
+        m_seen = int(m_sim->events("dc-raw").size());
+        run("press 100,20 1");
+        run("release 100,20 1");
+        QTRY_VERIFY_WITH_TIMEOUT(packetsSince(m_seen).contains(packet(1, points({{100, 20}}))), 10000);
+        controller()->end();
+        QVERIFY(m_sim->waitFor([&](const QList<QJsonObject> &) { return screens(false) == 2; }));
+        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->remoteControlStatus(), RemoteControlManager::Idle, 5000);
+
+        // The client presents on the same call, and stops.
+        const int frames = int(m_sim->events("video-frame").size());
+        m_connection->startPresent();
+        QVERIFY(m_sim->waitForEvents("video-frame", frames + 1, 20000));
+        const int later = int(m_sim->events("video-frames").size());
+        QVERIFY(m_sim->waitForEvents("video-frames", later + 2, 10000));
+        m_connection->stopPresent();
+        QTRY_VERIFY_WITH_TIMEOUT(!session->isAD(), 10000);
+        QCOMPARE(m_connection->status(), Connection::Connected);
+        for (const QJsonObject &e : m_sim->events("rtc-state"))
+            QVERIFY2(e.value("state").toString() != "failed" && e.value("state").toString() != "closed",
+                     qPrintable(QJsonDocument(e).toJson()));
+        QVERIFY(m_sim->events("rtc-error").isEmpty());
     }
 };
 

@@ -98,8 +98,6 @@ private slots:
         halcyon::WebRTCReconnectionManager::setRetryDelaysForTesting({0, 300, 500});
         halcyon::DisconnectionManager::setWaitIntervalForTesting(3000);
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
-        // A remote silent for 3 s instead of 15 s is lost.
-        obrtc::WebRTCCore::setInboundSilenceLimitForTesting(3000);
         // As Client::open does.
         // Video tracks from the captured sources, as the program installs them.
         obrtc::WebRTCCore::setVideoSourceFactory(&obrtc::createCapturedVideoSource);
@@ -291,7 +289,8 @@ private slots:
 
     // The receiver's peer dies as a killed process would: no "hang-up", no goodbye on the
     // wire, and its WebRTC side stays dead. The call, which carries the client's screen,
-    // hears nothing more from it and fails.
+    // fails when the ICE checks of its connection go unanswered (after the agent's keep-alive
+    // interval of 25 s at most, and its retransmissions).
     // With WebRTC reconnection the call is restarted on the delay table (the first restart
     // at once, a new "call-up" that nobody answers) and the client leaves when the wait after
     // it expires; without it the client leaves at once.
@@ -334,8 +333,6 @@ private slots:
                                               {"to", "all"}}}});
             QTRY_VERIFY_WITH_TIMEOUT(!sessions->hasSession(other), 5000);
         }
-        // Alive and heard: the watch does not fire while the receiver answers.
-        QTest::qWait(4000);
         QCOMPARE(connection.status(), Connection::Connected);
 
         QElapsedTimer clock;
@@ -347,7 +344,9 @@ private slots:
                 &connection, [&] { restarts << clock.elapsed(); });
         clock.start();
         sim.command({{"cmd", "rtc-kill"}});
-        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 20000);
+        // The agent gives up on a pair some 50 s after its last answer; with reconnection on, the
+        // restart and the wait after it come on top.
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 65000);
         // The failed call left the RTC layer: no call open, no screen captured any longer.
         QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(rtcresources::captureThreads(), 0, 5000);

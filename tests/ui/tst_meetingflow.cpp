@@ -17,6 +17,7 @@
 #include <session/connection.h>
 #include <messaging/localclientmessenger.h>
 #include <platform/pixlane/obqtsurfaceitem.h>
+#include <platform/pixlane/qtvideosource.h>
 #include <program/qmlregistrations.h>
 #include <media/mediamanager.h>
 #include <session/meeting.h>
@@ -143,6 +144,7 @@ private slots:
     void annotateSharedScreen();
     void soundButtonWhileSharingSound();
     void lostSpeakerIsTold();
+    void presenterViewShowsForwardedScreen();
     void sharedItems();
 };
 
@@ -883,6 +885,60 @@ void TestMeetingFlow::lostSpeakerIsTold()
     QCOMPARE(toast->property("text").toString(), QStringLiteral("USB is no longer available. Now using Speakers."));
     QCOMPARE(client->system()->outputDevice(), QStringLiteral("Speakers"));
     QCOMPARE(halcyon::SettingsManager::instance()->playoutDevice(), QStringLiteral("Speakers"));
+}
+
+// Another participant presents: the receiver sends that screen to the client over the running
+// call (a track "screenAD" it adds by an offer of its own), and the presenter view shows its
+// pictures: a bright bar moving over a dark blue ground.
+void TestMeetingFlow::presenterViewShowsForwardedScreen()
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}}},
+                                   {"participants", QJsonArray{participant("p1", "Bob")}}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Viewer"));
+    if (QTest::currentTestFailed())
+        return;
+    auto *connection = halcyon::Client::instance()->connection();
+    QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Connected), 20000);
+    QVERIFY(sim.waitForEvents("dc-open", 1, 10000));
+
+    // Bob presents: the receiver forwards his screen and names him the presenter.
+    sim.command(QJsonObject{{"cmd", "rtc-screen"}, {"on", true}, {"trackId", "screenAD"}});
+    sim.command(QJsonObject{{"cmd", "send"},
+                            {"json", QJsonObject{{"subject", "active-display"}, {"from", kReceiver},
+                                                 {"source", kReceiver}, {"to", "all"}, {"target", "p1"}}}});
+    QQuickItem *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = named(m_window, "presenterView")) && view->isVisible(), 20000);
+    QQuickItem *video = named(view, "presenterScreenVideo");
+    QVERIFY(video);
+    auto *source = qobject_cast<pixlane::QTVideoSource *>(connection->session()->getSource("screenAD"));
+    QTRY_VERIFY_WITH_TIMEOUT((source = qobject_cast<pixlane::QTVideoSource *>(connection->session()->getSource("screenAD"))),
+                             20000);
+    QTRY_COMPARE_WITH_TIMEOUT(video->property("source").value<QObject *>(), static_cast<QObject *>(source), 10000);
+    // The pictures come over the call, and the view shows them.
+    const quint64 before = source->framesSet();
+    QTRY_VERIFY_WITH_TIMEOUT(source->framesSet() >= before + 10, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(video->property("frameSize").toSize(), QSize(640, 360), 10000);
+    const QRect area = QRectF(video->mapToScene(QPointF(0, 0)), QSizeF(video->width(), video->height())).toRect();
+    const auto shows = [&]() {
+        const QImage shot = m_window->grabWindow();
+        int ground = 0;
+        int bar = 0;
+        for (int y = area.top() + 10; y < area.bottom() - 10; y += 8) {
+            for (int x = area.left() + 10; x < area.right() - 10; x += 8) {
+                const QRgb pixel = shot.pixel(QPoint(x, y) * shot.devicePixelRatio());
+                ground += near(pixel, QColor(32, 64, 96)) ? 1 : 0;
+                bar += near(pixel, QColor(240, 208, 32)) ? 1 : 0;
+            }
+        }
+        return ground > 0 && bar > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shows(), 10000);
 }
 
 QTEST_MAIN(TestMeetingFlow)

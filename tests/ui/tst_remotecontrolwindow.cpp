@@ -5,8 +5,8 @@
 // on the bar beside the picture sends nothing; the end from the display and a refusal show
 // their dialogs. Each screen is compared with its reference picture. The display's screen is
 // shown through the local session's own video source for the track "screen", fed with a
-// still picture by the test: the simulator's peer cannot add its screen to the running call
-// (the client's RTC layer ends the call's DTLS session on that renegotiation).
+// still picture by the test so that the pictures can be compared (the screen arriving over
+// the call itself is tested in tst_remotecontrolcall).
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
 #include "referenceimage.h"

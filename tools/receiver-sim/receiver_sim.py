@@ -46,6 +46,10 @@ accepts offered files, grants "active-display-change" ("active-display-response"
 "active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame", "video-frames",
 "file-received" and "file-sent" entries. "webrtcAutoAccept": false leaves "call-up" unanswered.
 With "mediaList": true it keeps the meeting's shared-media list (media_list.py).
+With "screenOnRemoteControl": true the peer sends the receiver's screen (a moving bar, 640 x 360)
+on the running call from each "begin-remote-control" on, by an offer of its own after announcing
+it as "screen" by "track-uuid", and stops it at "end-remote-control" (again by an offer); it
+records "rtc-screen" and, for each answer to its offers, "rtc-answered".
 
 Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts>},
 {"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"},
@@ -58,7 +62,9 @@ instead of "hex", for a file of that many pattern bytes; with "stallAfter" the p
 quiet once that many bytes are sent, recording "file-stalled"; with "pauseAfter" it waits there, recording
 "file-paused", until {"cmd": "resume-file", "fileId": id}), {"cmd": "rtc-kill"} (the peer dies as a killed
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
-side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "hang-up"},
+side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "rtc-screen", "on": bool}
+[, "trackId": name] (starts or stops a screen as with "screenOnRemoteControl", announced as "screen"
+or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards), {"cmd": "hang-up"},
 {"cmd": "call-up", "to": uid} (the receiver calls the client).
 Remote-control packets arriving on the data channel are also recorded decoded, as "rc-packet"
 entries, under "packet" (remote_control.py).
@@ -318,6 +324,9 @@ class Simulator:
                 await peer.send("accept-file", fileId=message.get("fileId"))
             elif subject == "accept-file" and peer is not None:
                 peer.send_file(message.get("fileId"))
+            elif (subject in ("begin-remote-control", "end-remote-control") and self.scenario.get("screenOnRemoteControl")
+                  and self.last_peer is not None):
+                await self.last_peer.send_screen(subject == "begin-remote-control")
         except Exception as error:  # a broken peer is part of the transcript, not a crash
             self.record("rtc-error", subject=subject, error=repr(error))
 
@@ -359,6 +368,8 @@ class Simulator:
             self.peers.pop(peer.call_id, None)
             self.last_peer = None
             self.webrtc_dead = True
+        elif cmd == "rtc-screen":
+            await peer.send_screen(bool(command.get("on", True)), command.get("trackId", "screen"))
         elif cmd == "hang-up":
             await peer.send("hang-up")
             await peer.close()

@@ -15,8 +15,9 @@ import time
 import uuid
 
 import aioice.ice
+import av
 import numpy
-from aiortc import RTCConfiguration, RTCPeerConnection, RTCSessionDescription
+from aiortc import RTCConfiguration, RTCPeerConnection, RTCSessionDescription, VideoStreamTrack
 from aiortc.sdp import candidate_from_sdp
 
 import remote_control
@@ -66,6 +67,27 @@ def touchback_payloads(record):
     return [p[:len(p) - cut] for p in payloads] if cut else payloads
 
 
+class ScreenTrack(VideoStreamTrack):
+    """The receiver's screen: 640 x 360, a bright bar moving over a dark blue ground."""
+
+    WIDTH, HEIGHT = 640, 360
+
+    def __init__(self):
+        super().__init__()
+        self.x = 0
+
+    async def recv(self):
+        pts, time_base = await self.next_timestamp()
+        picture = numpy.empty((self.HEIGHT, self.WIDTH, 3), numpy.uint8)
+        picture[:, :] = (32, 64, 96)
+        picture[100:260, self.x:self.x + 80] = (240, 208, 32)
+        self.x = (self.x + 8) % self.WIDTH
+        frame = av.VideoFrame.from_ndarray(picture, format="rgb24")
+        frame.pts = pts
+        frame.time_base = time_base
+        return frame
+
+
 class CallPeer:
     def __init__(self, sim, ws, client_uid, call_id):
         self.sim = sim
@@ -80,6 +102,8 @@ class CallPeer:
         self.paused = {}  # paused file id -> the offset it resumes from
         self.incoming = {}  # received file id -> bytearray
         self.first_frame_recorded = set()
+        self.screen = None  # the sender of the receiver's own screen, while it is sent
+        self.sent_on = []  # the transceivers that have sent a screen
         self.pc.on("connectionstatechange", self.on_state)
         self.pc.on("datachannel", self.on_datachannel)
         self.pc.on("track", self.on_track)
@@ -107,6 +131,69 @@ class CallPeer:
         await self.pc.setLocalDescription(await self.pc.createOffer())
         await self.send("negotiating", type="offer", sdp=self.pc.localDescription.sdp)
 
+    async def renegotiate(self):
+        """Offers the running call again (the receiver changed what it sends)."""
+        await self.pc.setLocalDescription(await self.pc.createOffer())
+        await self.send("negotiating", type="offer", sdp=self.pc.localDescription.sdp)
+
+    def bundle(self, sender):
+        """A transceiver that aiortc adds gets an ICE and DTLS transport of its own, whose
+        credentials and fingerprint its next offer names inside the running bundle, which no
+        receiver does (and the client refuses): it is put on the bundle's transport instead."""
+        transceiver = next((t for t in self.pc.getTransceivers() if t.sender is sender), None)
+        if transceiver is None or transceiver.mid is not None or transceiver._bundled:
+            return
+        bundled = self.pc.sctp.transport if self.pc.sctp is not None else next(
+            (t._transport for t in self.pc.getTransceivers() if t.mid is not None), None)
+        if bundled is None:
+            return
+        own = transceiver._transport
+        transceiver.sender.setTransport(bundled)
+        transceiver.receiver.setTransport(bundled)
+        transceiver._transport = bundled
+        transceiver._bundled = True
+        # The unused transport would hold the connection's state at "new".
+        self.pc._RTCPeerConnection__dtlsTransports.discard(own)
+        self.pc._RTCPeerConnection__iceTransports.discard(own.transport)
+
+    async def send_screen(self, on, track_id="screen"):
+        """Starts or stops sending a screen on the running call, by an offer of its own, as a
+        receiver granting remote control does ("screen", its own screen) or as it forwards the
+        presenter's screen ("screenAD"): a new screen is announced first by "track-uuid" under
+        that name. A video transceiver that never sent (one of the client's sections) takes it
+        when there is one, else a new one."""
+        # A transceiver added while an offer of its own waits for its answer would be lost when
+        # that answer comes (aiortc): a change waits for the exchange under way to end.
+        while self.pc.signalingState != "stable" and self.pc.connectionState not in ("closed", "failed"):
+            await asyncio.sleep(0.05)
+        if on and self.screen is None:
+            track = ScreenTrack()
+            # As libwebrtc's addTrack: a video transceiver that never sent takes the track,
+            # else a new one does (a transceiver that sent before is not taken up again).
+            unused = [t for t in self.pc.getTransceivers()
+                      if t.kind == "video" and t.sender.track is None and not t.stopped and t not in self.sent_on]
+            if unused:
+                transceiver = unused[0]
+                transceiver.sender.replaceTrack(track)
+                transceiver.direction = "sendrecv" if transceiver.direction in ("recvonly", "sendrecv") else "sendonly"
+            else:
+                transceiver = self.pc.addTransceiver(track, direction="sendrecv")
+                self.bundle(transceiver.sender)
+            self.sent_on.append(transceiver)
+            self.screen = transceiver.sender
+            await self.send("track-uuid", trackId=track_id, uuid=track.id, mediaStreamId=self.screen._stream_id)
+            self.sim.record("rtc-screen", on=True, uuid=track.id, trackId=track_id)
+        elif not on and self.screen is not None:
+            sender, self.screen = self.screen, None
+            for transceiver in self.pc.getTransceivers():
+                if transceiver.sender is sender:
+                    transceiver.direction = "recvonly" if transceiver.direction == "sendrecv" else "inactive"
+            sender.replaceTrack(None)
+            self.sim.record("rtc-screen", on=False)
+        else:
+            return
+        await self.renegotiate()
+
     async def on_negotiating(self, message):
         kind = message.get("type")
         if kind == "offer":
@@ -115,6 +202,7 @@ class CallPeer:
             await self.send("negotiating", type="answer", sdp=self.pc.localDescription.sdp)
         elif kind == "answer":
             await self.pc.setRemoteDescription(RTCSessionDescription(sdp=message.get("sdp", ""), type="answer"))
+            self.sim.record("rtc-answered")
         elif kind == "candidate":
             line = message.get("candidate", "")
             if line.startswith("candidate:"):
