@@ -31,7 +31,10 @@ function(ob_add_ui_resources target qmldir)
     math(EXPR index "${index} + 1")
     list(GET ui_targets ${index} ui)
   else()
-    string(MD5 hash "${qmldir}")
+    # Named after the folder's place in the source tree, not on the disk: every checkout builds
+    # the same object names, which the compiler cache then finds again.
+    file(RELATIVE_PATH place "${CMAKE_SOURCE_DIR}" "${qmldir}")
+    string(MD5 hash "${place}")
     string(SUBSTRING "${hash}" 0 8 hash)
     set(ui ob_ui_${hash})
     _ob_build_ui_resources(${ui} ${qmldir})
