@@ -204,7 +204,7 @@ void FilterProxyModel::setFilterMediaType(QList<int> mediaType)
     if (mediaType == m_mediaTypes)
         return;
     m_mediaTypes = mediaType;
-    invalidate();
+    invalidateRowsFilter();
     Q_EMIT numItemsChanged();
 }
 
@@ -213,7 +213,7 @@ void FilterProxyModel::setFilterMediaStatus(QList<int> mediaStatuses)
     if (mediaStatuses == m_mediaStatuses)
         return;
     m_mediaStatuses = mediaStatuses;
-    invalidate();
+    invalidateRowsFilter();
     Q_EMIT numItemsChanged();
 }
 
@@ -230,9 +230,12 @@ void FilterProxyModel::setSourceModel(QAbstractItemModel *model)
     connect(model, &QAbstractItemModel::dataChanged, this, &FilterProxyModel::numItemsChanged);
 }
 
+// The base class has already mapped the inserted, moved or removed rows (and re-filtered a changed
+// row) by the time these connections run: only the count is announced. A full invalidation here
+// would make every view on the proxy throw its delegates away and build them again for each row
+// of a list as it arrives.
 void FilterProxyModel::onNumItemsChanged()
 {
-    invalidate();
     Q_EMIT numItemsChanged();
 }
 

@@ -63,7 +63,12 @@ void MediaListSignaling::registerHandlers()
     handle(QStringLiteral("mediaList"), [this](const QJsonObject &message) {
         QList<MediaPtr> list;
         const QJsonArray array = message.value(QLatin1String("mediaList")).toArray();
+        if (array.size() > kMaxListedItems)
+            qWarning().noquote() << "[Media list] The receiver listed" << array.size() << "items: only the first"
+                                 << kMaxListedItems << "are kept";
         for (const QJsonValue &value : array) {
+            if (list.size() == kMaxListedItems)
+                break;
             const QJsonObject item = value.toObject();
             if (!enumsInRange(item)) {
                 qWarning().noquote() << "[Media list] Refusing a listed item with a type, status or error code"

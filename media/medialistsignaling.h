@@ -16,13 +16,15 @@ class MediaListModel;
 // ("admin-receiver"), which keeps the meeting's master list. Turns the manager's requests into
 // messages and received messages into signals. Only the receiver is obeyed: a message whose
 // "from" is not the receiver's uid, or that carries an error code or an item enumeration out of
-// range, is dropped with a log line.
+// range, is dropped with a log line. A received list is cut at kMaxListedItems items.
 class MediaListSignaling : public SignalingInterface
 {
     Q_OBJECT
 
 public:
     static const QString kReceiverUid;
+    // The most items a received list may hold; the items past it are left out with a warning.
+    static constexpr int kMaxListedItems = 1000;
 
     // Without a messenger the process-wide local messenger is used.
     explicit MediaListSignaling(QObject *parent = nullptr, ClientMessenger *messenger = nullptr);

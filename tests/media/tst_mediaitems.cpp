@@ -341,6 +341,55 @@ private slots:
         QCOMPARE(counts.count(), 4);
         QCOMPARE(model.count(), 0);
     }
+
+    // A long list arriving item by item, an item leaving the filter through its status, a change
+    // of the filter and the list emptied: the proxy passes each on as rows inserted or removed,
+    // never as a reset or a new layout (on which a view builds all its delegates again), and
+    // numItems follows.
+    void filterFollowsRowsWithoutReset()
+    {
+        MediaListModel model;
+        FilterProxyModel filter;
+        filter.setSourceModel(&model);
+        filter.setFilterRole(MediaListModel::TypeRole);
+        filter.setFilterMediaStatus({2, 3, 4, 5});
+        filter.setFilterMediaType({1});
+        QSignalSpy resets(&filter, &QAbstractItemModel::modelReset);
+        QSignalSpy layouts(&filter, &QAbstractItemModel::layoutChanged);
+        QSignalSpy inserted(&filter, &QAbstractItemModel::rowsInserted);
+        QSignalSpy numItems(&filter, &FilterProxyModel::numItemsChanged);
+        QList<Media *> videos;
+        for (int i = 0; i < 1000; ++i) {
+            auto *video = new VideoFile(QString("v%1.mp4").arg(i), 5, "Ann", "u1", false, Media::StatusReady);
+            video->setId(QString::number(i));
+            videos << video;
+            model.addMedia(video);
+            model.addMedia(new WebMedia("https://x.example", "https://x.example", "Ann", "u1", Media::StatusReady));
+        }
+        QCOMPARE(filter.numItems(), 1000);
+        QCOMPARE(inserted.count(), 1000);
+        QVERIFY(numItems.count() >= 1000);
+        QCOMPARE(filter.data(filter.index(999, 0), MediaListModel::NameRole).toString(), QString("v999.mp4"));
+
+        QSignalSpy removed(&filter, &QAbstractItemModel::rowsRemoved);
+        videos.at(10)->setStatus(Media::StatusError);
+        QCOMPARE(filter.numItems(), 999);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(filter.data(filter.index(10, 0), MediaListModel::NameRole).toString(), QString("v11.mp4"));
+        videos.at(10)->setStatus(Media::StatusReady);
+        QCOMPARE(filter.numItems(), 1000);
+
+        filter.setFilterMediaType({3});
+        QCOMPARE(filter.numItems(), 1000);
+        QCOMPARE(filter.data(filter.index(0, 0), MediaListModel::TypeRole).toInt(), int(Media::TypeWeb));
+        filter.setFilterMediaType({1});
+        model.removeMedia(QString("500"));
+        QCOMPARE(filter.numItems(), 999);
+        model.clear();
+        QCOMPARE(filter.numItems(), 0);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(layouts.count(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMediaItems)

@@ -397,6 +397,38 @@ private slots:
         // Nothing landed beside the folder.
         QCOMPARE(QDir(QDir(folder).filePath("..")).entryList(QDir::Files), QStringList());
     }
+
+    // A receiver listing more items than a list may hold: the first ones are kept, in order, the
+    // rest left out with a warning. An empty list then takes every listed item away and deletes
+    // it.
+    void overlongListIsCut()
+    {
+        const int sent = MediaListSignaling::kMaxListedItems + 500;
+        QJsonArray list;
+        for (int i = 0; i < sent; ++i)
+            list.append(QJsonObject{{"id", QString("30000000-0000-4000-8000-%1").arg(i, 12, 10, QChar('0'))},
+                                    {"type", 1}, {"status", 3}, {"name", QString("clip-%1.mp4").arg(i)},
+                                    {"owner", "Bob"}, {"ownerId", "u-bob"}, {"fileSize", 1048576}});
+        LogCapture log;
+        QSignalSpy listed(manager(), &MediaManager::listChanged);
+        push({{"subject", "mediaList"}, {"from", "admin-receiver"}, {"to", "all"}, {"mediaList", list}});
+        QVERIFY(listed.wait(10000));
+        QList<QPointer<Media>> kept;
+        for (const MediaPtr &item : manager()->files()->items())
+            if (item && item->id().startsWith("30000000-"))
+                kept << item;
+        QCOMPARE(kept.size(), MediaListSignaling::kMaxListedItems);
+        QCOMPARE(kept.first()->name(), QString("clip-0.mp4"));
+        QCOMPARE(kept.last()->name(), QString("clip-%1.mp4").arg(MediaListSignaling::kMaxListedItems - 1));
+        QCOMPARE(log.count(QString("listed %1 items").arg(sent)), 1);
+
+        listed.clear();
+        push({{"subject", "mediaList"}, {"from", "admin-receiver"}, {"to", "all"}, {"mediaList", QJsonArray()}});
+        QVERIFY(listed.wait(10000));
+        for (const MediaPtr &item : manager()->files()->items())
+            QVERIFY(!item || !item->id().startsWith("30000000-"));
+        QTRY_VERIFY(std::all_of(kept.begin(), kept.end(), [](const QPointer<Media> &item) { return item.isNull(); }));
+    }
 };
 
 QTEST_MAIN(TestMediaManager)

@@ -99,6 +99,26 @@ QList<QJsonObject> sent(const ReceiverSim &sim, const QString &subject)
     return result;
 }
 
+// A figure of this process's /proc status in KiB ("VmRSS", "VmHWM"); -1 when it cannot be read.
+qint64 statusKiB(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// Starts this process's peak resident size afresh from its present one.
+bool resetPeakResident()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+}
+
 bool speakersMuted()
 {
     return soundserver::endpointBlock(QStringLiteral("sinks"), QStringLiteral("speakers"))
@@ -146,6 +166,7 @@ private slots:
     void lostSpeakerIsTold();
     void presenterViewShowsForwardedScreen();
     void sharedItems();
+    void longSharedList();
 };
 
 void TestMeetingFlow::initTestCase()
@@ -1249,4 +1270,86 @@ void TestMeetingFlow::sharedItems()
         click(m_window, named(m_window, tab.first));
         matchesReference(m_window, QString::fromLatin1(tab.second));
     }
+}
+
+// A receiver listing 1,000 videos while the shared-items panel is open: the cards of the visible
+// rows are built, not one for each item, and the resident size of the client grows by a few tens
+// of MiB at most, at its peak too; the list scrolls to its last card; an empty list then takes
+// every item and card away, and the memory with them.
+void TestMeetingFlow::longSharedList()
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}, {"mediaList", true}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Viewer"));
+    if (QTest::currentTestFailed())
+        return;
+    auto *meeting = halcyon::Client::instance()->connection()->meeting();
+    auto *media = qobject_cast<halcyon::media::MediaManager *>(meeting->mediaList());
+    QVERIFY(media);
+    click(m_window, named(m_window, "LeftPanelSharedItems"));
+    QTRY_VERIFY(named(m_window, "sharedItemsNothingShared"));
+    const auto cards = [&] {
+        int n = 0;
+        findItem(m_window->contentItem(), [&](QQuickItem *item) {
+            n += item->objectName().startsWith(QLatin1String("sharedItemReady")) ? 1 : 0;
+            return false;
+        });
+        return n;
+    };
+    // Everything the panel loads for its first card is loaded once, before the figures are taken.
+    const auto list = [&](int count, int first) {
+        QJsonArray items;
+        for (int i = first; i < first + count; ++i)
+            items.append(QJsonObject{{"id", QString("40000000-0000-4000-8000-%1").arg(i, 12, 10, QChar('0'))},
+                                     {"type", 1}, {"status", 3}, {"name", QString("clip-%1.mp4").arg(i, 4, 10, QChar('0'))},
+                                     {"owner", "Bob"}, {"ownerId", "u-bob"}, {"fileSize", 10485760},
+                                     {"sequence", ""}});
+        sim.command(QJsonObject{{"cmd", "send"},
+                                {"json", QJsonObject{{"subject", "mediaList"}, {"from", kReceiver}, {"to", "all"},
+                                                     {"mediaList", items}}}});
+    };
+    list(1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "txtSharedItemsVideosName1"), 5000);
+    list(0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "sharedItemsNothingShared"), 5000);
+    QTRY_COMPARE(cards(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const qint64 before = statusKiB("VmRSS");
+    QVERIFY(before > 0);
+    QVERIFY(resetPeakResident());
+    list(1000, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(media->files()->count(), 1000, 20000);
+    QQuickItem *grid = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((grid = named(m_window, "SharedItemsVideosPanel")) && grid->isVisible(), 5000);
+    QTRY_COMPARE(grid->property("count").toInt(), 1000);
+    QTRY_COMPARE(named(m_window, "txtSharedItemsVideosName1") ? named(m_window, "txtSharedItemsVideosName1")->property("text").toString() : QString(),
+                 QString("clip-0000.mp4"));
+    const int built = cards();
+    QVERIFY2(built > 0 && built <= 60, qPrintable(QString("%1 cards built for 1,000 items").arg(built)));
+    const qint64 peak = statusKiB("VmHWM") - before;
+    QVERIFY2(peak < 64 * 1024, qPrintable(QString("the resident size grew by %1 KiB at its peak").arg(peak)));
+
+    // The last card can be reached.
+    QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+    QTRY_VERIFY(named(m_window, "txtSharedItemsVideosName1000"));
+    QCOMPARE(named(m_window, "txtSharedItemsVideosName1000")->property("text").toString(), QString("clip-0999.mp4"));
+    QVERIFY(cards() <= 60);
+
+    QList<QPointer<halcyon::media::Media>> items;
+    for (const halcyon::media::MediaPtr &item : media->files()->items())
+        items << item.data();
+    list(0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(media->files()->count(), 0, 10000);
+    QTRY_VERIFY(named(m_window, "sharedItemsNothingShared"));
+    QTRY_COMPARE(cards(), 0);
+    QTRY_VERIFY(std::all_of(items.begin(), items.end(), [](const auto &item) { return item.isNull(); }));
+    const qint64 after = statusKiB("VmRSS") - before;
+    qInfo().noquote() << QString("1,000 videos: %1 cards built, peak resident growth %2 KiB, %3 KiB left after the list emptied")
+                             .arg(built).arg(peak).arg(after);
+    QVERIFY2(after < 32 * 1024, qPrintable(QString("%1 KiB still resident after the list emptied").arg(after)));
 }
