@@ -129,6 +129,9 @@ ApplicationWindow {
                     && session.teacherStatus !== 0 && session.teacherStatus !== 3)
                 States.activeView = States.attendeesView
             mainWindow.reconnecting = connection.status === 5
+            // A new join makes an untold end of the last meeting old news.
+            if (connection.status === 2 && !mainWindow.reconnecting)
+                mainWindow._endNotice = -1
             if (connection.status !== 3)
                 mainWindow.closeDialog("downloadDialog")
         }
