@@ -10,8 +10,9 @@ ScrollView {
     id: panel
     readonly property bool voIPSupported: Client.config.voIPSupported()
     readonly property var settings: Client.settings
-    // The mute and high-frame-rate choices exist only where the computer's own sound and
-    // frame pacing can be controlled that way.
+    // The mute choice exists only where the computer's own sound can be controlled that way.
+    // The high-frame-rate choice is always offered: the screen is captured at 30 frames a
+    // second instead of 15 when it is on and the receiver allows it.
     property bool platformChoices: false
 
     clip: true
@@ -64,7 +65,6 @@ ScrollView {
 
         Column {
             anchors.left: parent.left
-            visible: panel.platformChoices
             CheckBoxButton {
                 id: highFrameRate
                 anchors.left: parent.left
@@ -76,7 +76,6 @@ ScrollView {
             Column {
                 anchors.left: parent.left
                 anchors.leftMargin: Utils.scaleDimension(36)
-                topPadding: -Utils.scaleDimension(20)
                 spacing: Utils.scaleDimension(12)
                 CustomText { text: Strings.settingsPanelStreamingHighFrame1; style: CustomText.Styles.TextsSmallRegular }
                 CustomText { text: Strings.settingsPanelStreamingHighFrame2; style: CustomText.Styles.TextsSmallRegular }

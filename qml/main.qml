@@ -129,11 +129,15 @@ ApplicationWindow {
                     && session.teacherStatus !== 0 && session.teacherStatus !== 3)
                 States.activeView = States.attendeesView
             mainWindow.reconnecting = connection.status === 5
+            // A new join makes an untold end of the last meeting old news.
+            if (connection.status === 2 && !mainWindow.reconnecting)
+                mainWindow._endNotice = -1
             if (connection.status !== 3)
                 mainWindow.closeDialog("downloadDialog")
         }
         function onSessionChanged() {
             mainWindow._attachWhiteboard()
+            Qt.callLater(mainWindow._showEndNotice)
         }
         function onInvitedChanged() {
             const connection = mainWindow.connection
@@ -205,10 +209,12 @@ ApplicationWindow {
     }
 
     // Why the last meeting ended (Connection's EndReason), while it waits for the join form to
-    // be shown; -1 when there is nothing to tell.
+    // be shown; -1 when there is nothing to tell. It is shown once the meeting is over: the
+    // local session gone and the window settled on the join form. (While the session's call
+    // closes, the window leaves the join form and comes back to it, which closes the dialogs.)
     property int _endNotice: -1
     function _showEndNotice() {
-        if (_endNotice < 0 || States.state !== States.joinState)
+        if (_endNotice < 0 || States.state !== States.joinState || (connection && connection.session))
             return
         const removed = _endNotice === 1
         _endNotice = -1

@@ -237,38 +237,28 @@ private slots:
         QVERIFY(dialog && !dialog->property("visible").toBool());
     }
 
-    // The receiver removes the client: the window goes back to the join form and says so.
-    void removedFromMeetingIsShown()
+    // A meeting that ends under the user: the receiver removes the client, or its signalling
+    // socket is lost (closed, reset, or the receiver gone) with reconnection off. The window goes
+    // back to the join form and says why; the message is still there once the meeting's last
+    // session has gone (the window passes through its leaving states meanwhile), and its OK
+    // leaves the join form ready for the next join.
+    void meetingEndIsShown_data()
     {
-        ReceiverSim::Options options{kAddress};
-        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
-        ReceiverSim sim(options);
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        halcyon::SettingsManager::instance()->setAskResolution(false);
-        QQmlApplicationEngine engine;
-        QQuickWindow *window = loadAndJoin(engine);
-        QVERIFY(window);
-        auto *connection = halcyon::Client::instance()->connection();
-        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Connected), 20000);
-        const QString uid = connection->clientUid();
-        sim.command({{"cmd", "send"},
-                     {"json", QJsonObject{{"subject", "disconnect"}, {"source", uid}, {"from", "admin-receiver"},
-                                          {"to", uid}}}});
-        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
-        QObject *dialog = dialogOf(window, "mainModalDialog");
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Removed from the session"));
-        QVERIFY(item(window, "meetingIdField")->isVisible());
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("removed") << "remove" << "Removed from the session";
+        QTest::newRow("removed, then the socket closed") << "removeClose" << "Removed from the session";
+        QTest::newRow("socket closed") << "close" << "Connection issue";
+        QTest::newRow("socket reset") << "abort" << "Connection issue";
+        QTest::newRow("receiver gone") << "quit" << "Connection issue";
     }
-
-    // The receiver goes away (its signalling socket closes; reconnection is off): the window
-    // goes back to the join form and says that the connection was lost, and the message stays
-    // there once the window has settled on the join form.
-    void connectionLossIsShown()
+    void meetingEndIsShown()
     {
+        QFETCH(QString, how);
+        QFETCH(QString, title);
         ReceiverSim::Options options{kAddress};
-        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                       {"limitations", QJsonObject{{"reconnect-allow", false}}}};
         auto sim = std::make_unique<ReceiverSim>(options);
         QVERIFY2(sim->start(), qPrintable(sim->error()));
         halcyon::SettingsManager::instance()->setAskResolution(false);
@@ -278,18 +268,39 @@ private slots:
         auto *connection = halcyon::Client::instance()->connection();
         QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Connected), 20000);
         QSignalSpy ended(connection, &halcyon::client::Connection::meetingEnded);
-        sim.reset();
+        const QString uid = connection->clientUid();
+        if (how.startsWith("remove"))
+            sim->command({{"cmd", "send"},
+                          {"json", QJsonObject{{"subject", "disconnect"}, {"source", uid},
+                                               {"from", "admin-receiver"}, {"to", uid}}}});
+        if (how == "close" || how == "removeClose")
+            sim->command({{"cmd", "close"}, {"code", 1000}});
+        else if (how == "abort")
+            sim->command({{"cmd", "abort"}});
+        else if (how == "quit")
+            sim.reset();
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
+        // The meeting is over once the local session has gone and the client is idle.
+        QTRY_VERIFY_WITH_TIMEOUT(!connection->session(), 10000);
+        QTRY_COMPARE(int(connection->status()), int(halcyon::client::Connection::Idle));
         QTRY_VERIFY(item(window, "meetingIdField")->isVisible());
         QObject *dialog = dialogOf(window, "mainModalDialog");
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Connection issue"));
-        // Still there after the window has gone through its last state changes.
-        QTRY_VERIFY(halcyon::Client::instance()->discoveryManager() != nullptr);
+        QCOMPARE(dialog->property("titleText").toString(), title);
         QCoreApplication::processEvents();
         QVERIFY(dialog->property("opened").toBool());
+        QCOMPARE(ended.size(), 1);
+
+        auto *ok = qobject_cast<QQuickItem *>(dialog->findChild<QObject *>(QStringLiteral("btnDialogPrimary")));
+        if (!ok || !ok->isVisible())
+            ok = qobject_cast<QQuickItem *>(dialog->findChild<QObject *>(QStringLiteral("btnDialogWarning")));
+        QVERIFY(ok && ok->isVisible());
+        click(window, ok);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(item(window, "meetingIdField")->isVisible());
+        QVERIFY(item(window, "meetingIdField")->isEnabled());
+        QVERIFY(item(window, "btnConnect")->isVisible());
     }
 
     // The user closes the window while the receiver never answers the join: the join is given up

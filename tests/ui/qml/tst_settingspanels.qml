@@ -51,6 +51,33 @@ Item {
             verify(text.indexOf("askResolution=false") >= 0, text)
         }
 
+        // The high-frame-rate choice is shown with its notes, and a click on it followed by OK
+        // stores the other value, in the settings file too.
+        function test_highFrameRateIsOfferedAndStored_data() {
+            return [
+                { tag: "on to off", stored: true },
+                { tag: "off to on", stored: false }
+            ]
+        }
+        function test_highFrameRateIsOfferedAndStored(data) {
+            const settings = TestSupport.settings
+            settings.highFrameRate = data.stored
+            const panel = createTemporaryObject(settingsPanel, root)
+            const box = findChild(panel, "highFrameRate")
+            verify(box)
+            verify(box.visible)
+            compare(box.checked, data.stored)
+            mouseClick(box, 5, 5)
+            compare(box.checked, !data.stored)
+            compare(settings.highFrameRate, data.stored)
+            States.state = States.settingsState
+            mouseClick(findChild(panel, "btnSettingsOk"))
+            compare(settings.highFrameRate, !data.stored)
+            compare(States.state, "Join")
+            const text = TestSupport.settingsFileText()
+            verify(text.indexOf("highFrameRate=" + (!data.stored)) >= 0, text)
+        }
+
         function test_cancelRestoresTheChoices() {
             const settings = TestSupport.settings
             settings.enableTouchback = true
