@@ -222,7 +222,11 @@ qint64 ShapeModel::dateFromJson(const QJsonValue &value)
     const qint64 asInteger = value.toInteger(std::numeric_limits<qint64>::min());
     if (asInteger != std::numeric_limits<qint64>::min())
         return asInteger;
-    return static_cast<qint64>(value.toDouble());
+    // A number beyond the 64-bit range (or not finite) is no date: read as 0, as a missing one.
+    const double number = value.toDouble();
+    if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0))
+        return 0;
+    return static_cast<qint64>(number);
 }
 
 void ShapeModel::fromJson(const QJsonObject &json)

@@ -51,6 +51,12 @@ std::unique_ptr<StoredStroke> StoredStroke::fromJson(const QJsonObject &json)
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
+    // Points beyond any canvas still give an area that ints can hold.
+    constexpr double kFarthest = 1e9;
+    left = std::clamp(left, -kFarthest, kFarthest);
+    right = std::clamp(right, -kFarthest, kFarthest);
+    top = std::clamp(top, -kFarthest, kFarthest);
+    bottom = std::clamp(bottom, -kFarthest, kFarthest);
     const int reach = int(std::ceil(stroke->width / 2.0)) + 3;
     stroke->area = QRect(QPoint(int(std::floor(left)) - reach, int(std::floor(top)) - reach),
                          QPoint(int(std::ceil(right)) + reach, int(std::ceil(bottom)) + reach));

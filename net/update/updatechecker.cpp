@@ -2,6 +2,7 @@
 
 #include <net/update/osutils.h>
 #include <net/update/tea.h>
+#include <net/update/updateanswer.h>
 #include <net/update/versioncompare.h>
 
 #include <app/appconfigurationmanager.h>
@@ -32,8 +33,6 @@ const char *const UpdateChecker::kDefaultTokenKey = "Rooms take updates from the
 namespace {
 const char *const kInfoPath = "/api/quillon/rest/pub/releases/generic/${app-id}/${version-tag}/update/info";
 const QString kWriteFailure = QStringLiteral("Cannot write the update file");
-// JSON numbers are doubles: sizes are exact up to 2^53.
-constexpr double kLargestExactSize = 9007199254740992.0;
 constexpr qint64 kLargestErrorBody = 64 * 1024;
 
 // A transfer that failed below HTTP (refused, reset, timed out, aborted): worth one more try.
@@ -149,29 +148,28 @@ void UpdateChecker::_getUpdateInfoFinished(QNetworkReply *reply)
 
     switch (status) {
     case 200: {
-        const QJsonObject object = _readBody(reply);
-        if (object.isEmpty()) {
+        UpdateOffer offer;
+        switch (readUpdateAnswer(reply->readAll(), m_info.version, &offer)) {
+        case UpdateAnswer::Unreadable:
             qWarning() << "[Update checker] FATAL: Cannot parse reply.";
             return;
-        }
-        // Never an older release, nor the running one, nor one whose version cannot be compared.
-        const QString offered = object.value(QStringLiteral("appVersionTag")).toString();
-        if (!newerVersion(offered, m_info.version)) {
-            qWarning() << "[Update checker] The update service offers version" << offered
-                       << ", which is not newer than the running" << m_info.version << "; ignored";
+        case UpdateAnswer::NotNewer:
+            qWarning() << "[Update checker] The update service offers a version that is not newer than the running"
+                       << m_info.version << "; ignored";
             emit getUpdateInfoError(204);
             return;
+        case UpdateAnswer::Offered:
+            break;
         }
-        m_downloadUrl = object.value(QStringLiteral("downloadUrl")).toString();
-        const double size = object.value(QStringLiteral("downloadSize")).toDouble(-1);
-        m_downloadSize = size >= 0 && size <= kLargestExactSize && size == qint64(size) ? qint64(size) : 0;
-        m_md5Sum = object.value(QStringLiteral("md5Sum")).toString();
-        m_appVersionCode = object.value(QStringLiteral("appVersionCode")).toInt();
-        m_appVersionTag = object.value(QStringLiteral("appVersionTag")).toString();
-        m_updateMethod = object.value(QStringLiteral("updateMethod")).toString();
-        m_releaseNotes = object.value(QStringLiteral("releaseNotes")).toString();
-        m_forced = object.value(QStringLiteral("forced")).toBool(false);
-        m_fileName = object.value(QStringLiteral("fileName")).toString();
+        m_downloadUrl = offer.downloadUrl;
+        m_downloadSize = offer.downloadSize;
+        m_md5Sum = offer.md5Sum;
+        m_appVersionCode = offer.appVersionCode;
+        m_appVersionTag = offer.appVersionTag;
+        m_updateMethod = offer.updateMethod;
+        m_releaseNotes = offer.releaseNotes;
+        m_forced = offer.forced;
+        m_fileName = offer.fileName;
         qDebug() << "downloadUrl: " << m_downloadUrl;
         qDebug() << "downloadSize: " << m_downloadSize;
         qDebug() << "md5Sum: " << m_md5Sum;
@@ -201,17 +199,6 @@ void UpdateChecker::_getUpdateInfoFinished(QNetworkReply *reply)
         break;
     }
     emit getUpdateInfoError(status);
-}
-
-QJsonObject UpdateChecker::_readBody(QNetworkReply *reply) const { return _parseJson(reply->readAll()); }
-
-QJsonObject UpdateChecker::_parseJson(const QByteArray &data) const
-{
-    if (data.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << "[Update checker] FATAL: Received empty data";
-        return {};
-    }
-    return QJsonDocument::fromJson(data).object();
 }
 
 QString UpdateChecker::installerFolder()
@@ -395,7 +382,8 @@ void UpdateChecker::_downloadFinished(QNetworkReply *reply)
         return;
     }
     if (status != 200) {
-        const QString message = _readBody(reply).value(QStringLiteral("message")).toString();
+        const QString message =
+            QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("message")).toString();
         qWarning() << "[Update checker] Error in request. Code:" << status << "Error:" << message;
         failDownload(QStringLiteral("Error in request"));
         emit downloadError(status);

@@ -72,8 +72,6 @@ private:
     int requestTimeout() const;
     void sendUpdateInfoRequest();
     void _getUpdateInfoFinished(QNetworkReply *reply);
-    QJsonObject _readBody(QNetworkReply *reply) const;
-    QJsonObject _parseJson(const QByteArray &data) const;
     bool startDownloadAttempt();
     void onDownloadData();
     void _downloadFinished(QNetworkReply *reply);
