@@ -11,6 +11,8 @@ ComboBox {
 
     property string status: "default"
     property bool singleValue: false
+    // How the rows' titles are drawn: as written, unless the dropdown's own texts carry markup.
+    property int titleFormat: Text.PlainText
     property string sectionTitle: currentValue !== undefined && currentValue !== null ? String(currentValue) : ""
     property string sectionSubtitle: currentText
     property alias comboBoxModel: control.model
@@ -39,6 +41,7 @@ ComboBox {
                 leftPadding: Utils.scaleDimension(8)
                 rightPadding: Utils.scaleDimension(8)
                 text: qsTranslate("Strings", control.sectionTitle)
+                textFormat: control.titleFormat
                 style: CustomText.Styles.TextsMediumBold
                 elide: Text.ElideRight
                 color: control._look.text

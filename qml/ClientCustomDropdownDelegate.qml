@@ -48,6 +48,7 @@ ItemDelegate {
             CustomText {
                 visible: !row.singleValue && text !== ""
                 text: qsTranslate("Strings", row.titleText)
+                textFormat: row.dropdown ? row.dropdown.titleFormat : Text.PlainText
                 style: CustomText.Styles.TextsMediumBold
                 color: Colors.colorTextPrimaryInverse
             }
