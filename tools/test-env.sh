@@ -37,19 +37,33 @@ trap ob_stop_all EXIT
 trap 'exit 130' INT TERM
 
 # --- X server and window manager -----------------------------------------------------------
-Xvfb -displayfd 8 -screen 0 1920x1080x24 -nolisten tcp +extension GLX +extension RANDR \
-     8>"$OB_TEST_RUNTIME/display" >"$OB_TEST_RUNTIME/xvfb.log" 2>&1 &
-ob_track_pid $!
-for _ in $(seq 1 100); do
-  [[ -s "$OB_TEST_RUNTIME/display" ]] && break
-  sleep 0.1
-done
-export DISPLAY=":$(tr -d '[:space:]' < "$OB_TEST_RUNTIME/display")"
-for _ in $(seq 1 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { ob_log "Xvfb did not start"; cat "$OB_TEST_RUNTIME/xvfb.log" >&2; exit 1; }
+# The display number is taken with the server's lock file (/tmp/.X<n>-lock). A server started with
+# -displayfd takes no lock and checks only whether it can bind the number's sockets, so one in
+# another network namespace sharing /tmp takes the same number, replaces this server's socket file
+# and removes it when it ends; the tests that enter a network namespace of their own reach the
+# server only through that file.
+ob_start_xvfb() {
+  local n pid
+  for n in $(seq 10 99); do
+    [[ -e "/tmp/.X$n-lock" ]] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp +extension GLX +extension RANDR \
+         >"$OB_TEST_RUNTIME/xvfb.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break          # the number was taken meanwhile
+      if [[ "$(tr -d '[:space:]' 2>/dev/null < "/tmp/.X$n-lock")" == "$pid" ]] &&
+         xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        ob_track_pid "$pid"
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+  done
+  return 1
+}
+ob_start_xvfb || { ob_log "Xvfb did not start"; cat "$OB_TEST_RUNTIME/xvfb.log" >&2; exit 1; }
 openbox >"$OB_TEST_RUNTIME/openbox.log" 2>&1 &
 ob_track_pid $!
 ob_log "X display $DISPLAY"
