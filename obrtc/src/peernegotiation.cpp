@@ -248,6 +248,8 @@ void PeerNegotiation::stop()
     m_renegotiationPending = false;
     m_isSendingOffer = false;
     m_remoteOfferInProgress = false;
+    m_remoteAnswerInProgress = false;
+    m_offerAfterAnswer.clear();
     m_pendingTrackTasks.clear();
 }
 
@@ -255,6 +257,8 @@ void PeerNegotiation::restart()
 {
     m_signalingState = Peer::Stable;
     m_remoteOfferInProgress = false;
+    m_remoteAnswerInProgress = false;
+    m_offerAfterAnswer.clear();
     m_isSendingOffer = false;
     m_renegotiationPending = false;
     m_emptyOfferSkipped = false;
@@ -622,6 +626,8 @@ void PeerNegotiation::onSetRemoteDescriptionSuccess()
 void PeerNegotiation::onSetRemoteDescriptionFailure(QString error)
 {
     m_remoteOfferInProgress = false;
+    m_remoteAnswerInProgress = false;
+    m_offerAfterAnswer.clear();
     qWarning() << "Error setting Remote description:" << error;
     if (m_connection.webrtc()) {
         qDebug() << "Closing the peer";
@@ -677,6 +683,13 @@ void PeerNegotiation::setRemoteDescription(const QString &type, const QString &s
     }
     GstWebRTCSDPType sdpType;
     if (type == QLatin1String("offer")) {
+        if (m_remoteAnswerInProgress) {
+            // The remote answered our offer and offered again right after: its offer waits until
+            // the answer has been applied.
+            m_offerAfterAnswer = sdp;
+            gst_sdp_message_free(message);
+            return;
+        }
         if (m_signalingState != Peer::Stable && m_signalingState != Peer::HaveRemoteOffer) {
             qWarning() << "Call state is" << m_signalingState << "Discarding Remote Offer SDP.";
             gst_sdp_message_free(message);
@@ -702,6 +715,7 @@ void PeerNegotiation::setRemoteDescription(const QString &type, const QString &s
             return;
         }
         sdpType = GST_WEBRTC_SDP_TYPE_ANSWER;
+        m_remoteAnswerInProgress = true;
         noteRemoteDtlsRole(sdp);
     } else {
         qWarning() << "Discarding Remote SDP as it's not an Offer or an Answer.";
@@ -760,6 +774,8 @@ void PeerNegotiation::onSignalingChange(int engineState)
         m_negotiationNeededEnabled = false;
         m_renegotiationPending = false;
         m_isSendingOffer = false;
+        m_remoteAnswerInProgress = false;
+        m_offerAfterAnswer.clear();
         qDebug() << "Will clear pending track tasks. Current size: " << m_pendingTrackTasks.size();
         m_pendingTrackTasks.clear();
         qDebug() << "Pending track tasks size: " << m_pendingTrackTasks.size();
@@ -923,6 +939,12 @@ void PeerNegotiation::handleStable()
     m_remoteVideoBitrate = 0;
     m_tracksChanged = false;
     m_isSendingOffer = false;
+    m_remoteAnswerInProgress = false;
+    if (!m_offerAfterAnswer.isEmpty()) {
+        // The remote's offer that came with its answer; ours, if any, follow it.
+        setRemoteDescription(QStringLiteral("offer"), std::exchange(m_offerAfterAnswer, QString()));
+        return;
+    }
     // What was asked for during the exchange goes out in one offer, as a batch does.
     const bool renegotiate = std::exchange(m_renegotiationPending, false);
     if (applyDeferred() || renegotiate) {

@@ -120,6 +120,8 @@ private:
     int m_remoteVideoBitrate = 0;
     bool m_isSendingOffer = false;
     bool m_remoteOfferInProgress = false; // a remote offer is being applied and answered
+    bool m_remoteAnswerInProgress = false; // the remote's answer to our offer is being applied
+    QString m_offerAfterAnswer;             // a remote offer that came while it was
     QString m_remoteOffer;                // the last remote offer taken
     QMap<QString, int> m_remoteExtensions; // header extension ids the remote gave, by uri
     bool m_emptyOfferSkipped = false;

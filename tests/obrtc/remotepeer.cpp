@@ -220,6 +220,14 @@ void RemotePeer::releaseToRemote()
         toRemote(message);
 }
 
+void RemotePeer::releaseFromRemote()
+{
+    m_holdingFrom = false;
+    const QList<QJsonObject> held = std::exchange(m_heldFrom, {});
+    for (const QJsonObject &message : held)
+        deliver(message);
+}
+
 void RemotePeer::toRemote(const QJsonObject &message)
 {
     if (m_holding && message.contains(QStringLiteral("subject"))) {
@@ -257,6 +265,15 @@ void RemotePeer::fromRemote(const QByteArray &text)
         m_events << message;
         return;
     }
+    if (m_holdingFrom && message.contains(QStringLiteral("subject"))) {
+        m_heldFrom << message;
+        return;
+    }
+    deliver(message);
+}
+
+void RemotePeer::deliver(const QJsonObject &message)
+{
     if (relay) {
         relay(message);
         return;

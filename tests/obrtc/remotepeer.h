@@ -99,11 +99,17 @@ public:
     void holdToRemote() { m_holding = true; }
     void releaseToRemote();
     int heldToRemote() const { return int(m_held.size()); }
+    // The same for the call messages the remote peer sends us: released together, they reach the
+    // call back to back.
+    void holdFromRemote() { m_holdingFrom = true; }
+    void releaseFromRemote();
+    QList<QJsonObject> heldFromRemote() const { return m_heldFrom; }
     QString log() const;
 
 private:
     void toRemote(const QJsonObject &message);
     void fromRemote(const QByteArray &text);
+    void deliver(const QJsonObject &message);
 
     Kind m_kind;
     QString m_sourceDir;
@@ -116,6 +122,8 @@ private:
     QList<QJsonObject> m_events;
     bool m_holding = false;
     QList<QJsonObject> m_held;
+    bool m_holdingFrom = false;
+    QList<QJsonObject> m_heldFrom;
 };
 
 } // namespace realpeer

@@ -1086,10 +1086,22 @@ void TestRealPeers::remoteOffersDuringOurOffer()
     const int discarded = logged(QStringLiteral("Discarding Remote Offer SDP"));
     remote->sendMessage({{QStringLiteral("command"), QStringLiteral("add-screen")}, {QStringLiteral("fps"), Fps}});
     QTRY_COMPARE_WITH_TIMEOUT(logged(QStringLiteral("Discarding Remote Offer SDP")), discarded + 1, 10000);
-    // Our offer arrives: Chromium rolls its own back and answers, then offers again.
+    // Our offer arrives: Chromium rolls its own back and answers, then offers again. Its answer
+    // and its new offer reach us back to back, the offer while the answer is still being
+    // applied: it must wait for it, not be dropped as a second meeting of offers.
+    const auto heldSdp = [&](const QString &type) {
+        for (const QJsonObject &message : remote->heldFromRemote()) {
+            if (message.value(QStringLiteral("type")).toString() == type)
+                return true;
+        }
+        return false;
+    };
+    remote->holdFromRemote();
     remote->releaseToRemote();
     QCOMPARE(remote->offers().size(), offers + 1);
     QTRY_VERIFY_WITH_TIMEOUT(!remote->events(QStringLiteral("rolled-back")).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(heldSdp(QStringLiteral("answer")) && heldSdp(QStringLiteral("offer")), 15000);
+    remote->releaseFromRemote();
     QTRY_VERIFY_WITH_TIMEOUT(!remote->events(QStringLiteral("negotiated")).isEmpty(), 15000);
     QCOMPARE(remote->lastEvent(QStringLiteral("negotiated")).value(QStringLiteral("sending")).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 1), 15000);
@@ -1100,6 +1112,7 @@ void TestRealPeers::remoteOffersDuringOurOffer()
     QVERIFY2(states.isEmpty(), "the call's state changed");
     QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
              qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
+    QCOMPARE(logged(QStringLiteral("Discarding Remote Offer SDP")), discarded + 1);
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
     OBRtc::instance()->removeCall(call);
