@@ -4,8 +4,9 @@
 //   blocks that scrolls by 4 pixels 30 times a second, as a document being read through;
 // - with --still: the same page standing still (painted a few times after the window is mapped,
 //   then left alone: nothing on the screen changes);
-// - with --clock (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
-//   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond;
+// - with --clock [ms] (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
+//   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond (or every [ms]
+//   milliseconds, the screen still in between);
 // - with --desktop: an ordinary desktop over the whole 1920x1080 screen: a static header and
 //   text, a log panel that scrolls by one line a second, a 160x160 box moving at 240 px/s and a
 //   small clock; only what changed is drawn again, as an application would;
@@ -52,7 +53,7 @@ bool openWindow(Window &w, int width, int height, bool white)
     return true;
 }
 
-int paintClock()
+int paintClock(int intervalMs)
 {
     const int bits = 40;
     const int block = 32;
@@ -64,7 +65,7 @@ int paintClock()
     std::vector<uint32_t> strip(size_t(bits) * block * block);
     for (int round = 0;; ++round) {
         // Above any window mapped since (the sharing browser's).
-        if (round % 100 == 0) {
+        if (round % 100 == 0 || intervalMs >= 100) {
             const uint32_t above = XCB_STACK_MODE_ABOVE;
             xcb_configure_window(w.connection, w.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         }
@@ -83,7 +84,7 @@ int paintClock()
         free(xcb_get_input_focus_reply(w.connection, xcb_get_input_focus(w.connection), nullptr));
         if (xcb_connection_has_error(w.connection))
             return 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
     }
 }
 
@@ -338,7 +339,7 @@ int paintNoise()
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--clock") == 0)
-        return paintClock();
+        return paintClock(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1);
     if (argc > 1 && std::strcmp(argv[1], "--desktop") == 0)
         return paintDesktop();
     if (argc > 1 && std::strcmp(argv[1], "--noise") == 0)
