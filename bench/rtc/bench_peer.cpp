@@ -141,6 +141,10 @@ struct Received
     int keyFrames = 0;
     int plis = 0;
     int nacks = 0;
+    // Since the stream started.
+    int allKeyFrames = 0;
+    int allPlis = 0;
+    int allNacks = 0;
 };
 
 Received receivedBetween(const QJsonObject &before, const QJsonObject &after, double seconds)
@@ -162,6 +166,9 @@ Received receivedBetween(const QJsonObject &before, const QJsonObject &after, do
     result.keyFrames = delta("keyFramesDecoded");
     result.plis = delta("pliCount");
     result.nacks = delta("nackCount");
+    result.allKeyFrames = after.value(QStringLiteral("keyFramesDecoded")).toInt();
+    result.allPlis = after.value(QStringLiteral("pliCount")).toInt();
+    result.allNacks = after.value(QStringLiteral("nackCount")).toInt();
     return result;
 }
 
@@ -716,8 +723,9 @@ int main(int argc, char **argv)
         const auto line = [](const char *who, const char *content, const Sample &s) {
             const Received &r = s.received;
             printf("%s, %s: sender CPU %.1f %% of one core; received %dx%d at %.1f fps, %.3f Mbit/s, mean QP %.1f, "
-                   "%d key frames, %d PLI, %d NACK\n",
-                   content, who, s.cpu, r.width, r.height, r.fps, r.megabits, r.qp, r.keyFrames, r.plis, r.nacks);
+                   "%d key frames, %d PLI, %d NACK (since the share started: %d, %d, %d)\n",
+                   content, who, s.cpu, r.width, r.height, r.fps, r.megabits, r.qp, r.keyFrames, r.plis, r.nacks,
+                   r.allKeyFrames, r.allPlis, r.allNacks);
         };
         for (int i = 0; i < contents.size(); ++i) {
             const char *content = contents.at(i).name;
