@@ -6,7 +6,10 @@
 // at 30 fps; the receiver page reads the blocks back from every frame it presents and takes the
 // difference to its own clock (one machine, one clock): the time from the screen to the
 // receiver's picture, capture, encoding, transport, decoding and presentation together.
-// Run: cd build && ../tools/test-env.sh bench/bin/bench_latency [seconds per sender]
+// With a second argument, the clock is painted only every that many ms, the screen still in
+// between: each time is the first change after a still spell (the page reads each stamp at its
+// first presentation).
+// Run: cd build && ../tools/test-env.sh bench/bin/bench_latency [seconds per sender] [ms between paints]
 #include "rtcbench.h"
 
 #include <obrtc/call.h>
@@ -58,6 +61,7 @@ int main(int argc, char **argv)
         return 1;
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
+    const int paintEveryMs = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
     WebRTCCore::setIceLocalAddresses({QLatin1String(realpeer::Address)});
     WebRTCCore::instance()->setMaxDesktopSize(QSize(1920, 1080));
     WebRTCCore::instance()->setMaxScreenCaptureFps(30);
@@ -67,7 +71,7 @@ int main(int argc, char **argv)
     QProcess painter;
     painter.setProcessChannelMode(QProcess::ForwardedChannels);
     painter.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"),
-                  {QStringLiteral("--clock")});
+                  {QStringLiteral("--clock"), QString::number(paintEveryMs)});
     if (!painter.waitForStarted(5000)) {
         fprintf(stderr, "the painter did not start\n");
         return 1;
@@ -133,6 +137,8 @@ int main(int argc, char **argv)
                "decoded in %d s)\n",
                who, percentile(values, 0.5), percentile(values, 0.95), int(values.size()), frames, seconds + 3);
     };
+    if (paintEveryMs > 1)
+        printf("the clock painted every %d ms, the screen still in between\n", paintEveryMs);
     line("ours", ours, oursFrames);
     if (chromium.isEmpty()) {
         printf("Chromium's share gave no readable frame (%s)\n",

@@ -6,7 +6,11 @@
 // the capture-to-decoded latency (a time stamp painted into each pushed frame,
 // read back from the frame Chromium presents) and this process's CPU while
 // sending.
-// Run: cd build && ../tools/test-env.sh bench/bin/bench_peer [setup] [share] [cpu] [latency] [busy=N]
+// The content part shares four kinds of screen content in turn (an ordinary desktop, a page
+// scrolling, the page standing still, full-screen noise), ours and then Chromium's share, and
+// prints bitrate, mean QP, frame rate and sender CPU with their ratios, and where our bits went
+// (the encoder's output: frames, key frames, sizes).
+// Run: cd build && ../tools/test-env.sh bench/bin/bench_peer [setup] [share] [cpu] [content] [latency] [busy=N]
 // (the parts named, or all of them; busy=N keeps N more processes spinning on the CPU meanwhile,
 // a loaded machine made on purpose, and prints the load average beside the figures).
 #include "rtcbench.h"
@@ -17,6 +21,7 @@
 #include <obrtc/gstincludes.h>
 #include <obrtc/obrtc.h>
 #include <obrtc/peer.h>
+#include <obrtc/stillframes.h>
 #include <obrtc/webrtccore.h>
 
 #include <QCoreApplication>
@@ -38,6 +43,7 @@
 #include <cstdio>
 #include <csignal>
 #include <functional>
+#include <mutex>
 
 using namespace obrtc;
 using realpeer::RemotePeer;
@@ -132,6 +138,13 @@ struct Received
     int width = 0;
     int height = 0;
     QString codec;
+    int keyFrames = 0;
+    int plis = 0;
+    int nacks = 0;
+    // Since the stream started.
+    int allKeyFrames = 0;
+    int allPlis = 0;
+    int allNacks = 0;
 };
 
 Received receivedBetween(const QJsonObject &before, const QJsonObject &after, double seconds)
@@ -147,6 +160,15 @@ Received receivedBetween(const QJsonObject &before, const QJsonObject &after, do
     result.width = after.value(QStringLiteral("frameWidth")).toInt();
     result.height = after.value(QStringLiteral("frameHeight")).toInt();
     result.codec = after.value(QStringLiteral("codec")).toString();
+    const auto delta = [&](const char *name) {
+        return after.value(QLatin1String(name)).toInt() - before.value(QLatin1String(name)).toInt();
+    };
+    result.keyFrames = delta("keyFramesDecoded");
+    result.plis = delta("pliCount");
+    result.nacks = delta("nackCount");
+    result.allKeyFrames = after.value(QStringLiteral("keyFramesDecoded")).toInt();
+    result.allPlis = after.value(QStringLiteral("pliCount")).toInt();
+    result.allNacks = after.value(QStringLiteral("nackCount")).toInt();
     return result;
 }
 
@@ -214,6 +236,113 @@ QByteArray loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
+}
+
+// The encoder of a call's video: its output frames, their sizes and which are key frames, and the
+// pictures that went into it, counted by pad probes from the time it is watched.
+class EncoderWatch
+{
+public:
+    ~EncoderWatch() { stop(); }
+
+    // Finds the H.264 encoder in the call's pipeline; false when there is none (yet).
+    bool watch(Call &call)
+    {
+        stop();
+        GstElement *webrtc = call.peer() ? call.peer()->webrtc() : nullptr;
+        GstObject *pipeline = webrtc ? gst_object_get_parent(GST_OBJECT(webrtc)) : nullptr;
+        if (!pipeline)
+            return false;
+        GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+        GValue item = G_VALUE_INIT;
+        while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+            auto *element = GST_ELEMENT(g_value_get_object(&item));
+            GstElementFactory *factory = gst_element_get_factory(element);
+            if (!m_encoder && factory && qstrcmp(GST_OBJECT_NAME(factory), "openh264enc") == 0)
+                m_encoder = GST_ELEMENT(gst_object_ref(element));
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(it);
+        gst_object_unref(pipeline);
+        if (!m_encoder)
+            return false;
+        m_repeats = StillFrames::framesSent(m_encoder);
+        m_src = gst_element_get_static_pad(m_encoder, "src");
+        m_sink = gst_element_get_static_pad(m_encoder, "sink");
+        m_srcProbe = gst_pad_add_probe(m_src, GST_PAD_PROBE_TYPE_BUFFER, &EncoderWatch::onOutput, this, nullptr);
+        m_sinkProbe = gst_pad_add_probe(m_sink, GST_PAD_PROBE_TYPE_BUFFER, &EncoderWatch::onInput, this, nullptr);
+        return true;
+    }
+    void stop()
+    {
+        if (m_src) {
+            gst_pad_remove_probe(m_src, m_srcProbe);
+            gst_object_unref(m_src);
+        }
+        if (m_sink) {
+            gst_pad_remove_probe(m_sink, m_sinkProbe);
+            gst_object_unref(m_sink);
+        }
+        if (m_encoder)
+            gst_object_unref(m_encoder);
+        m_src = m_sink = nullptr;
+        m_encoder = nullptr;
+    }
+    struct Figures
+    {
+        int pictures = 0;  // encoded
+        uint64_t repeats = 0; // sent without encoding (StillFrames)
+        QList<double> sizes; // bytes of each frame out of it
+        QList<double> keySizes;
+    };
+    // What came since the last call.
+    Figures take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Figures figures = m_figures;
+        m_figures = Figures();
+        const uint64_t repeats = m_encoder ? StillFrames::framesSent(m_encoder) : 0;
+        figures.repeats = repeats - m_repeats;
+        m_repeats = repeats;
+        return figures;
+    }
+
+private:
+    static GstPadProbeReturn onOutput(GstPad *, GstPadProbeInfo *info, gpointer user)
+    {
+        auto *self = static_cast<EncoderWatch *>(user);
+        GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        self->m_figures.sizes << double(gst_buffer_get_size(buffer));
+        if (!GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DELTA_UNIT))
+            self->m_figures.keySizes << double(gst_buffer_get_size(buffer));
+        return GST_PAD_PROBE_OK;
+    }
+    static GstPadProbeReturn onInput(GstPad *, GstPadProbeInfo *, gpointer user)
+    {
+        auto *self = static_cast<EncoderWatch *>(user);
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        ++self->m_figures.pictures;
+        return GST_PAD_PROBE_OK;
+    }
+
+    GstElement *m_encoder = nullptr;
+    GstPad *m_src = nullptr;
+    GstPad *m_sink = nullptr;
+    gulong m_srcProbe = 0;
+    gulong m_sinkProbe = 0;
+    std::mutex m_mutex;
+    Figures m_figures;
+    uint64_t m_repeats = 0;
+};
+
+double sum(const QList<double> &values)
+{
+    double total = 0;
+    for (double value : values)
+        total += value;
+    return total;
 }
 
 } // namespace
@@ -486,6 +615,136 @@ int main(int argc, char **argv)
                        ours.at(i).received.megabits / chromium.at(i).received.megabits, ours.at(i).received.qp,
                        chromium.at(i).received.qp);
             }
+        }
+        if (!referenceRan)
+            printf("Chromium's share did not run (%s)\n",
+                   qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
+        WebRTCCore::setVideoSourceFactory(&stampedSource);
+    }
+
+    // Bitrate, quality and CPU on four kinds of real screen content, ours against Chromium's share
+    // of the same screen to the same receiver, each sender in one call through all four.
+    if (partChosen(argc, argv, "content")) {
+        struct Content
+        {
+            const char *name;
+            QStringList arguments;
+            int seconds;
+        };
+        const QList<Content> contents = {{"ordinary desktop", {QStringLiteral("--desktop")}, 10},
+                                         {"page scrolling", {}, 10},
+                                         {"page still", {QStringLiteral("--still")}, 10},
+                                         {"full-screen noise", {QStringLiteral("--noise")}, 10}};
+        QProcess painter;
+        const auto paint = [&](const QStringList &arguments) {
+            if (painter.state() != QProcess::NotRunning) {
+                painter.kill();
+                painter.waitForFinished(3000);
+            }
+            painter.setProcessChannelMode(QProcess::ForwardedChannels);
+            painter.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"), arguments);
+        };
+        struct Sample
+        {
+            double cpu = 0;
+            Received received;
+            EncoderWatch::Figures encoded;
+            double seconds = 0;
+        };
+        EncoderWatch encoder;
+        // The sender's CPU and what the receiver got over the measured stretch of one share.
+        const auto measure = [&](const Content &content, const std::function<double()> &cpuSecondsOf, bool ours) {
+            QTest::qWait(3000); // past the first frames
+            const QJsonObject before = nextInbound(*remote);
+            const double cpuBefore = cpuSecondsOf();
+            if (ours)
+                encoder.take();
+            QElapsedTimer timer;
+            timer.start();
+            QTest::qWait(content.seconds * 1000);
+            const QJsonObject after = nextInbound(*remote);
+            Sample sample;
+            sample.seconds = timer.elapsed() / 1000.0;
+            sample.cpu = (cpuSecondsOf() - cpuBefore) / sample.seconds * 100.0;
+            sample.received = receivedBetween(before, after, sample.seconds);
+            if (ours)
+                sample.encoded = encoder.take();
+            return sample;
+        };
+        WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
+        WebRTCCore::instance()->setMaxScreenCaptureFps(30);
+        // Each content shown first, then shared by ours and by Chromium in turn, each in a call
+        // of its own: the share starts with the content on the screen.
+        QList<Sample> ours;
+        QList<Sample> chromium;
+        bool referenceRan = true;
+        for (const Content &content : contents) {
+            paint(content.arguments);
+            QTest::qWait(1500);
+            QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
+            call->setSignalingInterface(remote);
+            call->callUp();
+            if (!wait([&]() { return call->state() == Call::Connected; }, 20000))
+                return 1;
+            const int decoded = inboundVideo(*remote).value(QStringLiteral("framesDecoded")).toInt();
+            call->addTrack(screenTrack());
+            if (!wait([&]() { return inboundVideo(*remote).value(QStringLiteral("framesDecoded")).toInt() > decoded; },
+                      20000)) {
+                fprintf(stderr, "no screen video\n");
+                return 1;
+            }
+            encoder.watch(*call);
+            ours << measure(content, &cpuSeconds, true);
+            encoder.stop();
+            call->hangUp();
+            wait([&]() { return call->state() == Call::Disconnected; }, 5000);
+            call->setSignalingInterface({});
+            OBRtc::instance()->removeCall(call);
+            WebRTCCore::instance()->cleanDesktopSources();
+            QTest::qWait(500);
+
+            if (!referenceRan || !chromiums.callFromSharer()) {
+                referenceRan = false;
+                continue;
+            }
+            const int frames = remote->events(QStringLiteral("first-frame")).size();
+            sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
+            referenceRan = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
+            if (referenceRan) {
+                const qint64 pid = sharer->processId();
+                chromium << measure(content, [pid]() { return treeCpuSeconds(pid); }, false);
+            }
+            chromiums.endSharerCall();
+            QTest::qWait(500);
+        }
+        painter.kill();
+        painter.waitForFinished(3000);
+        printf("load average %s\n", loadAverage().constData());
+        const auto line = [](const char *who, const char *content, const Sample &s) {
+            const Received &r = s.received;
+            printf("%s, %s: sender CPU %.1f %% of one core; received %dx%d at %.1f fps, %.3f Mbit/s, mean QP %.1f, "
+                   "%d key frames, %d PLI, %d NACK (since the share started: %d, %d, %d)\n",
+                   content, who, s.cpu, r.width, r.height, r.fps, r.megabits, r.qp, r.keyFrames, r.plis, r.nacks,
+                   r.allKeyFrames, r.allPlis, r.allNacks);
+        };
+        for (int i = 0; i < contents.size(); ++i) {
+            const char *content = contents.at(i).name;
+            const Sample &o = ours.at(i);
+            line("ours", content, o);
+            const EncoderWatch::Figures &e = o.encoded;
+            const double bytes = sum(e.sizes);
+            printf("%s, ours, the encoder: %d pictures encoded, %d repeats sent without encoding, %d frames out (%.1f/s), "
+                   "%d key frames holding %.0f %% of the bytes; frame bytes p50 %.0f, p95 %.0f, max %.0f; %.3f Mbit/s\n",
+                   content, e.pictures, int(e.repeats), int(e.sizes.size()), e.sizes.size() / o.seconds, int(e.keySizes.size()),
+                   bytes > 0 ? sum(e.keySizes) * 100 / bytes : 0.0, percentile(e.sizes, 0.5), percentile(e.sizes, 0.95),
+                   percentile(e.sizes, 1.0), bytes * 8 / 1e6 / o.seconds);
+            if (!referenceRan)
+                continue;
+            const Sample &c = chromium.at(i);
+            line("Chromium", content, c);
+            printf("%s: bitrate ratio %.2f (goal <= 1.5) at mean QP %.1f against %.1f; sender CPU ratio %.2f (goal <= 0.6)\n",
+                   content, c.received.megabits > 0 ? o.received.megabits / c.received.megabits : 0.0, o.received.qp,
+                   c.received.qp, c.cpu > 0 ? o.cpu / c.cpu : 0.0);
         }
         if (!referenceRan)
             printf("Chromium's share did not run (%s)\n",

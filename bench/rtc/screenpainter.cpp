@@ -4,8 +4,13 @@
 //   blocks that scrolls by 4 pixels 30 times a second, as a document being read through;
 // - with --still: the same page standing still (painted a few times after the window is mapped,
 //   then left alone: nothing on the screen changes);
-// - with --clock (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
-//   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond.
+// - with --clock [ms] (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
+//   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond (or every [ms]
+//   milliseconds, the screen still in between);
+// - with --desktop: an ordinary desktop over the whole 1920x1080 screen: a static header and
+//   text, a log panel that scrolls by one line a second, a 160x160 box moving at 240 px/s and a
+//   small clock; only what changed is drawn again, as an application would;
+// - with --noise: the whole screen new random pixels 30 times a second.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -48,7 +53,7 @@ bool openWindow(Window &w, int width, int height, bool white)
     return true;
 }
 
-int paintClock()
+int paintClock(int intervalMs)
 {
     const int bits = 40;
     const int block = 32;
@@ -60,7 +65,7 @@ int paintClock()
     std::vector<uint32_t> strip(size_t(bits) * block * block);
     for (int round = 0;; ++round) {
         // Above any window mapped since (the sharing browser's).
-        if (round % 100 == 0) {
+        if (round % 100 == 0 || intervalMs >= 100) {
             const uint32_t above = XCB_STACK_MODE_ABOVE;
             xcb_configure_window(w.connection, w.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         }
@@ -79,7 +84,7 @@ int paintClock()
         free(xcb_get_input_focus_reply(w.connection, xcb_get_input_focus(w.connection), nullptr));
         if (xcb_connection_has_error(w.connection))
             return 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
     }
 }
 
@@ -143,11 +148,201 @@ int scrollPage(bool still)
     }
 }
 
+// Dark "words" of random lengths on one text line of `width` pixels of a buffer, 12 px high.
+void writeWords(std::vector<uint32_t> &buffer, int stride, int left, int right, int y, std::mt19937 &random)
+{
+    for (int x = left; x < right - 40;) {
+        const int word = 12 + int(random() % 70);
+        for (int row = y; row < y + 12; ++row)
+            for (int i = x; i < std::min(right, x + word); ++i)
+                buffer[size_t(row) * stride + i] = 0x202020u + uint32_t(random() % 0x30) * 0x010101u;
+        x += word + 8;
+    }
+}
+
+// Puts a rectangle of a screen-sized buffer on the window, in bands (one request carries at most
+// the server's maximum request length).
+void putRect(Window &w, const std::vector<uint32_t> &screen, int stride, int x, int y, int width, int height)
+{
+    std::vector<uint32_t> band;
+    const int rowsPerBand = std::max(1, 65536 / std::max(1, width));
+    for (int top = y; top < y + height; top += rowsPerBand) {
+        const int rows = std::min(rowsPerBand, y + height - top);
+        band.resize(size_t(width) * rows);
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(&band[size_t(row) * width], &screen[size_t(top + row) * stride + x], size_t(width) * 4);
+        xcb_put_image(w.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, w.window, w.gc, uint16_t(width), uint16_t(rows),
+                      int16_t(x), int16_t(top), 0, w.screen->root_depth, uint32_t(band.size() * 4),
+                      reinterpret_cast<const uint8_t *>(band.data()));
+    }
+}
+
+int paintDesktop()
+{
+    const int width = 1920;
+    const int height = 1080;
+    Window w;
+    if (!openWindow(w, width, height, true))
+        return 1;
+    std::vector<uint32_t> screen(size_t(width) * height, 0xf0f0f0u);
+    std::mt19937 random(11);
+    const auto fill = [&](int x, int y, int fw, int fh, uint32_t colour) {
+        for (int row = y; row < y + fh; ++row)
+            std::fill_n(&screen[size_t(row) * width + x], fw, colour);
+    };
+    // Header: a coloured bar with a title and menu words.
+    fill(0, 0, width, 64, 0x2b5797u);
+    for (int x = 24; x < 900; x += 90)
+        fill(x, 26, 60, 12, 0xffffffu);
+    // Text of a document on the left.
+    const int textRight = 1100;
+    fill(0, 64, textRight, height - 64, 0xffffffu);
+    for (int y = 96; y + 12 < height - 20; y += 22)
+        writeWords(screen, width, 40, textRight - 40, y, random);
+    // The log panel on the right: lines of its own, one more at the bottom every second.
+    const int logX = 1140;
+    const int logY = 120;
+    const int logW = 740;
+    const int logH = 660;
+    const int line = 18;
+    fill(logX, logY, logW, logH, 0x101010u);
+    std::vector<uint32_t> logLines(size_t(logW) * line);
+    const auto logLine = [&](int index) {
+        std::mt19937 lineRandom(uint32_t(index) * 2654435761u);
+        std::fill(logLines.begin(), logLines.end(), 0x101010u);
+        int x = 8;
+        for (int word = 0; x < logW - 80 && word < 12; ++word) {
+            const int length = 16 + int(lineRandom() % 60);
+            const uint32_t colour = word == 0 ? 0x60c060u : 0xc8c8c8u;
+            for (int row = 3; row < 13; ++row)
+                std::fill_n(&logLines[size_t(row) * logW + x], std::min(length, logW - 8 - x), colour);
+            x += length + 7;
+        }
+    };
+    const auto drawLog = [&](int first) {
+        const int lines = logH / line;
+        for (int i = 0; i < lines; ++i) {
+            logLine(first + i);
+            for (int row = 0; row < line; ++row)
+                std::memcpy(&screen[size_t(logY + i * line + row) * width + logX], &logLines[size_t(row) * logW],
+                            size_t(logW) * 4);
+        }
+    };
+    drawLog(0);
+    // The clock: six digits of 5x7 blocks of 4 px at the bottom right of the header.
+    const int clockX = width - 200;
+    const int clockY = 18;
+    const auto drawClock = [&](int seconds) {
+        fill(clockX, clockY, 180, 28, 0x2b5797u);
+        const int digits[6] = {seconds / 36000 % 10, seconds / 3600 % 10, seconds / 600 % 6,
+                               seconds / 60 % 10, seconds / 10 % 6, seconds % 10};
+        for (int d = 0; d < 6; ++d) {
+            std::mt19937 glyph{uint32_t(digits[d] + 1)};
+            for (int gy = 0; gy < 7; ++gy)
+                for (int gx = 0; gx < 5; ++gx)
+                    if (glyph() & 1)
+                        fill(clockX + d * 28 + (d / 2) * 4 + gx * 4, clockY + gy * 4, 4, 4, 0xffffffu);
+        }
+    };
+    drawClock(0);
+    // The moving box's lane, below the log panel, and the box's picture.
+    const int laneX = 1140;
+    const int laneW = 740;
+    const int boxY = 820;
+    const int box = 160;
+    std::vector<uint32_t> background(screen.begin(), screen.end());
+    const auto drawBox = [&](int x) {
+        for (int row = 0; row < box; ++row)
+            for (int col = 0; col < box; ++col)
+                screen[size_t(boxY + row) * width + x + col] =
+                    ((row / 20 + col / 20) & 1) ? 0xe04030u : 0xf0c020u;
+    };
+    const auto clearBox = [&](int x) {
+        for (int row = 0; row < box; ++row)
+            std::memcpy(&screen[size_t(boxY + row) * width + x], &background[size_t(boxY + row) * width + x], box * 4);
+    };
+    int boxX = laneX;
+    int direction = 1;
+    drawBox(boxX);
+    putRect(w, screen, width, 0, 0, width, height);
+    xcb_flush(w.connection);
+
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start;
+    int logFirst = 0;
+    int shownSeconds = 0;
+    for (int frame = 1;; ++frame) {
+        // Above any window mapped since (the sharing browser's).
+        if (frame % 30 == 0) {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(w.connection, w.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        }
+        // The box: 8 px a frame at 30 frames a second, to and fro in its lane.
+        const int oldX = boxX;
+        boxX += direction * 8;
+        if (boxX < laneX || boxX + box > laneX + laneW) {
+            direction = -direction;
+            boxX = oldX + direction * 8;
+        }
+        clearBox(oldX);
+        drawBox(boxX);
+        const int left = std::min(oldX, boxX);
+        putRect(w, screen, width, left, boxY, box + std::abs(boxX - oldX), box);
+        const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
+        if (seconds != shownSeconds) {
+            shownSeconds = seconds;
+            drawClock(seconds);
+            putRect(w, screen, width, clockX, clockY, 180, 28);
+            drawLog(++logFirst);
+            putRect(w, screen, width, logX, logY, logW, logH);
+        }
+        xcb_flush(w.connection);
+        if (xcb_connection_has_error(w.connection))
+            return 1;
+        next += std::chrono::microseconds(33333);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+int paintNoise()
+{
+    const int width = 1920;
+    const int height = 1080;
+    Window w;
+    if (!openWindow(w, width, height, false))
+        return 1;
+    std::vector<uint32_t> screen(size_t(width) * height);
+    uint64_t state = 0x9e3779b97f4a7c15ull;
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0;; ++frame) {
+        if (frame % 30 == 0) {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(w.connection, w.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        }
+        for (uint32_t &pixel : screen) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            pixel = uint32_t(state) & 0xffffffu;
+        }
+        putRect(w, screen, width, 0, 0, width, height);
+        xcb_flush(w.connection);
+        if (xcb_connection_has_error(w.connection))
+            return 1;
+        next += std::chrono::microseconds(33333);
+        std::this_thread::sleep_until(next);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--clock") == 0)
-        return paintClock();
+        return paintClock(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1);
+    if (argc > 1 && std::strcmp(argv[1], "--desktop") == 0)
+        return paintDesktop();
+    if (argc > 1 && std::strcmp(argv[1], "--noise") == 0)
+        return paintNoise();
     return scrollPage(argc > 1 && std::strcmp(argv[1], "--still") == 0);
 }

@@ -7,6 +7,7 @@
 #include <obrtc/localtrack.h>
 #include <obrtc/mediacounters.h>
 #include <obrtc/sdpedits.h>
+#include <obrtc/stillframes.h>
 #include <obrtc/webrtccore.h>
 
 #include <QDebug>
@@ -137,6 +138,8 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId)
     front.frames = std::make_shared<FrameCounter>();
     front.sourced = std::make_shared<std::atomic<bool>>(false);
     countFramesInto(front.encoder, front.frames);
+    if (front.codec == QLatin1String("H264"))
+        StillFrames::attach(front.encoder);
     return front;
 }
 

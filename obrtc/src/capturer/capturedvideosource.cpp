@@ -2,6 +2,7 @@
 
 #include <obrtc/cameramanager.h>
 #include <obrtc/gstincludes.h>
+#include <obrtc/stillframes.h>
 #include <obrtc/videodevice.h>
 #include <obrtc/videotracksource.h>
 #include <obrtc/webrtccore.h>
@@ -47,6 +48,13 @@ public:
         const int h = i420->height();
         if (w != m_width || h != m_height)
             setCaps(w, h);
+        // The same picture again (a still screen): the same number, so that the send bin need not
+        // encode it again.
+        const bool again = !m_lastPicture.expired() && m_lastPicture.lock() == i420;
+        if (!again) {
+            m_lastPicture = i420;
+            m_pictureNumber = StillFrames::newPicture();
+        }
         // The buffer holds a reference to the picture: no copy on the way to the encoder.
         auto *hold = new std::shared_ptr<const I420Buffer>(i420);
         GstBuffer *buffer = gst_buffer_new_wrapped_full(
@@ -61,6 +69,7 @@ public:
         gint strides[GST_VIDEO_MAX_PLANES] = {i420->StrideY(), i420->StrideU(), i420->StrideV(), 0};
         gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_I420, guint(w),
                                        guint(h), 3, offsets, strides);
+        StillFrames::markPicture(buffer, m_pictureNumber);
         gst_app_src_push_buffer(GST_APP_SRC(m_appsrc), buffer);
     }
 
@@ -70,6 +79,8 @@ private:
     int m_fps;
     int m_width = 0;
     int m_height = 0;
+    std::weak_ptr<const I420Buffer> m_lastPicture;
+    uint64_t m_pictureNumber = 0;
 };
 
 VideoDevice fixedDevice(const QString &name, const QString &id)
