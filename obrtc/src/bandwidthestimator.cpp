@@ -9,6 +9,18 @@ namespace obrtc {
 namespace {
 
 const double GrowthPerSecond = 1.08;
+// A path that has shown no sign of congestion (no cut, loss under 2 %, a queue that does not
+// grow, no drain) for CalmMs has more room than the rate found at the last cut: the growth then
+// speeds up, within a further second, to FastGrowthPerSecond. A limit that goes is found within
+// seconds instead of the half-minute 8 % a second would take from a quarter of the cap; a held
+// limit cuts again long before the growth speeds up (its cut leaves the rate 15 % under it).
+const qint64 CalmMs = 2000;
+const qint64 SpeedUpMs = 1000;
+const double FastGrowthPerSecond = 2.0;
+// The deepest single delay-based cut: to 85 % of what arrived, but no lower than 85 % of this
+// share of the rate (a window measures the path roughly; the paced sending keeps it from holding
+// a burst's head only).
+const double DeepestCut = 0.25;
 const double LowLoss = 0.02;
 const double HighLoss = 0.10;
 const double DelayBackOff = 0.85;
@@ -76,7 +88,11 @@ bool BandwidthEstimator::update(const Report &report)
     const qint64 now = report.nowMs;
     const double elapsed = m_lastUpdateMs < 0 ? 0.0 : double(std::clamp(now - m_lastUpdateMs, qint64(0), MaxStepMs));
     m_lastUpdateMs = now;
-    const double growth = std::pow(GrowthPerSecond, elapsed / 1000.0);
+    const double calmMs = std::max(0.0, m_calmMs - CalmMs);
+    const double perSecond = GrowthPerSecond
+        + (FastGrowthPerSecond - GrowthPerSecond) * std::min(1.0, calmMs / double(SpeedUpMs));
+    const double growth = std::pow(perSecond, elapsed / 1000.0);
+    m_calmMs += elapsed;
     if (report.roundTripMs > 0)
         m_roundTripMs = report.roundTripMs;
     const int before = targetKbps();
@@ -110,11 +126,10 @@ bool BandwidthEstimator::update(const Report &report)
     switch (m_usage) {
     case Usage::Over:
         if (mayDecrease(now, m_roundTripMs + DelayDecreaseIntervalMs, MinDecreaseIntervalMs)) {
-            // What arrived over one feedback window is a rough measure (a window may hold a
-            // burst's head only, or mostly packets a full queue dropped): one cut takes at most
-            // half the rate.
+            // What arrived over one feedback window is a rough measure (it may hold mostly
+            // packets a full queue dropped): one cut takes at most three quarters of the rate.
             const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
-            m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, 0.5 * before, double(before)));
+            m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, DeepestCut * before, double(before)));
             decreased = true;
         }
         break;
@@ -136,6 +151,11 @@ bool BandwidthEstimator::update(const Report &report)
     } else {
         m_lossBased *= growth;
     }
+    // Any sign of congestion ends the calm.
+    const bool growing = report.hasDelay && report.queueGrowthMs > overuseThresholdMs() / 2;
+    if (decreased || growing || shortfall || m_usage != Usage::Normal
+        || (report.lossFraction >= LowLoss))
+        m_calmMs = 0;
     if (decreased) {
         m_lastDecreaseMs = now;
         // What was sent before the cut says nothing of the encoder against the new target.

@@ -11,13 +11,15 @@ namespace obrtc {
 //   against the send times (a queue builds on the path), or the receiver got much less than
 //   was sent over the same window (the path carries less than it is given: a full queue drops
 //   the rest), at two looks in a row, the rate drops at once to 85 % of what the receiver got
-//   (but by no more than half at once); while the delay is steady it grows by 8 % a second;
+//   (but by no more than three quarters at once); while the delay is steady it grows by 8 % a
+//   second, and after 2 s without any sign of congestion (see m_calmMs) faster and faster, up to
+//   twice a second within one more second: a limit that has gone is found within seconds;
 //   while the queue drains it holds (see OveruseThresholdMs; a receiver whose arrival times
 //   swing both ways, a busy machine's, raises the threshold to 2.5 times the usual swing, up
 //   to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
-//   2 % loss it grows by 8 % a second, from 2 to 10 % it holds, above 10 % it is cut by
-//   (1 - loss / 2).
+//   2 % loss it grows as the delay-based rate does, from 2 to 10 % it holds, above 10 % it is
+//   cut by (1 - loss / 2).
 // Decreases come at most once per round trip (and at least 300 ms apart; a delay-based one
 // 800 ms more, the time its effect takes to show in the feedback), so that one congestion
 // episode is answered once, not at every report that still shows it.
@@ -108,6 +110,7 @@ private:
     int m_scaleStep = 0;
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
+    double m_calmMs = 0; // how long the reports have shown no sign of congestion
 public:
     static constexpr double MaxEncoderShare = 0.9;
     static constexpr double MinEncoderShare = 0.4;
