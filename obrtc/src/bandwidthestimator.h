@@ -13,16 +13,17 @@ namespace obrtc {
 //   the rest), at two looks in a row, the rate drops at once to 85 % of what the receiver got
 //   (but by no more than three quarters at once); while the delay is steady it grows by 8 % a
 //   second, and after 2 s without any sign of congestion (see m_calmMs) faster and faster, up to
-//   twice a second within one more second: a limit that has gone is found within seconds;
+//   1.7 times a second within one more second (but no further than 1.25 times what arrived): a limit
+//   that has gone is found within seconds;
 //   while the queue drains it holds (see OveruseThresholdMs; a receiver whose arrival times
 //   swing both ways, a busy machine's, raises the threshold to 2.5 times the usual swing, up
 //   to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
 //   2 % loss it grows as the delay-based rate does, from 2 to 10 % it holds, above 10 % it is
 //   cut by (1 - loss / 2).
-// Decreases come at most once per round trip (and at least 300 ms apart; a delay-based one
-// 800 ms more, the time its effect takes to show in the feedback), so that one congestion
-// episode is answered once, not at every report that still shows it.
+// Decreases come at most once per round trip (and at least 300 ms apart; after a delay-based one
+// 1.5 s more, the time its effect takes to show in the feedback), so that one congestion episode
+// is answered once, not at every report that still shows it.
 // Pure arithmetic: the caller feeds reports with their time and reads the target back.
 class BandwidthEstimator
 {
@@ -105,6 +106,7 @@ private:
     double m_swingMs = OveruseThresholdMs / 2.5; // the usual size of a window's queue growth
     qint64 m_lastUpdateMs = -1;
     qint64 m_lastDecreaseMs = -1;
+    bool m_lastDecreaseByDelay = false;
     double m_roundTripMs = 100;
     int m_reported; // the target last reported as changed
     int m_scaleStep = 0;

@@ -254,15 +254,21 @@ void SendRateControl::look()
                 report.queueGrowthMs += double(deltaOfDelta) * double(packetsReceived - 1) / 1e6;
                 // What arrived of what was sent over the window. The window's own received
                 // bitrate is taken over the receiver's times of its first and last packets,
-                // which a sender that skips frames and sends the next one in a burst makes
-                // several times too long: the share of the packets that arrived is the sounder
-                // measure.
+                // which a burst of packets makes several times too long (or too short): the
+                // share of the packets that arrived is the other measure.
                 if (gst_structure_get_double(twcc, "packet-loss-pct", &lossPercent) && lossPercent >= 0)
                     twccLoss = std::max(twccLoss, lossPercent / 100.0);
+                // The share counts the packets still queued on the path at the window's end as
+                // lost, and so reads low while a queue builds; paced, the packets arrive spread
+                // out and the window's own received bitrate is sound: the larger of the two,
+                // never more than was sent.
                 if (gst_structure_get_uint(twcc, "bitrate-sent", &bitrateSent)) {
                     const double arrived = 1.0 - std::clamp(lossPercent, 0.0, 100.0) / 100.0;
+                    double receivedBps = double(bitrateSent) * arrived;
+                    if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived))
+                        receivedBps = std::min(double(bitrateSent), std::max(receivedBps, double(bitrateReceived)));
                     report.windowSentKbps = std::max(report.windowSentKbps, 0) + int(bitrateSent / 1000);
-                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateSent / 1000 * arrived);
+                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(receivedBps / 1000);
                 } else if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived)) {
                     report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateReceived / 1000);
                 }

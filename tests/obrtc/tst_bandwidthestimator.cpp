@@ -66,12 +66,14 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{900, 100, 0.0, 40.0, 2000}} << 1700 << 1;
     QTest::newRow("path carrying under half of what was sent: 85 % of what arrived")
         << 4000 << QList<Phase>{{400, 200, 0.0, 0.0, 2900, -1, 6000}} << 2465 << 1;
+    QTest::newRow("a growing queue while most arrives: 85 % of 90 % of what was sent")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 1400, -1, 2200}} << 1683 << 1;
     QTest::newRow("one short window is no overuse")
         << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1000, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
     QTest::newRow("10 % random loss is no shortfall")
         << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
     QTest::newRow("a dropping queue: the first cut at most three quarters, the next after the turn-around")
-        << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 600, -1, 5000}, {1200, 200, 0.0, 0.0, 600, -1, 3000}}
+        << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 600, -1, 5000}, {1800, 200, 0.0, 0.0, 600, -1, 3000}}
         << 510 << 1;
     QTest::newRow("a dropping queue at a limit a quarter of the rate: one cut under it")
         << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 2000, -1, 7200}} << 1700 << 1;
@@ -80,14 +82,22 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("overuse with next to nothing arriving: three quarters at once")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 100}} << 850 << 1;
     QTest::newRow("overuse goes on: cut again once the first could show")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 40.0, 1700}} << 1445 << 1;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, 40.0, 1700}} << 1445 << 1;
+    QTest::newRow("overuse goes on: no second cut before the first could show")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1200, 200, 0.0, 40.0, 1700}} << 1700 << 1;
+    QTest::newRow("the receiver's loss of the same congestion: no cut of its own")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.3, 0.0, 1700}}
+        << int(std::lround(1700 * 1.08)) << 2;
     QTest::newRow("draining queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {2000, 200, 0.0, 0.0, 1700}}
         << int(std::lround(1700 * std::pow(1.08, 2.0))) << 2;
-    QTest::newRow("calm for longer: the growth speeds up, back at the cap within 4 s")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 1700}} << 4000 << 0;
+    QTest::newRow("calm for longer: the growth speeds up, back at the cap within 5 s")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 3300}} << 4000 << 0;
+    QTest::newRow("calm, but little arrives: 8 % a second")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 1300}}
+        << int(std::lround(1700 * std::pow(1.08, 4.0))) << 2;
     QTest::newRow("a queue growing a little keeps the growth at 8 % a second")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 15.0, 1700}}
         << int(std::lround(1700 * std::pow(1.08, 4.0))) << 2;
