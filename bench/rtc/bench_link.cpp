@@ -166,6 +166,9 @@ public:
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         int size = 8 << 20;
         setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        // The kernel's time of each packet: a capture thread short of CPU reads them late, in lumps.
+        int on = 1;
+        setsockopt(m_socket, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
         if (bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
             perror("bind packet socket");
             return false;
@@ -198,10 +201,18 @@ private:
     void run()
     {
         unsigned char buffer[65536];
+        char control[256];
         while (!m_stop) {
             sockaddr_ll from{};
-            socklen_t length = sizeof from;
-            const ssize_t size = recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &length);
+            iovec vector{buffer, sizeof buffer};
+            msghdr message{};
+            message.msg_name = &from;
+            message.msg_namelen = sizeof from;
+            message.msg_iov = &vector;
+            message.msg_iovlen = 1;
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+            const ssize_t size = recvmsg(m_socket, &message, 0);
             // A socket of one protocol sees the packets as the loopback receives them (once each).
             if (size < 28 || from.sll_pkttype != PACKET_HOST)
                 continue;
@@ -210,10 +221,13 @@ private:
             if (ip->protocol != IPPROTO_UDP || size < 512 || size <= header + 8)
                 continue;
             const unsigned char first = buffer[header + 8];
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
+            timespec at{};
+            for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+                if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_TIMESTAMPNS)
+                    memcpy(&at, CMSG_DATA(header), sizeof at);
+            }
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_packets.push_back({qint64(now.tv_sec) * 1000000000 + now.tv_nsec, int(size), (first & 0xc0) == 0x80});
+            m_packets.push_back({qint64(at.tv_sec) * 1000000000 + at.tv_nsec, int(size), (first & 0xc0) == 0x80});
         }
     }
     int m_socket = -1;

@@ -33,9 +33,9 @@ const double DelayBackOff = 0.85;
 const qint64 MinDecreaseIntervalMs = 300;
 // A cut of the delay-based rate shows in the feedback only once the encoder has sent at the new
 // rate, the queue it left on the path (up to a quarter of a second) has drained and the engine's
-// feedback windows, which lag the packets they measure by about half a second, hold packets sent
-// since: cuts before that answer the same queue again, and so does a loss-based cut from the
-// receiver reports of that time.
+// feedback windows, which lag the packets they measure, hold packets sent since: cuts before that
+// answer the same queue again (0.8 s let a second cut take the rate to a quarter of a limit), and
+// so does a loss-based cut from the receiver reports of that time.
 const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
