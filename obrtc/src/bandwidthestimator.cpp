@@ -122,7 +122,8 @@ bool BandwidthEstimator::update(const Report &report)
         const double threshold = overuseThresholdMs();
         if (report.queueGrowthMs > threshold || shortfall) {
             ++m_overuseCount;
-            m_usage = m_overuseCount >= OveruseReports ? Usage::Over : m_usage;
+            const bool severe = shortfall && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
+            m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
             m_usage = report.queueGrowthMs < -threshold ? Usage::Under : Usage::Normal;

@@ -10,14 +10,13 @@ namespace obrtc {
 // - delay-based, from transport-wide feedback: when the receiver's inter-arrival times grow
 //   against the send times (a queue builds on the path), or the receiver got much less than
 //   was sent over the same window (the path carries less than it is given: a full queue drops
-//   the rest), at two looks in a row, the rate drops at once to 85 % of what the receiver got
-//   (but by no more than three quarters at once); while the delay is steady it grows by 8 % a
-//   second, and after 2 s without any sign of congestion (see m_calmMs) faster and faster, up to
-//   1.7 times a second within one more second (but no further than 1.25 times what arrived): a limit
-//   that has gone is found within seconds;
-//   while the queue drains it holds (see OveruseThresholdMs; a receiver whose arrival times
-//   swing both ways, a busy machine's, raises the threshold to 2.5 times the usual swing, up
-//   to 100 ms);
+//   the rest), at two looks in a row (at one when under a third arrived), the rate drops at
+//   once to 85 % of what the receiver got (but by no more than three quarters at once); while
+//   the delay is steady it grows by 8 % a second, and after 2 s without any sign of congestion
+//   (see m_calmMs) faster, up to 1.7 times a second within one more second, but no further
+//   than 1.25 times what arrived: a limit that has gone is found sooner; while the queue
+//   drains it holds (see OveruseThresholdMs; a receiver whose arrival times swing both ways, a
+//   busy machine's, raises the threshold to 2.5 times the usual swing, up to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
 //   2 % loss it grows as the delay-based rate does, from 2 to 10 % it holds, above 10 % it is
 //   cut by (1 - loss / 2).
@@ -91,6 +90,9 @@ public:
     static constexpr double MaxOveruseThresholdMs = 100.0;
     static constexpr double ShortfallShare = 0.5;
     static constexpr int OveruseReports = 2;
+    // A window that carried under this share of what was sent is overuse at once: paced, no
+    // burst makes a window look like that, only a queue dropping most of what comes.
+    static constexpr double SevereShortfallShare = 0.35;
     static constexpr double Scales[] = {1.0, 0.75, 0.5, 1.0 / 3.0, 0.25};
 
 private:

@@ -69,7 +69,9 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("a growing queue while most arrives: 85 % of 90 % of what was sent")
         << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 1400, -1, 2200}} << 1683 << 1;
     QTest::newRow("one short window is no overuse")
-        << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1000, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
+        << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1800, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
+    QTest::newRow("one window carrying under a third: cut at once")
+        << 8000 << QList<Phase>{{200, 200, 0.0, 0.0, 2000, -1, 7200}} << 1700 << 1;
     QTest::newRow("10 % random loss is no shortfall")
         << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
     QTest::newRow("a dropping queue: the first cut at most three quarters, the next after the turn-around")
