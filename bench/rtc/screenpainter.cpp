@@ -4,6 +4,8 @@
 //   blocks that scrolls by 4 pixels 30 times a second, as a document being read through;
 // - with --still: the same page standing still (painted a few times after the window is mapped,
 //   then left alone: nothing on the screen changes);
+// - with --busy (the limited-link bench): the scrolling page with a 640x360 block of noise in
+//   it, new noise every frame (content that does not compress: more than any limit asks for);
 // - with --clock [ms] (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
 //   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond (or every [ms]
 //   milliseconds, the screen still in between);
@@ -88,7 +90,7 @@ int paintClock(int intervalMs)
     }
 }
 
-int scrollPage(bool still)
+int scrollPage(bool still, bool busy)
 {
     const int width = 1280;
     const int height = 720;
@@ -139,6 +141,19 @@ int scrollPage(bool still)
             xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, width, rows, 0, y, 0, screen->root_depth,
                           uint32_t(width * rows * 4),
                           reinterpret_cast<const uint8_t *>(&page[size_t(offset + y) * width]));
+        }
+        if (busy) {
+            const int noiseWidth = 640;
+            const int noiseHeight = 360;
+            static std::vector<uint32_t> noise(size_t(noiseWidth) * noiseHeight);
+            for (uint32_t &pixel : noise)
+                pixel = uint32_t(random()) & 0xffffffu;
+            for (int y = 0; y < noiseHeight; y += band) {
+                const int rows = std::min(band, noiseHeight - y);
+                xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, noiseWidth, rows, 320, 180 + y, 0,
+                              screen->root_depth, uint32_t(noiseWidth * rows * 4),
+                              reinterpret_cast<const uint8_t *>(&noise[size_t(y) * noiseWidth]));
+            }
         }
         xcb_flush(connection);
         if (xcb_connection_has_error(connection))
@@ -344,5 +359,5 @@ int main(int argc, char **argv)
         return paintDesktop();
     if (argc > 1 && std::strcmp(argv[1], "--noise") == 0)
         return paintNoise();
-    return scrollPage(argc > 1 && std::strcmp(argv[1], "--still") == 0);
+    return scrollPage(argc > 1 && std::strcmp(argv[1], "--still") == 0, argc > 1 && std::strcmp(argv[1], "--busy") == 0);
 }

@@ -9,14 +9,34 @@ namespace obrtc {
 namespace {
 
 const double GrowthPerSecond = 1.08;
+// A path that has shown no sign of congestion (no cut, loss under 2 %, a queue that does not
+// grow, no drain) for CalmMs has more room than the rate found at the last cut: the growth then
+// speeds up, within a further second, to FastGrowthPerSecond. A limit that goes is found within
+// seconds instead of the half-minute 8 % a second would take from a quarter of the cap; a held
+// limit cuts again long before the growth speeds up (its cut leaves the rate 15 % under it).
+const qint64 CalmMs = 2000;
+const qint64 SpeedUpMs = 1000;
+const double FastGrowthPerSecond = 1.7;
+// The faster growth goes no further than this many times what arrived: a sender that uses little
+// of the rate (an encoder under its bitrate) learns nothing of the path by it, and a rate run up
+// far beyond what was tried overflows the path's queue as soon as the encoder takes it up.
+const double FastGrowthOverReceived = 1.25;
+// The deepest single delay-based cut: to 85 % of what arrived, but no lower than 85 % of this
+// share of the rate (a window measures the path roughly; the paced sending keeps it from holding
+// a burst's head only).
+const double DeepestCut = 0.25;
+// A growing queue without a shortfall: the path carries at least this share of what was sent.
+const double QueuedShare = 0.9;
 const double LowLoss = 0.02;
 const double HighLoss = 0.10;
 const double DelayBackOff = 0.85;
 const qint64 MinDecreaseIntervalMs = 300;
 // A cut of the delay-based rate shows in the feedback only once the encoder has sent at the new
-// rate, the queue it left on the path has drained and a feedback window (300 ms) of packets sent
-// since has come back: cuts before that answer the same queue again.
-const qint64 DelayDecreaseIntervalMs = 800;
+// rate, the queue it left on the path (up to a quarter of a second) has drained and the engine's
+// feedback windows, which lag the packets they measure, hold packets sent since: cuts before that
+// answer the same queue again (0.8 s let a second cut take the rate to a quarter of a limit), and
+// so does a loss-based cut from the receiver reports of that time.
+const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
@@ -76,7 +96,18 @@ bool BandwidthEstimator::update(const Report &report)
     const qint64 now = report.nowMs;
     const double elapsed = m_lastUpdateMs < 0 ? 0.0 : double(std::clamp(now - m_lastUpdateMs, qint64(0), MaxStepMs));
     m_lastUpdateMs = now;
-    const double growth = std::pow(GrowthPerSecond, elapsed / 1000.0);
+    const double calmMs = std::max(0.0, m_calmMs - CalmMs);
+    const double perSecond = GrowthPerSecond
+        + (FastGrowthPerSecond - GrowthPerSecond) * std::min(1.0, calmMs / double(SpeedUpMs));
+    const double slowGrowth = std::pow(GrowthPerSecond, elapsed / 1000.0);
+    const double fastGrowth = std::pow(perSecond, elapsed / 1000.0);
+    const auto grown = [&](double rate) {
+        if (fastGrowth <= slowGrowth || report.receivedKbps <= 0)
+            return rate * slowGrowth;
+        return std::max(rate * slowGrowth,
+                        std::min(rate * fastGrowth, FastGrowthOverReceived * report.receivedKbps + 10.0));
+    };
+    m_calmMs += elapsed;
     if (report.roundTripMs > 0)
         m_roundTripMs = report.roundTripMs;
     const int before = targetKbps();
@@ -91,7 +122,8 @@ bool BandwidthEstimator::update(const Report &report)
         const double threshold = overuseThresholdMs();
         if (report.queueGrowthMs > threshold || shortfall) {
             ++m_overuseCount;
-            m_usage = m_overuseCount >= OveruseReports ? Usage::Over : m_usage;
+            const bool severe = shortfall && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
+            m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
             m_usage = report.queueGrowthMs < -threshold ? Usage::Under : Usage::Normal;
@@ -110,16 +142,21 @@ bool BandwidthEstimator::update(const Report &report)
     switch (m_usage) {
     case Usage::Over:
         if (mayDecrease(now, m_roundTripMs + DelayDecreaseIntervalMs, MinDecreaseIntervalMs)) {
-            // What arrived over one feedback window is a rough measure (a window may hold a
-            // burst's head only, or mostly packets a full queue dropped): one cut takes at most
-            // half the rate.
-            const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
-            m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, 0.5 * before, double(before)));
+            // What arrived over one feedback window is a rough measure (it may hold mostly
+            // packets a full queue dropped): one cut takes at most three quarters of the rate.
+            // A queue that grows while most of what was sent arrives says the path carries a
+            // little less than was sent: the packets still queued at the window's end make what
+            // arrived read low then.
+            double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
+            if (!shortfall && report.windowSentKbps > 0)
+                base = std::max(base, QueuedShare * report.windowSentKbps);
+            m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, DeepestCut * before, double(before)));
             decreased = true;
+            m_lastDecreaseByDelay = true;
         }
         break;
     case Usage::Normal:
-        m_delayBased *= growth;
+        m_delayBased = grown(m_delayBased);
         break;
     case Usage::Under:
         break; // the queue drains at this rate: wait for it
@@ -127,15 +164,23 @@ bool BandwidthEstimator::update(const Report &report)
 
     // Loss.
     if (report.lossFraction >= 0) {
+        const double afterDelayCut = m_lastDecreaseByDelay ? DelayDecreaseIntervalMs : 0;
         if (report.lossFraction < LowLoss) {
-            m_lossBased *= growth;
-        } else if (report.lossFraction > HighLoss && mayDecrease(now, m_roundTripMs, MinDecreaseIntervalMs)) {
+            m_lossBased = grown(m_lossBased);
+        } else if (report.lossFraction > HighLoss
+                   && mayDecrease(now, m_roundTripMs + afterDelayCut, MinDecreaseIntervalMs)) {
             m_lossBased = std::min(m_lossBased, double(before) * (1.0 - report.lossFraction / 2.0));
             decreased = true;
+            m_lastDecreaseByDelay = false;
         }
     } else {
-        m_lossBased *= growth;
+        m_lossBased = grown(m_lossBased);
     }
+    // Any sign of congestion ends the calm.
+    const bool growing = report.hasDelay && report.queueGrowthMs > overuseThresholdMs() / 2;
+    if (decreased || growing || shortfall || m_usage != Usage::Normal
+        || (report.lossFraction >= LowLoss))
+        m_calmMs = 0;
     if (decreased) {
         m_lastDecreaseMs = now;
         // What was sent before the cut says nothing of the encoder against the new target.

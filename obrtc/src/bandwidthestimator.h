@@ -10,17 +10,19 @@ namespace obrtc {
 // - delay-based, from transport-wide feedback: when the receiver's inter-arrival times grow
 //   against the send times (a queue builds on the path), or the receiver got much less than
 //   was sent over the same window (the path carries less than it is given: a full queue drops
-//   the rest), at two looks in a row, the rate drops at once to 85 % of what the receiver got
-//   (but by no more than half at once); while the delay is steady it grows by 8 % a second;
-//   while the queue drains it holds (see OveruseThresholdMs; a receiver whose arrival times
-//   swing both ways, a busy machine's, raises the threshold to 2.5 times the usual swing, up
-//   to 100 ms);
+//   the rest), at two looks in a row (at one when under a third arrived), the rate drops at
+//   once to 85 % of what the receiver got (but by no more than three quarters at once); while
+//   the delay is steady it grows by 8 % a second, and after 2 s without any sign of congestion
+//   (see m_calmMs) faster, up to 1.7 times a second within one more second, but no further
+//   than 1.25 times what arrived: a limit that has gone is found sooner; while the queue
+//   drains it holds (see OveruseThresholdMs; a receiver whose arrival times swing both ways, a
+//   busy machine's, raises the threshold to 2.5 times the usual swing, up to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
-//   2 % loss it grows by 8 % a second, from 2 to 10 % it holds, above 10 % it is cut by
-//   (1 - loss / 2).
-// Decreases come at most once per round trip (and at least 300 ms apart; a delay-based one
-// 800 ms more, the time its effect takes to show in the feedback), so that one congestion
-// episode is answered once, not at every report that still shows it.
+//   2 % loss it grows as the delay-based rate does, from 2 to 10 % it holds, above 10 % it is
+//   cut by (1 - loss / 2).
+// Decreases come at most once per round trip (and at least 300 ms apart; after a delay-based one
+// 1.5 s more, the time its effect takes to show in the feedback), so that one congestion episode
+// is answered once, not at every report that still shows it.
 // Pure arithmetic: the caller feeds reports with their time and reads the target back.
 class BandwidthEstimator
 {
@@ -88,6 +90,9 @@ public:
     static constexpr double MaxOveruseThresholdMs = 100.0;
     static constexpr double ShortfallShare = 0.5;
     static constexpr int OveruseReports = 2;
+    // A window that carried under this share of what was sent is overuse at once: paced, no
+    // burst makes a window look like that, only a queue dropping most of what comes.
+    static constexpr double SevereShortfallShare = 0.35;
     static constexpr double Scales[] = {1.0, 0.75, 0.5, 1.0 / 3.0, 0.25};
 
 private:
@@ -103,11 +108,13 @@ private:
     double m_swingMs = OveruseThresholdMs / 2.5; // the usual size of a window's queue growth
     qint64 m_lastUpdateMs = -1;
     qint64 m_lastDecreaseMs = -1;
+    bool m_lastDecreaseByDelay = false;
     double m_roundTripMs = 100;
     int m_reported; // the target last reported as changed
     int m_scaleStep = 0;
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
+    double m_calmMs = 0; // how long the reports have shown no sign of congestion
 public:
     static constexpr double MaxEncoderShare = 0.9;
     static constexpr double MinEncoderShare = 0.4;

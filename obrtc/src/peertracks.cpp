@@ -16,6 +16,7 @@ PeerTracks::PeerTracks(PeerConfig &config, VideoCapturerListenerImpl *listener, 
         m_send.setVideoScale(scale);
     })
 {
+    m_send.setPacer(m_rateControl.pacer());
     connect(&m_statistics, &PeerStatistics::localReportCompleted, this, &PeerTracks::localReportCompleted);
     connect(&m_statistics, &PeerStatistics::remoteReportCompleted, this, &PeerTracks::remoteReportCompleted);
 }

@@ -6,6 +6,7 @@
 #include <obrtc/gstbin.h>
 #include <obrtc/gstincludes.h>
 #include <obrtc/sdpedits.h>
+#include <obrtc/sendpacer.h>
 #include <obrtc/webrtccore.h>
 
 #include <QDebug>
@@ -26,6 +27,8 @@ namespace obrtc {
 struct RetransmissionBudget
 {
     std::atomic<int> kbps{0};
+    // What passes counts against the pacing of the connection's media.
+    std::shared_ptr<SendPacer> pacer;
     // Used on the streaming thread only.
     QSet<guint> payloadTypes;
     double tokensBytes = 0;
@@ -121,6 +124,8 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
         return GST_PAD_PROBE_DROP;
     }
     budget->tokensBytes -= size;
+    if (budget->pacer)
+        budget->pacer->spend(qint64(size));
     return GST_PAD_PROBE_OK;
 }
 
@@ -154,6 +159,7 @@ void SendRateControl::limitRetransmissions(GstElement *rtpbin)
             return false;
         g_object_set(element, "max-size-time", guint(RetransmitWithinMs), nullptr);
         budget->kbps = m_retransmissionKbps;
+        budget->pacer = m_pacer;
         gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, spendBudget, new std::shared_ptr<RetransmissionBudget>(budget),
                           [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); });
         gst_object_unref(pad);
@@ -169,6 +175,8 @@ SendRateControl::SendRateControl(Apply apply, QObject *parent)
     , m_cap(0)
 {
     m_estimator = std::make_unique<BandwidthEstimator>(defaultCap());
+    m_pacer = std::make_shared<SendPacer>();
+    m_pacer->setRateKbps(m_estimator->targetKbps());
     m_timer.setInterval(LookIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &SendRateControl::look);
     m_clock.start();
@@ -185,6 +193,7 @@ void SendRateControl::setConnection(GstElement *webrtc)
     m_lastOctetsMs = -1;
     m_budgets.clear();
     m_estimator = std::make_unique<BandwidthEstimator>(m_cap > 0 ? m_cap : defaultCap());
+    m_pacer->setRateKbps(m_estimator->targetKbps());
     if (webrtc)
         m_timer.start();
     else
@@ -197,6 +206,7 @@ void SendRateControl::setCap(int kbps)
         return;
     m_cap = kbps;
     m_estimator->setCap(kbps);
+    m_pacer->setRateKbps(m_estimator->targetKbps());
     m_apply(m_estimator->encoderKbps(), m_estimator->scale());
 }
 
@@ -244,15 +254,21 @@ void SendRateControl::look()
                 report.queueGrowthMs += double(deltaOfDelta) * double(packetsReceived - 1) / 1e6;
                 // What arrived of what was sent over the window. The window's own received
                 // bitrate is taken over the receiver's times of its first and last packets,
-                // which a sender that skips frames and sends the next one in a burst makes
-                // several times too long: the share of the packets that arrived is the sounder
-                // measure.
+                // which a burst of packets makes several times too long (or too short): the
+                // share of the packets that arrived is the other measure.
                 if (gst_structure_get_double(twcc, "packet-loss-pct", &lossPercent) && lossPercent >= 0)
                     twccLoss = std::max(twccLoss, lossPercent / 100.0);
+                // The share counts the packets still queued on the path at the window's end as
+                // lost, and so reads low while a queue builds; paced, the packets arrive spread
+                // out and the window's own received bitrate is sound: the larger of the two,
+                // never more than was sent.
                 if (gst_structure_get_uint(twcc, "bitrate-sent", &bitrateSent)) {
                     const double arrived = 1.0 - std::clamp(lossPercent, 0.0, 100.0) / 100.0;
+                    double receivedBps = double(bitrateSent) * arrived;
+                    if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived))
+                        receivedBps = std::min(double(bitrateSent), std::max(receivedBps, double(bitrateReceived)));
                     report.windowSentKbps = std::max(report.windowSentKbps, 0) + int(bitrateSent / 1000);
-                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateSent / 1000 * arrived);
+                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(receivedBps / 1000);
                 } else if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived)) {
                     report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateReceived / 1000);
                 }
@@ -327,6 +343,7 @@ void SendRateControl::look()
     m_retransmissionKbps = std::max(1, int(m_estimator->targetKbps() * RetransmissionShare));
     for (const auto &budget : m_budgets)
         budget->kbps = m_retransmissionKbps;
+    m_pacer->setRateKbps(m_estimator->targetKbps());
     m_apply(m_estimator->encoderKbps(), m_estimator->scale());
 }
 

@@ -16,6 +16,7 @@ typedef struct _GstElement GstElement;
 namespace obrtc {
 
 struct RetransmissionBudget;
+class SendPacer;
 
 // Congestion control of one connection's video: five times a second it reads what the
 // receiver reported (the transport-wide feedback's windowed statistics and the report blocks
@@ -40,6 +41,8 @@ public:
     void setCap(int kbps);
     int capKbps() const { return m_estimator->capKbps(); }
     int targetKbps() const { return m_estimator->targetKbps(); }
+    // The pacer of the connection's media, at the target rate (retransmissions count against it).
+    const std::shared_ptr<SendPacer> &pacer() const { return m_pacer; }
     double scale() const { return m_estimator->scale(); }
 
     // Looks now (the timer does it on its own).
@@ -52,6 +55,7 @@ private:
 
     Apply m_apply;
     std::unique_ptr<BandwidthEstimator> m_estimator;
+    std::shared_ptr<SendPacer> m_pacer;
     QTimer m_timer;
     QElapsedTimer m_clock;
     GstElement *m_webrtc = nullptr; // not owned; valid while set

@@ -7,6 +7,7 @@
 #include <obrtc/localtrack.h>
 #include <obrtc/mediacounters.h>
 #include <obrtc/sdpedits.h>
+#include <obrtc/sendpacer.h>
 #include <obrtc/stillframes.h>
 #include <obrtc/webrtccore.h>
 
@@ -95,7 +96,7 @@ void SendTracks::clear()
     m_screenReserve.reset();
 }
 
-SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId)
+SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId, const std::shared_ptr<SendPacer> &pacer)
 {
     Bin front;
     front.ssrc = guint(g_random_int_range(1, G_MAXINT32));
@@ -130,6 +131,8 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId)
                      front.tail, nullptr);
     gst_element_link_many(queue, convert, front.scaler, front.format, front.encoder, payloader, front.tail, nullptr);
     GstPad *tailSrc = gst_element_get_static_pad(front.tail, "src");
+    // The packets leave at the connection's pace (see SendPacer).
+    SendPacer::attach(pacer, tailSrc);
     gst_element_add_pad(front.bin, gst_ghost_pad_new("src", tailSrc));
     gst_object_unref(tailSrc);
     GstPad *queueSink = gst_element_get_static_pad(queue, "sink");
@@ -169,7 +172,7 @@ void SendTracks::prepareVideo()
     // their own meanwhile (nothing is read from the screen before a track is added).
     m_screenReserve.reset(); // one taken before is empty: a new one is made
     m_screenReserve = ScreenCaptureReserve::hold();
-    Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps, m_transportCcId);
+    Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps, m_transportCcId, m_pacer);
     if (!front.bin)
         return;
     // In the pipeline from now on, unlinked: adding it there later would wait for the encoder
@@ -277,7 +280,7 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
             m_prepared = Bin();
         } else {
             dispose(m_prepared);
-            send = videoFront(kbps, fps, m_transportCcId);
+            send = videoFront(kbps, fps, m_transportCcId, m_pacer);
         }
         // A screen track's capture takes the reserve on its own thread, at its first frame, which
         // may come after this: it stays held until then (taking it empties it). Any other video

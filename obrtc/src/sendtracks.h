@@ -15,6 +15,7 @@ typedef struct _GstPad GstPad;
 namespace obrtc {
 
 class ScreenCaptureReserve;
+class SendPacer;
 class VideoCapturerListenerImpl;
 struct FrameCounter;
 
@@ -30,6 +31,8 @@ public:
 
     // The connection the bins go on; setting another one forgets the bins of the last.
     void setConnection(GstElement *pipeline, GstElement *webrtc);
+    // The pacer of the connection's video: every video bin made from now on sends through it.
+    void setPacer(std::shared_ptr<SendPacer> pacer) { m_pacer = std::move(pacer); }
 
     // Builds the front of a video send bin (up to the encoder) and gives it the caps of a screen
     // picture and one black picture, which it encodes and drops, so that the encoder has done its
@@ -102,7 +105,7 @@ private:
     };
     void clear();
     // A new bin holding queue, converter, scaler, format filter and encoder, linked.
-    static Bin videoFront(int kbps, int fps, int extensionId);
+    static Bin videoFront(int kbps, int fps, int extensionId, const std::shared_ptr<SendPacer> &pacer);
     static void dispose(Bin &front);
     // Sends one black picture of the prepared caps through a prepared front (see prepareVideo).
     static void warmUp(const Bin &front, GstPad *sink, const QSize &size);
@@ -113,6 +116,7 @@ private:
     QMap<QString, Bin> m_bins;
     Bin m_prepared; // a video front not on the connection yet, or none
     std::shared_ptr<ScreenCaptureReserve> m_screenReserve;
+    std::shared_ptr<SendPacer> m_pacer;
 };
 
 } // namespace obrtc

@@ -1,7 +1,8 @@
 // The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
-// half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got, loss
-// above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows it by 8 % a second,
+// half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
+// three quarters at most), loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows
+// it by 8 % a second and, after 2 s without any sign of congestion, faster up to twice a second,
 // decreases come once per feedback turn-around, the floor and the cap bound it, and the
 // picture's scale follows the target without flapping.
 #include <obrtc/bandwidthestimator.h>
@@ -65,31 +66,50 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{900, 100, 0.0, 40.0, 2000}} << 1700 << 1;
     QTest::newRow("path carrying under half of what was sent: 85 % of what arrived")
         << 4000 << QList<Phase>{{400, 200, 0.0, 0.0, 2900, -1, 6000}} << 2465 << 1;
+    QTest::newRow("a growing queue while most arrives: 85 % of 90 % of what was sent")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 1400, -1, 2200}} << 1683 << 1;
     QTest::newRow("one short window is no overuse")
-        << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1000, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
+        << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1800, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
+    QTest::newRow("one window carrying under a third: cut at once")
+        << 8000 << QList<Phase>{{200, 200, 0.0, 0.0, 2000, -1, 7200}} << 1700 << 1;
     QTest::newRow("10 % random loss is no shortfall")
         << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
-    QTest::newRow("a dropping queue: the first cut at most half, the next after the turn-around")
-        << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 600, -1, 5000}, {1200, 200, 0.0, 0.0, 600, -1, 3000}}
-        << 1445 << 1;
+    QTest::newRow("a dropping queue: the first cut at most three quarters, the next after the turn-around")
+        << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 600, -1, 5000}, {1800, 200, 0.0, 0.0, 600, -1, 3000}}
+        << 510 << 1;
+    QTest::newRow("a dropping queue at a limit a quarter of the rate: one cut under it")
+        << 8000 << QList<Phase>{{400, 200, 0.0, 0.0, 2000, -1, 7200}} << 1700 << 1;
     QTest::newRow("still content on a clean path: no fall to what arrives")
         << 4000 << QList<Phase>{{10000, 200, 0.0, 0.0, 300, -1, 300}} << 4000 << 0;
-    QTest::newRow("overuse with next to nothing arriving: half at once")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 100}} << 1700 << 1;
+    QTest::newRow("overuse with next to nothing arriving: three quarters at once")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 100}} << 850 << 1;
     QTest::newRow("overuse goes on: cut again once the first could show")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 40.0, 1700}} << 1445 << 1;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, 40.0, 1700}} << 1445 << 1;
+    QTest::newRow("overuse goes on: no second cut before the first could show")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1200, 200, 0.0, 40.0, 1700}} << 1700 << 1;
+    QTest::newRow("the receiver's loss of the same congestion: no cut of its own")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.3, 0.0, 1700}}
+        << int(std::lround(1700 * 1.08)) << 2;
     QTest::newRow("draining queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 1700}}
-        << int(std::lround(1700 * std::pow(1.08, 5.0))) << 2;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {2000, 200, 0.0, 0.0, 1700}}
+        << int(std::lround(1700 * std::pow(1.08, 2.0))) << 2;
+    QTest::newRow("calm for longer: the growth speeds up, back at the cap within 5 s")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 3300}} << 4000 << 0;
+    QTest::newRow("calm, but little arrives: 8 % a second")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 1300}}
+        << int(std::lround(1700 * std::pow(1.08, 4.0))) << 2;
+    QTest::newRow("a queue growing a little keeps the growth at 8 % a second")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 15.0, 1700}}
+        << int(std::lround(1700 * std::pow(1.08, 4.0))) << 2;
     QTest::newRow("loss above 10 %: cut by (1 - loss / 2)")
         << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}} << 3600 << 1;
     QTest::newRow("loss between 2 and 10 % holds")
         << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}, {5000, 200, 0.05, 0.0, 3000}} << 3600 << 1;
     QTest::newRow("loss under 2 % grows 8 % a second")
-        << 4000 << QList<Phase>{{200, 200, 0.5, 0.0, 3000}, {3000, 200, 0.01, 0.0, 3000}}
-        << int(std::lround(3000 * std::pow(1.08, 3.0))) << 2;
+        << 4000 << QList<Phase>{{200, 200, 0.5, 0.0, 3000}, {2000, 200, 0.01, 0.0, 3000}}
+        << int(std::lround(3000 * std::pow(1.08, 2.0))) << 2;
     QTest::newRow("a long round trip spaces the cuts")
         << 4000 << QList<Phase>{{1000, 200, 0.2, 0.0, 3000, 1000.0}} << 3600 << 1;
     QTest::newRow("heavy loss ends at the floor")

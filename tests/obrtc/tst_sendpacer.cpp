@@ -1,0 +1,306 @@
+// The pacing of a connection's media: the budget's schedule for packets offered all at once, after
+// a quiet spell, across a change of rate and after retransmissions counted against it (no stretch
+// of time carries more than the rate, a few milliseconds of burst and one packet; the pacer waits
+// no longer than that needs), and the pacer on a pad of a real pipeline: a picture's packets leave
+// no faster than the rate, and a stream that stops while packets wait is not held up.
+#include <obrtc/gstincludes.h>
+#include <obrtc/sendpacer.h>
+
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using obrtc::PacingBudget;
+using obrtc::SendPacer;
+
+namespace {
+
+const qint64 Ms = 1000 * 1000;
+
+// One packet offered to the budget: `atMs` after the start (or as soon as the one before it has
+// gone, whichever is later), `bytes` long; `retransmission`: counted without waiting.
+struct Offer
+{
+    double atMs;
+    int bytes;
+    bool retransmission = false;
+    int rateKbps = 0; // > 0: the rate changes to this just before the packet is offered
+};
+
+struct Sent
+{
+    qint64 ns;
+    int bytes;
+};
+
+QList<Sent> schedule(int kbps, const QList<Offer> &offers)
+{
+    PacingBudget budget;
+    budget.setRate(kbps, 0);
+    QList<Sent> sent;
+    qint64 now = 0;
+    for (const Offer &offer : offers) {
+        now = std::max(now, qint64(offer.atMs * Ms));
+        if (offer.rateKbps > 0)
+            budget.setRate(offer.rateKbps, now);
+        if (!offer.retransmission)
+            now += budget.waitNs(now);
+        budget.spend(now, offer.bytes);
+        sent << Sent{now, offer.bytes};
+    }
+    return sent;
+}
+
+QList<Offer> burst(double atMs, int packets, int bytes = 1200)
+{
+    QList<Offer> offers;
+    for (int i = 0; i < packets; ++i)
+        offers << Offer{atMs, bytes};
+    return offers;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Offer>)
+
+class TestSendPacer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void schedule_data();
+    void schedule();
+    void unpaced();
+    void pipeline();
+    void stopsWhileWaiting();
+};
+
+void TestSendPacer::schedule_data()
+{
+    QTest::addColumn<int>("kbps");
+    QTest::addColumn<QList<Offer>>("offers");
+    // The rate in force from each packet on, to check the windows against (0: the starting one).
+    QTest::addColumn<int>("lastRateKbps");
+
+    QTest::newRow("a key frame at once: spread at the rate") << 2000 << burst(0, 100) << 0;
+    QTest::newRow("at a high rate") << 8000 << burst(0, 300) << 0;
+    QTest::newRow("large and small packets") << 1000 << [] {
+        QList<Offer> offers;
+        for (int i = 0; i < 60; ++i)
+            offers << Offer{0, i % 3 == 0 ? 1400 : 200};
+        return offers;
+    }() << 0;
+    QTest::newRow("a quiet second saves no more than the burst") << 2000
+                                                                 << burst(0, 5) + burst(1000, 60) << 0;
+    QTest::newRow("pictures at 30 fps under the rate go at once") << 4000 << [] {
+        QList<Offer> offers;
+        for (int frame = 0; frame < 30; ++frame)
+            offers += burst(frame * 33.3, 3, 1000); // 720 kbit/s
+        return offers;
+    }() << 0;
+    QTest::newRow("retransmissions delay the media after them") << 2000 << [] {
+        QList<Offer> offers = burst(0, 10);
+        for (int i = 0; i < 10; ++i)
+            offers << Offer{0, 1200, true};
+        return offers + burst(0, 20);
+    }() << 0;
+    QTest::newRow("the rate falls mid-picture") << 4000 << [] {
+        QList<Offer> offers = burst(0, 20);
+        offers << Offer{0, 1200, false, 1000};
+        return offers + burst(0, 40);
+    }() << 1000;
+    QTest::newRow("the rate rises mid-picture") << 1000 << [] {
+        QList<Offer> offers = burst(0, 10);
+        offers << Offer{0, 1200, false, 4000};
+        return offers + burst(0, 60);
+    }() << 4000;
+}
+
+void TestSendPacer::schedule()
+{
+    QFETCH(int, kbps);
+    QFETCH(QList<Offer>, offers);
+    QFETCH(int, lastRateKbps);
+    const QList<Sent> sent = ::schedule(kbps, offers);
+
+    // From the last change of rate on (the whole list when there is none).
+    int from = 0;
+    for (int i = 0; i < offers.size(); ++i) {
+        if (offers.at(i).rateKbps > 0)
+            from = i;
+    }
+    const double rate = double(lastRateKbps > 0 ? lastRateKbps : kbps) * 1000.0 / 8.0 / 1e9; // bytes a ns
+    const double burstBytes = rate * PacingBudget::BurstMs * Ms;
+    int largest = 0;
+    for (const Offer &offer : offers)
+        largest = std::max(largest, offer.bytes);
+    // Never more than the rate over any stretch, beside the burst and one packet (the one that
+    // may take the budget into debt).
+    // Retransmissions go at once (their own budget bounds them): beside those in the stretch.
+    double total = 0;
+    for (int i = from; i < sent.size(); ++i) {
+        total += sent.at(i).bytes;
+        double bytes = 0;
+        double retransmitted = 0;
+        for (int j = i; j < sent.size(); ++j) {
+            bytes += sent.at(j).bytes;
+            retransmitted += offers.at(j).retransmission ? sent.at(j).bytes : 0;
+            const double allowed = rate * double(sent.at(j).ns - sent.at(i).ns) + burstBytes + largest + retransmitted;
+            QVERIFY2(bytes <= allowed + 1,
+                     qPrintable(QStringLiteral("packets %1 to %2: %3 bytes in %4 ms, %5 allowed")
+                                    .arg(i).arg(j).arg(bytes).arg((sent.at(j).ns - sent.at(i).ns) / 1e6).arg(allowed)));
+        }
+    }
+    // Over the whole, retransmissions included, no more than the rate.
+    QVERIFY(total <= rate * double(sent.last().ns - sent.at(from).ns) + burstBytes + largest + 1);
+    // No longer than needed: a packet that waited went once everything since the last packet
+    // that went at once had had its time at the rate (the burst aside).
+    if (from == 0) {
+        int start = 0;
+        for (int i = 1; i < sent.size(); ++i) {
+            const qint64 offered = std::max(sent.at(i - 1).ns, qint64(offers.at(i).atMs * Ms));
+            if (offers.at(i).retransmission || sent.at(i).ns == offered) {
+                if (!offers.at(i).retransmission)
+                    start = i;
+                continue;
+            }
+            double owed = 0;
+            for (int j = start; j < i; ++j)
+                owed += sent.at(j).bytes;
+            const double due = double(sent.at(start).ns) + owed / rate;
+            QVERIFY2(double(sent.at(i).ns) <= due + 1e6,
+                     qPrintable(QStringLiteral("packet %1 went %2 ms late").arg(i).arg((sent.at(i).ns - due) / 1e6)));
+        }
+    }
+    // Pictures under the rate are not held at all.
+    if (QByteArray(QTest::currentDataTag()).startsWith("pictures")) {
+        for (int i = 0; i < sent.size(); ++i)
+            QVERIFY2(sent.at(i).ns <= qint64(offers.at(i).atMs * Ms) + 2 * Ms, qPrintable(QString::number(i)));
+    }
+}
+
+void TestSendPacer::unpaced()
+{
+    // Before congestion control gives a rate, nothing waits.
+    PacingBudget budget;
+    for (int i = 0; i < 1000; ++i) {
+        QCOMPARE(budget.waitNs(0), qint64(0));
+        budget.spend(0, 1200);
+    }
+    budget.setRate(1000, 0);
+    QCOMPARE(budget.waitNs(0), qint64(0));
+    budget.spend(0, 1200);
+    QVERIFY(budget.waitNs(0) > 0);
+    budget.setRate(0, 0);
+    QCOMPARE(budget.waitNs(0), qint64(0));
+}
+
+namespace {
+
+// appsrc ! capsfilter (paced on its source pad) ! appsink, playing.
+struct PacedPipeline
+{
+    GstElement *pipeline = nullptr;
+    GstElement *source = nullptr;
+    GstElement *sink = nullptr;
+    std::atomic<int> received{0};
+    std::atomic<qint64> lastNs{0};
+
+    explicit PacedPipeline(const std::shared_ptr<SendPacer> &pacer)
+    {
+        pipeline = gst_parse_launch("appsrc name=source format=time is-live=true max-bytes=100000000 caps=application/x-rtp ! "
+                                    "capsfilter name=filter ! appsink name=sink sync=false emit-signals=true",
+                                    nullptr);
+        source = gst_bin_get_by_name(GST_BIN(pipeline), "source");
+        sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+        GstElement *filter = gst_bin_get_by_name(GST_BIN(pipeline), "filter");
+        GstPad *pad = gst_element_get_static_pad(filter, "src");
+        SendPacer::attach(pacer, pad);
+        gst_object_unref(pad);
+        gst_object_unref(filter);
+        g_signal_connect(sink, "new-sample", G_CALLBACK(+[](GstElement *sink, gpointer user) -> GstFlowReturn {
+                             auto *self = static_cast<PacedPipeline *>(user);
+                             GstSample *sample = nullptr;
+                             g_signal_emit_by_name(sink, "pull-sample", &sample);
+                             if (sample)
+                                 gst_sample_unref(sample);
+                             self->lastNs = g_get_monotonic_time() * 1000;
+                             self->received.fetch_add(1);
+                             return GST_FLOW_OK;
+                         }),
+                         this);
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    }
+    ~PacedPipeline()
+    {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(source);
+        gst_object_unref(sink);
+        gst_object_unref(pipeline);
+    }
+    void push(int packets, int bytes)
+    {
+        for (int i = 0; i < packets; ++i) {
+            GstBuffer *buffer = gst_buffer_new_allocate(nullptr, gsize(bytes), nullptr);
+            GST_BUFFER_PTS(buffer) = 0;
+            GstFlowReturn flow = GST_FLOW_OK;
+            g_signal_emit_by_name(source, "push-buffer", buffer, &flow);
+            gst_buffer_unref(buffer);
+        }
+    }
+};
+
+} // namespace
+
+void TestSendPacer::pipeline()
+{
+    // A picture of 100 packets of 1,250 bytes at 1 Mbit/s: 1 s of it, which leaves no sooner
+    // than the rate allows (the burst and the first packet aside).
+    auto pacer = std::make_shared<SendPacer>();
+    pacer->setRateKbps(1000);
+    PacedPipeline paced(pacer);
+    const qint64 start = g_get_monotonic_time() * 1000;
+    paced.push(100, 1250);
+    QTRY_COMPARE_WITH_TIMEOUT(paced.received.load(), 100, 20000);
+    const double elapsedMs = double(paced.lastNs.load() - start) / 1e6;
+    QVERIFY2(elapsedMs >= 990 - PacingBudget::BurstMs - 10, qPrintable(QString::number(elapsedMs)));
+
+    // Retransmissions counted against the budget hold the next picture back by their size.
+    pacer->spend(125000); // 1 s at 1 Mbit/s
+    const qint64 second = g_get_monotonic_time() * 1000;
+    paced.push(1, 1250);
+    QTRY_COMPARE_WITH_TIMEOUT(paced.received.load(), 101, 20000);
+    QVERIFY2(paced.lastNs.load() - second >= 900 * Ms,
+             qPrintable(QString::number((paced.lastNs.load() - second) / 1e6)));
+}
+
+void TestSendPacer::stopsWhileWaiting()
+{
+    // A stream stopped while its packets wait at a low rate: the stop does not wait for them
+    // (the condition: the state change returns, and the stream thread with it).
+    auto pacer = std::make_shared<SendPacer>();
+    pacer->setRateKbps(100);
+    {
+        PacedPipeline paced(pacer);
+        paced.push(1000, 1250); // 100 s at 100 kbit/s
+        QTRY_VERIFY_WITH_TIMEOUT(paced.received.load() >= 2, 20000);
+        std::atomic<bool> stopped{false};
+        std::thread stopper([&]() {
+            gst_element_set_state(paced.pipeline, GST_STATE_NULL);
+            stopped = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.load(), 20000);
+        stopper.join();
+        QVERIFY(paced.received.load() < 1000);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    gst_init(&argc, &argv);
+    QCoreApplication app(argc, argv);
+    TestSendPacer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sendpacer.moc"
