@@ -9,7 +9,8 @@ default 5): "call-up", then on "accept-call" an offer with one data channel
 and the answering side's trickled candidates applied. Reports
 {"event": "caller-setup", "connected": ms, "open": ms} per call, from the
 "call-up" sent to the connection being connected and to the data channel open,
-then {"event": "caller-done"}.
+with "steps": the times of the handshake's steps (ms from "call-up" sent), then
+{"event": "caller-done"}.
 """
 import asyncio
 import json
@@ -46,6 +47,11 @@ async def one_call(messages):
             opened.set_result(time.monotonic())
 
     both = asyncio.gather(connected, opened)
+    steps = {}
+
+    def note(step):
+        steps.setdefault(step, (time.monotonic() - start) * 1000)
+
     mids = []
     while not both.done():
         getter = asyncio.ensure_future(messages.get())
@@ -61,20 +67,24 @@ async def one_call(messages):
         subject = message.get("subject")
         kind = message.get("type")
         if subject == "accept-call":
+            note("accept-call received")
             await pc.setLocalDescription(await pc.createOffer())
             sdp = pc.localDescription.sdp
             mids = [line[6:].strip() for line in sdp.splitlines() if line.startswith("a=mid:")]
             send({"subject": "negotiating", "callId": call_id, "type": "offer", "sdp": sdp})
+            note("offer sent")
         elif subject == "negotiating" and kind == "answer":
+            note("answer received")
             await pc.setRemoteDescription(RTCSessionDescription(sdp=message["sdp"], type="answer"))
         elif subject == "negotiating" and kind == "candidate" and message.get("candidate"):
+            note("first candidate received")
             text = message["candidate"]
             candidate = candidate_from_sdp(text.split(":", 1)[1] if text.startswith("candidate:") else text)
             candidate.sdpMid = message.get("id") or (mids[0] if mids else "0")
             candidate.sdpMLineIndex = message.get("label", 0)
             await pc.addIceCandidate(candidate)
     send({"event": "caller-setup", "connected": (connected.result() - start) * 1000,
-          "open": (opened.result() - start) * 1000})
+          "open": (opened.result() - start) * 1000, "steps": steps})
     send({"subject": "hang-up", "callId": call_id})
     await pc.close()
 

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
+#include <QUrlQuery>
 #include <QUuid>
 
 #include <functional>
@@ -78,12 +79,15 @@ protected:
         QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
         if (request.url().adjusted(QUrl::RemoveQuery) != m_tokenUrl.adjusted(QUrl::RemoveQuery))
             return reply;
-        // Connected before the flow's own handler, so the body is still there to peek at.
+        // Connected before the flow's own handler, so the body is still there to peek at. An
+        // answer that gives no access token is a failure too, also when it says success: the
+        // flow only logs it, and the sign-in would wait for ever with its listener open.
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->error() == QNetworkReply::NoError && status < 400)
+            const QVariantMap body = answerValues(reply->peek(64 * 1024));
+            if (reply->error() == QNetworkReply::NoError && status < 400
+                && !body.value(QStringLiteral("access_token")).toString().isEmpty())
                 return;
-            const QJsonObject body = QJsonDocument::fromJson(reply->peek(64 * 1024)).object();
             QString error = body.value(QStringLiteral("error")).toString();
             if (error.isEmpty())
                 error = QStringLiteral("token_request_failed");
@@ -96,6 +100,19 @@ protected:
     }
 
 private:
+    // The values of a token answer: a JSON object, or else form fields.
+    static QVariantMap answerValues(const QByteArray &body)
+    {
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        if (document.isObject())
+            return document.object().toVariantMap();
+        QVariantMap values;
+        const QUrlQuery form(QString::fromUtf8(body));
+        for (const auto &item : form.queryItems(QUrl::FullyDecoded))
+            values.insert(item.first, item.second);
+        return values;
+    }
+
     QUrl m_tokenUrl;
     std::function<void(QString, QString)> m_failed;
 };

@@ -8,15 +8,19 @@
 #include <obrtc/gstincludes.h>
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QUrl>
 
 #include <atomic>
+
+#include <pthread.h>
 
 namespace obrtc {
 
 const char *const WebRTCCore::WorkerThreadName = "OBRTCWorkerThread";
 const char *const WebRTCCore::NetworkThreadName = "OBRTCNetworkThread";
 const char *const WebRTCCore::SignalingThreadName = "OBRTCSignalingThread";
+const char *const WebRTCCore::PreparationThreadName = "OBRTCPrepare";
 
 namespace {
 AudioDeviceModuleCreator &audioDeviceModuleCreator()
@@ -86,6 +90,26 @@ void configureIceAgent(GObject *ice)
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(agent), "upnp"))
         g_object_set(agent, "upnp", FALSE, nullptr);
     g_object_unref(agent);
+}
+
+// What a process pays once, at its first connection, made ahead. Each element is made and
+// dropped: its plugin stays loaded, and the first DTLS element generates the certificate that
+// every connection of the process presents (an RSA key of 2048 bits: 140 to 370 ms on the
+// machine of the README's figures, then nothing), which the first call would otherwise wait for
+// between the receiver's acceptance and its offer. Another thread that needs the certificate
+// meanwhile waits for this one to finish it rather than make one of its own.
+void prepareCallElements()
+{
+    QElapsedTimer timer;
+    timer.start();
+    static const char *const elements[] = {"dtlsdec", "dtlssrtpenc", "dtlssrtpdec", "webrtcbin", "nicesrc",
+                                           "nicesink", "srtpenc", "srtpdec", "sctpenc", "sctpdec",
+                                           "rtpbin", "rtpfunnel"};
+    for (const char *name : elements) {
+        if (GstElement *element = gst_element_factory_make(name, nullptr))
+            gst_object_unref(gst_object_ref_sink(element));
+    }
+    qDebug() << "[WebRTC core] The call engine was prepared in" << timer.elapsed() << "ms";
 }
 } // namespace
 
@@ -196,6 +220,7 @@ WebRTCCore::WebRTCCore()
 WebRTCCore::~WebRTCCore()
 {
     deinit();
+    joinPreparation();
     m_audioDeviceModule.reset();
     m_codecFactory.reset();
 }
@@ -266,7 +291,20 @@ void WebRTCCore::init()
         gst_object_unref(factory);
 
     qDebug() << "Factory created";
+    if (m_peerConnectionFactory && !m_preparation.joinable()) {
+        m_preparation = std::thread([this]() {
+            pthread_setname_np(pthread_self(), PreparationThreadName);
+            prepareCallElements();
+            m_callEnginePrepared.store(true);
+        });
+    }
     setStatus(Initialized);
+}
+
+void WebRTCCore::joinPreparation()
+{
+    if (m_preparation.joinable())
+        m_preparation.join();
 }
 
 void WebRTCCore::initAudioDeviceModule()
@@ -292,6 +330,8 @@ void WebRTCCore::deinit()
         return;
     }
     setStatus(Deinitializing);
+    // No thread of the core is left running while the program ends.
+    joinPreparation();
 
     cleanDesktopSources();
     cleanWindowSources();

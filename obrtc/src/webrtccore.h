@@ -15,6 +15,7 @@
 #include <atomic>
 #include <mutex>
 #include <memory>
+#include <thread>
 
 typedef struct _GstElement GstElement;
 
@@ -53,9 +54,16 @@ public:
     static WebRTCCore *instance();
     virtual ~WebRTCCore();
 
+    // init() also starts preparing what every connection of the process shares, on a thread of
+    // its own (the call elements' plugins, the DTLS certificate); a call made meanwhile waits
+    // only for what it needs of it. deinit() waits for that thread.
     void init();
     void deinit();
     int status() const { return m_status.load(); }
+    // Whether that preparation has ended (false before init).
+    bool callEnginePrepared() const { return m_callEnginePrepared.load(); }
+    // The name of the preparing thread while it runs.
+    static const char *const PreparationThreadName;
 
     // A new pipeline holding one webrtcbin named "webrtcbin", configured with
     // the servers; null when the core is not initialised or webrtcbin is missing.
@@ -136,6 +144,7 @@ private:
     bool mayCleanSources(const char *what);
     void removeSources(const QStringList &keys);
     bool handCaptureListener(const QString &deviceId, VideoCapturerListener *listener);
+    void joinPreparation();
 
     std::unique_ptr<TaskThread> m_workerThread;
     std::unique_ptr<TaskThread> m_networkThread;
@@ -156,6 +165,8 @@ private:
     int m_windowPreviewFps = 1;
     bool m_preferH264 = true;
     mutable std::mutex m_limitsMutex;
+    std::thread m_preparation;
+    std::atomic<bool> m_callEnginePrepared{false};
 };
 
 } // namespace obrtc

@@ -271,9 +271,12 @@ void TestStartup::repeatedCloses()
         QTRY_VERIFY_WITH_TIMEOUT(!(windows = testsupport::xscreen::windowsOfProcess(client->processId())).isEmpty(), 30000);
         QVERIFY(testsupport::xscreen::requestClose(windows.first()));
         QVERIFY2(client->waitForFinished(30000), qPrintable(QStringLiteral("round %1: the client did not end").arg(round)));
+        const QString errors = QString::fromLocal8Bit(client->readAllStandardError().right(6000));
         QVERIFY2(client->exitStatus() == QProcess::NormalExit,
-                 qPrintable(QStringLiteral("round %1: the client crashed\n").arg(round) + client->readAllStandardError().right(3000)));
-        QCOMPARE(client->exitCode(), 0);
+                 qPrintable(QStringLiteral("round %1: the client crashed\n").arg(round) + errors));
+        // A sanitizer's report ends the program with a failure code.
+        QVERIFY2(client->exitCode() == 0,
+                 qPrintable(QStringLiteral("round %1: exit code %2\n").arg(round).arg(client->exitCode()) + errors));
     }
 }
 

@@ -3,7 +3,8 @@
 # runs every seed of its corpus once (a finding there names the seed), then fuzzes for a bounded
 # time. Usage: run-fuzz.sh NAME ARGS-FILE CORPUS SECONDS MOC [HEADER...]
 # ARGS-FILE holds the compiler arguments one a line (sources, include folders, libraries); each
-# HEADER is run through MOC first and its meta-object code compiled in.
+# HEADER is run through MOC first and its meta-object code compiled in. OB_FUZZ_FLAGS, when set,
+# adds libFuzzer options to both runs.
 set -euo pipefail
 name="$1"
 args_file="$2"
@@ -23,5 +24,6 @@ clang++ -std=c++17 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitiz
   -fno-sanitize-recover=undefined -DQT_NO_DEBUG_OUTPUT "${args[@]}" -o "$work/$name"
 mkdir -p "$work/corpus"
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
-"$work/$name" -runs=0 "$corpus"
-"$work/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 "$work/corpus" "$corpus"
+read -r -a flags <<< "${OB_FUZZ_FLAGS:-}"
+"$work/$name" -runs=0 "${flags[@]}" "$corpus"
+"$work/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 "${flags[@]}" "$work/corpus" "$corpus"

@@ -16,6 +16,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -49,6 +50,8 @@ private slots:
     void refusalsAreReported();
     void errorRedirectsNeedTheState_data();
     void errorRedirectsNeedTheState();
+    void tokenAnswersWithoutToken_data();
+    void tokenAnswersWithoutToken();
 
 private:
     // Signs in (or refuses) on the provider's page as the browser would and follows the redirect.
@@ -257,6 +260,51 @@ void TestOAuthLogin::refusalsAreReported()
     QCOMPARE(tokens.size(), 0);
     // The flow stays until the window closes, which stops it.
     login.disable();
+    QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
+}
+
+// The provider answers the token request with success but gives no access token (an error in a
+// success answer, a body that cannot be read, a token left out): the sign-in ends with an error
+// instead of waiting for ever with its listener open.
+void TestOAuthLogin::tokenAnswersWithoutToken_data()
+{
+    QTest::addColumn<QString>("contentType");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("error in a success answer") << "application/json" << R"({"error":"invalid_grant"})" << "invalid_grant";
+    QTest::newRow("no access token") << "application/json" << R"({"token_type":"Bearer","expires_in":3600})"
+                                     << "token_request_failed";
+    QTest::newRow("empty access token") << "application/json" << R"({"access_token":"","token_type":"Bearer"})"
+                                        << "token_request_failed";
+    QTest::newRow("not JSON") << "application/json" << "<html>busy</html>" << "token_request_failed";
+    QTest::newRow("form without token") << "application/x-www-form-urlencoded" << "token_type=bearer"
+                                        << "token_request_failed";
+    QTest::newRow("empty") << "application/json" << "" << "token_request_failed";
+}
+
+void TestOAuthLogin::tokenAnswersWithoutToken()
+{
+    QFETCH(QString, contentType);
+    QFETCH(QString, body);
+    QFETCH(QString, error);
+    QVERIFY(m_server->control(QJsonDocument(QJsonObject{{"token", QJsonObject{{"status", 200}, {"body", body},
+                                                                              {"contentType", contentType}}}})
+                                  .toJson(QJsonDocument::Compact)));
+    auto reset = qScopeGuard([this] {
+        m_server->control(QJsonDocument(QJsonObject{{"token", QJsonValue()}}).toJson(QJsonDocument::Compact));
+    });
+    OAuthLogin login;
+    QSignalSpy pages(&login, &OAuthLogin::openUrl);
+    QSignalSpy tokens(&login, &OAuthLogin::oAuthToken);
+    QSignalSpy denied(&login, &OAuthLogin::oAuthDenied);
+    login.enable("Quillon", "", "beta");
+    QTRY_COMPARE(pages.size(), 1);
+    actAsBrowser(pages.first().first().toUrl());
+    QTRY_COMPARE_WITH_TIMEOUT(denied.size(), 1, 10000);
+    QCOMPARE(denied.first().first().toString(), error);
+    QCOMPARE(tokens.size(), 0);
+    // The sign-in is over: its listener is gone.
+    QVERIFY(!login.isActive());
     QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
 }
 

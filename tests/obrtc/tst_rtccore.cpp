@@ -51,6 +51,7 @@ private Q_SLOTS:
     void workerExecutorRunsInOrder();
     void workerExecutorDestroy();
     void deinitStopsThreads();
+    void deinitWhilePreparing();
 };
 
 void TestRtcCore::beforeInitRefuses()
@@ -215,9 +216,31 @@ void TestRtcCore::deinitStopsThreads()
     QTRY_VERIFY(!threadNames().contains(QStringLiteral("OBRTCWorkerThre")));
     QVERIFY(!threadNames().contains(QStringLiteral("OBRTCNetworkThr")));
     QVERIFY(!threadNames().contains(QStringLiteral("OBRTCSignalingT")));
+    QVERIFY(!threadNames().contains(QString::fromLatin1(WebRTCCore::PreparationThreadName)));
     // It can start again, as at the next application start.
     core->init();
     QCOMPARE(core->status(), int(WebRTCCore::Initialized));
+}
+
+// A start ended at once, as a program closed right after it opened: deinit waits for the thread
+// that prepares the call engine, and no thread of the core is left to run (and log) while the
+// program ends; the next start prepares again and finishes.
+void TestRtcCore::deinitWhilePreparing()
+{
+    WebRTCCore *core = WebRTCCore::instance();
+    for (int round = 0; round < 3; ++round) {
+        core->deinit();
+        QCOMPARE(core->status(), int(WebRTCCore::Stopped));
+        core->init();
+        QCOMPARE(core->status(), int(WebRTCCore::Initialized));
+        core->deinit();
+        const QStringList names = threadNames();
+        QVERIFY2(!names.contains(QString::fromLatin1(WebRTCCore::PreparationThreadName)), qPrintable(names.join(',')));
+        QVERIFY(!names.contains(QStringLiteral("OBRTCWorkerThre")));
+        core->init();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(core->callEnginePrepared(), 20000);
+    QTRY_VERIFY(!threadNames().contains(QString::fromLatin1(WebRTCCore::PreparationThreadName)));
 }
 
 QTEST_GUILESS_MAIN(TestRtcCore)

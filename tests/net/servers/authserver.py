@@ -10,12 +10,14 @@ POST /oauth/login   makes a one-time code for the form's user and redirects (302
 POST /api/oauth2/token
                     the token request: checks the client id and secret, the code, the redirect
                     URI and that SHA-256 of the code verifier gives the challenge (else 400 with
-                    an OAuth error), then answers an access token.
+                    an OAuth error), then answers an access token. "token" of the control state,
+                    when set, answers a request that passed those checks instead:
+                    {"status": n, "body": "...", "contentType": "..."}.
 POST /api/sessions  exchanges an access token of this provider for the user's details and an
                     HS512 session token signed with --token-key (Base64) and issued by --issuer;
                     an unknown token gives 400. "session" of the control state, when set,
                     answers instead: {"status": n, "body": "..."}.
-POST /control sets {"session": {...} or null}; GET /requests lists what the service saw (method,
+POST /control sets {"session": {...} or null} and {"token": {...} or null}; GET /requests lists what the service saw (method,
 path, headers, body, answer status). The port goes to --port-file.
 """
 import argparse
@@ -32,7 +34,7 @@ from http.server import BaseHTTPRequestHandler
 
 import serving
 
-state = {"session": None}
+state = {"session": None, "token": None}
 seen = []
 pending = {}      # form key -> authorization request
 codes = {}        # code -> authorization request with the user
@@ -165,6 +167,12 @@ def make_handler(args):
                     error = "invalid_grant"
                 if error:
                     self.send(400, json.dumps({"error": error}), request_body=body)
+                    return
+                with lock:
+                    override = state.get("token")
+                if override:
+                    self.send(override.get("status", 200), override.get("body", ""),
+                              override.get("contentType", "application/json"), request_body=body)
                     return
                 token = "at-" + secrets.token_urlsafe(24)
                 with lock:
