@@ -107,7 +107,7 @@ Rectangle {
             onClicked: {
                 if (row.reconnecting)
                     return
-                if (row.meeting && row.meeting.status === Values.MeetingSplitView)
+                if (row.meeting && row.meeting.status === Meeting.MeetingSplitView)
                     row.connection.inviteClientToGrid(row.uid)
                 else
                     row.connection.inviteToPresent(row.uid)

@@ -15,8 +15,8 @@ Rectangle {
     required property string memberId
     property var manager: null
 
-    readonly property bool _canJoin: Values.read(Client, ["connection", "status"]) === Values.Idle
-                                     && Values.read(row.manager, ["state"]) === Values.DiscoveryIdle
+    readonly property bool _canJoin: Values.read(Client, ["connection", "status"]) === Connection.Idle
+                                     && Values.read(row.manager, ["state"]) === DiscoveryManager.Idle
 
     width: Utils.scaleDimension(Style.discoveryListDelegateWidth)
     height: Utils.scaleDimension(Style.dicoveryListDelegateHeight)

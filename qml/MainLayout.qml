@@ -26,7 +26,7 @@ Item {
             height: parent.height
             visible: !States.hideMenu
             active: visible || built
-                    || (!!connection && connection.status !== Values.Idle && connection.status !== Values.Closed)
+                    || (!!connection && connection.status !== Connection.Idle && connection.status !== Connection.Closed)
             onLoaded: built = true
             source: Qt.resolvedUrl("LeftPanel.qml")
         }

@@ -15,8 +15,8 @@ Rectangle {
     // they follow its signals while hidden) or when first shown, and kept from then on; the
     // start screen builds none of them.
     readonly property var _connection: Values.read(Client, ["connection"])
-    readonly property bool _connectionActive: !!_connection && _connection.status !== Values.Idle
-                                              && _connection.status !== Values.Closed
+    readonly property bool _connectionActive: !!_connection && _connection.status !== Connection.Idle
+                                              && _connection.status !== Connection.Closed
 
     // A panel once built is kept.
     component KeptLoader: Loader {
@@ -83,10 +83,10 @@ Rectangle {
         anchors.left: parent.left
         visible: {
             const meeting = Values.read(Client, ["connection", "meeting"])
-            if (!meeting || meeting.status !== 1 || panel.state_ !== States.meetingState)
+            if (!meeting || meeting.status !== Meeting.MeetingPresenting || panel.state_ !== States.meetingState)
                 return false
             const limits = Values.read(Client, ["connection", "limitations"])
-            return (!!limits && limits.activeDisplayAllow) || (!!meeting.presenter && meeting.presenter.type === 5)
+            return (!!limits && limits.activeDisplayAllow) || (!!meeting.presenter && meeting.presenter.type === Session.SessionTypeWhiteboard)
         }
     }
 }

@@ -18,7 +18,7 @@ Item {
         let previewFlag = false
         try { previewFlag = !!flags && flags.isEnabled("PREVIEW_SCREEN") } catch (e) { previewFlag = false }
         return !previewFlag || (!!localSession && (!!localSession.isScreenApproved
-                                                   || localSession.teacherStatus === Values.TeacherStatusActive))
+                                                   || localSession.teacherStatus === Session.TeacherStatusActive))
     }
 
     MeetingPanelHeader {

@@ -11,8 +11,7 @@ Item {
     readonly property var meeting: Values.read(Client, ["connection", "meeting"])
     readonly property var activeMedia: meeting ? meeting.activeMedia : null
     readonly property var mediaList: meeting ? meeting.mediaList : null
-    // Status 4: playing.
-    readonly property bool playing: !!activeMedia && activeMedia.status === 4
+    readonly property bool playing: !!activeMedia && activeMedia.status === Media.StatusPlaying
     state: playing ? "playing" : "readyToPlay"
 
     function command(name) {

@@ -27,13 +27,13 @@ Window {
 
     onActiveChanged: {
         if (!active && whiteboardWindow && whiteboardWindow.wbActive)
-            States.wbTool = Values.ToolNone
+            States.wbTool = WhiteBoardManager.ToolNone
     }
 
     Connections {
         target: States
         function onWbToolChanged() {
-            if (States.wbTool !== Values.ToolPen)
+            if (States.wbTool !== WhiteBoardManager.ToolPen)
                 window.close()
         }
         // A colour chosen: the colours go, and the pen draws at once wherever it is put.

@@ -15,9 +15,9 @@ Item {
     readonly property var localSession: connection ? connection.session : null
     readonly property var presenter: meeting ? meeting.presenter : null
     readonly property bool isWhiteBoard: Values.isWhiteboard(presenter)
-    readonly property bool nativePresenter: !!presenter && (presenter.type === Values.SessionTypeAirplay
-                                                            || presenter.type === Values.SessionTypeGoogleCast
-                                                            || presenter.type === Values.SessionTypeMiracast)
+    readonly property bool nativePresenter: !!presenter && (presenter.type === Session.SessionTypeAirplay
+                                                            || presenter.type === Session.SessionTypeGoogleCast
+                                                            || presenter.type === Session.SessionTypeMiracast)
     readonly property alias whiteboard: whiteboardCanvas
     readonly property alias screenVideo: screenSurface
     readonly property alias presenterCamera: presenterCam

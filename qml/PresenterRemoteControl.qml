@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon 1.0
 import Screen 1.0
 import "."
 import "SessionValues.js" as Values
@@ -77,7 +78,7 @@ Rectangle {
         target: view.remoteControlController
         ignoreUnknownSignals: true
         function onRemoteControlStatusChanged() {
-            if (view.remoteControlController.remoteControlStatus === Values.RemoteControlConnected)
+            if (view.remoteControlController.remoteControlStatus === RemoteControlManager.ControlConnected)
                 view._bindSource()
         }
     }

@@ -19,7 +19,7 @@ Item {
         try { previewFlag = !!flags && flags.isEnabled("PREVIEW_SCREEN") } catch (e) { previewFlag = false }
         const moderatorMode = !!Values.read(connection, ["limitations", "moderatorMode"])
         return !previewFlag || !moderatorMode || (!!localSession && (!!localSession.isScreenApproved
-                   || localSession.teacherStatus === Values.TeacherStatusActive))
+                   || localSession.teacherStatus === Session.TeacherStatusActive))
     }
 
     MeetingPanelHeader {

@@ -1,5 +1,6 @@
 import QtQuick
 import CustomComponents 1.0
+import Halcyon 1.0
 import Screen 1.0
 import "."
 import "SessionValues.js" as Values
@@ -105,21 +106,21 @@ Column {
                         type: "tertiary"
                         imageLeftSource: Assets.iconBackImage
                         imagesShowDirection: true
-                        onClicked: connected.controller && connected.controller.softKeysActionEvent(Values.ButtonActionBack)
+                        onClicked: connected.controller && connected.controller.softKeysActionEvent(RemoteControlManager.ButtonActionBack)
                     }
                     CustomButton {
                         objectName: "btnRemoteControlHome"
                         type: "tertiary"
                         imageLeftSource: Assets.iconHomeImage
                         anchors.verticalCenter: parent.verticalCenter
-                        onClicked: connected.controller && connected.controller.softKeysActionEvent(Values.ButtonActionHome)
+                        onClicked: connected.controller && connected.controller.softKeysActionEvent(RemoteControlManager.ButtonActionHome)
                     }
                     CustomButton {
                         objectName: "btnRemoteControlApps"
                         type: "tertiary"
                         imageLeftSource: Assets.iconAppsImage
                         onClicked: connected.controller
-                                   && connected.controller.softKeysActionEvent(Values.ButtonActionOpenApps)
+                                   && connected.controller.softKeysActionEvent(RemoteControlManager.ButtonActionOpenApps)
                     }
                     spacing: Utils.scaleDimension(12)
                 }

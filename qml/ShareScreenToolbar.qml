@@ -81,18 +81,18 @@ Row {
     }
     ShareScreenToolbarButton {
         objectName: "TopBarCursor"
-        active: States.wbTool === Values.ToolNone
+        active: States.wbTool === WhiteBoardManager.ToolNone
         defaultImage: Assets.icCursorDefault
         activeImage: Assets.icCursorFocus
         text: Strings.shareScreenToolbarCursorBtnText
-        onClicked: States.wbTool = Values.ToolNone
+        onClicked: States.wbTool = WhiteBoardManager.ToolNone
     }
     VerticalSeparator { anchors.verticalCenter: parent.verticalCenter }
     ShareScreenToolbarButton {
         id: penButton
         objectName: "TopBarPen"
         visible: toolbar.whiteboardTools
-        active: States.wbTool === Values.ToolPen
+        active: States.wbTool === WhiteBoardManager.ToolPen
         readonly property string colorName: {
             const color = String(States.wbColor)
             if (color === String(States.penRed)) return "Red"
@@ -108,19 +108,19 @@ Row {
             if (toolbar.reconnecting)
                 return
             const penPanel = toolbar.container ? toolbar.container.penPanelWindow : null
-            if (States.wbTool === Values.ToolPen && penPanel)
+            if (States.wbTool === WhiteBoardManager.ToolPen && penPanel)
                 penPanel.visible = !penPanel.visible
-            States.wbTool = Values.ToolPen
+            States.wbTool = WhiteBoardManager.ToolPen
         }
     }
     ShareScreenToolbarButton {
         objectName: "TopBarEraser"
         visible: toolbar.whiteboardTools
-        active: States.wbTool === Values.ToolEraser
+        active: States.wbTool === WhiteBoardManager.ToolEraser
         defaultImage: Assets.navBarEraserDefaultIcon
         activeImage: Assets.navBarEraserFocusIcon
         text: Strings.shareScreenToolbarEraserBtnText
-        onClicked: States.wbTool = Values.ToolEraser
+        onClicked: States.wbTool = WhiteBoardManager.ToolEraser
     }
     ShareScreenToolbarButton {
         objectName: "TopBarClear"

@@ -16,7 +16,7 @@ Item {
     readonly property var menuButtonWindow: menuButtonLoader.item
     readonly property var connection: Values.read(Client, ["connection"])
     readonly property var sourceManager: connection ? connection.sourceManager : null
-    readonly property bool screenCapture: !!sourceManager && sourceManager.selectedSourceType === Values.SourceScreen
+    readonly property bool screenCapture: !!sourceManager && sourceManager.selectedSourceType === SourceManager.SCREEN
     readonly property bool primaryScreenCapture: !!sourceManager && !!sourceManager.primaryScreenCapture
     readonly property bool localIsAD: !!connection && !!connection.session && connection.session.isAD
     property bool shareScreenMode: false
@@ -24,8 +24,8 @@ Item {
     property var mainWindow: Window.window
     // The windows are built once a meeting is being joined (the start screen shows none of
     // them) and kept from then on.
-    readonly property bool _joining: !!connection && connection.status !== Values.Idle
-                                     && connection.status !== Values.Closed
+    readonly property bool _joining: !!connection && connection.status !== Connection.Idle
+                                     && connection.status !== Connection.Closed
     property bool windowsBuilt: false
     on_JoiningChanged: if (_joining) windowsBuilt = true
     Component.onCompleted: if (_joining) windowsBuilt = true
@@ -35,7 +35,7 @@ Item {
         shareScreenMode = true
         const toolbar = toolbarWindow
         const menuButton = menuButtonWindow
-        States.wbTool = Values.ToolNone
+        States.wbTool = WhiteBoardManager.ToolNone
         States.wbColor = States.penBlack
         if (primaryScreenCapture && mainWindow)
             mainWindow.showMinimized()
@@ -75,7 +75,7 @@ Item {
         target: container.connection
         ignoreUnknownSignals: true
         function onStatusChanged() {
-            if (container.connection.status === Values.Closed && container.shareScreenMode)
+            if (container.connection.status === Connection.Closed && container.shareScreenMode)
                 container.leaveShareScreenMode()
         }
     }

@@ -18,7 +18,7 @@ ModalDialog {
     readonly property bool canShareAudio: {
         const session = connection ? connection.session : null
         return !!session && (!!session.splitViewShareAudio
-                             || Values.read(connection, ["meeting", "status"]) !== Values.MeetingSplitView)
+                             || Values.read(connection, ["meeting", "status"]) !== Meeting.MeetingSplitView)
     }
     readonly property bool hasSelection: screenList.selectedIndex >= 0 || windowList.selectedIndex >= 0
 

@@ -24,35 +24,25 @@ StateGroup {
     readonly property string attendeesView: "AttendeesView"
     readonly property string sharedItemsView: "SharedItemsView"
 
-    // Connection status values.
-    readonly property int _idle: 0
-    readonly property int _connecting: 2
-    readonly property int _connected: 3
-    readonly property int _disconnecting: 4
-    readonly property int _reconnecting: 5
-    readonly property int _failed: 7
-    readonly property int _teacherActive: 3
-    // Remote-control controller status values that mean "controlling".
-    readonly property int _requestBegin: 2
-    readonly property int _controlConnected: 5
-
     function _get(path) {
         return Values.read(Client, path)
     }
 
     readonly property var _connection: _get(["connection"])
-    readonly property int _status: _connection ? _connection.status : _idle
+    readonly property int _status: _connection ? _connection.status : Connection.Idle
     readonly property var _session: _connection ? _connection.session : null
     readonly property var _limitations: _connection ? _connection.limitations : null
     readonly property var _remoteControl: _connection ? _connection.remoteControlController : null
 
     property bool oAuthLoginEnabled: true
     readonly property bool teacherLogged: oAuthLoginEnabled && !!_get(["oAuthEmail"]) && !!_get(["oAuthName"])
-    readonly property bool activeTeacher: teacherLogged && !!_session && _session.teacherStatus === _teacherActive
+    readonly property bool activeTeacher: teacherLogged && !!_session && _session.teacherStatus === Session.TeacherStatusActive
     readonly property bool remoteControlCapable: activeTeacher && !!_limitations && !!_limitations.remoteControlAllow
     readonly property bool remoteControlControlling: !!_remoteControl
-        && (_remoteControl.remoteControlStatus === _requestBegin || _remoteControl.remoteControlStatus === _controlConnected)
-    readonly property bool sessionConnected: _status === _connected || _status === _failed || _status === _reconnecting
+        && (_remoteControl.remoteControlStatus === RemoteControlManager.RequestBegin
+            || _remoteControl.remoteControlStatus === RemoteControlManager.ControlConnected)
+    readonly property bool sessionConnected: _status === Connection.Connected || _status === Connection.Failed
+                                            || _status === Connection.Reconnecting
     property bool fpsIndicators: false
     property bool helpers: false
     property bool hideMenu: false
@@ -67,7 +57,7 @@ StateGroup {
     readonly property color penGreen: "#a7d186"
     readonly property color penYellow: "#ffd100"
     property color wbColor: penBlack
-    property int wbTool: 0
+    property int wbTool: WhiteBoardManager.ToolNone
 
     signal capturePresenterView()
 
@@ -91,7 +81,7 @@ StateGroup {
             name: states.meetingState
             when: !states.remoteControlControlling && states.sessionConnected && states.activeView === states.sessionView
             PropertyChanges { target: states; hideMenu: false }
-            StateChangeScript { script: states.wbTool = 0 }
+            StateChangeScript { script: states.wbTool = WhiteBoardManager.ToolNone }
         },
         State {
             name: states.attendeesState
@@ -105,7 +95,7 @@ StateGroup {
         },
         State {
             name: states.joinState
-            when: states._status === states._idle
+            when: states._status === Connection.Idle
             PropertyChanges { target: states; hideMenu: true }
         },
         State {
@@ -114,7 +104,7 @@ StateGroup {
         },
         State {
             name: states.joiningState
-            when: states._status === states._connecting
+            when: states._status === Connection.Connecting
             PropertyChanges { target: states; hideMenu: true }
         },
         State {
@@ -124,7 +114,7 @@ StateGroup {
         },
         State {
             name: states.disconnectingState
-            when: states._status === states._disconnecting
+            when: states._status === Connection.Disconnecting
             PropertyChanges { target: states; hideMenu: true }
         }
     ]

@@ -49,7 +49,7 @@ Window {
     onVisibleChanged: {
         const board = container ? container.whiteboardWindow : null
         if (!visible && board && board.active)
-            States.wbTool = Values.ToolNone
+            States.wbTool = WhiteBoardManager.ToolNone
     }
 
     Shortcut {

@@ -38,7 +38,7 @@ ColumnLayout {
         text: Strings.leftPanelPenBtnText
         defaultImage: Assets["navBarPen" + area.colorName + "DefaultIcon"]
         activeImage: Assets["navBarPen" + area.colorName + "FocusIcon"]
-        active: States.wbTool === Values.ToolPen
+        active: States.wbTool === WhiteBoardManager.ToolPen
         disabledClickable: area.moderatorModeEnabled
         onVisibleChanged: if (!visible) penPanel.close()
         onClicked: {
@@ -46,13 +46,13 @@ ColumnLayout {
                 area.showAnnotationsDisabled()
                 return
             }
-            if (States.wbTool === Values.ToolPen) {
+            if (States.wbTool === WhiteBoardManager.ToolPen) {
                 if (penPanel.opened)
                     penPanel.close()
                 else
                     penPanel.open()
             }
-            States.wbTool = Values.ToolPen
+            States.wbTool = WhiteBoardManager.ToolPen
         }
 
         PenPanel {
@@ -66,14 +66,14 @@ ColumnLayout {
         text: Strings.leftPanelEraserBtnText
         defaultImage: Assets.navBarEraserDefaultIcon
         activeImage: Assets.navBarEraserFocusIcon
-        active: States.wbTool === Values.ToolEraser
+        active: States.wbTool === WhiteBoardManager.ToolEraser
         disabledClickable: area.moderatorModeEnabled
         onClicked: {
             if (area.moderatorModeEnabled) {
                 area.showAnnotationsDisabled()
                 return
             }
-            States.wbTool = Values.ToolEraser
+            States.wbTool = WhiteBoardManager.ToolEraser
         }
     }
     ToolButton {

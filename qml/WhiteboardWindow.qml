@@ -15,7 +15,7 @@ Window {
     id: window
 
     readonly property real componentScale: Utils.scaledWidth() / Utils.width()
-    readonly property bool wbActive: States.wbTool === Values.ToolPen || States.wbTool === Values.ToolEraser
+    readonly property bool wbActive: States.wbTool === WhiteBoardManager.ToolPen || States.wbTool === WhiteBoardManager.ToolEraser
     readonly property alias whiteboard: canvas
     readonly property var connection: Values.read(Client, ["connection"])
     readonly property var localSession: connection ? connection.session : null
@@ -70,7 +70,7 @@ Window {
 
     onActiveChanged: {
         if (!active && wbActive)
-            States.wbTool = Values.ToolNone
+            States.wbTool = WhiteBoardManager.ToolNone
         const container = typeof shareScreenWindowsContainer !== "undefined" ? shareScreenWindowsContainer : null
         const penPanel = container ? container.penPanelWindow : null
         if (penPanel && penPanel.visible)
