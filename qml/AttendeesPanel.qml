@@ -10,7 +10,7 @@ Item {
     id: panel
     anchors.fill: parent
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var limitations: connection ? connection.limitations : null
     readonly property var localSession: connection ? connection.session : null

@@ -4,7 +4,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The join form: session ID, name, connect, teacher sign-in and the footer links.
 // The connect button's loading flag is the busy state of the form.
@@ -12,8 +11,8 @@ Item {
     id: form
 
     readonly property bool loading: connectButton.loading
-    readonly property var _connection: Values.read(Client, ["connection"])
-    readonly property var _discovery: Values.read(Client, ["discoveryManager"])
+    readonly property var _connection: Client?.connection
+    readonly property var _discovery: Client?.discoveryManager
 
     function join() {
         if (!_connection || _connection.status !== Connection.Idle)
@@ -255,7 +254,7 @@ Item {
             placeholderText: Strings.joinMeetingNameTextFieldHint
             validator: Validators.userNameValidator
             enabled: !form.loading
-            Component.onCompleted: text = Values.read(Client, ["settings", "name"]) || ""
+            Component.onCompleted: text = Client?.settings?.name || ""
             onTextChanged: {
                 if (Client.settings && Client.settings.name !== text)
                     Client.settings.name = text

@@ -10,7 +10,7 @@ Item {
     id: panel
     anchors.fill: parent
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var limitations: connection ? connection.limitations : null
     readonly property var localSession: connection ? connection.session : null
@@ -18,7 +18,7 @@ Item {
     readonly property int meetingStatus: meeting ? meeting.status : Meeting.MeetingIdle
     readonly property var presenter: meeting ? meeting.presenter : null
     readonly property bool hasPreview: !!meeting && !!meeting.previewSession
-    readonly property bool mediaPresenting: !!Values.read(meeting, ["mediaList", "presenting"])
+    readonly property bool mediaPresenting: !!meeting?.mediaList?.presenting
     readonly property bool presenting: meetingStatus === Meeting.MeetingPresenting
 
     MeetingPanelIdle {

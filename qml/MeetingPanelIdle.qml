@@ -9,7 +9,7 @@ import "SessionValues.js" as Values
 Item {
     id: idle
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var limitations: connection ? connection.limitations : null
     readonly property bool isGridViewEnabled: !!meeting && meeting.status === Meeting.MeetingSplitView

@@ -4,7 +4,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The pen's colours in a small window directly under the share-screen toolbar's Pen button.
 Window {

@@ -10,7 +10,7 @@ import "WhiteboardGeometry.js" as Geometry
 Item {
     id: view
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var localSession: connection ? connection.session : null
     readonly property var presenter: meeting ? meeting.presenter : null
@@ -142,6 +142,6 @@ Item {
         anchors.right: presenterCam.visible ? presenterCam.left : parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Utils.scaleDimension(20)
-        visible: !!Values.read(view.meeting, ["receiver", "camEnabled"])
+        visible: !!view.meeting?.receiver?.camEnabled
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The display's screen as a control surface: the picture is letterboxed into the view, and the
 // pointer, wheel and keys over it go to the remote-control facade in the picture's own pixels.

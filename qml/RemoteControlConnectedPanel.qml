@@ -3,7 +3,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The display's screen while it is controlled: the header with the stop button, the picture
 // letterboxed in a black holder, and the display's soft keys.
@@ -35,7 +34,7 @@ Column {
             }
             CustomText {
                 objectName: "remoteControlMeetingId"
-                text: Strings.remoteControlIDPrefix + (Values.read(connected.connection, ["meeting", "id"]) || "")
+                text: Strings.remoteControlIDPrefix + (connected.connection?.meeting?.id || "")
                 style: CustomText.Styles.TextsSmallRegular
                 color: Colors.colorTextPrimary
             }
@@ -89,7 +88,7 @@ Column {
                 anchors.right: parent.right
                 anchors.bottom: softKeys.top
                 remoteControlController: connected.controller
-                controllerSession: Values.read(connected.connection, ["session"])
+                controllerSession: connected.connection?.session
                 frameSizeChangedCallback: connected._letterbox
             }
             Rectangle {

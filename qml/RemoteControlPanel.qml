@@ -3,14 +3,13 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The central panel while the display is remote-controlled: the waiting view during the
 // request, the display's screen once control has started, and the dialogs that say why it ended.
 Item {
     id: panel
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var controller: connection ? connection.remoteControlController : null
     readonly property int status: controller ? controller.remoteControlStatus : RemoteControlManager.Idle
 

@@ -4,17 +4,6 @@
 // Helpers the meeting panels share. The states they compare with are the enumerations of the
 // client types.
 
-// Reads a chain of properties; a missing link gives undefined.
-function read(root, path) {
-    var value = root
-    for (var i = 0; i < path.length; ++i) {
-        if (value === null || value === undefined)
-            return undefined
-        value = value[path[i]]
-    }
-    return value
-}
-
 function isWhiteboard(session) {
     return !!session && session.type === Halcyon.Session.SessionTypeWhiteboard
 }
@@ -32,7 +21,7 @@ function presenterName(session, whiteboardText) {
 function requestShareScreen(client, strings, dialog, chooser, acceptBlocked) {
     var connection = client.connection
     var session = connection ? connection.session : null
-    var presenter = read(connection, ["meeting", "presenter"])
+    var presenter = connection?.meeting?.presenter
     if ((!session || !session.isAD) && presenter) {
         dialog.showDialog(strings.startShareScreenOtherPresentingDialogTitle.arg(
                               presenterName(presenter, strings.meetingPanelWhiteboardPresenter)),

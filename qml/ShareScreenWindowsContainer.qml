@@ -3,7 +3,6 @@ import QtQuick.Window
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The windows shown over the screen while the display shows this client's screen: the
 // toolbar, its menu button, the annotation window and its pen panel.
@@ -14,7 +13,7 @@ Item {
     readonly property var penPanelWindow: penPanelLoader.item
     readonly property var toolbarWindow: toolbarLoader.item
     readonly property var menuButtonWindow: menuButtonLoader.item
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var sourceManager: connection ? connection.sourceManager : null
     readonly property bool screenCapture: !!sourceManager && sourceManager.selectedSourceType === SourceManager.SCREEN
     readonly property bool primaryScreenCapture: !!sourceManager && !!sourceManager.primaryScreenCapture

@@ -1,7 +1,6 @@
 pragma Singleton
 import QtQuick
 import Halcyon 1.0
-import "SessionValues.js" as Values
 
 // The interface's state machine: which central panel shows, whether the navigation column
 // is hidden, the selected meeting view and the whiteboard's tool and pen colour.
@@ -24,18 +23,14 @@ StateGroup {
     readonly property string attendeesView: "AttendeesView"
     readonly property string sharedItemsView: "SharedItemsView"
 
-    function _get(path) {
-        return Values.read(Client, path)
-    }
-
-    readonly property var _connection: _get(["connection"])
+    readonly property var _connection: Client?.connection
     readonly property int _status: _connection ? _connection.status : Connection.Idle
     readonly property var _session: _connection ? _connection.session : null
     readonly property var _limitations: _connection ? _connection.limitations : null
     readonly property var _remoteControl: _connection ? _connection.remoteControlController : null
 
     property bool oAuthLoginEnabled: true
-    readonly property bool teacherLogged: oAuthLoginEnabled && !!_get(["oAuthEmail"]) && !!_get(["oAuthName"])
+    readonly property bool teacherLogged: oAuthLoginEnabled && !!Client?.oAuthEmail && !!Client?.oAuthName
     readonly property bool activeTeacher: teacherLogged && !!_session && _session.teacherStatus === Session.TeacherStatusActive
     readonly property bool remoteControlCapable: activeTeacher && !!_limitations && !!_limitations.remoteControlAllow
     readonly property bool remoteControlControlling: !!_remoteControl
@@ -47,7 +42,7 @@ StateGroup {
     property bool helpers: false
     property bool hideMenu: false
     property bool updatePanelActive: {
-        const config = _get(["config"])
+        const config = Client?.config
         return !(config && config.isSolitra())
     }
     property string activeView: sessionView
@@ -67,8 +62,8 @@ StateGroup {
         State {
             name: states.updateState
             // A forced update comes back even after the start screen was left, outside a session.
-            when: !!states._get(["version", "updateAvailable"])
-                  && (states.updatePanelActive || (!!states._get(["version", "forced"]) && !states.sessionConnected))
+            when: !!Client?.version?.updateAvailable
+                  && (states.updatePanelActive || (!!Client?.version?.forced && !states.sessionConnected))
             PropertyChanges { target: states; hideMenu: true }
         },
         State {

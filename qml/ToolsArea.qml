@@ -4,15 +4,14 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // Pen, eraser, clear and capture in the navigation column while someone presents a screen.
 ColumnLayout {
     id: area
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
-    readonly property bool moderatorModeEnabled: !!Values.read(Client, ["connection", "limitations", "moderatorMode"])
+    readonly property bool moderatorModeEnabled: !!Client?.connection?.limitations?.moderatorMode
     readonly property string colorName: {
         const color = String(States.wbColor)
         if (color === String(States.penRed)) return "Red"
@@ -29,7 +28,7 @@ ColumnLayout {
     }
 
     spacing: 0
-    enabled: !!Values.read(Client, ["connection", "meeting", "presenter", "screenEnabled"])
+    enabled: !!Client?.connection?.meeting?.presenter?.screenEnabled
 
     ToolButton {
         id: penButton
@@ -112,10 +111,10 @@ ColumnLayout {
         }
 
         Connections {
-            target: Values.read(Client, ["connection", "meeting", "mediaList"])
+            target: Client?.connection?.meeting?.mediaList
             ignoreUnknownSignals: true
             function onUploadingFileChanged() {
-                captureButton.enabled = !Values.read(Client, ["connection", "meeting", "mediaList", "uploadingFile"])
+                captureButton.enabled = !Client?.connection?.meeting?.mediaList?.uploadingFile
             }
         }
     }

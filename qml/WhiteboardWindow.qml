@@ -4,7 +4,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // A transparent window over the whole screen on which the presenter annotates what they share.
 // It is one pixel narrower and shorter than the screen: a full-screen transparent window with
@@ -17,7 +16,7 @@ Window {
     readonly property real componentScale: Utils.scaledWidth() / Utils.width()
     readonly property bool wbActive: States.wbTool === WhiteBoardManager.ToolPen || States.wbTool === WhiteBoardManager.ToolEraser
     readonly property alias whiteboard: canvas
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var localSession: connection ? connection.session : null
 
     function clearWindow() {
