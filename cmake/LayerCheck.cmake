@@ -1,7 +1,8 @@
 # ob_add_layer_check()
 # Writes the link edges between the project's own targets to layer-graph.txt in the build folder
 # (read once every folder has been configured) and adds the CTest check that fails on a cycle
-# among them and on includes that cross the layers the wrong way (tools/check-layers.py).
+# among them, on includes that cross the layers the wrong way and on interface states compared
+# with numbers instead of their registered enumerations (tools/check-layers.py).
 
 function(_ob_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -76,7 +77,42 @@ function(ob_add_layer_check)
            COMMAND sh -c "\"$0\" \"$1\" --graph \"$2/graph.txt\" --source \"$2\" | diff -u \"$3\" -"
                    ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-layers.py ${tree}
                    ${CMAKE_BINARY_DIR}/layer-check-tree.expected)
+  # ... and states of the interface compared with numbers: a small interface tree with numeric
+  # comparisons and case labels on states, beside comparisons it lets pass (with the registered
+  # enumerations, of measures, in texts and comments).
+  set(qml ${CMAKE_BINARY_DIR}/layer-check-qml)
+  file(REMOVE_RECURSE ${qml})
+  file(WRITE ${qml}/qml/Panel.qml [=[
+Item {
+    visible: Client.connection.status === 3 && count === 0
+    enabled: 1 !== session?.teacherStatus
+    property bool shown: meeting.status === Meeting.MeetingPresenting && width > 0
+    property string hint: "status === 1" // status === 1
+    function label() {
+        switch (controller.remoteControlStatus) {
+        case 5: return "on"
+        case RemoteControlManager.Ended: return "off"
+        }
+        switch (index) {
+        case 0: return "first"
+        }
+    }
+}
+]=])
+  file(WRITE ${qml}/CustomComponents/Look.js "function whiteboard(s) { return s.type == 5 || s.state_ != -1 }\n")
+  file(WRITE ${qml}/graph.txt "a\n")
+  set(numeric "qml/Panel.qml:2: Client.connection.status compared with 3; compare with the enumeration registered in QML\n")
+  string(APPEND numeric "qml/Panel.qml:3: session?.teacherStatus compared with 1; compare with the enumeration registered in QML\n")
+  string(APPEND numeric "qml/Panel.qml:8: case 5 of a switch on controller.remoteControlStatus; use the enumeration registered in QML\n")
+  string(APPEND numeric "CustomComponents/Look.js:1: s.type compared with 5; compare with the enumeration registered in QML\n")
+  string(APPEND numeric "CustomComponents/Look.js:1: s.state_ compared with -1; compare with the enumeration registered in QML\n")
+  string(APPEND numeric "1 targets, 0 link edges; 5 faults\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/layer-check-qml.expected "${numeric}")
+  add_test(NAME check_layers_finds_numeric_state
+           COMMAND sh -c "\"$0\" \"$1\" --graph \"$2/graph.txt\" --source \"$2\" | diff -u \"$3\" -"
+                   ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-layers.py ${qml}
+                   ${CMAKE_BINARY_DIR}/layer-check-qml.expected)
   set_tests_properties(check_layers check_layers_finds_cycle check_layers_finds_flat_include
-                       PROPERTIES LABELS layers TIMEOUT 60)
+                       check_layers_finds_numeric_state PROPERTIES LABELS layers TIMEOUT 60)
   set_tests_properties(check_layers_finds_cycle PROPERTIES PASS_REGULAR_EXPRESSION "link cycle: a <-> b <-> c\n")
 endfunction()

@@ -14,7 +14,7 @@ Rectangle {
     property bool isInGrid: false
     property bool selfAddButton: false
     property bool isMaximized: false
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property bool localSession: !!connection && !!connection.session && uid === connection.session.uid
     readonly property bool reconnecting: !!connection && connection.reconnecting
@@ -87,7 +87,7 @@ Rectangle {
             defaultImage: row.isMaximized ? Assets.iconAttendeeMinimizeDefault : Assets.iconAttendeeMaximizeDefault
             hoverImage: row.isMaximized ? Assets.iconAttendeeMinimizeHover : Assets.iconAttendeeMaximizeHover
             pressedImage: row.isMaximized ? Assets.iconAttendeeMinimizePressed : Assets.iconAttendeeMaximizePressed
-            visible: row.isInGrid && !!Values.read(row.connection, ["limitations", "gridMaximizeAllow"])
+            visible: row.isInGrid && !!row.connection?.limitations?.gridMaximizeAllow
             onClicked: {
                 if (row.reconnecting)
                     return
@@ -107,7 +107,7 @@ Rectangle {
             onClicked: {
                 if (row.reconnecting)
                     return
-                if (row.meeting && row.meeting.status === Values.MeetingSplitView)
+                if (row.meeting && row.meeting.status === Meeting.MeetingSplitView)
                     row.connection.inviteClientToGrid(row.uid)
                 else
                     row.connection.inviteToPresent(row.uid)

@@ -4,17 +4,16 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // A list of participants: up to four places with placeholders for the free ones, or a
 // framed scrolling list for larger meetings.
 Column {
     id: list
 
-    property var sessionsModel: Values.read(Client, ["connection", "meeting", "attendees"])
+    property var sessionsModel: Client?.connection?.meeting?.attendees
     property bool isGridList: false
     property bool isOutsideGridList: false
-    readonly property var limitations: Values.read(Client, ["connection", "limitations"])
+    readonly property var limitations: Client?.connection?.limitations
     readonly property int maxUsers: limitations ? limitations.maxUsers : 0
     readonly property bool largeSessionList: maxUsers > 4
     property int listPadding: 4
@@ -23,7 +22,7 @@ Column {
     readonly property alias count: listView.count
     readonly property alias view: listView
     readonly property int gridCount: {
-        const grid = Values.read(Client, ["connection", "meeting", "gridAttendees"])
+        const grid = Client?.connection?.meeting?.gridAttendees
         return grid ? _rows(grid, _gridRevision) : 0
     }
     property int _gridRevision: 0
@@ -38,7 +37,7 @@ Column {
     spacing: Utils.scaleDimension(Style.sizes.size5)
 
     Connections {
-        target: Values.read(Client, ["connection", "meeting", "gridAttendees"]) || null
+        target: Client?.connection?.meeting?.gridAttendees || null
         ignoreUnknownSignals: true
         function onRowsInserted() { ++list._gridRevision }
         function onRowsRemoved() { ++list._gridRevision }

@@ -10,15 +10,15 @@ Item {
     id: panel
     anchors.fill: parent
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var limitations: connection ? connection.limitations : null
     readonly property var localSession: connection ? connection.session : null
     readonly property bool reconnecting: !!connection && connection.reconnecting
     readonly property bool isLocalSessionPresenter: !!meeting && !!meeting.presenter && !!localSession
                                                     && meeting.presenter.uid === localSession.uid
-    readonly property bool isGridViewEnabled: !!meeting && meeting.status === Values.MeetingSplitView
-    readonly property bool teacherNotice: !!localSession && localSession.teacherStatus !== Values.TeacherStatusActive
+    readonly property bool isGridViewEnabled: !!meeting && meeting.status === Meeting.MeetingSplitView
+    readonly property bool teacherNotice: !!localSession && localSession.teacherStatus !== Session.TeacherStatusActive
     readonly property bool remoteControlActive: States.remoteControlCapable && States.remoteControlControlling
     property int _revision: 0
     readonly property int attendeeCount: _count(meeting ? meeting.attendees : null, _revision)
@@ -242,7 +242,7 @@ Item {
                 width: Math.min(implicitWidth, Utils.scaleDimension(510))
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: panel.localSession && panel.localSession.teacherStatus === Values.TeacherStatusWaitingConfirmation
+                text: panel.localSession && panel.localSession.teacherStatus === Session.TeacherStatusWaitingConfirmation
                       ? Strings.attendeesPanelConfirmConnectionTitle : Strings.attendeesPanelTeacherInactiveTitle
                 style: CustomText.Styles.HeadingsSmallBold
                 color: Colors.colorTextPrimaryInverse
@@ -252,7 +252,7 @@ Item {
                 width: Math.min(implicitWidth, Utils.scaleDimension(510))
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: panel.localSession && panel.localSession.teacherStatus === Values.TeacherStatusWaitingConfirmation
+                text: panel.localSession && panel.localSession.teacherStatus === Session.TeacherStatusWaitingConfirmation
                       ? Strings.attendeesPanelConfirmConnectionText : Strings.attendeesPanelTeacherInactiveText
                 style: CustomText.Styles.TextsMediumRegular
                 color: Colors.colorTextSecondaryInverse

@@ -3,14 +3,13 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The receivers found in the directory, sorted by name, under a heading with their count.
 Item {
     id: list
 
-    readonly property var _manager: Values.read(Client, ["discoveryManager"])
-    readonly property int _count: Values.read(Client, ["discoveryManager", "itemCount"]) || 0
+    readonly property var _manager: Client?.discoveryManager
+    readonly property int _count: Client?.discoveryManager?.itemCount || 0
     readonly property real _rowHeight: Utils.scaleDimension(Style.dicoveryListDelegateHeight)
     readonly property real _spacing: Utils.scaleDimension(Style.discoveryListItemSpacing)
 
@@ -51,7 +50,7 @@ Item {
             spacing: list._spacing
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: Values.read(list._manager, ["receiversDiscovered"]) || null
+            model: list._manager?.receiversDiscovered || null
             delegate: DiscoveryListDelegate {
                 manager: list._manager
             }

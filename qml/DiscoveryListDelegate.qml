@@ -3,7 +3,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // One receiver of the discovery list: icon, name and a Join button.
 Rectangle {
@@ -15,8 +14,8 @@ Rectangle {
     required property string memberId
     property var manager: null
 
-    readonly property bool _canJoin: Values.read(Client, ["connection", "status"]) === Values.Idle
-                                     && Values.read(row.manager, ["state"]) === Values.DiscoveryIdle
+    readonly property bool _canJoin: Client?.connection?.status === Connection.Idle
+                                     && row.manager?.state === DiscoveryManager.Idle
 
     width: Utils.scaleDimension(Style.discoveryListDelegateWidth)
     height: Utils.scaleDimension(Style.dicoveryListDelegateHeight)

@@ -16,11 +16,11 @@ FileDialog {
         if (acceptCallback)
             browser.accepted.disconnect(acceptCallback)
         browser.title = title
-        if (folder === 1)
+        if (folder === StandardPaths.DocumentsLocation)
             browser.currentFolder = StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0]
-        else if (folder === 5)
+        else if (folder === StandardPaths.MoviesLocation)
             browser.currentFolder = StandardPaths.standardLocations(StandardPaths.MoviesLocation)[0]
-        else if (folder === 6)
+        else if (folder === StandardPaths.PicturesLocation)
             browser.currentFolder = StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
         browser.nameFilters = filters
         acceptCallback = callback

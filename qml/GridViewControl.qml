@@ -4,12 +4,11 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // Opens the grid view; the participants panel handles the click.
 Button {
     id: control
-    readonly property int maxGridUsers: Values.read(Client, ["connection", "limitations", "maxGridUsers"]) || 0
+    readonly property int maxGridUsers: Client?.connection?.limitations?.maxGridUsers || 0
 
     // Taller where its texts, which keep a readable size, need it.
     implicitHeight: Math.max(Utils.scaleDimension(80), texts.implicitHeight + topPadding + bottomPadding)

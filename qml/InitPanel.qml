@@ -2,12 +2,11 @@ import QtQuick
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The start screen: background, nearby receivers, the join form and the update panel.
 Item {
     id: panel
-    readonly property int discoveredCount: Values.read(Client, ["discoveryManager", "itemCount"]) || 0
+    readonly property int discoveredCount: Client?.discoveryManager?.itemCount || 0
     readonly property bool updating: States.state === States.updateState
 
     JoinImageBackground {

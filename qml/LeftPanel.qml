@@ -3,7 +3,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The navigation column.
 Rectangle {
@@ -12,10 +11,11 @@ Rectangle {
     width: Math.max(Utils.scaleDimension(100), Math.ceil(100 * Utils.scaleFont(12) / 12))
     color: Colors.dividerSurfaceInverse
 
-    readonly property var localSession: Values.read(Client, ["connection", "session"])
-    readonly property var meeting: Values.read(Client, ["connection", "meeting"])
-    readonly property int meetingStatus: meeting ? meeting.status : 0
-    readonly property bool somethingPresented: meetingStatus === 1 || meetingStatus === 3 || meetingStatus === 4
+    readonly property var localSession: Client?.connection?.session
+    readonly property var meeting: Client?.connection?.meeting
+    readonly property int meetingStatus: meeting ? meeting.status : Meeting.MeetingIdle
+    readonly property bool somethingPresented: meetingStatus === Meeting.MeetingPresenting || meetingStatus === Meeting.MeetingWebBrowsing
+                                              || meetingStatus === Meeting.MeetingVideoPlaying
 
     Column {
         anchors.fill: parent
@@ -46,7 +46,7 @@ Rectangle {
             width: parent.width
             hoverEnabled: false
             text: Strings.attendeesPanelTitle
-            visible: !!panel.localSession && panel.localSession.teacherStatus !== 0
+            visible: !!panel.localSession && panel.localSession.teacherStatus !== Session.TeacherStatusNone
             active: States.state === States.attendeesState
             defaultImage: Assets.navBarAttendeesDefaultIcon
             activeImage: Assets.navBarAttendeesFocusIcon
@@ -63,12 +63,12 @@ Rectangle {
                 source: Utils.existingComponent(Qt.resolvedUrl("ToolsArea.qml"))
                 visible: {
                     const meeting = panel.meeting
-                    if (!meeting || meeting.status !== 1 || States.state !== States.meetingState || meeting.previewSession)
+                    if (!meeting || meeting.status !== Meeting.MeetingPresenting || States.state !== States.meetingState || meeting.previewSession)
                         return false
                     const presenter = meeting.presenter
-                    const limits = Values.read(Client, ["connection", "limitations"])
+                    const limits = Client?.connection?.limitations
                     return (!!limits && limits.activeDisplayAllow && !!presenter && presenter.screenEnabled)
-                        || (!!presenter && presenter.type === 5)
+                        || (!!presenter && presenter.type === Session.SessionTypeWhiteboard)
                 }
             }
         }
@@ -78,7 +78,7 @@ Rectangle {
             width: parent.width
             hoverEnabled: false
             text: Strings.leftPanelSharedItemsBtnText
-            visible: !Values.read(Client, ["connection", "limitations", "lobbyMode"])
+            visible: !Client?.connection?.limitations?.lobbyMode
             active: States.state === States.sharedItemsState
             defaultImage: Assets.navBarSharedItemsDefaultIcon
             activeImage: Assets.navBarSharedItemsFocusIcon

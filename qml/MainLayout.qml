@@ -2,7 +2,6 @@ import QtQuick
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 Item {
     id: layout
@@ -22,11 +21,11 @@ Item {
             id: left
             objectName: "leftPanel"
             property bool built: false
-            readonly property var connection: Values.read(Client, ["connection"])
+            readonly property var connection: Client?.connection
             height: parent.height
             visible: !States.hideMenu
             active: visible || built
-                    || (!!connection && connection.status !== Values.Idle && connection.status !== Values.Closed)
+                    || (!!connection && connection.status !== Connection.Idle && connection.status !== Connection.Closed)
             onLoaded: built = true
             source: Qt.resolvedUrl("LeftPanel.qml")
         }

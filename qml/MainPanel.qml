@@ -3,7 +3,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The central panel: exactly one panel per state.
 Rectangle {
@@ -14,9 +13,9 @@ Rectangle {
     // The meeting's panels are built while a meeting is being joined (ahead of being shown, as
     // they follow its signals while hidden) or when first shown, and kept from then on; the
     // start screen builds none of them.
-    readonly property var _connection: Values.read(Client, ["connection"])
-    readonly property bool _connectionActive: !!_connection && _connection.status !== Values.Idle
-                                              && _connection.status !== Values.Closed
+    readonly property var _connection: Client?.connection
+    readonly property bool _connectionActive: !!_connection && _connection.status !== Connection.Idle
+                                              && _connection.status !== Connection.Closed
 
     // A panel once built is kept.
     component KeptLoader: Loader {
@@ -82,11 +81,11 @@ Rectangle {
     CollapseVerticalButton {
         anchors.left: parent.left
         visible: {
-            const meeting = Values.read(Client, ["connection", "meeting"])
-            if (!meeting || meeting.status !== 1 || panel.state_ !== States.meetingState)
+            const meeting = Client?.connection?.meeting
+            if (!meeting || meeting.status !== Meeting.MeetingPresenting || panel.state_ !== States.meetingState)
                 return false
-            const limits = Values.read(Client, ["connection", "limitations"])
-            return (!!limits && limits.activeDisplayAllow) || (!!meeting.presenter && meeting.presenter.type === 5)
+            const limits = Client?.connection?.limitations
+            return (!!limits && limits.activeDisplayAllow) || (!!meeting.presenter && meeting.presenter.type === Session.SessionTypeWhiteboard)
         }
     }
 }

@@ -4,7 +4,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The join form: session ID, name, connect, teacher sign-in and the footer links.
 // The connect button's loading flag is the busy state of the form.
@@ -12,11 +11,11 @@ Item {
     id: form
 
     readonly property bool loading: connectButton.loading
-    readonly property var _connection: Values.read(Client, ["connection"])
-    readonly property var _discovery: Values.read(Client, ["discoveryManager"])
+    readonly property var _connection: Client?.connection
+    readonly property var _discovery: Client?.discoveryManager
 
     function join() {
-        if (!_connection || _connection.status !== Values.Idle)
+        if (!_connection || _connection.status !== Connection.Idle)
             return
         States.activeView = States.sessionView
         const idValid = meetingIdField.validate()
@@ -66,34 +65,34 @@ Item {
             mainWindow.dialog("mainModalDialog").showDialog(title, text, positive, [button], [])
         }
         switch (code) {
-        case Values.MeetingFull:
+        case Connection.MeetingFull:
             show(Strings.meetingFullErrorDialogTitle, Strings.meetingFullErrorDialogText, true,
                  Strings.meetingFullErrorDialogButton)
             break
-        case Values.LoginAsTeacherNotAllowed:
+        case Connection.LoginAsTeacherNotAllowed:
             show(Strings.oauthTokenErrorDialogTitle, Strings.oauthTokenErrorDialogText, false,
                  Strings.oauthTokenErrorDialogButton)
             break
-        case Values.LoginAsTeacherNotSupported:
+        case Connection.LoginAsTeacherNotSupported:
             show(Strings.loginAsTeacherNotSupportedDialogTitle, Strings.loginAsTeacherNotSupportedDialogText, false,
                  Strings.loginAsTeacherNotSupportedDialogButton)
             break
-        case Values.LoginAsTeacherModeratorModeDisabled:
+        case Connection.LoginAsTeacherModeratorModeDisabled:
             show(Strings.caatEnableModeratorModeTitle, Strings.caatEnableModeratorModeText, true, Strings.warningDialogOk)
             break
-        case Values.TeacherWithOldReceiverModeratorIsOff:
+        case Connection.TeacherWithOldReceiverModeratorIsOff:
             show(Strings.caatFailedToConnect,
                  Strings.caatUpdateOldReceiverWithModeratorMode + "\n\n" + Strings.caatUpdateOldReceiverWithModeratorModeOff,
                  false, Strings.warningDialogOk)
             break
-        case Values.TeacherWithOldReceiverModeratorIsOn:
+        case Connection.TeacherWithOldReceiverModeratorIsOn:
             show(Strings.caatFailedToConnect, Strings.caatUpdateOldReceiverWithModeratorMode, false, Strings.warningDialogOk)
             break
-        case Values.TeacherInLobbyNotSupportedYet:
+        case Connection.TeacherInLobbyNotSupportedYet:
             show(Strings.caatUnlimitedConnectionsNotSupportedYetTitle, Strings.caatUnlimitedConnectionsNotSupportedYetText,
                  false, Strings.warningDialogOk)
             break
-        case Values.ReceiverIdentityChanged:
+        case Connection.ReceiverIdentityChanged:
             mainWindow.dialog("mainModalDialog").showDialog(Strings.identityChangedDialogTitle,
                                                             Strings.identityChangedDialogText.arg(ReceiverCertificates.lastRejectedAddress)
                                                             .arg(ReceiverCertificates.lastRejectedFingerprint), false,
@@ -103,15 +102,15 @@ Item {
                                                                     form.join()
                                                             }])
             break
-        case Values.UnknownError:
+        case Connection.UnknownError:
             show(Strings.connectionIssueErrorDialogTitle, Strings.connectionIssueErrorDialogText, true,
                  Strings.connectionIssueErrorDialogButton)
             break
-        case Values.BadStateOfReceiver:
-        case Values.BadMeetingId:
-        case Values.InitializationFailed:
-        case Values.SocketError:
-        case Values.JoinLobbyNotAvailable:
+        case Connection.BadStateOfReceiver:
+        case Connection.BadMeetingId:
+        case Connection.InitializationFailed:
+        case Connection.SocketError:
+        case Connection.JoinLobbyNotAvailable:
             meetingIdField.errorMode = true
             break
         default:
@@ -140,7 +139,7 @@ Item {
         ignoreUnknownSignals: true
         function onStatusChanged() {
             const status = form._connection.status
-            if (status === Values.Idle || status === Values.Disconnected || status === Values.Connected)
+            if (status === Connection.Idle || status === Connection.Disconnected || status === Connection.Connected)
                 form.stopLoading()
         }
         function onConnectionError(errorCode) {
@@ -181,10 +180,10 @@ Item {
         ignoreUnknownSignals: true
         function onStateChanged() {
             const state = form._discovery.state
-            if (state === Values.DiscoveryValidating) {
+            if (state === DiscoveryManager.Validating) {
                 meetingIdField.text = ""
                 connectButton.loading = true
-            } else if (state === Values.DiscoveryIdle) {
+            } else if (state === DiscoveryManager.Idle) {
                 form.stopLoading()
             }
         }
@@ -255,7 +254,7 @@ Item {
             placeholderText: Strings.joinMeetingNameTextFieldHint
             validator: Validators.userNameValidator
             enabled: !form.loading
-            Component.onCompleted: text = Values.read(Client, ["settings", "name"]) || ""
+            Component.onCompleted: text = Client?.settings?.name || ""
             onTextChanged: {
                 if (Client.settings && Client.settings.name !== text)
                     Client.settings.name = text

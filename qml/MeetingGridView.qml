@@ -3,22 +3,21 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // This client's view while the display shows the grid.
 Item {
     id: grid
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var localSession: connection ? connection.session : null
     readonly property bool inGridView: !!localSession && !!localSession.splitView
     readonly property bool screenEnabled: !!localSession && localSession.screenEnabled
     readonly property bool approved: {
-        const flags = Values.read(Client, ["featureFlagsManager"])
+        const flags = Client?.featureFlagsManager
         let previewFlag = false
         try { previewFlag = !!flags && flags.isEnabled("PREVIEW_SCREEN") } catch (e) { previewFlag = false }
         return !previewFlag || (!!localSession && (!!localSession.isScreenApproved
-                                                   || localSession.teacherStatus === Values.TeacherStatusActive))
+                                                   || localSession.teacherStatus === Session.TeacherStatusActive))
     }
 
     MeetingPanelHeader {

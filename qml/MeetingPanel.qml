@@ -10,26 +10,26 @@ Item {
     id: panel
     anchors.fill: parent
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var limitations: connection ? connection.limitations : null
     readonly property var localSession: connection ? connection.session : null
     readonly property bool screenEnabled: !!localSession && localSession.screenEnabled
-    readonly property int meetingStatus: meeting ? meeting.status : Values.MeetingIdle
+    readonly property int meetingStatus: meeting ? meeting.status : Meeting.MeetingIdle
     readonly property var presenter: meeting ? meeting.presenter : null
     readonly property bool hasPreview: !!meeting && !!meeting.previewSession
-    readonly property bool mediaPresenting: !!Values.read(meeting, ["mediaList", "presenting"])
-    readonly property bool presenting: meetingStatus === Values.MeetingPresenting
+    readonly property bool mediaPresenting: !!meeting?.mediaList?.presenting
+    readonly property bool presenting: meetingStatus === Meeting.MeetingPresenting
 
     MeetingPanelIdle {
         objectName: "meetingPanelIdle"
         anchors.fill: parent
-        visible: panel.meetingStatus === Values.MeetingIdle
+        visible: panel.meetingStatus === Meeting.MeetingIdle
     }
     MeetingGridView {
         objectName: "meetingGridView"
         anchors.fill: parent
-        visible: panel.meetingStatus === Values.MeetingSplitView
+        visible: panel.meetingStatus === Meeting.MeetingSplitView
     }
     PresenterPanel {
         objectName: "presenterPanel"
@@ -40,7 +40,7 @@ Item {
     Loader {
         objectName: "meetingPresentingVideo"
         anchors.fill: parent
-        visible: panel.meetingStatus === Values.MeetingVideoPlaying && !panel.mediaPresenting
+        visible: panel.meetingStatus === Meeting.MeetingVideoPlaying && !panel.mediaPresenting
         active: visible
         source: Utils.existingComponent(Qt.resolvedUrl("MeetingPresentingVideo.qml"))
     }
@@ -52,7 +52,7 @@ Item {
     Loader {
         objectName: "meetingPresentingLink"
         anchors.fill: parent
-        visible: panel.meetingStatus === Values.MeetingWebBrowsing
+        visible: panel.meetingStatus === Meeting.MeetingWebBrowsing
         active: visible
         source: Utils.existingComponent(Qt.resolvedUrl("MeetingPresentingLink.qml"))
     }
@@ -65,7 +65,7 @@ Item {
     Loader {
         objectName: "meetingPresentingYourVideo"
         anchors.fill: parent
-        visible: panel.meetingStatus === Values.MeetingVideoPlaying && panel.mediaPresenting && !panel.hasPreview
+        visible: panel.meetingStatus === Meeting.MeetingVideoPlaying && panel.mediaPresenting && !panel.hasPreview
         active: visible
         source: Utils.existingComponent(Qt.resolvedUrl("MeetingPresentingYourVideo.qml"))
     }
@@ -74,7 +74,7 @@ Item {
         target: panel.meeting
         ignoreUnknownSignals: true
         function onPreviewNotApproved() {
-            if (panel.screenEnabled && panel.localSession.teacherStatus !== Values.TeacherStatusActive)
+            if (panel.screenEnabled && panel.localSession.teacherStatus !== Session.TeacherStatusActive)
                 mainWindow.dialog("denyPreviewDialog").showDialog(Strings.screenShareDenied, Strings.screenShareDeniedSubtitle, true,
                                                                   [Strings.ok], [])
         }

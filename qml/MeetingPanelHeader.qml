@@ -14,14 +14,14 @@ Item {
     property bool backgroundMode: false
     property bool gridViewMode: false
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var limitations: connection ? connection.limitations : null
     readonly property var localSession: connection ? connection.session : null
     readonly property var presenter: meeting ? meeting.presenter : null
     readonly property bool isWhiteBoard: Values.isWhiteboard(presenter)
     readonly property string meetingText: Strings.presenterMeetingID.arg(meeting ? meeting.id : "")
-    readonly property bool mediaPresenting: !!Values.read(meeting, ["mediaList", "presenting"])
+    readonly property bool mediaPresenting: !!meeting?.mediaList?.presenting
     readonly property bool localScreenEnabled: !!localSession && localSession.screenEnabled
     readonly property bool reconnecting: !!connection && connection.reconnecting
 

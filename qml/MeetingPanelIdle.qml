@@ -9,10 +9,10 @@ import "SessionValues.js" as Values
 Item {
     id: idle
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var limitations: connection ? connection.limitations : null
-    readonly property bool isGridViewEnabled: !!meeting && meeting.status === Values.MeetingSplitView
+    readonly property bool isGridViewEnabled: !!meeting && meeting.status === Meeting.MeetingSplitView
     readonly property bool lobbyMode: !!limitations && limitations.lobbyMode
     readonly property bool moderatorMode: !!limitations && limitations.moderatorMode
     readonly property bool reconnecting: !!connection && connection.reconnecting
@@ -86,7 +86,7 @@ Item {
                 type: "primary"
                 text: Strings.meetingPanelShareSreenBtnText
                 visible: !idle.isGridViewEnabled && (!idle.moderatorMode || States.activeTeacher)
-                enabled: !idle.meeting || !idle.meeting.adChangeStatus || idle.meeting.adChangeStatus === Values.ADChangeIdle
+                enabled: !idle.meeting || !idle.meeting.adChangeStatus || idle.meeting.adChangeStatus === MeetingADController.ADChangeIdle
                 onClicked: {
                     if (idle.reconnecting)
                         return

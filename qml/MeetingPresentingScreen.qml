@@ -3,12 +3,11 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // Someone else presents and this receiver does not let participants view the active display.
 Item {
     id: screen
-    readonly property var presenter: Values.read(Client, ["connection", "meeting", "presenter"])
+    readonly property var presenter: Client?.connection?.meeting?.presenter
 
     MeetingPanelHeader {
         anchors.top: parent.top

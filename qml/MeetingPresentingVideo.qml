@@ -3,12 +3,11 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // A video shared by someone else is played on the room display.
 Item {
     id: view
-    readonly property var activeMedia: Values.read(Client, ["connection", "meeting", "activeMedia"])
+    readonly property var activeMedia: Client?.connection?.meeting?.activeMedia
 
     MeetingPanelHeader {
         anchors.top: parent.top

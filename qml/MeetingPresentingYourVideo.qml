@@ -3,16 +3,14 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // This client's video is played on the room display, with the controls of the player there.
 Item {
     id: view
-    readonly property var meeting: Values.read(Client, ["connection", "meeting"])
+    readonly property var meeting: Client?.connection?.meeting
     readonly property var activeMedia: meeting ? meeting.activeMedia : null
     readonly property var mediaList: meeting ? meeting.mediaList : null
-    // Status 4: playing.
-    readonly property bool playing: !!activeMedia && activeMedia.status === 4
+    readonly property bool playing: !!activeMedia && activeMedia.status === Media.StatusPlaying
     state: playing ? "playing" : "readyToPlay"
 
     function command(name) {

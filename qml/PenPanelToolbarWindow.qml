@@ -4,7 +4,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The pen's colours in a small window directly under the share-screen toolbar's Pen button.
 Window {
@@ -27,13 +26,13 @@ Window {
 
     onActiveChanged: {
         if (!active && whiteboardWindow && whiteboardWindow.wbActive)
-            States.wbTool = Values.ToolNone
+            States.wbTool = WhiteBoardManager.ToolNone
     }
 
     Connections {
         target: States
         function onWbToolChanged() {
-            if (States.wbTool !== Values.ToolPen)
+            if (States.wbTool !== WhiteBoardManager.ToolPen)
                 window.close()
         }
         // A colour chosen: the colours go, and the pen draws at once wherever it is put.

@@ -10,14 +10,14 @@ import "WhiteboardGeometry.js" as Geometry
 Item {
     id: view
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var localSession: connection ? connection.session : null
     readonly property var presenter: meeting ? meeting.presenter : null
     readonly property bool isWhiteBoard: Values.isWhiteboard(presenter)
-    readonly property bool nativePresenter: !!presenter && (presenter.type === Values.SessionTypeAirplay
-                                                            || presenter.type === Values.SessionTypeGoogleCast
-                                                            || presenter.type === Values.SessionTypeMiracast)
+    readonly property bool nativePresenter: !!presenter && (presenter.type === Session.SessionTypeAirplay
+                                                            || presenter.type === Session.SessionTypeGoogleCast
+                                                            || presenter.type === Session.SessionTypeMiracast)
     readonly property alias whiteboard: whiteboardCanvas
     readonly property alias screenVideo: screenSurface
     readonly property alias presenterCamera: presenterCam
@@ -142,6 +142,6 @@ Item {
         anchors.right: presenterCam.visible ? presenterCam.left : parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Utils.scaleDimension(20)
-        visible: !!Values.read(view.meeting, ["receiver", "camEnabled"])
+        visible: !!view.meeting?.receiver?.camEnabled
     }
 }

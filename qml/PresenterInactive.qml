@@ -8,7 +8,7 @@ import "SessionValues.js" as Values
 // The presenter view before the presenter's screen arrives.
 Rectangle {
     id: inactive
-    readonly property var presenter: Values.read(Client, ["connection", "meeting", "presenter"])
+    readonly property var presenter: Client?.connection?.meeting?.presenter
     color: Colors.colorSurfacePrimaryInverse
 
     Column {

@@ -9,7 +9,7 @@ import "SessionValues.js" as Values
 Item {
     id: panel
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var localSession: connection ? connection.session : null
     readonly property var presenter: meeting ? meeting.presenter : null

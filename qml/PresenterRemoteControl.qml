@@ -1,7 +1,7 @@
 import QtQuick
+import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The display's screen as a control surface: the picture is letterboxed into the view, and the
 // pointer, wheel and keys over it go to the remote-control facade in the picture's own pixels.
@@ -77,7 +77,7 @@ Rectangle {
         target: view.remoteControlController
         ignoreUnknownSignals: true
         function onRemoteControlStatusChanged() {
-            if (view.remoteControlController.remoteControlStatus === Values.RemoteControlConnected)
+            if (view.remoteControlController.remoteControlStatus === RemoteControlManager.ControlConnected)
                 view._bindSource()
         }
     }

@@ -3,23 +3,22 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // Shown while this client presents.
 Item {
     id: panel
     anchors.fill: parent
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var localSession: connection ? connection.session : null
     readonly property bool isGridViewEnabled: !!localSession && !!localSession.splitView
     readonly property bool approved: {
-        const flags = Values.read(Client, ["featureFlagsManager"])
+        const flags = Client?.featureFlagsManager
         let previewFlag = false
         try { previewFlag = !!flags && flags.isEnabled("PREVIEW_SCREEN") } catch (e) { previewFlag = false }
-        const moderatorMode = !!Values.read(connection, ["limitations", "moderatorMode"])
+        const moderatorMode = !!connection?.limitations?.moderatorMode
         return !previewFlag || !moderatorMode || (!!localSession && (!!localSession.isScreenApproved
-                   || localSession.teacherStatus === Values.TeacherStatusActive))
+                   || localSession.teacherStatus === Session.TeacherStatusActive))
     }
 
     MeetingPanelHeader {

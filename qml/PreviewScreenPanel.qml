@@ -3,14 +3,13 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The moderator approves or denies a participant's screen before the display shows it.
 Rectangle {
     id: panel
 
-    readonly property var connection: Values.read(Client, ["connection"])
-    readonly property var session: Values.read(connection, ["meeting", "previewSession"])
+    readonly property var connection: Client?.connection
+    readonly property var session: connection?.meeting?.previewSession
     color: Colors.colorSurfacePrimaryInverse
 
     Column {

@@ -93,9 +93,9 @@ ScrollView {
     Connections {
         target: panel.proxy
         function onProxyConfigured(result) {
-            if (result === 0)
+            if (result === ProxyUtils.Ok)
                 panel.showDialog(Strings.proxySettingsSetProxySuccessTitle, Strings.proxySettingsSetProxySuccessMessage)
-            else if (result >= 1 && result <= 6)
+            else if (result >= ProxyUtils.IncompleteParameters && result <= ProxyUtils.ProxyAuthenticationIncorrect)
                 panel.showDialog(qsTr("Error applying Proxy Settings"), qsTr("Error type: %1").arg(result))
             else
                 console.log("ProxySettingsPanel: Error applying proxy settings.", result)

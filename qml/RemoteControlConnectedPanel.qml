@@ -1,8 +1,8 @@
 import QtQuick
 import CustomComponents 1.0
+import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The display's screen while it is controlled: the header with the stop button, the picture
 // letterboxed in a black holder, and the display's soft keys.
@@ -34,7 +34,7 @@ Column {
             }
             CustomText {
                 objectName: "remoteControlMeetingId"
-                text: Strings.remoteControlIDPrefix + (Values.read(connected.connection, ["meeting", "id"]) || "")
+                text: Strings.remoteControlIDPrefix + (connected.connection?.meeting?.id || "")
                 style: CustomText.Styles.TextsSmallRegular
                 color: Colors.colorTextPrimary
             }
@@ -88,7 +88,7 @@ Column {
                 anchors.right: parent.right
                 anchors.bottom: softKeys.top
                 remoteControlController: connected.controller
-                controllerSession: Values.read(connected.connection, ["session"])
+                controllerSession: connected.connection?.session
                 frameSizeChangedCallback: connected._letterbox
             }
             Rectangle {
@@ -105,21 +105,21 @@ Column {
                         type: "tertiary"
                         imageLeftSource: Assets.iconBackImage
                         imagesShowDirection: true
-                        onClicked: connected.controller && connected.controller.softKeysActionEvent(Values.ButtonActionBack)
+                        onClicked: connected.controller && connected.controller.softKeysActionEvent(RemoteControlManager.ButtonActionBack)
                     }
                     CustomButton {
                         objectName: "btnRemoteControlHome"
                         type: "tertiary"
                         imageLeftSource: Assets.iconHomeImage
                         anchors.verticalCenter: parent.verticalCenter
-                        onClicked: connected.controller && connected.controller.softKeysActionEvent(Values.ButtonActionHome)
+                        onClicked: connected.controller && connected.controller.softKeysActionEvent(RemoteControlManager.ButtonActionHome)
                     }
                     CustomButton {
                         objectName: "btnRemoteControlApps"
                         type: "tertiary"
                         imageLeftSource: Assets.iconAppsImage
                         onClicked: connected.controller
-                                   && connected.controller.softKeysActionEvent(Values.ButtonActionOpenApps)
+                                   && connected.controller.softKeysActionEvent(RemoteControlManager.ButtonActionOpenApps)
                     }
                     spacing: Utils.scaleDimension(12)
                 }

@@ -3,16 +3,15 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The central panel while the display is remote-controlled: the waiting view during the
 // request, the display's screen once control has started, and the dialogs that say why it ended.
 Item {
     id: panel
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var controller: connection ? connection.remoteControlController : null
-    readonly property int status: controller ? controller.remoteControlStatus : Values.RemoteControlIdle
+    readonly property int status: controller ? controller.remoteControlStatus : RemoteControlManager.Idle
 
     function _showDialog(title, message) {
         mainWindow.dialog("mainModalDialog").showDialog(title, message, false, [Strings.remoteControlDialogOkBtn], [function () {
@@ -28,17 +27,17 @@ Item {
         ignoreUnknownSignals: true
         function onRemoteControlStatusChanged() {
             switch (panel.controller.remoteControlStatus) {
-            case Values.RemoteControlRequestBegin:
+            case RemoteControlManager.RequestBegin:
                 States.state = States.remoteControlState
                 break
-            case Values.RemoteControlRequestDenied:
-            case Values.RemoteControlIssue:
+            case RemoteControlManager.RequestDenied:
+            case RemoteControlManager.Issue:
                 panel._showDialog(Strings.remoteControlDialogIssueTitle, Strings.remoteControlDialogIssueMessage)
                 break
-            case Values.RemoteControlEnded:
+            case RemoteControlManager.Ended:
                 panel._showDialog(Strings.remoteControlDialogEndedTitle, Strings.remoteControlDialogEndedMessage)
                 break
-            case Values.RemoteControlStopped:
+            case RemoteControlManager.Stopped:
                 panel._showDialog(Strings.remoteControlDialogStoppedTitle, Strings.remoteControlDialogStoppedMessage)
                 break
             }
@@ -57,13 +56,13 @@ Item {
         RemoteControlLoadingPanel {
             objectName: "remoteControlLoadingPanel"
             anchors.fill: parent
-            visible: panel.status === Values.RemoteControlRequestBegin
+            visible: panel.status === RemoteControlManager.RequestBegin
             controller: panel.controller
         }
         RemoteControlConnectedPanel {
             objectName: "remoteControlConnectedPanel"
             anchors.fill: parent
-            visible: panel.status === Values.RemoteControlConnected
+            visible: panel.status === RemoteControlManager.ControlConnected
             connection: panel.connection
             controller: panel.controller
         }

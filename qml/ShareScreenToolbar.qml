@@ -3,7 +3,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The buttons shown on top of the screen while this client presents.
 Row {
@@ -12,7 +11,7 @@ Row {
     property var container: null
     readonly property real penBtnXPosition: penButton.x
     readonly property real penBtnWidth: penButton.width
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var localSession: connection ? connection.session : null
     readonly property var sourceManager: connection ? connection.sourceManager : null
     readonly property var limitations: connection ? connection.limitations : null
@@ -20,7 +19,7 @@ Row {
     readonly property bool primaryScreenCapture: !!sourceManager && !!sourceManager.primaryScreenCapture
     readonly property bool whiteboardTools: !!limitations && !!limitations.whiteBoardAllow && primaryScreenCapture
     readonly property string uploadingFile: {
-        const file = Values.read(connection, ["meeting", "mediaList", "uploadingFile"])
+        const file = connection?.meeting?.mediaList?.uploadingFile
         return file ? file.id : ""
     }
 
@@ -68,7 +67,7 @@ Row {
     ShareScreenToolbarButton {
         objectName: "TopBarSound"
         visible: !!toolbar.sourceManager && toolbar.sourceManager.shareAudio
-        enabled: !!Values.read(Client, ["system", "outputDevice"])
+        enabled: !!Client?.system?.outputDevice
         active: !!toolbar.connection && toolbar.connection.localOutputEnabled
         defaultImage: Assets.icSoundDefault
         activeImage: Assets.icSoundFocus
@@ -81,18 +80,18 @@ Row {
     }
     ShareScreenToolbarButton {
         objectName: "TopBarCursor"
-        active: States.wbTool === Values.ToolNone
+        active: States.wbTool === WhiteBoardManager.ToolNone
         defaultImage: Assets.icCursorDefault
         activeImage: Assets.icCursorFocus
         text: Strings.shareScreenToolbarCursorBtnText
-        onClicked: States.wbTool = Values.ToolNone
+        onClicked: States.wbTool = WhiteBoardManager.ToolNone
     }
     VerticalSeparator { anchors.verticalCenter: parent.verticalCenter }
     ShareScreenToolbarButton {
         id: penButton
         objectName: "TopBarPen"
         visible: toolbar.whiteboardTools
-        active: States.wbTool === Values.ToolPen
+        active: States.wbTool === WhiteBoardManager.ToolPen
         readonly property string colorName: {
             const color = String(States.wbColor)
             if (color === String(States.penRed)) return "Red"
@@ -108,19 +107,19 @@ Row {
             if (toolbar.reconnecting)
                 return
             const penPanel = toolbar.container ? toolbar.container.penPanelWindow : null
-            if (States.wbTool === Values.ToolPen && penPanel)
+            if (States.wbTool === WhiteBoardManager.ToolPen && penPanel)
                 penPanel.visible = !penPanel.visible
-            States.wbTool = Values.ToolPen
+            States.wbTool = WhiteBoardManager.ToolPen
         }
     }
     ShareScreenToolbarButton {
         objectName: "TopBarEraser"
         visible: toolbar.whiteboardTools
-        active: States.wbTool === Values.ToolEraser
+        active: States.wbTool === WhiteBoardManager.ToolEraser
         defaultImage: Assets.navBarEraserDefaultIcon
         activeImage: Assets.navBarEraserFocusIcon
         text: Strings.shareScreenToolbarEraserBtnText
-        onClicked: States.wbTool = Values.ToolEraser
+        onClicked: States.wbTool = WhiteBoardManager.ToolEraser
     }
     ShareScreenToolbarButton {
         objectName: "TopBarClear"

@@ -3,7 +3,6 @@ import QtQuick.Window
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The windows shown over the screen while the display shows this client's screen: the
 // toolbar, its menu button, the annotation window and its pen panel.
@@ -14,9 +13,9 @@ Item {
     readonly property var penPanelWindow: penPanelLoader.item
     readonly property var toolbarWindow: toolbarLoader.item
     readonly property var menuButtonWindow: menuButtonLoader.item
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var sourceManager: connection ? connection.sourceManager : null
-    readonly property bool screenCapture: !!sourceManager && sourceManager.selectedSourceType === Values.SourceScreen
+    readonly property bool screenCapture: !!sourceManager && sourceManager.selectedSourceType === SourceManager.SCREEN
     readonly property bool primaryScreenCapture: !!sourceManager && !!sourceManager.primaryScreenCapture
     readonly property bool localIsAD: !!connection && !!connection.session && connection.session.isAD
     property bool shareScreenMode: false
@@ -24,8 +23,8 @@ Item {
     property var mainWindow: Window.window
     // The windows are built once a meeting is being joined (the start screen shows none of
     // them) and kept from then on.
-    readonly property bool _joining: !!connection && connection.status !== Values.Idle
-                                     && connection.status !== Values.Closed
+    readonly property bool _joining: !!connection && connection.status !== Connection.Idle
+                                     && connection.status !== Connection.Closed
     property bool windowsBuilt: false
     on_JoiningChanged: if (_joining) windowsBuilt = true
     Component.onCompleted: if (_joining) windowsBuilt = true
@@ -35,7 +34,7 @@ Item {
         shareScreenMode = true
         const toolbar = toolbarWindow
         const menuButton = menuButtonWindow
-        States.wbTool = Values.ToolNone
+        States.wbTool = WhiteBoardManager.ToolNone
         States.wbColor = States.penBlack
         if (primaryScreenCapture && mainWindow)
             mainWindow.showMinimized()
@@ -75,7 +74,7 @@ Item {
         target: container.connection
         ignoreUnknownSignals: true
         function onStatusChanged() {
-            if (container.connection.status === Values.Closed && container.shareScreenMode)
+            if (container.connection.status === Connection.Closed && container.shareScreenMode)
                 container.leaveShareScreenMode()
         }
     }

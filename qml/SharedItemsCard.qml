@@ -15,17 +15,16 @@ Rectangle {
     readonly property bool isVideo: kind === "Videos"
     readonly property bool isLink: kind === "Links"
     readonly property bool isOther: kind === "Other"
-    // Status: 2 uploading, 4 playing, 5 paused; error 9: none, 2: upload cancelled.
-    readonly property bool playing: model.status === 4 || model.status === 5
-    readonly property bool uploading: model.status === 2
-    readonly property bool failed: model.error !== 9
+    readonly property bool playing: model.status === Media.StatusPlaying || model.status === Media.StatusPaused
+    readonly property bool uploading: model.status === Media.StatusUploading
+    readonly property bool failed: model.error !== Media.NoError
     readonly property bool reconnecting: !!Client.connection && Client.connection.reconnecting
     readonly property var limitations: Client.connection ? Client.connection.limitations : null
     readonly property bool moderatorMode: !!limitations && limitations.moderatorMode
     readonly property bool gridView: !!Client.connection && !!Client.connection.meeting
-                                     && Client.connection.meeting.status === 2
+                                     && Client.connection.meeting.status === Meeting.MeetingSplitView
     readonly property bool teacherActive: !!Client.connection && !!Client.connection.session
-                                          && Client.connection.session.teacherStatus === 3
+                                          && Client.connection.session.teacherStatus === Session.TeacherStatusActive
     readonly property string extension: {
         const parts = (model.name || "").split(".")
         return parts.length > 1 ? parts[parts.length - 1].toUpperCase() : ""
@@ -47,10 +46,10 @@ Rectangle {
     }
     function otherKind() {
         switch (model.type) {
-        case 2: return Strings.sharedItemsOthersListAudioFileType
-        case 7: return Strings.sharedItemsOthersListZipFileType
-        case 4: return Strings.sharedItemsOthersListImageFileType
-        case 6: return Strings.sharedItemsOthersListPdfFileType
+        case Media.TypeAudio: return Strings.sharedItemsOthersListAudioFileType
+        case Media.TypeZip: return Strings.sharedItemsOthersListZipFileType
+        case Media.TypeImage: return Strings.sharedItemsOthersListImageFileType
+        case Media.TypePDF: return Strings.sharedItemsOthersListPdfFileType
         default: return extension === "TXT" ? Strings.sharedItemsOthersListTextFileType
                                             : Strings.sharedItemsOthersListDocFileType
         }
@@ -61,9 +60,9 @@ Rectangle {
         if (isLink)
             return playing ? Assets.sharedItemsVideoPanelPlayingVideoThumbnail : Assets.sharedItemsLinksPanelLinkThumbnail
         switch (model.type) {
-        case 2: return Assets.sharedItemsOthersPanelAudioThumbnail
-        case 7: return Assets.sharedItemsOthersPanelZipThumbnail
-        case 4: return Assets.sharedItemsOthersPanelImgThumbnail
+        case Media.TypeAudio: return Assets.sharedItemsOthersPanelAudioThumbnail
+        case Media.TypeZip: return Assets.sharedItemsOthersPanelZipThumbnail
+        case Media.TypeImage: return Assets.sharedItemsOthersPanelImgThumbnail
         default: return Assets.sharedItemsOthersPanelDocThumbnail
         }
     }
@@ -268,7 +267,7 @@ Rectangle {
         anchors.rightMargin: Utils.scaleDimension(24)
         visible: card.failed && !card.playing
         spacing: Utils.scaleDimension(12)
-        readonly property bool canceled: model.error === 2 && !card.isLink
+        readonly property bool canceled: model.error === Media.UploadCanceled && !card.isLink
         CustomImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Assets.sharedItemsUploadItemErrorIcon

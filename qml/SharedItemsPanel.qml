@@ -17,7 +17,8 @@ Rectangle {
     readonly property int fileCount: mediaList ? mediaList.files.count : 0
     readonly property int shownCount: mediaList ? mediaList.filterProxyModel.numItems : 0
     // Item types of each tab: videos; links; documents, PDFs, archives, images and audio.
-    readonly property var tabTypes: [[1], [3], [5, 6, 7, 4, 2]]
+    readonly property var tabTypes: [[Media.TypeVideo], [Media.TypeWeb],
+                                     [Media.TypeDocument, Media.TypePDF, Media.TypeZip, Media.TypeImage, Media.TypeAudio]]
     property int currentTab: 0
 
     function applyFilter() {
@@ -25,9 +26,9 @@ Rectangle {
             mediaList.filterProxyModel.setFilterMediaType(tabTypes[currentTab])
     }
     function tabOfType(type) {
-        if (type === 1)
+        if (type === Media.TypeVideo)
             return 0
-        if (type === 3 || type === 8)
+        if (type === Media.TypeWeb || type === Media.TypeWebVideo)
             return 1
         return 2
     }
@@ -41,23 +42,23 @@ Rectangle {
         target: panel.mediaList
         ignoreUnknownSignals: true
         function onMediaAdded(media) {
-            if (media && media.status === 2)
+            if (media && media.status === Media.StatusUploading)
                 panel.currentTab = panel.tabOfType(media.type)
             panel.applyFilter()
         }
         function onErrorMedia(error, type) {
             console.log("ErrorMedia", error)
             const session = Client.connection ? Client.connection.session : null
-            if (error === 7 && !(session && session.isAD)) {
+            if (error === Media.AnotherUploadInProgress && !(session && session.isAD)) {
                 mainWindow.dialog("mainModalDialog").showDialog(Strings.uploadInProgressDialogErrorTitle,
                                                                 Strings.uploadInProgressDialogErrorMessage, true,
                                                                 [Strings.uploadInProgressDialogOkBtn])
                 return
             }
             // A file that cannot be shared at all: the user is told why.
-            const message = error === 4 ? Strings.sharedItemsWrongFileMessage
-                          : error === 8 ? Strings.sharedItemsInvalidSizeMessage
-                          : (error === 5 || error === 6) ? Strings.sharedItemsMissingFileMessage : ""
+            const message = error === Media.WrongMedia ? Strings.sharedItemsWrongFileMessage
+                          : error === Media.InvalidSize ? Strings.sharedItemsInvalidSizeMessage
+                          : (error === Media.CannotBeOpened || error === Media.MediaDoNotExist) ? Strings.sharedItemsMissingFileMessage : ""
             if (message !== "")
                 mainWindow.dialog("mainModalDialog").showDialog(Strings.sharedItemsFileErrorTitle, message, true,
                                                                 [Strings.uploadInProgressDialogOkBtn])

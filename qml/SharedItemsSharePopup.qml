@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtCore
 import CustomComponents 1.0
 import Screen 1.0
 import "."
@@ -80,7 +81,7 @@ Popup {
             onChosen: {
                 const list = popup.mediaList
                 const browser = mainWindow.dialog("fileBrowser")
-                browser.show(Strings.sharedItemsAddFileBrowserTitle, 1, ["All files (*.*)"], "All files (*.*)",
+                browser.show(Strings.sharedItemsAddFileBrowserTitle, StandardPaths.DocumentsLocation, ["All files (*.*)"], "All files (*.*)",
                              function () { if (list) list.addMedia(browser.selectedFile) })
                 popup.close()
             }

@@ -4,21 +4,20 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // Chooses the screen or window to present. The screens and windows are polled only while
 // the dialog shows.
 ModalDialog {
     id: dialog
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var sourceManager: connection ? connection.sourceManager : null
     readonly property var screenListModel: sourceManager ? sourceManager.availableScreens : null
     readonly property var windowListModel: sourceManager ? sourceManager.availableWindows : null
     readonly property bool canShareAudio: {
         const session = connection ? connection.session : null
         return !!session && (!!session.splitViewShareAudio
-                             || Values.read(connection, ["meeting", "status"]) !== Values.MeetingSplitView)
+                             || connection?.meeting?.status !== Meeting.MeetingSplitView)
     }
     readonly property bool hasSelection: screenList.selectedIndex >= 0 || windowList.selectedIndex >= 0
 

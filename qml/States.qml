@@ -1,7 +1,6 @@
 pragma Singleton
 import QtQuick
 import Halcyon 1.0
-import "SessionValues.js" as Values
 
 // The interface's state machine: which central panel shows, whether the navigation column
 // is hidden, the selected meeting view and the whiteboard's tool and pen colour.
@@ -24,40 +23,26 @@ StateGroup {
     readonly property string attendeesView: "AttendeesView"
     readonly property string sharedItemsView: "SharedItemsView"
 
-    // Connection status values.
-    readonly property int _idle: 0
-    readonly property int _connecting: 2
-    readonly property int _connected: 3
-    readonly property int _disconnecting: 4
-    readonly property int _reconnecting: 5
-    readonly property int _failed: 7
-    readonly property int _teacherActive: 3
-    // Remote-control controller status values that mean "controlling".
-    readonly property int _requestBegin: 2
-    readonly property int _controlConnected: 5
-
-    function _get(path) {
-        return Values.read(Client, path)
-    }
-
-    readonly property var _connection: _get(["connection"])
-    readonly property int _status: _connection ? _connection.status : _idle
+    readonly property var _connection: Client?.connection
+    readonly property int _status: _connection ? _connection.status : Connection.Idle
     readonly property var _session: _connection ? _connection.session : null
     readonly property var _limitations: _connection ? _connection.limitations : null
     readonly property var _remoteControl: _connection ? _connection.remoteControlController : null
 
     property bool oAuthLoginEnabled: true
-    readonly property bool teacherLogged: oAuthLoginEnabled && !!_get(["oAuthEmail"]) && !!_get(["oAuthName"])
-    readonly property bool activeTeacher: teacherLogged && !!_session && _session.teacherStatus === _teacherActive
+    readonly property bool teacherLogged: oAuthLoginEnabled && !!Client?.oAuthEmail && !!Client?.oAuthName
+    readonly property bool activeTeacher: teacherLogged && !!_session && _session.teacherStatus === Session.TeacherStatusActive
     readonly property bool remoteControlCapable: activeTeacher && !!_limitations && !!_limitations.remoteControlAllow
     readonly property bool remoteControlControlling: !!_remoteControl
-        && (_remoteControl.remoteControlStatus === _requestBegin || _remoteControl.remoteControlStatus === _controlConnected)
-    readonly property bool sessionConnected: _status === _connected || _status === _failed || _status === _reconnecting
+        && (_remoteControl.remoteControlStatus === RemoteControlManager.RequestBegin
+            || _remoteControl.remoteControlStatus === RemoteControlManager.ControlConnected)
+    readonly property bool sessionConnected: _status === Connection.Connected || _status === Connection.Failed
+                                            || _status === Connection.Reconnecting
     property bool fpsIndicators: false
     property bool helpers: false
     property bool hideMenu: false
     property bool updatePanelActive: {
-        const config = _get(["config"])
+        const config = Client?.config
         return !(config && config.isSolitra())
     }
     property string activeView: sessionView
@@ -67,7 +52,7 @@ StateGroup {
     readonly property color penGreen: "#a7d186"
     readonly property color penYellow: "#ffd100"
     property color wbColor: penBlack
-    property int wbTool: 0
+    property int wbTool: WhiteBoardManager.ToolNone
 
     signal capturePresenterView()
 
@@ -77,8 +62,8 @@ StateGroup {
         State {
             name: states.updateState
             // A forced update comes back even after the start screen was left, outside a session.
-            when: !!states._get(["version", "updateAvailable"])
-                  && (states.updatePanelActive || (!!states._get(["version", "forced"]) && !states.sessionConnected))
+            when: !!Client?.version?.updateAvailable
+                  && (states.updatePanelActive || (!!Client?.version?.forced && !states.sessionConnected))
             PropertyChanges { target: states; hideMenu: true }
         },
         State {
@@ -91,7 +76,7 @@ StateGroup {
             name: states.meetingState
             when: !states.remoteControlControlling && states.sessionConnected && states.activeView === states.sessionView
             PropertyChanges { target: states; hideMenu: false }
-            StateChangeScript { script: states.wbTool = 0 }
+            StateChangeScript { script: states.wbTool = WhiteBoardManager.ToolNone }
         },
         State {
             name: states.attendeesState
@@ -105,7 +90,7 @@ StateGroup {
         },
         State {
             name: states.joinState
-            when: states._status === states._idle
+            when: states._status === Connection.Idle
             PropertyChanges { target: states; hideMenu: true }
         },
         State {
@@ -114,7 +99,7 @@ StateGroup {
         },
         State {
             name: states.joiningState
-            when: states._status === states._connecting
+            when: states._status === Connection.Connecting
             PropertyChanges { target: states; hideMenu: true }
         },
         State {
@@ -124,7 +109,7 @@ StateGroup {
         },
         State {
             name: states.disconnectingState
-            when: states._status === states._disconnecting
+            when: states._status === Connection.Disconnecting
             PropertyChanges { target: states; hideMenu: true }
         }
     ]

@@ -3,7 +3,6 @@ import QtQuick.Window
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The call's sending statistics while this client presents (Ctrl+S, Ctrl+T on the toolbar).
 Window {
@@ -12,7 +11,7 @@ Window {
     property string screenReport: ""
     property string cameraReport: ""
     property string audioReport: ""
-    readonly property var localSession: Values.read(Client, ["connection", "session"])
+    readonly property var localSession: Client?.connection?.session
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     color: "transparent"

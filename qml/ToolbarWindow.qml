@@ -4,7 +4,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // The share-screen toolbar in its own window at the top centre of the screen.
 Window {
@@ -23,7 +22,7 @@ Window {
     }
 
     function showStatistics() {
-        const session = Values.read(Client, ["connection", "session"])
+        const session = Client?.connection?.session
         if (session)
             session.stats = true
         if (!statsWindow) {
@@ -49,7 +48,7 @@ Window {
     onVisibleChanged: {
         const board = container ? container.whiteboardWindow : null
         if (!visible && board && board.active)
-            States.wbTool = Values.ToolNone
+            States.wbTool = WhiteBoardManager.ToolNone
     }
 
     Shortcut {

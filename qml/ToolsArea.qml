@@ -4,15 +4,14 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // Pen, eraser, clear and capture in the navigation column while someone presents a screen.
 ColumnLayout {
     id: area
 
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var meeting: connection ? connection.meeting : null
-    readonly property bool moderatorModeEnabled: !!Values.read(Client, ["connection", "limitations", "moderatorMode"])
+    readonly property bool moderatorModeEnabled: !!Client?.connection?.limitations?.moderatorMode
     readonly property string colorName: {
         const color = String(States.wbColor)
         if (color === String(States.penRed)) return "Red"
@@ -29,7 +28,7 @@ ColumnLayout {
     }
 
     spacing: 0
-    enabled: !!Values.read(Client, ["connection", "meeting", "presenter", "screenEnabled"])
+    enabled: !!Client?.connection?.meeting?.presenter?.screenEnabled
 
     ToolButton {
         id: penButton
@@ -38,7 +37,7 @@ ColumnLayout {
         text: Strings.leftPanelPenBtnText
         defaultImage: Assets["navBarPen" + area.colorName + "DefaultIcon"]
         activeImage: Assets["navBarPen" + area.colorName + "FocusIcon"]
-        active: States.wbTool === Values.ToolPen
+        active: States.wbTool === WhiteBoardManager.ToolPen
         disabledClickable: area.moderatorModeEnabled
         onVisibleChanged: if (!visible) penPanel.close()
         onClicked: {
@@ -46,13 +45,13 @@ ColumnLayout {
                 area.showAnnotationsDisabled()
                 return
             }
-            if (States.wbTool === Values.ToolPen) {
+            if (States.wbTool === WhiteBoardManager.ToolPen) {
                 if (penPanel.opened)
                     penPanel.close()
                 else
                     penPanel.open()
             }
-            States.wbTool = Values.ToolPen
+            States.wbTool = WhiteBoardManager.ToolPen
         }
 
         PenPanel {
@@ -66,14 +65,14 @@ ColumnLayout {
         text: Strings.leftPanelEraserBtnText
         defaultImage: Assets.navBarEraserDefaultIcon
         activeImage: Assets.navBarEraserFocusIcon
-        active: States.wbTool === Values.ToolEraser
+        active: States.wbTool === WhiteBoardManager.ToolEraser
         disabledClickable: area.moderatorModeEnabled
         onClicked: {
             if (area.moderatorModeEnabled) {
                 area.showAnnotationsDisabled()
                 return
             }
-            States.wbTool = Values.ToolEraser
+            States.wbTool = WhiteBoardManager.ToolEraser
         }
     }
     ToolButton {
@@ -112,10 +111,10 @@ ColumnLayout {
         }
 
         Connections {
-            target: Values.read(Client, ["connection", "meeting", "mediaList"])
+            target: Client?.connection?.meeting?.mediaList
             ignoreUnknownSignals: true
             function onUploadingFileChanged() {
-                captureButton.enabled = !Values.read(Client, ["connection", "meeting", "mediaList", "uploadingFile"])
+                captureButton.enabled = !Client?.connection?.meeting?.mediaList?.uploadingFile
             }
         }
     }

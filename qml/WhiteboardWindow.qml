@@ -4,7 +4,6 @@ import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
 import "."
-import "SessionValues.js" as Values
 
 // A transparent window over the whole screen on which the presenter annotates what they share.
 // It is one pixel narrower and shorter than the screen: a full-screen transparent window with
@@ -15,9 +14,9 @@ Window {
     id: window
 
     readonly property real componentScale: Utils.scaledWidth() / Utils.width()
-    readonly property bool wbActive: States.wbTool === Values.ToolPen || States.wbTool === Values.ToolEraser
+    readonly property bool wbActive: States.wbTool === WhiteBoardManager.ToolPen || States.wbTool === WhiteBoardManager.ToolEraser
     readonly property alias whiteboard: canvas
-    readonly property var connection: Values.read(Client, ["connection"])
+    readonly property var connection: Client?.connection
     readonly property var localSession: connection ? connection.session : null
 
     function clearWindow() {
@@ -70,7 +69,7 @@ Window {
 
     onActiveChanged: {
         if (!active && wbActive)
-            States.wbTool = Values.ToolNone
+            States.wbTool = WhiteBoardManager.ToolNone
         const container = typeof shareScreenWindowsContainer !== "undefined" ? shareScreenWindowsContainer : null
         const penPanel = container ? container.penPanelWindow : null
         if (penPanel && penPanel.visible)

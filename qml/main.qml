@@ -24,6 +24,8 @@ ApplicationWindow {
     LayoutMirroring.enabled: TranslatorManager.isRtlLanguage
     LayoutMirroring.childrenInherit: true
 
+    // The connection's status is Reconnecting: the call is being set up again after it failed.
+    // (The panels' connection.reconnecting is another state: the signalling link is coming back.)
     property bool reconnecting: false
     readonly property bool qaLocatorsDisabled: Client.config.releaseChannel() === "released"
     readonly property string qaToken: "|"
@@ -105,7 +107,7 @@ ApplicationWindow {
     }
 
     function _showInvitation() {
-        const splitView = !!meeting && meeting.status === 2
+        const splitView = !!meeting && meeting.status === Meeting.MeetingSplitView
         const title = splitView ? Strings.invitedToSplitViewDialogTitle : Strings.invitedToPresentDialogTitle
         const message = splitView
             ? Strings.invitedToSplitViewDialogMessageLine1 + "\n\n" + Strings.invitedToSplitViewDialogMessageLine2
@@ -125,14 +127,15 @@ ApplicationWindow {
         function onStatusChanged() {
             const connection = mainWindow.connection
             const session = connection.session
-            if (!mainWindow.reconnecting && connection.status === 3 && session
-                    && session.teacherStatus !== 0 && session.teacherStatus !== 3)
+            if (!mainWindow.reconnecting && connection.status === Connection.Connected && session
+                    && session.teacherStatus !== Session.TeacherStatusNone
+                    && session.teacherStatus !== Session.TeacherStatusActive)
                 States.activeView = States.attendeesView
-            mainWindow.reconnecting = connection.status === 5
+            mainWindow.reconnecting = connection.status === Connection.Reconnecting
             // A new join makes an untold end of the last meeting old news.
-            if (connection.status === 2 && !mainWindow.reconnecting)
+            if (connection.status === Connection.Connecting && !mainWindow.reconnecting)
                 mainWindow._endNotice = -1
-            if (connection.status !== 3)
+            if (connection.status !== Connection.Connected)
                 mainWindow.closeDialog("downloadDialog")
         }
         function onSessionChanged() {
@@ -143,7 +146,8 @@ ApplicationWindow {
             const connection = mainWindow.connection
             const session = connection.session
             if (connection.invited) {
-                if (session && session.teacherStatus === 3 && session.invitationStatus === 1) {
+                if (session && session.teacherStatus === Session.TeacherStatusActive
+                        && session.invitationStatus === Session.InvitationSelfInvited) {
                     // The source chooser closes itself when an invitation arrives: open it after.
                     Qt.callLater(function () { mainWindow.dialog("sourceSelectionDialog").showDialog() })
                 } else {
@@ -154,7 +158,7 @@ ApplicationWindow {
                 mainWindow.closeDialog("sourceSelectionDialog")
             }
             if (session)
-                session.invitationStatus = 0
+                session.invitationStatus = Session.InvitationIdle
         }
         // A meeting that ended without the user leaving: the user is told why, once the window
         // is back on the join form (arriving there closes the dialogs that were open).
@@ -216,7 +220,7 @@ ApplicationWindow {
     function _showEndNotice() {
         if (_endNotice < 0 || States.state !== States.joinState || (connection && connection.session))
             return
-        const removed = _endNotice === 1
+        const removed = _endNotice === Connection.RemovedFromMeeting
         _endNotice = -1
         if (removed)
             mainWindow.dialog("mainModalDialog").showDialog(Strings.removedFromMeetingDialogTitle, Strings.removedFromMeetingDialogText,

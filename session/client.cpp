@@ -496,6 +496,12 @@ void registerSessionQmlTypes()
     qmlRegisterSingletonType<Client>(module, 1, 0, "Client", &Client::qmlInstance);
     qmlRegisterSingletonInstance<ReceiverCertificates>(module, 1, 0, "ReceiverCertificates",
                                                        ReceiverCertificates::instance());
+    registerSessionTypes();
+}
+
+void registerSessionTypes()
+{
+    const char *module = "Halcyon";
     qmlRegisterUncreatableType<client::Connection>(module, 1, 0, "Connection",
                                                    QStringLiteral("Connection is owned by Client"));
     qmlRegisterUncreatableType<remotecontrol::RemoteControlManager>(

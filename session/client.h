@@ -184,5 +184,8 @@ private:
 
 // Registers the meeting types and the "Client" singleton with QML (module "Halcyon" 1.0).
 void registerSessionQmlTypes();
+// Registers the meeting types alone, with the enumerations the interface compares with; the
+// interface tests add stand-ins for the singletons.
+void registerSessionTypes();
 
 } // namespace halcyon

@@ -26,6 +26,7 @@ class SourceManager : public QObject
 public:
     // Source types of the capture layer.
     enum SourceType { UNKNOWN = 0, SCREEN = 1, WINDOW = 2 };
+    Q_ENUM(SourceType)
 
     explicit SourceManager(QObject *parent = nullptr);
     ~SourceManager() override;

@@ -14,7 +14,11 @@ and, with --source, when a file of the tree
   - includes a header of a higher layer. The layers, lowest first:
         platform, analytics -> obrtc -> app -> net, xmpp -> messaging -> remotecontrol,
         whiteboard -> session -> media -> qml -> program
-    A folder includes headers of its own layer's folder and of lower layers only.
+    A folder includes headers of its own layer's folder and of lower layers only;
+  - a QML or JavaScript file of the interface (qml/, CustomComponents/) compares a state (a
+    name ending in status, state, type, tool, error, reason or result) with a number, in an equality
+    test or as a case label of a switch on it, instead of with the enumeration the C++ type
+    registers in QML (Connection.Connected, not 3).
 Each fault is printed as one line; the exit code is 1 when there is any.
 """
 
@@ -52,6 +56,57 @@ FOREIGN = [
     (re.compile(r"^linux/(rt)?netlink\.h$"), {"platform"}, "netlink"),
 ]
 
+
+# The interface's folders and the names that hold states.
+QML_TOPS = ("qml", "CustomComponents")
+QML_SUFFIXES = (".qml", ".js")
+STATE_NAME = re.compile(r"(?i)(status|state|type|tool|error|reason|result)_*$")
+# A member chain such as `Client.connection.status` or `panel.state_`.
+OPERAND = r"[A-Za-z_$][\w$]*(?:\s*\??\.\s*[A-Za-z_$][\w$]*)*"
+NUMBER = r"-?\d+(?:\.\d+)?"
+EQUALITY = r"(?:===|!==|==|!=)"
+LEFT_NUMBER = re.compile(rf"({OPERAND})\s*{EQUALITY}\s*({NUMBER})(?![\w.])")
+RIGHT_NUMBER = re.compile(rf"(?<![\w.])({NUMBER})\s*{EQUALITY}\s*({OPERAND})")
+SWITCH = re.compile(rf"\bswitch\s*\(\s*({OPERAND})\s*\)")
+CASE_NUMBER = re.compile(rf"\bcase\s+({NUMBER})\s*:")
+STRING_OR_COMMENT = re.compile(r"//.*$|\"(?:\\.|[^\"\\])*\"|'(?:\\.|[^'\\])*'|`(?:\\.|[^`\\])*`")
+
+
+def _state(operand):
+    return STATE_NAME.search(re.split(r"[.?\s]+", operand)[-1]) is not None
+
+
+def check_qml(root):
+    """Numeric comparisons of states in the interface's QML and JavaScript files."""
+    faults = []
+    for top in QML_TOPS:
+        base = os.path.join(root, top)
+        for folder, dirs, files in os.walk(base):
+            dirs[:] = sorted(d for d in dirs if not d.startswith("."))
+            for name in sorted(files):
+                if not name.endswith(QML_SUFFIXES):
+                    continue
+                path = os.path.join(folder, name)
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
+                subject = None
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for number, line in enumerate(f, 1):
+                        # Texts and comments say what they like; block comments are not expected.
+                        code = STRING_OR_COMMENT.sub('""', line)
+                        found = [(m.group(1), m.group(2)) for m in LEFT_NUMBER.finditer(code)]
+                        found += [(m.group(2), m.group(1)) for m in RIGHT_NUMBER.finditer(code)]
+                        for operand, value in found:
+                            if _state(operand):
+                                faults.append(f"{rel}:{number}: {' '.join(operand.split())} compared with {value}; "
+                                              "compare with the enumeration registered in QML")
+                        switch = SWITCH.search(code)
+                        if switch:
+                            subject = switch.group(1)
+                        for case in CASE_NUMBER.finditer(code):
+                            if subject is not None and _state(subject):
+                                faults.append(f"{rel}:{number}: case {case.group(1)} of a switch on "
+                                              f"{' '.join(subject.split())}; use the enumeration registered in QML")
+    return faults
 
 
 def read_graph(path):
@@ -158,6 +213,7 @@ def main():
     faults = [f"link cycle: {' <-> '.join(c)}" for c in cycles(nodes, edges)]
     if args.source:
         faults += check_sources(args.source)
+        faults += check_qml(args.source)
     for fault in faults:
         print(fault)
     print(f"{len(nodes)} targets, {sum(len(v) for v in edges.values())} link edges; "

@@ -15,7 +15,9 @@
 
 #include <qml/translationsmanager.h>
 #include <qml/utils.h>
+#include <media/meetingmedia.h>
 #include <qml/uiregistration.h>
+#include <session/client.h>
 #include <whiteboard/vellumqml.h>
 #include <xserver.h>
 
@@ -246,6 +248,9 @@ int child(int argc, char **argv)
 
     halcyon::registerUiQmlTypes();
     registerVellumQmlTypes();
+    // The enumerations the interface compares with, from the types that own them.
+    halcyon::registerSessionTypes();
+    halcyon::media::registerMediaQmlTypes();
     qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                              "Halcyon", 1, 0, "Client");
     QQmlApplicationEngine engine;

@@ -7,7 +7,9 @@
 #include "referenceimage.h"
 #include "windowitems.h"
 
+#include <media/meetingmedia.h>
 #include <qml/uiregistration.h>
+#include <session/client.h>
 #include <whiteboard/vellumqml.h>
 
 #include <QCursor>
@@ -100,6 +102,9 @@ void TestMainWindow::initTestCase()
 
     halcyon::registerUiQmlTypes();
     registerVellumQmlTypes();
+    // The enumerations the interface compares with, from the types that own them.
+    halcyon::registerSessionTypes();
+    halcyon::media::registerMediaQmlTypes();
     qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                              "Halcyon", 1, 0, "Client");
 

@@ -5,7 +5,9 @@
 #include "windowitems.h"
 
 
+#include <media/meetingmedia.h>
 #include <qml/uiregistration.h>
+#include <session/client.h>
 #include <platform/pixlane/obqtsurfaceitem.h>
 #include <whiteboard/vellumqml.h>
 
@@ -63,6 +65,9 @@ void TestMeetingPanels::initTestCase()
     QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
     halcyon::registerUiQmlTypes();
     registerVellumQmlTypes();
+    // The enumerations the interface compares with, from the types that own them.
+    halcyon::registerSessionTypes();
+    halcyon::media::registerMediaQmlTypes();
     pixlane::OBQTSurfaceItem::registerQmlType();
     qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                              "Halcyon", 1, 0, "Client");

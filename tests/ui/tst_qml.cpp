@@ -2,7 +2,9 @@
 // component library importable, as in the client.
 
 #include <app/settingsmanager.h>
+#include <media/meetingmedia.h>
 #include <qml/uiregistration.h>
+#include <session/client.h>
 #include <platform/pixlane/obqtsurfaceitem.h>
 #include <whiteboard/vellumqml.h>
 
@@ -44,6 +46,9 @@ public slots:
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         halcyon::registerUiQmlTypes();
         registerVellumQmlTypes();
+        // The enumerations the interface compares with, from the types that own them.
+        halcyon::registerSessionTypes();
+        halcyon::media::registerMediaQmlTypes();
         pixlane::OBQTSurfaceItem::registerQmlType();
         // The interface reads the client object; these tests give it a stand-in.
         qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
