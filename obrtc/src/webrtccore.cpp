@@ -7,6 +7,7 @@
 #include <obrtc/codecfactory.h>
 #include <obrtc/gstincludes.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QUrl>
@@ -292,6 +293,13 @@ void WebRTCCore::init()
 
     qDebug() << "Factory created";
     if (m_peerConnectionFactory && !m_preparation.joinable()) {
+        // Waited for as the application object goes, before the process's exit handlers: the
+        // crypto library's own one frees what a certificate still being made uses.
+        static const bool joinAtQuit = [] {
+            qAddPostRoutine([] { WebRTCCore::instance()->joinPreparation(); });
+            return true;
+        }();
+        Q_UNUSED(joinAtQuit);
         m_preparation = std::thread([this]() {
             pthread_setname_np(pthread_self(), PreparationThreadName);
             prepareCallElements();
