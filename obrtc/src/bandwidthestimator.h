@@ -83,13 +83,14 @@ public:
         qint64 nowMs = 0;
         // Fraction of the packets lost since the last report (0..1).
         double lossFraction = -1;
-        // Growth of the path's queue over the feedback window, in ms: the average
-        // delta of inter-arrival against inter-departure times, times the packets it covers.
-        // Known when hasDelay is set (it may be negative: the queue drains); not set when no
-        // feedback came since the last report (the same window again counts once).
+        // Growth of the path's queue since the last report's feedback, in ms (see
+        // ArrivalMeter). Known when hasDelay is set (it may be negative: the queue drains); not
+        // set when no feedback came since the last report.
         double queueGrowthMs = 0;
         bool hasDelay = false;
-        // What the receiver got over the feedback window, and what was sent over it.
+        // What the receiver got of the packets the feedback since the last report covers (timed
+        // over their arrivals), and what was sent of them (timed over their sending): the
+        // feedback window.
         int receivedKbps = -1;
         int windowSentKbps = -1;
         double roundTripMs = -1;

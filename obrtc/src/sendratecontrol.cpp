@@ -363,9 +363,8 @@ void SendRateControl::look()
     const double twccLoss = feedback.lossFraction;
     report.roundTripMs = reports.roundTripMs;
     // Loss as the receiver counted it over its report interval (a block already counted says
-    // nothing new). The transport-wide feedback's windowed loss stands in only for a receiver
-    // that sends no reports: it counts packets still queued on the path as lost, several
-    // times the real loss while a queue builds.
+    // nothing new). The transport-wide feedback's loss stands in only for a receiver that sends
+    // no reports.
     if (reports.key != 0) {
         if (reports.lossFraction >= 0 && reports.key != m_lastReportKey)
             report.lossFraction = reports.lossFraction;
