@@ -25,8 +25,6 @@ const double FastGrowthOverReceived = 1.25;
 // share of the rate (a window measures the path roughly; the paced sending keeps it from holding
 // a burst's head only).
 const double DeepestCut = 0.25;
-// A growing queue without a shortfall: the path carries at least this share of what was sent.
-const double QueuedShare = 0.9;
 const double LowLoss = 0.02;
 const double HighLoss = 0.10;
 const double DelayBackOff = 0.85;
@@ -44,6 +42,86 @@ const qint64 DrainMs = 2000;
 const qint64 MaxStepMs = 1000;
 
 } // namespace
+
+void ArrivalMeter::add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes)
+{
+    if (sentNs < 0 || bytes <= 0)
+        return;
+    const auto missing = m_missing.find(seq);
+    const bool late = missing != m_missing.end();
+    if (arrivedNs < 0 && late)
+        return; // reported missing again: still waiting
+    // A late packet counts with the arrivals (it was counted as sent when first reported).
+    if (late) {
+        m_missing.erase(missing);
+    } else {
+        ++m_packets;
+        m_sentBytes += bytes;
+        if (m_firstSentNs < 0 || sentNs < m_firstSentNs) {
+            m_firstSentNs = sentNs;
+            m_firstSentBytes = bytes;
+        }
+        m_lastSentNs = std::max(m_lastSentNs, sentNs);
+    }
+    if (arrivedNs < 0) {
+        m_missing.insert(seq, m_takes);
+        return;
+    }
+    ++m_received;
+    m_receivedBytes += bytes;
+    if (m_firstArrivedNs < 0 || arrivedNs < m_firstArrivedNs) {
+        m_firstArrivedNs = arrivedNs;
+        m_firstArrivedBytes = bytes;
+    }
+    m_lastArrivedNs = std::max(m_lastArrivedNs, arrivedNs);
+    m_delaySumMs += double(arrivedNs - sentNs) / 1e6;
+}
+
+ArrivalMeter::Measure ArrivalMeter::take()
+{
+    Measure measure;
+    measure.packets = m_packets;
+    // The packets still missing two takes after the one that first saw them are lost (a queue
+    // holds a packet for up to a quarter of a second, several takes).
+    for (auto it = m_missing.begin(); it != m_missing.end();) {
+        if (it.value() < m_takes - 1) {
+            ++m_lost;
+            it = m_missing.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_packets > 0)
+        measure.lossFraction = std::min(1.0, double(m_lost) / double(m_packets));
+    // A rate over n packets counts the bytes of all but the first: the span runs from the first
+    // one's time to the last one's.
+    const auto rate = [](qint64 bytes, qint64 spanNs) { return int(double(bytes) * 8.0 * 1e6 / double(spanNs)); };
+    const qint64 sentSpan = m_lastSentNs - m_firstSentNs;
+    const qint64 arrivedSpan = m_lastArrivedNs - m_firstArrivedNs;
+    if (m_packets >= MinPackets && sentSpan >= MinSpanNs) {
+        measure.sentKbps = rate(m_sentBytes - m_firstSentBytes, sentSpan);
+        // Too few arrived to time them: what arrived is the sent rate's share of the bytes.
+        if (m_received >= MinPackets && arrivedSpan >= MinSpanNs)
+            measure.receivedKbps = rate(m_receivedBytes - m_firstArrivedBytes, arrivedSpan);
+        else
+            measure.receivedKbps = int(double(measure.sentKbps) * double(m_receivedBytes) / double(m_sentBytes));
+    }
+    if (m_received > 0) {
+        const double meanDelayMs = m_delaySumMs / double(m_received);
+        if (m_hasLastDelay) {
+            measure.hasDelay = true;
+            measure.queueGrowthMs = meanDelayMs - m_lastMeanDelayMs;
+        }
+        m_lastMeanDelayMs = meanDelayMs;
+        m_hasLastDelay = true;
+    }
+    m_packets = m_lost = m_received = 0;
+    m_firstSentNs = m_lastSentNs = m_firstArrivedNs = m_lastArrivedNs = -1;
+    m_firstSentBytes = m_firstArrivedBytes = m_sentBytes = m_receivedBytes = 0;
+    m_delaySumMs = 0;
+    ++m_takes;
+    return measure;
+}
 
 BandwidthEstimator::BandwidthEstimator(int capKbps, int floorKbps)
     : m_cap(std::max(capKbps, floorKbps))
@@ -142,14 +220,10 @@ bool BandwidthEstimator::update(const Report &report)
     switch (m_usage) {
     case Usage::Over:
         if (mayDecrease(now, m_roundTripMs + DelayDecreaseIntervalMs, MinDecreaseIntervalMs)) {
-            // What arrived over one feedback window is a rough measure (it may hold mostly
-            // packets a full queue dropped): one cut takes at most three quarters of the rate.
-            // A queue that grows while most of what was sent arrives says the path carries a
-            // little less than was sent: the packets still queued at the window's end make what
-            // arrived read low then.
-            double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
-            if (!shortfall && report.windowSentKbps > 0)
-                base = std::max(base, QueuedShare * report.windowSentKbps);
+            // What arrived is timed over the arrivals themselves: packets leaving a growing
+            // queue arrive at the path's rate. It is still a rough measure over a short stretch:
+            // one cut takes at most three quarters of the rate.
+            const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
             m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, DeepestCut * before, double(before)));
             decreased = true;
             m_lastDecreaseByDelay = true;

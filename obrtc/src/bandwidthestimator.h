@@ -1,8 +1,58 @@
 #pragma once
 
+#include <QHash>
 #include <QtGlobal>
 
 namespace obrtc {
+
+// What one or more transport-wide feedback messages say about the packets they cover, measured
+// over those packets alone: the rate at which the received ones arrived (over their own arrival
+// times: packets leaving a queue arrive at the path's rate, whatever was sent), the rate at which
+// the same packets were sent, the share lost, and how much the one-way delay grew since the last
+// measure (the mean delay of these packets against the mean of the last ones: the growth of the
+// path's queue). Pure arithmetic: the caller adds packets as feedback comes and takes a measure at
+// each look.
+class ArrivalMeter
+{
+public:
+    struct Measure
+    {
+        int packets = 0;
+        double lossFraction = -1;
+        bool hasDelay = false;
+        double queueGrowthMs = 0;
+        int receivedKbps = -1;
+        int sentKbps = -1;
+    };
+
+    // A packet the feedback reported: its transport-wide number, its send time, its arrival
+    // time on the receiver's clock (negative: not arrived) and its size. A packet reported
+    // missing counts as lost only if it is still missing two takes after the one that saw it:
+    // one that arrives late (behind packets that took a faster way) is reported again when it
+    // comes, and counts as arrived then.
+    void add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes);
+    // What the packets added since the last take say (packets 0: no feedback since).
+    Measure take();
+
+    // Rates are measured over at least this span and this many packets (fewer say nothing of
+    // a rate).
+    static constexpr qint64 MinSpanNs = 20'000'000;
+    static constexpr int MinPackets = 4;
+
+private:
+    // The packets reported missing and not reported since, with the take that saw them.
+    QHash<quint16, int> m_missing;
+    int m_takes = 0;
+    int m_packets = 0;
+    int m_lost = 0;
+    qint64 m_firstSentNs = -1, m_lastSentNs = -1, m_firstSentBytes = 0;
+    qint64 m_firstArrivedNs = -1, m_lastArrivedNs = -1, m_firstArrivedBytes = 0;
+    qint64 m_sentBytes = 0, m_receivedBytes = 0;
+    int m_received = 0;
+    double m_delaySumMs = 0;
+    double m_lastMeanDelayMs = 0;
+    bool m_hasLastDelay = false;
+};
 
 // The send rate of a connection, from what the receiver reports about the packets it got.
 // Two controllers, the lower one wins, and the result stays between a floor and the
@@ -33,13 +83,14 @@ public:
         qint64 nowMs = 0;
         // Fraction of the packets lost since the last report (0..1).
         double lossFraction = -1;
-        // Growth of the path's queue over the feedback window, in ms: the average
-        // delta of inter-arrival against inter-departure times, times the packets it covers.
-        // Known when hasDelay is set (it may be negative: the queue drains); not set when no
-        // feedback came since the last report (the same window again counts once).
+        // Growth of the path's queue since the last report's feedback, in ms (see
+        // ArrivalMeter). Known when hasDelay is set (it may be negative: the queue drains); not
+        // set when no feedback came since the last report.
         double queueGrowthMs = 0;
         bool hasDelay = false;
-        // What the receiver got over the feedback window, and what was sent over it.
+        // What the receiver got of the packets the feedback since the last report covers (timed
+        // over their arrivals), and what was sent of them (timed over their sending): the
+        // feedback window.
         int receivedKbps = -1;
         int windowSentKbps = -1;
         double roundTripMs = -1;

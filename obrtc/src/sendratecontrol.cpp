@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 #include <cmath>
 
@@ -35,6 +36,17 @@ struct RetransmissionBudget
     qint64 lastNs = -1;
 };
 
+// The transport-wide feedback of one connection, filled on the thread that receives the
+// receiver's control packets and taken at the controller's looks.
+struct FeedbackSink
+{
+    std::mutex mutex;
+    ArrivalMeter meter;
+    // Cleared when the controller goes or moves to another connection.
+    SendRateControl *owner = nullptr;
+    bool lookPending = false;
+};
+
 namespace {
 
 // Retransmissions: packets older than this are not kept for answering, and the answers get
@@ -43,6 +55,9 @@ const int RetransmitWithinMs = 500;
 const double RetransmissionShare = 0.25;
 
 const int LookIntervalMs = 200;
+// Feedback comes every 50 to 100 ms; a look takes at least this much of it, so that the two
+// looks in a row that make a growing queue overuse span a tenth of a second or more.
+const int MinLookSpacingMs = 50;
 // Sessions of a connection: one with bundling, one per m-line without.
 const guint MaxSessions = 8;
 
@@ -129,7 +144,73 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
     return GST_PAD_PROBE_OK;
 }
 
+// The session pushes the packets of every feedback message upstream from its send sink as it
+// parses them.
+GstPadProbeReturn readFeedback(GstPad *, GstPadProbeInfo *info, gpointer user)
+{
+    GstEvent *event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (!event || GST_EVENT_TYPE(event) != GST_EVENT_CUSTOM_UPSTREAM)
+        return GST_PAD_PROBE_OK;
+    const GstStructure *structure = gst_event_get_structure(event);
+    if (!structure || !gst_structure_has_name(structure, "RTPTWCCPackets"))
+        return GST_PAD_PROBE_OK;
+    const GValue *packets = gst_structure_get_value(structure, "packets");
+    if (!packets || !G_VALUE_HOLDS(packets, G_TYPE_VALUE_ARRAY))
+        return GST_PAD_PROBE_OK;
+    GValueArray *array = static_cast<GValueArray *>(g_value_get_boxed(packets));
+    auto *sink = static_cast<std::shared_ptr<FeedbackSink> *>(user)->get();
+    std::lock_guard<std::mutex> lock(sink->mutex);
+    for (guint i = 0; array && i < array->n_values; ++i) {
+        const GValue *value = g_value_array_get_nth(array, i);
+        if (!GST_VALUE_HOLDS_STRUCTURE(value))
+            continue;
+        const GstStructure *packet = gst_value_get_structure(value);
+        guint64 sent = GST_CLOCK_TIME_NONE;
+        guint64 arrived = GST_CLOCK_TIME_NONE;
+        guint size = 0;
+        guint seq = 0;
+        gboolean lost = FALSE;
+        gst_structure_get_uint(packet, "seqnum", &seq);
+        gst_structure_get_uint64(packet, "local-ts", &sent);
+        gst_structure_get_uint64(packet, "remote-ts", &arrived);
+        gst_structure_get_uint(packet, "size", &size);
+        gst_structure_get_boolean(packet, "lost", &lost);
+        if (!GST_CLOCK_TIME_IS_VALID(sent))
+            continue; // not one of ours, or forgotten
+        sink->meter.add(quint16(seq), qint64(sent), lost || !GST_CLOCK_TIME_IS_VALID(arrived) ? -1 : qint64(arrived), int(size));
+    }
+    if (sink->owner && !sink->lookPending) {
+        sink->lookPending = true;
+        QMetaObject::invokeMethod(sink->owner, [owner = sink->owner] { owner->feedbackArrived(); }, Qt::QueuedConnection);
+    }
+    return GST_PAD_PROBE_OK;
+}
+
 } // namespace
+
+void SendRateControl::watchFeedback(GstElement *session)
+{
+    static const char *const kWatched = "ob-feedback-watched";
+    if (g_object_get_data(G_OBJECT(session), kWatched))
+        return;
+    GstPad *pad = gst_element_get_static_pad(session, "send_rtp_sink");
+    if (!pad)
+        return; // nothing sent on it yet: the next look tries again
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_UPSTREAM, readFeedback, new std::shared_ptr<FeedbackSink>(m_feedback),
+                      [](gpointer data) { delete static_cast<std::shared_ptr<FeedbackSink> *>(data); });
+    gst_object_unref(pad);
+    g_object_set_data(G_OBJECT(session), kWatched, GINT_TO_POINTER(1));
+}
+
+void SendRateControl::feedbackArrived()
+{
+    const qint64 sinceLook = m_lastLookMs < 0 ? MinLookSpacingMs : m_clock.elapsed() - m_lastLookMs;
+    if (sinceLook < MinLookSpacingMs) {
+        QTimer::singleShot(int(MinLookSpacingMs - sinceLook), this, &SendRateControl::feedbackArrived);
+        return;
+    }
+    look();
+}
 
 void SendRateControl::limitRetransmissions(GstElement *rtpbin)
 {
@@ -177,18 +258,34 @@ SendRateControl::SendRateControl(Apply apply, QObject *parent)
     m_estimator = std::make_unique<BandwidthEstimator>(defaultCap());
     m_pacer = std::make_shared<SendPacer>();
     m_pacer->setRateKbps(m_estimator->targetKbps());
+    m_feedback = std::make_shared<FeedbackSink>();
+    m_feedback->owner = this;
     m_timer.setInterval(LookIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &SendRateControl::look);
+    // A look just taken for feedback serves the timer too.
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_lastLookMs < 0 || m_clock.elapsed() - m_lastLookMs >= MinLookSpacingMs)
+            look();
+    });
     m_clock.start();
 }
 
-SendRateControl::~SendRateControl() = default;
+SendRateControl::~SendRateControl()
+{
+    std::lock_guard<std::mutex> lock(m_feedback->mutex);
+    m_feedback->owner = nullptr;
+}
 
 void SendRateControl::setConnection(GstElement *webrtc)
 {
+    {
+        // The old connection's probes keep their sink, which no longer calls.
+        std::lock_guard<std::mutex> lock(m_feedback->mutex);
+        m_feedback->owner = nullptr;
+    }
+    m_feedback = std::make_shared<FeedbackSink>();
+    m_feedback->owner = this;
     m_webrtc = webrtc;
     m_lastReportKey = 0;
-    m_lastWindow = {};
     m_lastOctets = 0;
     m_lastOctetsMs = -1;
     m_budgets.clear();
@@ -230,51 +327,13 @@ void SendRateControl::look()
         return;
     BandwidthEstimator::Report report;
     report.nowMs = m_clock.elapsed();
-    double twccLoss = -1;
     ReceiverReports reports;
     for (guint id = 0; id < MaxSessions; ++id) {
         GstElement *session = nullptr;
         g_signal_emit_by_name(rtpbin, "get-session", id, &session);
         if (!session)
             continue;
-        GstStructure *twcc = nullptr;
-        g_object_get(session, "twcc-stats", &twcc, nullptr);
-        if (twcc) {
-            guint packetsReceived = 0;
-            guint bitrateReceived = 0;
-            guint bitrateSent = 0;
-            gint64 deltaOfDelta = 0;
-            double lossPercent = -1;
-            // Windowed statistics exist once feedback came back (the average is "none", the
-            // least 64-bit number, while no two packets of the window arrived).
-            if (gst_structure_get_uint(twcc, "packets-recv", &packetsReceived) && packetsReceived > 1
-                && gst_structure_get_int64(twcc, "avg-delta-of-delta", &deltaOfDelta)
-                && deltaOfDelta != G_MININT64) {
-                report.hasDelay = true;
-                report.queueGrowthMs += double(deltaOfDelta) * double(packetsReceived - 1) / 1e6;
-                // What arrived of what was sent over the window. The window's own received
-                // bitrate is taken over the receiver's times of its first and last packets,
-                // which a burst of packets makes several times too long (or too short): the
-                // share of the packets that arrived is the other measure.
-                if (gst_structure_get_double(twcc, "packet-loss-pct", &lossPercent) && lossPercent >= 0)
-                    twccLoss = std::max(twccLoss, lossPercent / 100.0);
-                // The share counts the packets still queued on the path at the window's end as
-                // lost, and so reads low while a queue builds; paced, the packets arrive spread
-                // out and the window's own received bitrate is sound: the larger of the two,
-                // never more than was sent.
-                if (gst_structure_get_uint(twcc, "bitrate-sent", &bitrateSent)) {
-                    const double arrived = 1.0 - std::clamp(lossPercent, 0.0, 100.0) / 100.0;
-                    double receivedBps = double(bitrateSent) * arrived;
-                    if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived))
-                        receivedBps = std::min(double(bitrateSent), std::max(receivedBps, double(bitrateReceived)));
-                    report.windowSentKbps = std::max(report.windowSentKbps, 0) + int(bitrateSent / 1000);
-                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(receivedBps / 1000);
-                } else if (gst_structure_get_uint(twcc, "bitrate-recv", &bitrateReceived)) {
-                    report.receivedKbps = std::max(report.receivedKbps, 0) + int(bitrateReceived / 1000);
-                }
-            }
-            gst_structure_free(twcc);
-        }
+        watchFeedback(session);
         GObject *internal = nullptr;
         g_signal_emit_by_name(rtpbin, "get-internal-session", id, &internal);
         if (internal) {
@@ -290,21 +349,22 @@ void SendRateControl::look()
     limitRetransmissions(rtpbin);
     gst_object_unref(rtpbin);
 
-    // The engine computes the window when feedback arrives: the same figures again mean no
-    // feedback since the last look.
-    const std::array<double, 3> window{report.queueGrowthMs, double(report.receivedKbps),
-                                       double(report.windowSentKbps)};
-    if (report.hasDelay && window == m_lastWindow) {
-        report.hasDelay = false;
-        report.receivedKbps = -1;
-        report.windowSentKbps = -1;
+    m_lastLookMs = report.nowMs;
+    ArrivalMeter::Measure feedback;
+    {
+        std::lock_guard<std::mutex> lock(m_feedback->mutex);
+        feedback = m_feedback->meter.take();
+        m_feedback->lookPending = false;
     }
-    m_lastWindow = window;
+    report.hasDelay = feedback.hasDelay;
+    report.queueGrowthMs = feedback.queueGrowthMs;
+    report.receivedKbps = feedback.receivedKbps;
+    report.windowSentKbps = feedback.sentKbps;
+    const double twccLoss = feedback.lossFraction;
     report.roundTripMs = reports.roundTripMs;
     // Loss as the receiver counted it over its report interval (a block already counted says
-    // nothing new). The transport-wide feedback's windowed loss stands in only for a receiver
-    // that sends no reports: it counts packets still queued on the path as lost, several
-    // times the real loss while a queue builds.
+    // nothing new). The transport-wide feedback's loss stands in only for a receiver that sends
+    // no reports.
     if (reports.key != 0) {
         if (reports.lossFraction >= 0 && reports.key != m_lastReportKey)
             report.lossFraction = reports.lossFraction;

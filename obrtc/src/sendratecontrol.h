@@ -16,13 +16,14 @@ typedef struct _GstElement GstElement;
 namespace obrtc {
 
 struct RetransmissionBudget;
+struct FeedbackSink;
 class SendPacer;
 
-// Congestion control of one connection's video: five times a second it reads what the
-// receiver reported (the transport-wide feedback's windowed statistics and the report blocks
-// of its receiver reports, both kept by the engine's RTP session), feeds the estimator and
-// hands the target bitrate (never above the negotiated cap) and the picture scale that fits
-// it to `apply`. Lives on the peer's thread.
+// Congestion control of one connection's video: it reads what the receiver reported (the
+// packets of the transport-wide feedback, as each feedback message arrives, and the report
+// blocks of its receiver reports, five times a second), feeds the estimator and hands the
+// target bitrate (never above the negotiated cap) and the picture scale that fits it to
+// `apply`. Lives on the peer's thread.
 class SendRateControl : public QObject
 {
     Q_OBJECT
@@ -48,7 +49,12 @@ public:
     // Looks now (the timer does it on its own).
     void look();
 
+    // Feedback came: looks now, or as soon as looks are MinLookSpacingMs apart.
+    void feedbackArrived();
+
 private:
+    // Reads the feedback packets of the session's element as they arrive (once each).
+    void watchFeedback(GstElement *session);
     GstElement *rtpBin() const;
     // Bounds the retransmissions of the connection's retransmission elements (once each).
     void limitRetransmissions(GstElement *rtpbin);
@@ -62,8 +68,9 @@ private:
     int m_cap;
     // The receiver's report blocks seen at the last look: the same ones again tell nothing new.
     quint64 m_lastReportKey = 0;
-    // The transport-wide window seen at the last look (queue growth, received, sent).
-    std::array<double, 3> m_lastWindow{};
+    // The feedback packets of the current connection since the last look.
+    std::shared_ptr<FeedbackSink> m_feedback;
+    qint64 m_lastLookMs = -1;
     // The bytes our streams had sent at the last look, and when.
     quint64 m_lastOctets = 0;
     qint64 m_lastOctetsMs = -1;

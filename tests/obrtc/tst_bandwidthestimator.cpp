@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+using obrtc::ArrivalMeter;
 using obrtc::BandwidthEstimator;
 
 namespace {
@@ -42,6 +43,9 @@ private Q_SLOTS:
     void encoderOvershoot();
     void scale_data();
     void scale();
+    void arrivals_data();
+    void arrivals();
+    void lateAndLostPackets();
 };
 
 void TestBandwidthEstimator::feedback_data()
@@ -66,8 +70,8 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{900, 100, 0.0, 40.0, 2000}} << 1700 << 1;
     QTest::newRow("path carrying under half of what was sent: 85 % of what arrived")
         << 4000 << QList<Phase>{{400, 200, 0.0, 0.0, 2900, -1, 6000}} << 2465 << 1;
-    QTest::newRow("a growing queue while most arrives: 85 % of 90 % of what was sent")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 1400, -1, 2200}} << 1683 << 1;
+    QTest::newRow("a growing queue while most arrives: 85 % of what arrived")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, 1400, -1, 2200}} << 1190 << 1;
     QTest::newRow("one short window is no overuse")
         << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1800, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
     QTest::newRow("one window carrying under a third: cut at once")
@@ -259,6 +263,97 @@ void TestBandwidthEstimator::scale()
     for (int target : targets)
         step = BandwidthEstimator::scaleStep(step, target / 4000.0);
     QCOMPARE(BandwidthEstimator::Scales[step], expected);
+}
+
+// Two feedback messages' worth of packets of 1000 bytes, taken one after the other: the second
+// measure's rates (over the packets' own send and arrival times) and the queue's growth between
+// the two (the mean one-way delay of the second's packets against the first's).
+void TestBandwidthEstimator::arrivals_data()
+{
+    QTest::addColumn<double>("sendEveryMs");
+    QTest::addColumn<double>("arriveEveryMs"); // the arrivals' spacing (a queue: wider than the sends')
+    QTest::addColumn<int>("sentKbps");
+    QTest::addColumn<int>("receivedKbps");
+    QTest::addColumn<double>("growthMs");
+
+    // 1000 bytes every 5 ms: 1600 kbps; every 2 ms: 4000 kbps.
+    QTest::newRow("paced through a free path") << 5.0 << 5.0 << 1600 << 1600 << 0.0;
+    // 20 packets sent over 40 ms leave the queue over 100 ms: the delay grows by 3 ms a packet,
+    // 60 ms between the two messages' means.
+    QTest::newRow("a queue builds: what arrived is the path's rate") << 2.0 << 5.0 << 4000 << 1600 << 60.0;
+    QTest::newRow("a queue drains") << 5.0 << 4.0 << 1600 << 2000 << -20.0;
+}
+
+void TestBandwidthEstimator::arrivals()
+{
+    QFETCH(double, sendEveryMs);
+    QFETCH(double, arriveEveryMs);
+    QFETCH(int, sentKbps);
+    QFETCH(int, receivedKbps);
+    QFETCH(double, growthMs);
+
+    ArrivalMeter meter;
+    const qint64 ms = 1000 * 1000;
+    const qint64 remoteClock = 5'000'000 * ms; // the receiver's clock has another origin
+    ArrivalMeter::Measure measure;
+    for (int message = 0; message < 2; ++message) {
+        for (int i = 0; i < 20; ++i) {
+            const int n = message * 20 + i;
+            meter.add(quint16(n), qint64(n * sendEveryMs * ms), remoteClock + qint64((30 + n * arriveEveryMs) * ms), 1000);
+        }
+        measure = meter.take();
+        QCOMPARE(measure.packets, 20);
+        QCOMPARE(measure.lossFraction, 0.0);
+        QCOMPARE(measure.hasDelay, message == 1);
+    }
+    QVERIFY2(std::abs(measure.sentKbps - sentKbps) <= 2, qPrintable(QString::number(measure.sentKbps)));
+    QVERIFY2(std::abs(measure.receivedKbps - receivedKbps) <= 2, qPrintable(QString::number(measure.receivedKbps)));
+    QVERIFY2(std::abs(measure.queueGrowthMs - growthMs) < 0.01, qPrintable(QString::number(measure.queueGrowthMs)));
+
+    // No feedback since: nothing known.
+    measure = meter.take();
+    QCOMPARE(measure.packets, 0);
+    QVERIFY(!measure.hasDelay);
+    QCOMPARE(measure.receivedKbps, -1);
+    QCOMPARE(measure.sentKbps, -1);
+}
+
+// A packet reported missing that arrives later (it waited in a queue that packets of another
+// size or path went around) counts as arrived, not lost, whenever its report comes; one still
+// missing a whole take later is lost. A shortfall is measured by what arrived over the take, not
+// by the gaps of one message.
+void TestBandwidthEstimator::lateAndLostPackets()
+{
+    const qint64 ms = 1000 * 1000;
+    ArrivalMeter meter;
+    // Take 1: packets 0..9 sent 5 ms apart; 3 and 4 reported missing, 7 as well.
+    for (int n = 0; n < 10; ++n)
+        meter.add(quint16(n), n * 5 * ms, n == 3 || n == 4 || n == 7 ? -1 : (40 + n * 5) * ms, 1000);
+    ArrivalMeter::Measure measure = meter.take();
+    QCOMPARE(measure.packets, 10);
+    QCOMPARE(measure.lossFraction, 0.0); // nothing judged lost yet
+    // Take 2: 3 and 4 come late, 7 is reported missing again, 10..19 arrive.
+    meter.add(3, 15 * ms, 120 * ms, 1000);
+    meter.add(4, 20 * ms, 121 * ms, 1000);
+    meter.add(7, 35 * ms, -1, 1000);
+    for (int n = 10; n < 20; ++n)
+        meter.add(quint16(n), n * 5 * ms, (40 + n * 5) * ms, 1000);
+    measure = meter.take();
+    QCOMPARE(measure.packets, 10); // 3, 4 and 7 were counted when first reported
+    QCOMPARE(measure.lossFraction, 0.0);
+    // Take 3: 7 never came.
+    for (int n = 20; n < 30; ++n)
+        meter.add(quint16(n), n * 5 * ms, (40 + n * 5) * ms, 1000);
+    measure = meter.take();
+    QCOMPARE(measure.packets, 10);
+    QCOMPARE(measure.lossFraction, 0.1);
+    // Arriving after it was judged lost, it is one more packet, not a correction.
+    meter.add(7, 35 * ms, 200 * ms, 1000);
+    for (int n = 30; n < 40; ++n)
+        meter.add(quint16(n), n * 5 * ms, (40 + n * 5) * ms, 1000);
+    measure = meter.take();
+    QCOMPARE(measure.packets, 11);
+    QCOMPARE(measure.lossFraction, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestBandwidthEstimator)
