@@ -450,7 +450,9 @@ bool partChosen(int argc, char **argv, const char *part)
     return !named;
 }
 
-QSharedPointer<Call> present(const QSharedPointer<RemotePeer> &remote)
+// A call to the receiver, connected with its data channel open (null when it did not connect); the
+// files the receiver offers are accepted.
+QSharedPointer<Call> connectCall(const QSharedPointer<RemotePeer> &remote)
 {
     QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
     call->setSignalingInterface(remote);
@@ -461,6 +463,14 @@ QSharedPointer<Call> present(const QSharedPointer<RemotePeer> &remote)
     call->callUp();
     if (!wait([&]() { return call->state() == Call::Connected
                              && remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000))
+        return {};
+    return call;
+}
+
+QSharedPointer<Call> present(const QSharedPointer<RemotePeer> &remote)
+{
+    QSharedPointer<Call> call = connectCall(remote);
+    if (!call)
         return {};
     call->addTrack(screenTrack());
     if (!wait([&]() { return inboundVideo(*remote).value(QStringLiteral("framesDecoded")).toInt() > 30; }, 20000))
@@ -573,21 +583,7 @@ int main(int argc, char **argv)
         // The client to the receiver page: alone, then while presenting the busy screen.
         QList<double> ours;
         for (bool presenting : {false, true}) {
-            QSharedPointer<Call> call;
-            if (presenting) {
-                call = present(remote);
-            } else {
-                call = OBRtc::instance()->createCall(QUuid::createUuid());
-                call->setSignalingInterface(remote);
-                Call *raw = call.data();
-                QObject::connect(remote.data(), &SignalingInterface::sendFileReceived, raw,
-                                 [raw](QUuid callId, QUuid fileId) { raw->acceptFile(callId, fileId); });
-                const int channels = remote->events(QStringLiteral("datachannel")).size();
-                call->callUp();
-                if (!wait([&]() { return call->state() == Call::Connected
-                                         && remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000))
-                    call.reset();
-            }
+            const QSharedPointer<Call> call = presenting ? present(remote) : connectCall(remote);
             if (!call) {
                 fprintf(stderr, "the call for the file did not start\n");
                 return 1;

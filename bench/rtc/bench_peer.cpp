@@ -396,38 +396,15 @@ int main(int argc, char **argv)
         QList<double> pythonConnected;
         QList<double> pythonOpen;
         {
-            QList<QJsonObject> reports;
-            QProcess python;
-            QByteArray buffer;
-            remote->relay = [&python](const QJsonObject &message) {
-                python.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n');
-            };
-            QObject::connect(&python, &QProcess::readyReadStandardOutput, [&]() {
-                buffer += python.readAllStandardOutput();
-                int end;
-                while ((end = buffer.indexOf('\n')) >= 0) {
-                    const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
-                    buffer.remove(0, end + 1);
-                    if (message.contains(QStringLiteral("event")))
-                        reports << message;
-                    else
-                        remote->sendMessage(message);
-                }
-            });
-            python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            python.start(QStringLiteral("/usr/bin/python3"),
-                         {QStringLiteral(OB_SOURCE_DIR "/bench/rtc/aiortc_caller.py"), QStringLiteral("5")});
-            wait([&]() { return !reports.isEmpty() && reports.last().value(QStringLiteral("event")) == QLatin1String("caller-done"); },
-                 60000);
-            for (const QJsonObject &report : qAsConst(reports)) {
+            const QList<QJsonObject> reports = runCaller(
+                    *remote, QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(OB_SOURCE_DIR "/bench/rtc/aiortc_caller.py"), QStringLiteral("5")});
+            for (const QJsonObject &report : reports) {
                 if (report.value(QStringLiteral("event")) == QLatin1String("caller-setup")) {
                     pythonConnected << report.value(QStringLiteral("connected")).toDouble();
                     pythonOpen << report.value(QStringLiteral("open")).toDouble();
                 }
             }
-            python.closeWriteChannel();
-            python.waitForFinished(5000);
-            remote->relay = nullptr;
         }
         printf("call-up to connected: median %.0f ms, max %.0f ms", percentile(connected, 0.5), percentile(connected, 1.0));
         if (pythonConnected.isEmpty())

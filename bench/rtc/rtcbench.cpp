@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 #include <QUuid>
 
@@ -95,6 +97,42 @@ void Chromiums::endSharerCall()
     receiver->sendMessage({{QStringLiteral("subject"), QStringLiteral("hang-up")}});
     QTest::qWait(300);
     receiver->relay = nullptr;
+}
+
+// Runs one calling process to its end, its call messages relayed to the receiver; its reports.
+QList<QJsonObject> runCaller(RemotePeer &receiver, const QString &program, const QStringList &arguments)
+{
+    QList<QJsonObject> reports;
+    QProcess process;
+    QByteArray buffer;
+    receiver.relay = [&process](const QJsonObject &message) {
+        process.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n');
+    };
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&]() {
+        buffer += process.readAllStandardOutput();
+        int end;
+        while ((end = buffer.indexOf('\n')) >= 0) {
+            const QJsonObject message = QJsonDocument::fromJson(buffer.left(end)).object();
+            buffer.remove(0, end + 1);
+            if (message.contains(QStringLiteral("event")))
+                reports << message;
+            else if (!message.isEmpty())
+                receiver.sendMessage(message);
+        }
+    });
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    wait([&]() {
+        return process.state() == QProcess::NotRunning
+               || (!reports.isEmpty() && reports.last().value(QStringLiteral("event")) == QLatin1String("caller-done"));
+    }, 60000);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    receiver.relay = nullptr;
+    // The receiver's late messages of the call just ended go nowhere.
+    QTest::qWait(300);
+    return reports;
 }
 
 } // namespace rtcbench

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,10 @@ QJsonObject inboundVideo(const realpeer::RemotePeer &peer);
 // Line-buffered output, and only warnings and worse of the layers' messages (their debug lines
 // would cost time of their own).
 void quietMessages();
+
+// Runs one calling process (a caller speaking the call messages as JSON lines on its standard input
+// and output) to its end, its call messages relayed to the receiver; its reports ("event" lines).
+QList<QJsonObject> runCaller(realpeer::RemotePeer &receiver, const QString &program, const QStringList &arguments);
 
 struct Chromiums
 {
