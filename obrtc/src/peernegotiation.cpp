@@ -250,6 +250,7 @@ void PeerNegotiation::stop()
     m_remoteOfferInProgress = false;
     m_remoteAnswerInProgress = false;
     m_offerAfterAnswer.clear();
+    m_offerDuringOurs.clear();
     m_pendingTrackTasks.clear();
 }
 
@@ -259,6 +260,7 @@ void PeerNegotiation::restart()
     m_remoteOfferInProgress = false;
     m_remoteAnswerInProgress = false;
     m_offerAfterAnswer.clear();
+    m_offerDuringOurs.clear();
     m_isSendingOffer = false;
     m_renegotiationPending = false;
     m_emptyOfferSkipped = false;
@@ -541,6 +543,11 @@ void PeerNegotiation::applyLocal(const QString &type, const QString &text)
         m_isSendingOffer = false;
         // The engine does not ask again until an offer has been applied.
         m_emptyOfferSkipped = true;
+        // Ours gives way after all to the remote's offer that came meanwhile.
+        if (!m_offerDuringOurs.isEmpty()) {
+            setRemoteDescription(QStringLiteral("offer"), std::exchange(m_offerDuringOurs, QString()));
+            return;
+        }
         // Something asked for negotiation meanwhile (the data channel): offer now.
         if (m_renegotiationPending && m_signalingState == Peer::Stable) {
             m_renegotiationPending = false;
@@ -557,6 +564,10 @@ void PeerNegotiation::applyLocal(const QString &type, const QString &text)
             // What it carried is offered again once the exchange under way has ended.
             m_renegotiationPending = true;
             return;
+        }
+        if (!m_offerDuringOurs.isEmpty()) {
+            qWarning() << "An offer of ours is being made: Discarding Remote Offer SDP.";
+            m_offerDuringOurs.clear();
         }
         sdpType = GST_WEBRTC_SDP_TYPE_OFFER;
     } else if (type == QLatin1String("answer")) {
@@ -628,6 +639,7 @@ void PeerNegotiation::onSetRemoteDescriptionFailure(QString error)
     m_remoteOfferInProgress = false;
     m_remoteAnswerInProgress = false;
     m_offerAfterAnswer.clear();
+    m_offerDuringOurs.clear();
     qWarning() << "Error setting Remote description:" << error;
     if (m_connection.webrtc()) {
         qDebug() << "Closing the peer";
@@ -697,8 +709,9 @@ void PeerNegotiation::setRemoteDescription(const QString &type, const QString &s
         }
         if (m_isSendingOffer) {
             // Both ends offer at once. This end gives way to nobody: the remote one takes our
-            // offer in place of its own and offers again after it.
-            qWarning() << "An offer of ours is being made: Discarding Remote Offer SDP.";
+            // offer in place of its own and offers again after it. Ours may still come out
+            // empty, though (nothing to offer yet): the remote's waits until we know.
+            m_offerDuringOurs = sdp;
             gst_sdp_message_free(message);
             return;
         }
@@ -776,6 +789,7 @@ void PeerNegotiation::onSignalingChange(int engineState)
         m_isSendingOffer = false;
         m_remoteAnswerInProgress = false;
         m_offerAfterAnswer.clear();
+        m_offerDuringOurs.clear();
         qDebug() << "Will clear pending track tasks. Current size: " << m_pendingTrackTasks.size();
         m_pendingTrackTasks.clear();
         qDebug() << "Pending track tasks size: " << m_pendingTrackTasks.size();

@@ -122,6 +122,7 @@ private:
     bool m_remoteOfferInProgress = false; // a remote offer is being applied and answered
     bool m_remoteAnswerInProgress = false; // the remote's answer to our offer is being applied
     QString m_offerAfterAnswer;             // a remote offer that came while it was
+    QString m_offerDuringOurs;              // a remote offer that came while ours was being made
     QString m_remoteOffer;                // the last remote offer taken
     QMap<QString, int> m_remoteExtensions; // header extension ids the remote gave, by uri
     bool m_emptyOfferSkipped = false;

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
     void silentRemoteStaysConnected();
+    void remoteOfferWhileOursComesOutEmpty();
     void renegotiationFromBothSides();
     void shutdownEndsEveryCall(); // last: it stops the RTC layer
 
@@ -544,6 +545,32 @@ void TestCall::silentRemoteStaysConnected()
 // presents, the answering end stops and sends again, the calling end stops and presents again.
 // Every change reaches the other end as a track whose pictures are decoded, and the call stays
 // up.
+void TestCall::remoteOfferWhileOursComesOutEmpty()
+{
+    // The answering end's engine may start an offer of its own before it has anything to
+    // offer. The caller's offer that comes meanwhile waits until ours turns out empty and
+    // is answered then: the call comes up.
+    CallPair pair;
+    pair.signalingA->paused = true;
+    pair.a->callUp();
+    pair.b->acceptCall();
+    const auto offerSent = [&pair]() {
+        for (const QJsonObject &message : qAsConst(pair.signalingA->sent)) {
+            if (message.value(QStringLiteral("type")).toString() == QLatin1String("offer"))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(offerSent(), 10000);
+    pair.b->peer()->createOffer();
+    for (const QJsonObject &message : qAsConst(pair.signalingA->sent))
+        CallMessages::dispatch(message, pair.signalingB.data());
+    pair.signalingA->paused = false;
+    QTRY_VERIFY_WITH_TIMEOUT(pair.a->state() == Call::Connected && pair.b->state() == Call::Connected
+                                 && dataChannelOpen(pair.a.data()) && dataChannelOpen(pair.b.data()),
+                             15000);
+}
+
 void TestCall::renegotiationFromBothSides()
 {
     // Both ends are in this process under one call id, and the facade counts the holders of the
