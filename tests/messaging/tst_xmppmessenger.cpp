@@ -990,10 +990,9 @@ void TestXmppMessenger::participantsSpeakOnlyAsThemselves()
         QCOMPARE(received.first().first().toJsonValue().toObject().value("from").toString(), claimed);
         return;
     }
-    // A request is refused; a result (the remote-control answer) is only dropped. The XMPP client
-    // answers a media list itself.
+    // A request is refused; a result (the remote-control answer) is only dropped.
     const bool request = iq->type() == xmpp::Iq::Get || iq->type() == xmpp::Iq::Set;
-    if (request && kind != QLatin1String("media-list")) {
+    if (request) {
         const QDomElement refusal = m_strangerRecorder.waitFor(id, QStringLiteral("error"));
         QVERIFY2(!refusal.isNull(), "no refusal");
         QCOMPARE(refusal.firstChildElement(QStringLiteral("error")).attribute(QStringLiteral("type")),

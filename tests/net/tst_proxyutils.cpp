@@ -277,24 +277,31 @@ void TestProxyUtils::restartOfflineKeepsStoredProxy()
     QVERIFY(reports.isEmpty());
 }
 
-// Save pressed twice in quick succession with a proxy that works: the second apply replaces the
-// first, which reports nothing; the one report is the success, and the proxy stays in force.
+// Save pressed twice in quick succession (the same fields twice, or fields changed between the
+// two): the second apply replaces the first, which reports nothing, even where it would have
+// failed; the one report is the last apply's success, and its proxy stays in force.
 void TestProxyUtils::secondApplyInFlightWins_data()
 {
+    QTest::addColumn<Fields>("first");
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QString>("pacAnswer");
     const QString ip = QStringLiteral("127.0.0.1");
     const QString squid = QString::number(m_squid->port());
     const QString user = QStringLiteral("alice");
     const QString password = QStringLiteral("s3cret");
-    QTest::newRow("squid with Basic authentication") << Fields{1, ip, squid, user, password, {}} << QString();
-    QTest::newRow("script choosing squid")
-        << Fields{3, {}, {}, user, password, QStringLiteral("http://pac.test:%1/proxy.pac").arg(m_pacServer->port())}
-        << QStringLiteral("PROXY 127.0.0.1:%1").arg(squid);
+    const Fields bySquid{1, ip, squid, user, password, {}};
+    const Fields byScript{3, {}, {}, user, password, QStringLiteral("http://pac.test:%1/proxy.pac").arg(m_pacServer->port())};
+    QTest::newRow("squid with Basic authentication") << bySquid << bySquid << QString();
+    QTest::newRow("script choosing squid") << byScript << byScript << QStringLiteral("PROXY 127.0.0.1:%1").arg(squid);
+    QTest::newRow("a proxy nothing listens on, then squid")
+        << Fields{1, ip, QString::number(nettest::freePort()), {}, {}, {}} << bySquid << QString();
+    QTest::newRow("squid with a wrong password, then the right one")
+        << Fields{1, ip, squid, user, QStringLiteral("wrong"), {}} << bySquid << QString();
 }
 
 void TestProxyUtils::secondApplyInFlightWins()
 {
+    QFETCH(Fields, first);
     QFETCH(Fields, fields);
     QFETCH(QString, pacAnswer);
     if (!pacAnswer.isEmpty()) {
@@ -306,9 +313,10 @@ void TestProxyUtils::secondApplyInFlightWins()
                                          .toJson()));
     }
     ProxyUtils utils(reference());
-    setFields(utils, fields);
+    setFields(utils, first);
     QSignalSpy reports(&utils, &ProxyUtils::proxyConfigured);
     utils.applyProxySettings(true);
+    setFields(utils, fields);
     utils.applyProxySettings(true);
     QVERIFY(reports.wait(10000));
     QList<int> results;
