@@ -1113,6 +1113,7 @@ void TestRealPeers::remoteOffersDuringOurOffer()
     QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
              qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
     QCOMPARE(logged(QStringLiteral("Discarding Remote Offer SDP")), discarded + 1);
+    QVERIFY(sameIceAndDtls(*remote));
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
     OBRtc::instance()->removeCall(call);
