@@ -917,10 +917,12 @@ void TestRealPeers::congestionControl()
     OBRtc::instance()->removeCall(call);
 }
 
-// A call on which nothing flows either way stays up while ICE answers: the client presents and
+// A call on which no media flow either way stays up while ICE answers: the client presents and
 // stops, after which Chromium sends nothing at all, past the 16 s of silence the call was once
 // dropped for (the watch notes the silence in the log at 15 s at the earliest, and the call keeps
-// its state); the data channel and a new presentation still work on it.
+// its state), and on until the two ends have answered each other's ICE checks for longer than a
+// vanished remote takes to fail the call; the data channel and a new presentation still work on
+// it.
 void TestRealPeers::quietCallStaysUp()
 {
     auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
@@ -935,7 +937,22 @@ void TestRealPeers::quietCallStaysUp()
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("The remote is heard regularly")), 10000);
     call->removeTrack(screen());
     QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+    QElapsedTimer quiet;
+    quiet.start();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Nothing received from the remote")), 40000);
+    QCOMPARE(call->state(), Call::Connected);
+    QCOMPARE(call->peer()->state(), Peer::Connected);
+    // The quiet goes on: Chromium's checks on the selected pair are answered by us, and ours reach
+    // it, while no media flow. A remote that vanished fails the call some 50 s after its last
+    // answer (killedRemoteFailsTheCall); here the checks go on for longer than that.
+    const auto checks = [&](const char *name) {
+        return remote->lastEvent(QStringLiteral("stats")).value(QStringLiteral("pair")).toObject().value(QLatin1String(name)).toInt();
+    };
+    const int answered = checks("responsesReceived");
+    const int received = checks("requestsReceived");
+    QTRY_VERIFY_WITH_TIMEOUT(checks("responsesReceived") >= answered + 20 && checks("requestsReceived") >= received + 2, 90000);
+    qInfo() << "quiet for" << quiet.elapsed() << "ms;" << checks("responsesReceived") - answered
+            << "of Chromium's checks answered and" << checks("requestsReceived") - received << "of ours received meanwhile";
     QCOMPARE(call->state(), Call::Connected);
     QCOMPARE(call->peer()->state(), Peer::Connected);
     QCOMPARE(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString(),
@@ -1113,6 +1130,7 @@ void TestRealPeers::remoteOffersDuringOurOffer()
     QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
              qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
     QCOMPARE(logged(QStringLiteral("Discarding Remote Offer SDP")), discarded + 1);
+    QVERIFY(sameIceAndDtls(*remote));
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
     OBRtc::instance()->removeCall(call);

@@ -10,6 +10,7 @@
 #include <app/globals.h>
 #include <messaging/localclientmessenger.h>
 #include <obrtc/obrtc.h>
+#include <logcapture.h>
 #include <receiversim.h>
 #include <session/remotecontrolcontroller.h>
 #include <app/settingsmanager.h>
@@ -256,6 +257,9 @@ private slots:
     // client presents its screen and stops, and the receiver decodes it. The call stays up.
     void againThenPresent()
     {
+        // The session's source is flushed by name when the receiver's screen goes: a method it
+        // lacked would only be warned about, and the view would keep the last picture.
+        LogCapture log;
         auto *session = m_connection->session();
         QSignalSpy removed(session, &halcyon::Session::sourceRemoved);
         const auto screens = [&](bool on) {
@@ -297,6 +301,7 @@ private slots:
             QVERIFY2(e.value("state").toString() != "failed" && e.value("state").toString() != "closed",
                      qPrintable(QJsonDocument(e).toJson()));
         QVERIFY(m_sim->events("rtc-error").isEmpty());
+        QVERIFY2(!log.contains(QStringLiteral("No such method")), qPrintable(log.lines().filter("No such method").join('\n')));
     }
 };
 

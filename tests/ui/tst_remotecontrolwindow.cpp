@@ -5,8 +5,8 @@
 // on the bar beside the picture sends nothing; the end from the display and a refusal show
 // their dialogs. Each screen is compared with its reference picture. The display's screen is
 // shown through the local session's own video source for the track "screen", fed with a
-// still picture by the test so that the pictures can be compared (the screen arriving over
-// the call itself is tested in tst_remotecontrolcall).
+// still picture by the test so that the pictures can be compared; the last test has the
+// simulator send its screen over the running call instead, and the view shows those pictures.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
 #include "referenceimage.h"
@@ -48,6 +48,12 @@ const QString kReceiver = QStringLiteral("admin-receiver");
 const QString kStunTurnKey = QStringLiteral("5D0C2A71-93B4-4E6F-8A1D-2C7E9F30B6A4");
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
+
+bool near(QRgb a, const QColor &b, int tolerance = 40)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
+        && qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
 } // namespace
 
 class TestRemoteControlWindow : public QObject
@@ -375,6 +381,81 @@ private slots:
         click(m_window, named(m_window, "remoteControlCancel"));
         QTRY_COMPARE(status(), int(RemoteControlManager::Idle));
         QTRY_VERIFY(named(m_window, "meetingPanel"));
+    }
+
+    // The display grants control and sends its screen over the running call (a track of its own,
+    // by an offer of its own): a bright bar moving over a dark blue ground, 640 x 360. The view
+    // shows those pictures, a click at their centre reaches the display at the centre of its
+    // screen, and Stop ends control with the call still up.
+    void receiverScreenOverTheCall()
+    {
+        // Nothing of the test's own goes into the session's source any longer.
+        m_frames.stop();
+        QObject::disconnect(&m_frames, nullptr, nullptr, nullptr);
+        const int answered = int(m_sim->events("rtc-answered").size());
+        askForControl();
+        fromReceiver("begin-remote-control-response", {{"success", true}});
+        m_sim->command({{"cmd", "rtc-screen"}, {"on", true}});
+        QTRY_COMPARE_WITH_TIMEOUT(status(), int(RemoteControlManager::ControlConnected), 20000);
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(view = named(m_window, "remoteControlView"), 5000);
+        QQuickItem *surface = named(view, QStringLiteral("remoteControlSurface"));
+        QVERIFY(surface);
+        auto *source = qobject_cast<obrtc::VideoSource *>(connection()->session()->getSource("screen"));
+        QVERIFY(source);
+        QTRY_COMPARE_WITH_TIMEOUT(surface->property("source").value<QObject *>(), static_cast<QObject *>(source), 10000);
+        const quint64 before = source->framesSet();
+        QTRY_VERIFY_WITH_TIMEOUT(source->framesSet() >= before + 10, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(surface->property("frameSize").toSize(), QSize(640, 360), 10000);
+        pointerAway();
+        const QRect area = QRectF(view->mapToScene(QPointF(0, 0)), QSizeF(view->width(), view->height())).toRect();
+        const auto shows = [&]() {
+            const QImage shot = m_window->grabWindow();
+            int ground = 0;
+            int bar = 0;
+            for (int y = area.top() + 10; y < area.bottom() - 10; y += 8) {
+                for (int x = area.left() + 10; x < area.right() - 10; x += 8) {
+                    const QRgb pixel = shot.pixel(QPoint(x, y) * shot.devicePixelRatio());
+                    ground += near(pixel, QColor(32, 64, 96)) ? 1 : 0;
+                    bar += near(pixel, QColor(240, 208, 32)) ? 1 : 0;
+                }
+            }
+            return ground > 0 && bar > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows(), 10000);
+
+        // A click at the centre of the picture goes back over the call's data channel (the
+        // pointer's way into the view may go before it as moves).
+        const int sent = int(packets().size());
+        const auto clicks = [&]() {
+            QList<QJsonObject> found;
+            for (const QJsonObject &packet : packets().mid(sent)) {
+                if (packet.value("event").toString() == QLatin1String("Click"))
+                    found << packet;
+            }
+            return found;
+        };
+        xClick(view, QPointF(view->width() / 2, view->height() / 2));
+        QTRY_COMPARE_WITH_TIMEOUT(clicks().size(), 1, 10000);
+        const QJsonObject clicked = clicks().first();
+        QCOMPARE(clicked.value("width").toInt(), 640);
+        QCOMPARE(clicked.value("height").toInt(), 360);
+        const QJsonArray at = clicked.value("points").toArray().at(0).toArray();
+        QVERIFY2(qAbs(at.at(0).toInt() - 320) <= 1 && qAbs(at.at(1).toInt() - 180) <= 1,
+                 qPrintable(QJsonDocument(clicked).toJson(QJsonDocument::Compact)));
+
+        // Stop: the display is told, stops its screen by another offer, and the call stays up.
+        const qsizetype ended = sentCount("end-remote-control");
+        click(m_window, named(m_window, "btnRemoteControlStop"));
+        QTRY_COMPARE(sentCount("end-remote-control"), ended + 1);
+        QTRY_COMPARE(status(), int(RemoteControlManager::Idle));
+        QTRY_VERIFY(named(m_window, "meetingPanel"));
+        m_sim->command({{"cmd", "rtc-screen"}, {"on", false}});
+        QVERIFY(m_sim->waitForEvents("rtc-answered", answered + 2, 10000));
+        QCOMPARE(int(connection()->status()), int(halcyon::client::Connection::Connected));
+        for (const QJsonObject &e : m_sim->events("rtc-state"))
+            QVERIFY2(e.value("state").toString() != "failed" && e.value("state").toString() != "closed",
+                     qPrintable(QJsonDocument(e).toJson()));
     }
 };
 
