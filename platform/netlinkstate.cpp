@@ -153,7 +153,10 @@ QStringList NetlinkState::readNetworks() const
         const auto *info = static_cast<const ifinfomsg *>(NLMSG_DATA(message));
         Link link;
         const unsigned flags = info->ifi_flags;
-        link.usable = !(flags & IFF_LOOPBACK) && (flags & IFF_UP) && (flags & IFF_LOWER_UP);
+        // Operational too (IFF_RUNNING), not only with a carrier: the kernel reports the
+        // operational state up to a second after the carrier, and a link held dormant (until
+        // its supplicant has authenticated) carries nothing yet.
+        link.usable = !(flags & IFF_LOOPBACK) && (flags & IFF_UP) && (flags & IFF_LOWER_UP) && (flags & IFF_RUNNING);
         int length = static_cast<int>(IFLA_PAYLOAD(message));
         for (auto *attribute = IFLA_RTA(info); RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
             if (attribute->rta_type == IFLA_IFNAME)

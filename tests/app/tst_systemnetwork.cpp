@@ -10,17 +10,24 @@
 #include <session/client.h>
 #include <net/networkstate/monitor.h>
 #include <app/systemmanager.h>
+#include <platform/netlinkstate.h>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
+#include <linux/if.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 #include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using halcyon::SystemManager;
 
@@ -42,6 +49,38 @@ void captureDiscovery(QtMsgType type, const QMessageLogContext &context, const Q
 bool ip(const QString &arguments)
 {
     return nettest::run(QStringLiteral("ip"), arguments.split(QLatin1Char(' ')));
+}
+
+// Says a link is operational, as a supplicant does once it has authenticated on a link in
+// dormant mode (ip(8) cannot set the operational state).
+bool setOperational(const QString &name)
+{
+    const int socketFd = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (socketFd < 0)
+        return false;
+    struct
+    {
+        nlmsghdr header;
+        ifinfomsg info;
+        alignas(NLMSG_ALIGNTO) char attribute[RTA_SPACE(1)];
+    } request{};
+    request.header.nlmsg_len = sizeof(request);
+    request.header.nlmsg_type = RTM_SETLINK;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
+    request.info.ifi_family = AF_UNSPEC;
+    request.info.ifi_index = QNetworkInterface::interfaceIndexFromName(name);
+    auto *attribute = reinterpret_cast<rtattr *>(request.attribute);
+    attribute->rta_type = IFLA_OPERSTATE;
+    attribute->rta_len = RTA_LENGTH(1);
+    *static_cast<unsigned char *>(RTA_DATA(attribute)) = IF_OPER_UP;
+    bool done = send(socketFd, &request, sizeof(request), 0) == ssize_t(sizeof(request));
+    alignas(nlmsghdr) char reply[1024];
+    const ssize_t length = done ? recv(socketFd, reply, sizeof(reply), 0) : -1;
+    const auto *answer = reinterpret_cast<const nlmsghdr *>(reply);
+    done = length >= ssize_t(NLMSG_LENGTH(sizeof(nlmsgerr))) && answer->nlmsg_type == NLMSG_ERROR
+        && static_cast<const nlmsgerr *>(NLMSG_DATA(answer))->error == 0;
+    close(socketFd);
+    return done;
 }
 } // namespace
 
@@ -112,8 +151,19 @@ private slots:
         QSignalSpy online(system, &SystemManager::onlineChanged);
         QSignalSpy internet(system, &SystemManager::internetChanged);
         QVERIFY(ip(QStringLiteral("addr add 10.78.0.1/24 dev %1").arg(kLink)));
-        // The check host answers: internet, found by the check made as the link comes up.
+        // The check host answers: internet, found by the check made as the link comes up. The
+        // link has its carrier before it is operational (here held so by the dormant mode; the
+        // kernel also reports the operational state up to a second after the carrier): it
+        // counts, and its address with it, once it is operational.
+        QVERIFY(ip(QStringLiteral("link set %1 mode dormant").arg(kLink)));
         QVERIFY(ip(QStringLiteral("link set %1 up").arg(kLink)));
+        {
+            platform::NetlinkState reading;
+            QVERIFY(reading.start());
+            QVERIFY2(!reading.online(), qPrintable(reading.networks().join(QLatin1Char(' '))));
+        }
+        QVERIFY(setOperational(kLink));
+        QVERIFY(ip(QStringLiteral("link set %1 mode default").arg(kLink)));
         QTRY_VERIFY_WITH_TIMEOUT(system->online(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QStringLiteral("10.78.0.1"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(system->internet(), 10000);
