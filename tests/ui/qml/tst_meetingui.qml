@@ -335,6 +335,37 @@ Item {
                 compare(root.findChildIn(panel, name).visible, name === data.shown, name)
         }
 
+        // What the room display shows of the shared items, told in the meeting panel in its words.
+        function test_presentingViewTexts_data() {
+            return [
+                { tag: "web link", status: 3, texts: [
+                    ["txtLinkPresentingTitle", "Web link being presented..."],
+                    ["txtLinkPresentingSubtitle", "This web link is currently being shown on the main room display"] ] },
+                { tag: "another's video", status: 4, texts: [
+                    ["", "Video being presented..."],
+                    ["txtPresentingVideoInfo", "This video is currently being shown on the main room display"] ] }
+            ]
+        }
+        function test_presentingViewTexts(data) {
+            root.joinMeeting(false)
+            Client.meeting.status = data.status
+            const panel = root.find("meetingPanel")
+            // A shown text item under `item` with that object name (any, when empty) and text.
+            const shown = function (item, name, text) {
+                if (!item || !item.visible)
+                    return false
+                if ((name === "" || item.objectName === name) && item.text === text)
+                    return true
+                for (let i = 0; i < item.children.length; ++i) {
+                    if (shown(item.children[i], name, text))
+                        return true
+                }
+                return false
+            }
+            for (const [name, text] of data.texts)
+                tryVerify(function () { return shown(panel, name, text) }, 5000, (name || "title") + ": " + text)
+        }
+
         function test_shareWithOtherPresenter_data() {
             return [
                 { tag: "participant", type: 1, title: "Bob is presenting" },
