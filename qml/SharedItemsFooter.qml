@@ -3,6 +3,7 @@ import CustomComponents 1.0
 import Screen 1.0
 
 CustomText {
+    objectName: "txtSharedItemsRemoved"
     width: Math.min(implicitWidth, Utils.scaleDimension(Style.mainPanelTextMaximumWidth))
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap

@@ -969,7 +969,9 @@ QTEST_MAIN(TestMeetingFlow)
 // progress shown and reaches the receiver byte for byte; a link is shared from the link dialog
 // (a text that is no address is refused first); presenting, stopping, removing and cancelling
 // from the cards reach the receiver; a receiver error shows on its card. Then the three tabs with
-// ready, uploading and error cards are compared with their reference pictures.
+// ready, uploading and error cards are compared with their reference pictures. On the way, the
+// panel's words are read: its titles, the empty panel's, the note under the panel (empty or not)
+// that shared items go with the session, the link error, the remove questions and a PDF's kind.
 void TestMeetingFlow::sharedItems()
 {
     ReceiverSim::Options options{kAddress};
@@ -989,6 +991,19 @@ void TestMeetingFlow::sharedItems()
     click(m_window, named(m_window, "LeftPanelSharedItems"));
     QTRY_VERIFY(named(m_window, "pnlSharedItems"));
     QTRY_VERIFY(named(m_window, "sharedItemsNothingShared"));
+    // The text of the shown item of that name.
+    const auto shownTextOf = [this](const QString &name) {
+        QQuickItem *item = named(m_window->contentItem(), name);
+        return item ? item->property("text").toString() : QStringLiteral("(%1 not shown)").arg(name);
+    };
+    // The panel's texts, the note that shared items go with the session under the empty panel too.
+    const QString goneWithSession = QStringLiteral("Please note, all shared items will be removed when your session ends.");
+    for (const auto &[name, text] : {std::pair{"txtSharedItemsTitle", "Shared items"},
+                                     std::pair{"txtSharedItemsSubtitle", "Share files and web links with other participants"},
+                                     std::pair{"txtNoSharedItemsTitle", "Nothing has been shared yet"},
+                                     std::pair{"txtNoSharedItemsSubtitle", "Be the first to upload a file, or share a link..."}})
+        QCOMPARE(shownTextOf(QLatin1String(name)), QString::fromUtf8(text));
+    QCOMPARE(shownTextOf(QStringLiteral("txtSharedItemsRemoved")), goneWithSession);
 
     // Share a file: "+ Add", "Share a file", the file chosen in the file dialog.
     QByteArray data(20 * 1024 * 1024, Qt::Uninitialized);
@@ -1128,6 +1143,7 @@ void TestMeetingFlow::sharedItems()
     type(m_window, QStringLiteral("no address"));
     click(m_window, named(m_window, "shareLinkAdd"));
     QTRY_VERIFY(field->property("errorMode").toBool());
+    QVERIFY(shownText(field, QStringLiteral("This doesn’t look like a valid web link. Please try again")));
     QVERIFY(named(m_window, "shareLinkField"));
     QCOMPARE(sent(sim, "addMedia").size(), 1);
     field->setProperty("text", QString());
@@ -1148,6 +1164,9 @@ void TestMeetingFlow::sharedItems()
     click(m_window, named(m_window, "SharedItemsLinksRemove1"));
     QQuickItem *yes = nullptr;
     QTRY_VERIFY((yes = named(m_window, "btnDialogPrimary")));
+    QCOMPARE(dialogOf(m_window, "mainModalDialog")->property("titleText").toString(),
+             QStringLiteral("Are you sure you want to remove this web link from shared items?"));
+    QCOMPARE(yes->property("text").toString(), QStringLiteral("Yes, remove"));
     click(m_window, yes);
     QTRY_COMPARE_WITH_TIMEOUT(sent(sim, "removeMedia").size(), 1, 5000);
     QCOMPARE(sent(sim, "removeMedia").first().value("mediaId").toString(), link.value("id").toString());
@@ -1270,6 +1289,24 @@ void TestMeetingFlow::sharedItems()
         click(m_window, named(m_window, tab.first));
         matchesReference(m_window, QString::fromLatin1(tab.second));
     }
+
+    // The Other tab: the PDF's card names its kind, the note is under the cards, and removing a
+    // file asks first (the question is closed unanswered: nothing is removed).
+    QCOMPARE(shownTextOf(QStringLiteral("txtSharedItemsRemoved")), goneWithSession);
+    int pdfRow = 0;
+    for (int row = 1; row <= 3 && !pdfRow; ++row)
+        pdfRow = shownTextOf(QStringLiteral("txtSharedItemsOtherName%1").arg(row)) == QLatin1String("report.pdf") ? row : 0;
+    QVERIFY(pdfRow);
+    QCOMPARE(shownTextOf(QStringLiteral("txtSharedItemsOtherTypeSize%1").arg(pdfRow)), QStringLiteral("Pdf file  ·  1.5 MB"));
+    const qsizetype removals = sent(sim, "removeMedia").size();
+    click(m_window, named(m_window->contentItem(), QStringLiteral("SharedItemsOtherRemove%1").arg(pdfRow)));
+    QObject *question = dialogOf(m_window, "mainModalDialog");
+    QTRY_VERIFY(question->property("opened").toBool());
+    QCOMPARE(question->property("titleText").toString(),
+             QStringLiteral("Are you sure you want to remove this file from shared items?"));
+    QMetaObject::invokeMethod(question, "close");
+    QTRY_VERIFY(!question->property("visible").toBool());
+    QCOMPARE(sent(sim, "removeMedia").size(), removals);
 }
 
 // A receiver listing 1,000 videos while the shared-items panel is open: the cards of the visible

@@ -248,15 +248,22 @@ Item {
         }
 
         // The user is told what changed and may trust the new identity; nothing is trusted unasked.
+        // The question shows the display's new fingerprint (a SHA-256 digest in hex, one word
+        // longer than the box is wide), broken inside the box.
         function test_identityChangedTrust() {
             const dialog = root.dialog("mainModalDialog")
+            const fingerprint = "3f7a9c0e51d2b86447e0a1c93b5d7f28e6140a9bc3d5f7182a4c6e8b0d2f4a6c"
             ReceiverCertificates.lastRejectedAddress = "192.168.1.5:8443"
-            ReceiverCertificates.lastRejectedFingerprint = "ab12"
+            ReceiverCertificates.lastRejectedFingerprint = fingerprint
             ReceiverCertificates.trusted = []
             Client.connection.connectionError(25)
             tryCompare(dialog, "opened", true)
             verify(dialog.messageText.indexOf("192.168.1.5:8443") >= 0)
-            verify(dialog.messageText.indexOf("ab12") >= 0)
+            verify(dialog.messageText.indexOf(fingerprint) >= 0)
+            const message = root.findChildIn(dialog, "txtDialogMessage")
+            waitForRendering(message)
+            verify(message.width > 0)
+            verify(message.contentWidth <= message.width + 0.5, message.contentWidth + " wide in " + message.width)
             compare(ReceiverCertificates.trusted.length, 0)
             click(root.findChildIn(dialog, "btnDialogWarning"))
             compare(ReceiverCertificates.trusted, ["192.168.1.5:8443"])
@@ -333,6 +340,37 @@ Item {
             for (const name of ["meetingPanelIdle", "meetingGridView", "presenterPanel", "meetingPresentingScreen",
                                 "previewScreenPanel"])
                 compare(root.findChildIn(panel, name).visible, name === data.shown, name)
+        }
+
+        // What the room display shows of the shared items, told in the meeting panel in its words.
+        function test_presentingViewTexts_data() {
+            return [
+                { tag: "web link", status: 3, texts: [
+                    ["txtLinkPresentingTitle", "Web link being presented..."],
+                    ["txtLinkPresentingSubtitle", "This web link is currently being shown on the main room display"] ] },
+                { tag: "another's video", status: 4, texts: [
+                    ["", "Video being presented..."],
+                    ["txtPresentingVideoInfo", "This video is currently being shown on the main room display"] ] }
+            ]
+        }
+        function test_presentingViewTexts(data) {
+            root.joinMeeting(false)
+            Client.meeting.status = data.status
+            const panel = root.find("meetingPanel")
+            // A shown text item under `item` with that object name (any, when empty) and text.
+            const shown = function (item, name, text) {
+                if (!item || !item.visible)
+                    return false
+                if ((name === "" || item.objectName === name) && item.text === text)
+                    return true
+                for (let i = 0; i < item.children.length; ++i) {
+                    if (shown(item.children[i], name, text))
+                        return true
+                }
+                return false
+            }
+            for (const [name, text] of data.texts)
+                tryVerify(function () { return shown(panel, name, text) }, 5000, (name || "title") + ": " + text)
         }
 
         function test_shareWithOtherPresenter_data() {
