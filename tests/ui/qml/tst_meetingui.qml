@@ -603,11 +603,13 @@ Item {
                 compare(dialog.messageText, "Are you sure you want to remove Guest 1 from the session?")
                 click(root.findChildIn(dialog, "btnDialogWarning"))
             }
-            const calls = Client.callsOf(data.call)
             if (data.blocked) {
-                compare(calls.length, 0)
+                compare(Client.callsOf(data.call).length, 0)
                 return
             }
+            // A confirmed action runs once the dialog has closed.
+            tryVerify(function () { return Client.callsOf(data.call).length > 0 }, 2000, "no " + data.call)
+            const calls = Client.callsOf(data.call)
             compare(calls.length, 1)
             if (!data.noArgument)
                 compare(calls[0], data.uid)
