@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 using oboxy::Configuration;
 using oboxy::Proxy;
@@ -50,6 +52,7 @@ private slots:
     void pacRouting();
     void badPac_data();
     void badPac();
+    void scriptRunsBesideTheCaller();
     void systemProxyFromEnvironment();
     void redirects_data();
     void redirects();
@@ -383,6 +386,74 @@ void TestOboxyProxy::badPac()
              expected);
     if (!logLine.isEmpty())
         QVERIFY2(log.contains(logLine), qPrintable(log.all()));
+}
+
+namespace {
+// The script workers this process started, by process id, with their state letter (R: running).
+QMap<qint64, char> pacWorkers()
+{
+    QMap<qint64, char> workers;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        const int close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (close < 0 || fields.size() < 2 || stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1) != "ob-pac-worker"
+            || fields.at(1) != self.toLatin1())
+            continue;
+        workers.insert(pid.toLongLong(), fields.at(0).at(0));
+    }
+    return workers;
+}
+} // namespace
+
+// A script is run beside the caller, not in its thread: setConfiguration returns while the script
+// still runs (this thread goes on with its events meanwhile), and one that a newer configuration
+// replaced is not put in force when it ends.
+void TestOboxyProxy::scriptRunsBesideTheCaller()
+{
+    const QString looping = m_folder.filePath(QStringLiteral("looping.pac"));
+    QFile file(looping);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("while (true) {}");
+    file.close();
+    // The script of an earlier case goes with its factory.
+    m_proxy->setConfiguration(Configuration(Configuration::NoProxy, QString(), QString(), QString(), QString(), QString()));
+    QTRY_VERIFY(pacWorkers().isEmpty());
+
+    QSignalSpy reports(m_proxy.get(), &Proxy::proxyConfigured);
+    m_proxy->setConfiguration(
+        Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(), looping));
+    QCOMPARE(reports.size(), 0);
+    // The script is seen running while this thread waits in its event loop.
+    QTRY_VERIFY(pacWorkers().values().contains('R'));
+    QCOMPARE(reports.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 15000);
+    QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::InvalidPacFile);
+    QTRY_VERIFY(pacWorkers().isEmpty());
+
+    // A good script replaced while it loads: the newer configuration alone is reported and in force.
+    const QString good = m_folder.filePath(QStringLiteral("good.pac"));
+    QFile goodFile(good);
+    QVERIFY(goodFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    goodFile.write("var end = Date.now() + 100; while (Date.now() < end) {}"
+                   " function FindProxyForURL(url, host) { return 'PROXY 127.0.0.1:9'; }");
+    goodFile.close();
+    reports.clear();
+    m_proxy->setConfiguration(
+        Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(), good));
+    m_proxy->setConfiguration(Configuration(Configuration::NoProxy, QString(), QString(), QString(), QString(), QString()));
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::Ok);
+    // The replaced load ends, and its evaluator with it.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(15000));
+    QTRY_VERIFY(pacWorkers().isEmpty());
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(referenceUrl()))).value(0).type(),
+             QNetworkProxy::NoProxy);
 }
 
 void TestOboxyProxy::systemProxyFromEnvironment()
