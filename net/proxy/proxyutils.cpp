@@ -193,15 +193,9 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
         reloadAppliedConfiguration();
     }
 
-    if (m_notifyConfigured) {
-        if (result >= oboxy::Proxy::Ok && result <= oboxy::Proxy::NetworkError) {
-            emit proxyConfigured(static_cast<ProxyResult>(result));
-        } else if (result == oboxy::Proxy::ProxyAuthenticationRequired) {
-            emit proxyConfigured(proxystore::user().isEmpty() || proxystore::password().isEmpty()
-                                     ? ProxyAuthenticationRequired
-                                     : ProxyAuthenticationIncorrect);
-        }
-    }
+    const bool reported = m_notifyConfigured;
+    if (m_notifyConfigured && result >= oboxy::Proxy::Ok && result <= oboxy::Proxy::ProxyAuthenticationRequired)
+        emit proxyConfigured(resultFor(result));
 
     if (result == oboxy::Proxy::Ok) {
         NetworkProxyState::instance()->applied();
@@ -209,11 +203,33 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
     }
     m_notifyConfigured = false;
     if (storedOneFailed) {
+        // Put in force quietly: nothing has said so to the user yet.
+        if (!reported && !m_failureTold) {
+            m_failureTold = true;
+            m_untoldFailure = resultFor(result);
+            emit storedSettingsFailureChanged();
+        }
         fallBackForThisRun();
         return;
     }
     qDebug().noquote() << "void halcyon::ProxyUtils::applyProxySettings(bool)";
     m_proxy->setConfiguration(currentConfiguration());
+}
+
+ProxyUtils::ProxyResult ProxyUtils::resultFor(oboxy::Proxy::Result result) const
+{
+    if (result == oboxy::Proxy::ProxyAuthenticationRequired)
+        return proxystore::user().isEmpty() || proxystore::password().isEmpty() ? ProxyAuthenticationRequired
+                                                                                : ProxyAuthenticationIncorrect;
+    return static_cast<ProxyResult>(result);
+}
+
+void ProxyUtils::acknowledgeStoredSettingsFailure()
+{
+    if (m_untoldFailure == Ok)
+        return;
+    m_untoldFailure = Ok;
+    emit storedSettingsFailureChanged();
 }
 
 // Going without a proxy until the stored one works again (for instance when the laptop starts
