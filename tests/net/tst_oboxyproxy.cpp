@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
@@ -23,6 +22,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using oboxy::Configuration;
 using oboxy::Proxy;
@@ -389,71 +396,138 @@ void TestOboxyProxy::badPac()
 }
 
 namespace {
-// The script workers this process started, by process id, with their state letter (R: running).
-QMap<qint64, char> pacWorkers()
+// The script workers this process started.
+QList<qint64> pacWorkers()
 {
-    QMap<qint64, char> workers;
-    const QString self = QString::number(QCoreApplication::applicationPid());
+    QList<qint64> workers;
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!file.open(QIODevice::ReadOnly))
             continue;
+        // pid (name) state ppid ...
         const QByteArray stat = file.readAll();
+        const int open = stat.indexOf('(');
         const int close = stat.lastIndexOf(')');
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (close < 0 || fields.size() < 2 || stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1) != "ob-pac-worker"
-            || fields.at(1) != self.toLatin1())
+        if (open < 0 || close < open || stat.mid(open + 1, close - open - 1) != "ob-pac-worker"
+            || stat.mid(close + 2).split(' ').value(1) != self)
             continue;
-        workers.insert(pid.toLongLong(), fields.at(0).at(0));
+        workers << pid.toLongLong();
     }
     return workers;
 }
+
+// A script location whose reader waits until the test hands it the script: a named pipe. Should
+// the test never hand it over (its thread blocked in the reader), the reader is given an empty
+// script after a while, so that such a failure ends.
+class HandedScript
+{
+public:
+    explicit HandedScript(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        ::unlink(m_path.constData());
+        m_valid = ::mkfifo(m_path.constData(), 0600) == 0;
+        m_guard = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_handedOver.wait_for(lock, std::chrono::seconds(30), [this] { return m_handed; }))
+                return;
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    ~HandedScript()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_handed = true;
+        }
+        m_handedOver.notify_all();
+        m_guard.join();
+        ::unlink(m_path.constData());
+    }
+    bool isValid() const { return m_valid; }
+    // Waits for the reader, then writes the script and closes: the reader reads it to its end.
+    bool hand(const QByteArray &script)
+    {
+        int fd = -1;
+        if (!QTest::qWaitFor([&] { return (fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; },
+                             15000))
+            return false;
+        ::fcntl(fd, F_SETFL, 0);
+        const bool whole = ::write(fd, script.constData(), size_t(script.size())) == script.size();
+        ::close(fd);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_handed = true;
+        }
+        m_handedOver.notify_all();
+        return whole;
+    }
+
+private:
+    QByteArray m_path;
+    bool m_valid = false;
+    bool m_handed = false;
+    std::mutex m_mutex;
+    std::condition_variable m_handedOver;
+    std::thread m_guard;
+};
 } // namespace
 
-// A script is run beside the caller, not in its thread: setConfiguration returns while the script
-// still runs (this thread goes on with its events meanwhile), and one that a newer configuration
-// replaced is not put in force when it ends.
+// A script is read and run beside the caller, not in its thread: setConfiguration returns while
+// the script is still to come, the configuration before stays in force meanwhile, and the report
+// follows once the script has run. A load that a newer configuration replaced is not put in force
+// when it ends.
 void TestOboxyProxy::scriptRunsBesideTheCaller()
 {
-    const QString looping = m_folder.filePath(QStringLiteral("looping.pac"));
-    QFile file(looping);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("while (true) {}");
-    file.close();
+    const auto noProxy = [] {
+        return Configuration(Configuration::NoProxy, QString(), QString(), QString(), QString(), QString());
+    };
+    const auto pacAt = [](const QString &location) {
+        return Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(),
+                             location);
+    };
+    const auto inForce = [this] {
+        return QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(referenceUrl()))).value(0).type();
+    };
     // The script of an earlier case goes with its factory.
-    m_proxy->setConfiguration(Configuration(Configuration::NoProxy, QString(), QString(), QString(), QString(), QString()));
+    m_proxy->setConfiguration(noProxy());
     QTRY_VERIFY(pacWorkers().isEmpty());
 
     QSignalSpy reports(m_proxy.get(), &Proxy::proxyConfigured);
-    m_proxy->setConfiguration(
-        Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(), looping));
-    QCOMPARE(reports.size(), 0);
-    // The script is seen running while this thread waits in its event loop.
-    QTRY_VERIFY(pacWorkers().values().contains('R'));
-    QCOMPARE(reports.size(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 15000);
+    {
+        HandedScript script(m_folder.filePath(QStringLiteral("handed.pac")));
+        QVERIFY(script.isValid());
+        m_proxy->setConfiguration(pacAt(m_folder.filePath(QStringLiteral("handed.pac"))));
+        QCOMPARE(reports.size(), 0);
+        QCOMPARE(inForce(), QNetworkProxy::NoProxy);
+        QVERIFY(script.hand("function FindProxyForURL(url, host) { while (true) {} }"));
+        QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 15000);
+    }
     QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::InvalidPacFile);
+    QCOMPARE(inForce(), QNetworkProxy::NoProxy);
     QTRY_VERIFY(pacWorkers().isEmpty());
 
-    // A good script replaced while it loads: the newer configuration alone is reported and in force.
-    const QString good = m_folder.filePath(QStringLiteral("good.pac"));
-    QFile goodFile(good);
-    QVERIFY(goodFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    goodFile.write("var end = Date.now() + 100; while (Date.now() < end) {}"
-                   " function FindProxyForURL(url, host) { return 'PROXY 127.0.0.1:9'; }");
-    goodFile.close();
+    // A good script, replaced while it is read: the newer configuration alone is reported and in force.
     reports.clear();
-    m_proxy->setConfiguration(
-        Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(), good));
-    m_proxy->setConfiguration(Configuration(Configuration::NoProxy, QString(), QString(), QString(), QString(), QString()));
-    QCOMPARE(reports.size(), 1);
-    QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::Ok);
+    {
+        HandedScript script(m_folder.filePath(QStringLiteral("replaced.pac")));
+        QVERIFY(script.isValid());
+        m_proxy->setConfiguration(pacAt(m_folder.filePath(QStringLiteral("replaced.pac"))));
+        m_proxy->setConfiguration(noProxy());
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::Ok);
+        QVERIFY(script.hand(QStringLiteral("function FindProxyForURL(url, host) { return 'PROXY 127.0.0.1:%1'; }")
+                                .arg(m_tinyproxy->port())
+                                .toUtf8()));
+    }
     // The replaced load ends, and its evaluator with it.
     QVERIFY(QThreadPool::globalInstance()->waitForDone(15000));
     QTRY_VERIFY(pacWorkers().isEmpty());
     QCOMPARE(reports.size(), 1);
-    QCOMPARE(QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(referenceUrl()))).value(0).type(),
-             QNetworkProxy::NoProxy);
+    QCOMPARE(inForce(), QNetworkProxy::NoProxy);
 }
 
 void TestOboxyProxy::systemProxyFromEnvironment()
