@@ -12,6 +12,7 @@
 #include <qml/uiregistration.h>
 #include <session/client.h>
 #include <whiteboard/vellumqml.h>
+#include <app/networkproxystate.h>
 #include <app/settingsmanager.h>
 #include <app/systemmanager.h>
 
@@ -123,6 +124,15 @@ void TestStartupProxyNotice::loopingScriptStored()
     QCOMPARE(proxy->proxyUser(), QStringLiteral("room"));
     QCOMPARE(proxy->proxyPassword(), QStringLiteral("s3cret"));
     QVERIFY(!proxy->modifiedSettings());
+
+    // Tried again when the network changes, failing again: not said a second time.
+    QSignalSpy ended(halcyon::NetworkProxyState::instance(), &halcyon::NetworkProxyState::proxyChanged);
+    proxy->networkChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 15000);
+    QVERIFY(proxy->runningWithoutStoredProxy());
+    QCOMPARE(proxy->storedSettingsFailure(), halcyon::ProxyUtils::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(storedOnDisk(), stored);
 }
 
 QTEST_MAIN(TestStartupProxyNotice)
