@@ -46,6 +46,7 @@ ProxyUtils::ProxyUtils(const QString &referenceUrl, QObject *parent)
     storeAppliedConfiguration();
     m_proxy = new oboxy::Proxy(referenceUrl, QString());
     connect(m_proxy, &oboxy::Proxy::proxyConfigured, this, &ProxyUtils::onProxyConfigured, Qt::DirectConnection);
+    connect(m_proxy, &oboxy::Proxy::scriptFailed, this, &ProxyUtils::onScriptFailed);
     for (auto signal : {&ProxyUtils::proxyTypeChanged, &ProxyUtils::proxyIpChanged, &ProxyUtils::proxyPortChanged,
                         &ProxyUtils::proxyUserChanged, &ProxyUtils::proxyPasswordChanged, &ProxyUtils::proxyPacChanged})
         connect(this, signal, this, &ProxyUtils::modifiedSettingsChanged);
@@ -204,11 +205,8 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
     m_notifyConfigured = false;
     if (storedOneFailed) {
         // Put in force quietly: nothing has said so to the user yet.
-        if (!reported && !m_failureTold) {
-            m_failureTold = true;
-            m_untoldFailure = resultFor(result);
-            emit storedSettingsFailureChanged();
-        }
+        if (!reported)
+            tellStoredSettingsFailure(resultFor(result));
         fallBackForThisRun();
         return;
     }
@@ -222,6 +220,25 @@ ProxyUtils::ProxyResult ProxyUtils::resultFor(oboxy::Proxy::Result result) const
         return proxystore::user().isEmpty() || proxystore::password().isEmpty() ? ProxyAuthenticationRequired
                                                                                 : ProxyAuthenticationIncorrect;
     return static_cast<ProxyResult>(result);
+}
+
+void ProxyUtils::tellStoredSettingsFailure(ProxyResult result)
+{
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    m_untoldFailure = result;
+    emit storedSettingsFailureChanged();
+}
+
+// The stored script, in force, ran past its limits answering for a request and was dropped: as
+// when it fails at start-up, this run goes without a proxy and the user is told.
+void ProxyUtils::onScriptFailed()
+{
+    if (m_storedFailed || m_applyingFallback)
+        return;
+    tellStoredSettingsFailure(InvalidPacFile);
+    fallBackForThisRun();
 }
 
 void ProxyUtils::acknowledgeStoredSettingsFailure()

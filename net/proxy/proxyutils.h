@@ -104,7 +104,8 @@ public:
     // True while the stored configuration failed and this run goes without a proxy.
     bool runningWithoutStoredProxy() const { return m_storedFailed; }
     // Why the stored configuration failed when it was put in force quietly (at start-up, or again
-    // after the network changed) and this run went without a proxy, until the user has been told
+    // after the network changed), or why its script was dropped later, and this run went without a
+    // proxy, until the user has been told
     // (acknowledgeStoredSettingsFailure); Ok when there is nothing to tell. Said once a run: an
     // apply from the proxy panel reports through proxyConfigured instead.
     ProxyResult storedSettingsFailure() const { return m_untoldFailure; }
@@ -127,6 +128,7 @@ signals:
 
 private slots:
     void onProxyConfigured(oboxy::Proxy::Result result);
+    void onScriptFailed();
 
 private:
     oboxy::Configuration currentConfiguration() const;
@@ -136,6 +138,8 @@ private:
     void persist();
     void fallBackForThisRun();
     ProxyResult resultFor(oboxy::Proxy::Result result) const;
+    // Once a run: storedSettingsFailure becomes result.
+    void tellStoredSettingsFailure(ProxyResult result);
 
     const QString m_noneState = QStringLiteral("none");
     const QString m_systemState = QStringLiteral("system");

@@ -124,6 +124,12 @@ std::string PacParser::workerProgram()
     return OB_PAC_WORKER_PATH;
 }
 
+void PacParser::setDroppedHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dropped = std::move(handler);
+}
+
 bool PacParser::hasScript() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -304,6 +310,8 @@ std::optional<std::string> PacParser::findProxy(const char *url, const char *hos
         m_kept.clear();
         qWarning().noquote() << "[PAC] The auto-configuration script ran past its limits answering for" << host
                              << "; it is no longer used";
+        if (m_dropped)
+            m_dropped();
         return std::nullopt;
     }
     if (m_kept.size() >= kMaxKeptAnswers && kept == m_kept.end())

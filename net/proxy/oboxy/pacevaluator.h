@@ -3,6 +3,7 @@
 #include <net/proxy/oboxy/pacparserinterface.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,9 @@ public:
 
     // True while a script is in use (parsed and not dropped).
     bool hasScript() const;
+    // Called in the asking thread, once, when the script in use is dropped for running past a
+    // limit while answering; it must not wait for anything.
+    void setDroppedHandler(std::function<void()> handler);
     // The worker process, or 0 when none runs (for tests).
     pid_t workerPid() const;
     // The program that runs the scripts: the one beside the application, else the one the build made.
@@ -65,6 +69,7 @@ private:
     int m_socket = -1;
     // By question: the URL, a zero byte, the host.
     std::unordered_map<std::string, Kept> m_kept;
+    std::function<void()> m_dropped;
 };
 
 } // namespace oboxy

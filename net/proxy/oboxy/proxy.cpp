@@ -11,6 +11,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 #include <QTimer>
@@ -44,6 +45,7 @@ void Proxy::setConfiguration(const Configuration &configuration)
     // The last configuration wins: the one still being checked is dropped before this one is
     // put in force, so that its outcome can neither be reported nor undo this one.
     dropPendingRequest();
+    m_scriptInForce = nullptr;
     m_user = configuration.user();
     m_password = configuration.password();
     m_manager->clearAccessCache();
@@ -164,8 +166,30 @@ void Proxy::loadPac(std::function<bool(PacParser &)> load, std::function<void()>
 
 void Proxy::installPacFactory(std::shared_ptr<PacParser> parser)
 {
+    // A drop is told in this thread, from its event loop, while the evaluator lasts: through an
+    // object of this thread that goes with the evaluator's handler.
+    const void *script = parser.get();
+    const QPointer<Proxy> self(this);
+    const std::shared_ptr<QObject> teller(new QObject, [](QObject *object) { object->deleteLater(); });
+    parser->setDroppedHandler([teller, self, script] {
+        QMetaObject::invokeMethod(
+            teller.get(), [self, script] {
+                if (self)
+                    self->onScriptDropped(script);
+            },
+            Qt::QueuedConnection);
+    });
+    m_scriptInForce = script;
     QNetworkProxyFactory::setApplicationProxyFactory(
         new PACProxyFactory(std::move(parser), m_referenceUrl, m_user, m_password));
+}
+
+void Proxy::onScriptDropped(const void *script)
+{
+    if (script != m_scriptInForce || m_pending || m_pendingLoad)
+        return;
+    m_scriptInForce = nullptr;
+    emit scriptFailed();
 }
 
 void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler)

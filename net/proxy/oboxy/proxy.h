@@ -55,6 +55,9 @@ public:
 
 signals:
     void proxyConfigured(oboxy::Proxy::Result result);
+    // The script in force ran past its limits while answering and was dropped: requests go
+    // without a proxy from then on. Not said while a configuration is being applied.
+    void scriptFailed();
 
 private slots:
     void onFinished(QNetworkReply *reply);
@@ -71,6 +74,7 @@ private:
     // failure is logged and InvalidPacFile reported.
     void loadPac(std::function<bool(PacParser &)> load, std::function<void()> loaded, const QString &failure);
     void installPacFactory(std::shared_ptr<PacParser> parser);
+    void onScriptDropped(const void *script);
     void onTestReply(QNetworkReply *reply);
     void onPacReply(QNetworkReply *reply);
     // Ends the request or the script load of the configuration being applied, if one is running,
@@ -89,6 +93,9 @@ private:
     QNetworkReply *m_pending = nullptr;
     // The watcher of the script load of the configuration being applied.
     QObject *m_pendingLoad = nullptr;
+    // The evaluator of the script in force, as a mark only (never used through it); null when
+    // no script is.
+    const void *m_scriptInForce = nullptr;
 };
 
 } // namespace oboxy
