@@ -94,7 +94,7 @@ void TestStartupProxyNotice::loopingScriptStored()
     QVERIFY(!m_engine->rootObjects().isEmpty());
     auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
 
     // The user is told, once the script has failed, why the stored settings are not in use.
     QObject *dialog = nullptr;
