@@ -38,6 +38,7 @@ ApplicationWindow {
         CustomKeyNavigation.enabled = false
         TranslatorManager.loadLanguages()
         _tellSettingsReset()
+        _tellStoredProxyFailure()
     }
 
     // The media engine, the devices and discovery start once the first frame is on screen, so
@@ -65,6 +66,43 @@ ApplicationWindow {
                                                         Strings.settingsResetDialogText.arg(config.settingsResetFile), false,
                                                         [Strings.unknownErrorDialogButton], [])
         config.acknowledgeSettingsReset()
+    }
+
+    // The stored proxy settings failed when they were put in force, and the app goes without a
+    // proxy for now: said once, when no other question is on screen.
+    readonly property var _proxySettings: Client.system ? Client.system.proxy : null
+    on_ProxySettingsChanged: _tellStoredProxyFailure()
+    Connections {
+        target: mainWindow._proxySettings
+        ignoreUnknownSignals: true
+        function onStoredSettingsFailureChanged() { mainWindow._tellStoredProxyFailure() }
+    }
+    Timer {
+        id: storedProxyFailureLater
+        interval: 1000
+        onTriggered: mainWindow._tellStoredProxyFailure()
+    }
+    function _tellStoredProxyFailure() {
+        const proxy = mainWindow._proxySettings
+        if (!proxy || proxy.storedSettingsFailure === ProxyUtils.Ok)
+            return
+        const open = mainWindow.existingDialog("mainModalDialog")
+        if (open && open.visible) {
+            storedProxyFailureLater.restart()
+            return
+        }
+        const reasons = {}
+        reasons[ProxyUtils.IncompleteParameters] = Strings.storedProxyFailedIncomplete
+        reasons[ProxyUtils.InvalidPacURL] = Strings.storedProxyFailedScriptUrl
+        reasons[ProxyUtils.InvalidPacFile] = Strings.storedProxyFailedScript
+        reasons[ProxyUtils.NetworkError] = Strings.storedProxyFailedNetwork
+        reasons[ProxyUtils.ProxyAuthenticationRequired] = Strings.storedProxyFailedCredentials
+        reasons[ProxyUtils.ProxyAuthenticationIncorrect] = Strings.storedProxyFailedCredentialsIncorrect
+        const reason = reasons[proxy.storedSettingsFailure] || Strings.storedProxyFailedNetwork
+        mainWindow.dialog("mainModalDialog").showDialog(Strings.storedProxyFailedDialogTitle,
+                                                        Strings.storedProxyFailedDialogText.arg(reason), false,
+                                                        [Strings.unknownErrorDialogButton], [])
+        proxy.acknowledgeStoredSettingsFailure()
     }
 
     // Closing while a join is under way gives the join up and ends the program at once: there is

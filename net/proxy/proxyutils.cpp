@@ -46,6 +46,7 @@ ProxyUtils::ProxyUtils(const QString &referenceUrl, QObject *parent)
     storeAppliedConfiguration();
     m_proxy = new oboxy::Proxy(referenceUrl, QString());
     connect(m_proxy, &oboxy::Proxy::proxyConfigured, this, &ProxyUtils::onProxyConfigured, Qt::DirectConnection);
+    connect(m_proxy, &oboxy::Proxy::scriptFailed, this, &ProxyUtils::onScriptFailed);
     for (auto signal : {&ProxyUtils::proxyTypeChanged, &ProxyUtils::proxyIpChanged, &ProxyUtils::proxyPortChanged,
                         &ProxyUtils::proxyUserChanged, &ProxyUtils::proxyPasswordChanged, &ProxyUtils::proxyPacChanged})
         connect(this, signal, this, &ProxyUtils::modifiedSettingsChanged);
@@ -193,15 +194,9 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
         reloadAppliedConfiguration();
     }
 
-    if (m_notifyConfigured) {
-        if (result >= oboxy::Proxy::Ok && result <= oboxy::Proxy::NetworkError) {
-            emit proxyConfigured(static_cast<ProxyResult>(result));
-        } else if (result == oboxy::Proxy::ProxyAuthenticationRequired) {
-            emit proxyConfigured(proxystore::user().isEmpty() || proxystore::password().isEmpty()
-                                     ? ProxyAuthenticationRequired
-                                     : ProxyAuthenticationIncorrect);
-        }
-    }
+    const bool reported = m_notifyConfigured;
+    if (m_notifyConfigured && result >= oboxy::Proxy::Ok && result <= oboxy::Proxy::ProxyAuthenticationRequired)
+        emit proxyConfigured(resultFor(result));
 
     if (result == oboxy::Proxy::Ok) {
         NetworkProxyState::instance()->applied();
@@ -209,11 +204,49 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
     }
     m_notifyConfigured = false;
     if (storedOneFailed) {
+        // Put in force quietly: nothing has said so to the user yet.
+        if (!reported)
+            tellStoredSettingsFailure(resultFor(result));
         fallBackForThisRun();
         return;
     }
     qDebug().noquote() << "void halcyon::ProxyUtils::applyProxySettings(bool)";
     m_proxy->setConfiguration(currentConfiguration());
+}
+
+ProxyUtils::ProxyResult ProxyUtils::resultFor(oboxy::Proxy::Result result) const
+{
+    if (result == oboxy::Proxy::ProxyAuthenticationRequired)
+        return proxystore::user().isEmpty() || proxystore::password().isEmpty() ? ProxyAuthenticationRequired
+                                                                                : ProxyAuthenticationIncorrect;
+    return static_cast<ProxyResult>(result);
+}
+
+void ProxyUtils::tellStoredSettingsFailure(ProxyResult result)
+{
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    m_untoldFailure = result;
+    emit storedSettingsFailureChanged();
+}
+
+// The stored script, in force, ran past its limits answering for a request and was dropped: as
+// when it fails at start-up, this run goes without a proxy and the user is told.
+void ProxyUtils::onScriptFailed()
+{
+    if (m_storedFailed || m_applyingFallback)
+        return;
+    tellStoredSettingsFailure(InvalidPacFile);
+    fallBackForThisRun();
+}
+
+void ProxyUtils::acknowledgeStoredSettingsFailure()
+{
+    if (m_untoldFailure == Ok)
+        return;
+    m_untoldFailure = Ok;
+    emit storedSettingsFailureChanged();
 }
 
 // Going without a proxy until the stored one works again (for instance when the laptop starts

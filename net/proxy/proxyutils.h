@@ -27,6 +27,8 @@ class ProxyUtils : public QObject
     Q_PROPERTY(QString proxyPacStr READ proxyPacStr NOTIFY proxyTypeChanged)
     Q_PROPERTY(QString proxyManualStr READ proxyManualStr NOTIFY proxyTypeChanged)
     Q_PROPERTY(QString proxyUnknownStr READ proxyUnknownStr NOTIFY proxyTypeChanged)
+    Q_PROPERTY(halcyon::ProxyUtils::ProxyResult storedSettingsFailure READ storedSettingsFailure NOTIFY
+                   storedSettingsFailureChanged)
 
 public:
     enum ProxyType {
@@ -101,6 +103,13 @@ public:
 
     // True while the stored configuration failed and this run goes without a proxy.
     bool runningWithoutStoredProxy() const { return m_storedFailed; }
+    // Why the stored configuration failed when it was put in force quietly (at start-up, or again
+    // after the network changed), or why its script was dropped later, and this run went without a
+    // proxy, until the user has been told
+    // (acknowledgeStoredSettingsFailure); Ok when there is nothing to tell. Said once a run: an
+    // apply from the proxy panel reports through proxyConfigured instead.
+    ProxyResult storedSettingsFailure() const { return m_untoldFailure; }
+    Q_INVOKABLE void acknowledgeStoredSettingsFailure();
 
 public slots:
     // The network changed: a stored configuration that failed is tried again, quietly.
@@ -115,9 +124,11 @@ signals:
     void proxyPasswordChanged();
     void proxyPacChanged();
     void modifiedSettingsChanged();
+    void storedSettingsFailureChanged();
 
 private slots:
     void onProxyConfigured(oboxy::Proxy::Result result);
+    void onScriptFailed();
 
 private:
     oboxy::Configuration currentConfiguration() const;
@@ -126,6 +137,9 @@ private:
     void normalizeFields();
     void persist();
     void fallBackForThisRun();
+    ProxyResult resultFor(oboxy::Proxy::Result result) const;
+    // Once a run: storedSettingsFailure becomes result.
+    void tellStoredSettingsFailure(ProxyResult result);
 
     const QString m_noneState = QStringLiteral("none");
     const QString m_systemState = QStringLiteral("system");
@@ -147,6 +161,9 @@ private:
     bool m_applyingFallback = false;
     // applyStoredSettings() has run.
     bool m_storedApplyStarted = false;
+    ProxyResult m_untoldFailure = Ok;
+    // The user has been told this run that the stored configuration failed.
+    bool m_failureTold = false;
 };
 
 } // namespace halcyon

@@ -21,6 +21,15 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using oboxy::Configuration;
 using oboxy::Proxy;
@@ -50,6 +59,7 @@ private slots:
     void pacRouting();
     void badPac_data();
     void badPac();
+    void scriptRunsBesideTheCaller();
     void systemProxyFromEnvironment();
     void redirects_data();
     void redirects();
@@ -383,6 +393,141 @@ void TestOboxyProxy::badPac()
              expected);
     if (!logLine.isEmpty())
         QVERIFY2(log.contains(logLine), qPrintable(log.all()));
+}
+
+namespace {
+// The script workers this process started.
+QList<qint64> pacWorkers()
+{
+    QList<qint64> workers;
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...
+        const QByteArray stat = file.readAll();
+        const int open = stat.indexOf('(');
+        const int close = stat.lastIndexOf(')');
+        if (open < 0 || close < open || stat.mid(open + 1, close - open - 1) != "ob-pac-worker"
+            || stat.mid(close + 2).split(' ').value(1) != self)
+            continue;
+        workers << pid.toLongLong();
+    }
+    return workers;
+}
+
+// A script location whose reader waits until the test hands it the script: a named pipe. Should
+// the test never hand it over (its thread blocked in the reader), the reader is given an empty
+// script after a while, so that such a failure ends.
+class HandedScript
+{
+public:
+    explicit HandedScript(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        ::unlink(m_path.constData());
+        m_valid = ::mkfifo(m_path.constData(), 0600) == 0;
+        m_guard = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_handedOver.wait_for(lock, std::chrono::seconds(30), [this] { return m_handed; }))
+                return;
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    ~HandedScript()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_handed = true;
+        }
+        m_handedOver.notify_all();
+        m_guard.join();
+        ::unlink(m_path.constData());
+    }
+    bool isValid() const { return m_valid; }
+    // Waits for the reader, then writes the script and closes: the reader reads it to its end.
+    bool hand(const QByteArray &script)
+    {
+        int fd = -1;
+        if (!QTest::qWaitFor([&] { return (fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; },
+                             15000))
+            return false;
+        ::fcntl(fd, F_SETFL, 0);
+        const bool whole = ::write(fd, script.constData(), size_t(script.size())) == script.size();
+        ::close(fd);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_handed = true;
+        }
+        m_handedOver.notify_all();
+        return whole;
+    }
+
+private:
+    QByteArray m_path;
+    bool m_valid = false;
+    bool m_handed = false;
+    std::mutex m_mutex;
+    std::condition_variable m_handedOver;
+    std::thread m_guard;
+};
+} // namespace
+
+// A script is read and run beside the caller, not in its thread: setConfiguration returns while
+// the script is still to come, the configuration before stays in force meanwhile, and the report
+// follows once the script has run. A load that a newer configuration replaced is not put in force
+// when it ends.
+void TestOboxyProxy::scriptRunsBesideTheCaller()
+{
+    const auto noProxy = [] {
+        return Configuration(Configuration::NoProxy, QString(), QString(), QString(), QString(), QString());
+    };
+    const auto pacAt = [](const QString &location) {
+        return Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(),
+                             location);
+    };
+    const auto inForce = [this] {
+        return QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(referenceUrl()))).value(0).type();
+    };
+    // The script of an earlier case goes with its factory.
+    m_proxy->setConfiguration(noProxy());
+    QTRY_VERIFY(pacWorkers().isEmpty());
+
+    QSignalSpy reports(m_proxy.get(), &Proxy::proxyConfigured);
+    {
+        HandedScript script(m_folder.filePath(QStringLiteral("handed.pac")));
+        QVERIFY(script.isValid());
+        m_proxy->setConfiguration(pacAt(m_folder.filePath(QStringLiteral("handed.pac"))));
+        QCOMPARE(reports.size(), 0);
+        QCOMPARE(inForce(), QNetworkProxy::NoProxy);
+        QVERIFY(script.hand("function FindProxyForURL(url, host) { while (true) {} }"));
+        QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 15000);
+    }
+    QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::InvalidPacFile);
+    QCOMPARE(inForce(), QNetworkProxy::NoProxy);
+    QTRY_VERIFY(pacWorkers().isEmpty());
+
+    // A good script, replaced while it is read: the newer configuration alone is reported and in force.
+    reports.clear();
+    {
+        HandedScript script(m_folder.filePath(QStringLiteral("replaced.pac")));
+        QVERIFY(script.isValid());
+        m_proxy->setConfiguration(pacAt(m_folder.filePath(QStringLiteral("replaced.pac"))));
+        m_proxy->setConfiguration(noProxy());
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().first().value<Proxy::Result>(), Proxy::Ok);
+        QVERIFY(script.hand(QStringLiteral("function FindProxyForURL(url, host) { return 'PROXY 127.0.0.1:%1'; }")
+                                .arg(m_tinyproxy->port())
+                                .toUtf8()));
+    }
+    // The replaced load ends, and its evaluator with it.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(15000));
+    QTRY_VERIFY(pacWorkers().isEmpty());
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(inForce(), QNetworkProxy::NoProxy);
 }
 
 void TestOboxyProxy::systemProxyFromEnvironment()

@@ -33,6 +33,7 @@ QByteArray answering(const QByteArray &answer)
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Entry>)
+Q_DECLARE_METATYPE(QNetworkProxyQuery)
 
 class TestPacProxyFactory : public QObject
 {
@@ -44,6 +45,9 @@ private slots:
     void badScripts_data();
     void badScripts();
     void scriptArguments();
+    void scriptAskedForTheOrigin_data();
+    void scriptAskedForTheOrigin();
+    void slowScriptAskedOncePerOrigin();
     void referenceSubstitution();
     void evaluatorEndsItsWorker();
     void hostileScripts_data();
@@ -131,10 +135,82 @@ void TestPacProxyFactory::scriptArguments()
     const QList<QNetworkProxy> proxies = factory.queryProxy(QNetworkProxyQuery(QUrl(url)));
     QCOMPARE(proxies.size(), 1);
     QCOMPARE(proxies.constFirst().hostName(), QStringLiteral("receiver.test"));
-    QCOMPARE(int(proxies.constFirst().port()), url.length());
+    QCOMPARE(int(proxies.constFirst().port()), QStringLiteral("http://receiver.test:8080/").length());
     // Parsing a new script replaces the old one; an empty one leaves no script at all.
     QVERIFY(!parser.parsePacString(""));
     QCOMPARE(factory.queryProxy(QNetworkProxyQuery(QUrl(url))).constFirst().type(), QNetworkProxy::NoProxy);
+}
+
+void TestPacProxyFactory::scriptAskedForTheOrigin_data()
+{
+    QTest::addColumn<QNetworkProxyQuery>("query");
+    QTest::addColumn<QString>("asked");
+
+    QTest::newRow("path and query") << QNetworkProxyQuery(QUrl("http://receiver.test:8080/a/b?token=secret"))
+                                    << "http://receiver.test:8080/";
+    QTest::newRow("https, user and fragment")
+        << QNetworkProxyQuery(QUrl("https://alice:pw@receiver.test/x/y#part")) << "https://receiver.test/";
+    QTest::newRow("web socket") << QNetworkProxyQuery(QUrl("wss://signal.test:4443/room?id=7"))
+                                << "wss://signal.test:4443/";
+    QTest::newRow("nothing but the origin") << QNetworkProxyQuery(QUrl("https://receiver.test"))
+                                            << "https://receiver.test/";
+}
+
+// The script learns where a request goes, not what it carries: its answer then holds for the whole
+// origin.
+void TestPacProxyFactory::scriptAskedForTheOrigin()
+{
+    QFETCH(QNetworkProxyQuery, query);
+    QFETCH(QString, asked);
+    oboxy::PacParser parser;
+    QVERIFY(parser.parsePacString(QStringLiteral("function FindProxyForURL(url, host) {"
+                                                 " return url == '%1' ? 'PROXY asked:1' : 'PROXY other:1'; }")
+                                      .arg(asked)
+                                      .toUtf8()
+                                      .constData()));
+    PACProxyFactory factory(&parser, kReference);
+    QCOMPARE(factory.queryProxy(query).value(0).hostName(), QStringLiteral("asked"));
+}
+
+// A script that takes its time is run once for an origin: later requests there, whatever their
+// path, get the answer it gave without the worker being asked, even when it could not answer.
+void TestPacProxyFactory::slowScriptAskedOncePerOrigin()
+{
+    oboxy::PacParser parser;
+    // Each call takes 50 ms and answers with how many calls the script has had.
+    QVERIFY(parser.parsePacString("var calls = 0; function FindProxyForURL(url, host) {"
+                                  " var end = Date.now() + 50; while (Date.now() < end) {}"
+                                  " calls++; return 'PROXY n' + calls + ':1'; }"));
+    PACProxyFactory factory(&parser, kReference);
+    const auto hostFor = [&](const char *url) {
+        return factory.queryProxy(QNetworkProxyQuery(QUrl(QString::fromLatin1(url)))).value(0).hostName();
+    };
+    const QString first = hostFor("https://receiver.test/api/a?x=1");
+    QVERIFY2(first.startsWith(QLatin1Char('n')), qPrintable(first));
+    for (const char *url : {"https://receiver.test/api/b?y=2", "https://receiver.test/", "https://receiver.test/c"})
+        QCOMPARE(hostFor(url), first);
+
+    // With the worker stopped, the kept answer still comes; a question not asked before waits for
+    // the limit, ends the worker and goes without a proxy.
+    const pid_t worker = parser.workerPid();
+    QVERIFY(worker > 0);
+    QCOMPARE(::kill(worker, SIGSTOP), 0);
+    QCOMPARE(hostFor("https://receiver.test/d?z=3"), first);
+    QCOMPARE(hostFor("https://connect.example.test/favicon.ico"), QString());
+    QCOMPARE(parser.workerPid(), pid_t(0));
+
+    // The next script starts with nothing kept; another scheme, host or port is another question.
+    QVERIFY(parser.parsePacString("var calls = 0; function FindProxyForURL(url, host) {"
+                                  " calls++; return 'PROXY m' + calls + ':1'; }"));
+    const QString again = hostFor("https://receiver.test/api/a?x=1");
+    QVERIFY2(again.startsWith(QLatin1Char('m')), qPrintable(again));
+    QStringList answers{again};
+    for (const char *url : {"http://receiver.test/", "https://receiver.test:8443/", "https://other.test/"}) {
+        const QString answer = hostFor(url);
+        QVERIFY2(!answers.contains(answer), qPrintable(url + QStringLiteral(": ") + answer));
+        answers << answer;
+    }
+    QCOMPARE(hostFor("https://receiver.test/elsewhere"), again);
 }
 
 void TestPacProxyFactory::referenceSubstitution()

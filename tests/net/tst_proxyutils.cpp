@@ -96,6 +96,7 @@ private slots:
     void failedApplyFallsBackToLastGood_data();
     void failedApplyFallsBackToLastGood();
     void restartOfflineKeepsStoredProxy();
+    void scriptDroppedLaterIsTold();
     void secondApplyInFlightWins_data();
     void secondApplyInFlightWins();
     void rtcConfiguration_data();
@@ -229,6 +230,45 @@ void TestProxyUtils::failedApplyFallsBackToLastGood()
     QCOMPARE(storedFields(), good);
     QVERIFY(!utils.modifiedSettings());
     QCOMPARE(QNetworkProxy::applicationProxy().port(), good.port.toUShort());
+}
+
+// The stored script works, then runs past its limits answering for one host: it is dropped, this
+// run goes without a proxy, the user is told once, and the stored settings stay.
+void TestProxyUtils::scriptDroppedLaterIsTold()
+{
+    const QString path = m_folder.filePath(QStringLiteral("trap.pac"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("function FindProxyForURL(url, host) {"
+                              " if (host == 'trap.test') while (true) {} return 'PROXY 127.0.0.1:%1'; }")
+                   .arg(tiny())
+                   .toUtf8());
+    file.close();
+    const Fields stored{3, {}, {}, {}, {}, path};
+    storeFields(stored);
+    ProxyUtils utils(reference());
+    QSignalSpy reports(&utils, &ProxyUtils::proxyConfigured);
+    QSignalSpy told(&utils, &ProxyUtils::storedSettingsFailureChanged);
+    utils.applyProxySettings(true);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 15000);
+    QCOMPARE(reports.first().first().toInt(), int(ProxyUtils::Ok));
+    const auto proxyFor = [](const char *url) {
+        return QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(QString::fromLatin1(url)))).value(0);
+    };
+    QCOMPARE(proxyFor("http://receiver.test/").port(), m_tinyproxy->port());
+    QVERIFY(told.isEmpty());
+
+    QCOMPARE(proxyFor("http://trap.test/").type(), QNetworkProxy::NoProxy);
+    QTRY_VERIFY(utils.runningWithoutStoredProxy());
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(utils.storedSettingsFailure(), ProxyUtils::InvalidPacFile);
+    QCOMPARE(proxyFor("http://receiver.test/").type(), QNetworkProxy::NoProxy);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(storedFields(), stored);
+    QCOMPARE(shownFields(utils), stored);
+    utils.acknowledgeStoredSettingsFailure();
+    QCOMPARE(utils.storedSettingsFailure(), ProxyUtils::Ok);
+    QCOMPARE(told.size(), 2);
 }
 
 void TestProxyUtils::restartOfflineKeepsStoredProxy()

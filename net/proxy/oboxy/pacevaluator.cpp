@@ -124,6 +124,18 @@ std::string PacParser::workerProgram()
     return OB_PAC_WORKER_PATH;
 }
 
+void PacParser::setDroppedHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dropped = std::move(handler);
+}
+
+bool PacParser::hasScript() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_initialized;
+}
+
 pid_t PacParser::workerPid() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -227,6 +239,7 @@ bool PacParser::parse(const std::string &script)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_initialized = false;
+    m_kept.clear();
     if (script.empty()) {
         // Nothing to run: the worker drops the script it holds.
         if (m_socket >= 0)
@@ -280,19 +293,31 @@ std::optional<std::string> PacParser::findProxy(const char *url, const char *hos
     std::string query(url);
     query.push_back('\0');
     query.append(host);
+    const auto now = Clock::now();
+    const auto kept = m_kept.find(query);
+    if (kept != m_kept.end() && now - kept->second.at < std::chrono::milliseconds(kKeptAnswerMs))
+        return kept->second.answer;
     std::string answer;
+    std::optional<std::string> result;
     switch (exchange(kQuery, query, &answer, kWallLimitMs)) {
     case Outcome::Ok:
-        return answer;
-    case Outcome::Failed:
-        return std::nullopt;
-    case Outcome::Broken:
+        result = std::move(answer);
         break;
+    case Outcome::Failed:
+        break;
+    case Outcome::Broken:
+        m_initialized = false;
+        m_kept.clear();
+        qWarning().noquote() << "[PAC] The auto-configuration script ran past its limits answering for" << host
+                             << "; it is no longer used";
+        if (m_dropped)
+            m_dropped();
+        return std::nullopt;
     }
-    m_initialized = false;
-    qWarning().noquote() << "[PAC] The auto-configuration script ran past its limits answering for" << host
-                         << "; it is no longer used";
-    return std::nullopt;
+    if (m_kept.size() >= kMaxKeptAnswers && kept == m_kept.end())
+        m_kept.clear();
+    m_kept[query] = Kept{result, now};
+    return result;
 }
 
 } // namespace oboxy

@@ -2,8 +2,11 @@
 
 #include <net/proxy/oboxy/pacparserinterface.h>
 
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include <sys/types.h>
 
@@ -15,6 +18,10 @@ namespace oboxy {
 // a limit is a failed script: its parse gives false, and when a later FindProxyForURL call runs
 // past one the script is dropped (the evaluator then has no script, as after a failed parse). The
 // caller waits at most the limit for an answer.
+//
+// Each answer (an error too) is kept for kKeptAnswerMs and given again, without the worker, to the
+// same question: a script that takes its time costs its caller that time once per question, not
+// once per request. A new script, or the script being dropped, forgets them.
 class PacParser : public PacParserInterface
 {
 public:
@@ -25,10 +32,22 @@ public:
     bool parsePacFile(const char *path) override;
     std::optional<std::string> findProxy(const char *url, const char *host) override;
 
+    // True while a script is in use (parsed and not dropped).
+    bool hasScript() const;
+    // Called in the asking thread, once, when the script in use is dropped for running past a
+    // limit while answering; it must not wait for anything.
+    void setDroppedHandler(std::function<void()> handler);
     // The worker process, or 0 when none runs (for tests).
     pid_t workerPid() const;
     // The program that runs the scripts: the one beside the application, else the one the build made.
     static std::string workerProgram();
+
+    // How long an answer is given again without asking the script: long enough that a slow
+    // script is not felt on every request, short enough that answers that depend on the network
+    // (the script may look up names and this computer's address) follow it when it changes.
+    static constexpr int kKeptAnswerMs = 5 * 60 * 1000;
+    // The most answers kept; past it the kept ones are forgotten together.
+    static constexpr std::size_t kMaxKeptAnswers = 256;
 
 private:
     enum class Outcome { Ok, Failed, Broken };
@@ -39,9 +58,18 @@ private:
     Outcome exchange(char kind, const std::string &payload, std::string *answer, int limitMs);
     bool parse(const std::string &script);
 
+    struct Kept
+    {
+        std::optional<std::string> answer;
+        std::chrono::steady_clock::time_point at;
+    };
+
     mutable std::mutex m_mutex;
     pid_t m_pid = 0;
     int m_socket = -1;
+    // By question: the URL, a zero byte, the host.
+    std::unordered_map<std::string, Kept> m_kept;
+    std::function<void()> m_dropped;
 };
 
 } // namespace oboxy

@@ -34,13 +34,28 @@ QList<QNetworkProxy> withCredentials(QList<QNetworkProxy> proxies, const QString
 
 } // namespace
 
-PACProxyFactory::PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl, const QString &user,
-                                 const QString &password)
-    : m_parser(parser)
+PACProxyFactory::PACProxyFactory(std::shared_ptr<PacParserInterface> parser, const QString &referenceUrl,
+                                 const QString &user, const QString &password)
+    : m_parser(std::move(parser))
     , m_referenceUrl(referenceUrl)
     , m_user(user)
     , m_password(password)
 {
+}
+
+PACProxyFactory::PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl, const QString &user,
+                                 const QString &password)
+    : PACProxyFactory(std::shared_ptr<PacParserInterface>(std::shared_ptr<void>(), parser), referenceUrl, user,
+                      password)
+{
+}
+
+QUrl PACProxyFactory::scriptQuestion(const QUrl &url)
+{
+    QUrl origin = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (!origin.host().isEmpty())
+        origin.setPath(QStringLiteral("/"));
+    return origin;
 }
 
 QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query)
@@ -50,6 +65,7 @@ QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query
     QUrl url = query.url();
     if (substituted(url))
         url = QUrl(m_referenceUrl, QUrl::TolerantMode);
+    url = scriptQuestion(url);
     const std::optional<std::string> answer = m_parser->findProxy(
         url.toString().toUtf8().constData(), url.host(QUrl::FullyDecoded).toUtf8().constData());
     if (!answer)

@@ -2,6 +2,9 @@
 
 #include <QNetworkProxyFactory>
 #include <QString>
+#include <QUrl>
+
+#include <memory>
 
 namespace oboxy {
 
@@ -10,13 +13,23 @@ class PacParserInterface;
 // Answers Qt's proxy queries from a proxy auto-configuration script. The proxies it answers carry
 // the configured user name and password, as a manually set proxy does, so that every
 // connection of the process can answer the proxy's challenge.
+//
+// The script is asked for a request's origin (scheme, host and port), not for its path and query:
+// its answer then holds for every request to that origin, which the evaluator answers again
+// without running the script, and what a request carries in its path stays out of the script.
 class PACProxyFactory : public QNetworkProxyFactory
 {
 public:
+    // The evaluator goes with the factory (and the last of its other owners).
+    PACProxyFactory(std::shared_ptr<PacParserInterface> parser, const QString &referenceUrl,
+                    const QString &user = QString(), const QString &password = QString());
     // The evaluator stays owned by the caller and must outlive the factory.
     PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl, const QString &user = QString(),
                     const QString &password = QString());
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query = QNetworkProxyQuery()) override;
+
+    // What the script is asked for a request to url: its origin, with an empty path.
+    static QUrl scriptQuestion(const QUrl &url);
 
     // The proxies of a FindProxyForURL answer, in its order. Keywords are read in any letter
     // case and separated by any white space: PROXY and HTTP give an HTTP proxy, SOCKS and
@@ -25,7 +38,7 @@ public:
     static QList<QNetworkProxy> proxiesFromAnswer(const QString &answer);
 
 private:
-    PacParserInterface *m_parser = nullptr;
+    std::shared_ptr<PacParserInterface> m_parser;
     QString m_referenceUrl;
     QString m_user;
     QString m_password;

@@ -6,10 +6,14 @@
 #include <QAuthenticator>
 #include <QDebug>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -23,7 +27,6 @@ Proxy::Proxy(const QString &referenceUrl, const QString &pacSavePath, QObject *p
     , m_pacSavePath(pacSavePath)
 {
     qRegisterMetaType<oboxy::Proxy::Result>();
-    m_parser = new PacParser();
     m_manager = new QNetworkAccessManager();
     connect(m_manager, &QNetworkAccessManager::finished, this, &Proxy::onFinished);
     connect(m_manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
@@ -32,8 +35,6 @@ Proxy::Proxy(const QString &referenceUrl, const QString &pacSavePath, QObject *p
 
 Proxy::~Proxy()
 {
-    delete m_parser;
-    m_parser = nullptr;
     m_replyHandlers.clear();
     m_manager->disconnect(this);
     m_manager->deleteLater();
@@ -44,6 +45,7 @@ void Proxy::setConfiguration(const Configuration &configuration)
     // The last configuration wins: the one still being checked is dropped before this one is
     // put in force, so that its outcome can neither be reported nor undo this one.
     dropPendingRequest();
+    m_scriptInForce = nullptr;
     m_user = configuration.user();
     m_password = configuration.password();
     m_manager->clearAccessCache();
@@ -99,7 +101,7 @@ void Proxy::applyManualProxy(const Configuration &configuration)
 
 void Proxy::setPac(const QString &location)
 {
-    if (location.isEmpty() || !m_parser) {
+    if (location.isEmpty()) {
         emit proxyConfigured(InvalidPacFile);
         return;
     }
@@ -108,13 +110,9 @@ void Proxy::setPac(const QString &location)
     const bool local = url.scheme().size() == 1 || url.isLocalFile() || location.startsWith(QLatin1Char('/'));
     if (local) {
         const QString path = url.isLocalFile() ? url.toLocalFile() : location;
-        if (m_parser->parsePacFile(QFile::encodeName(path).constData())) {
-            installPacFactory();
-            sendTestRequest();
-        } else {
-            qWarning().noquote() << "[Proxy] The auto-configuration script could not be read or evaluated:" << path;
-            emit proxyConfigured(InvalidPacFile);
-        }
+        const QByteArray file = QFile::encodeName(path);
+        loadPac([file](PacParser &parser) { return parser.parsePacFile(file.constData()); }, [] {},
+                QStringLiteral("The auto-configuration script could not be read or evaluated: ") + path);
         return;
     }
     // A location without a scheme is asked over TLS: the script decides where every request goes.
@@ -127,9 +125,71 @@ void Proxy::sendTestRequest()
     sendRequest("HEAD", QNetworkRequest(QUrl(m_referenceUrl)), [this](QNetworkReply *reply) { onTestReply(reply); });
 }
 
-void Proxy::installPacFactory()
+void Proxy::loadPac(std::function<bool(PacParser &)> load, std::function<void()> loaded, const QString &failure)
 {
-    QNetworkProxyFactory::setApplicationProxyFactory(new PACProxyFactory(m_parser, m_referenceUrl, m_user, m_password));
+    auto parser = std::make_shared<PacParser>();
+    auto promise = std::make_shared<QPromise<bool>>();
+    auto *watcher = new QFutureWatcher<bool>(this);
+    m_pendingLoad = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, parser, loaded, failure] {
+        watcher->deleteLater();
+        if (m_pendingLoad != watcher)
+            return;
+        m_pendingLoad = nullptr;
+        if (watcher->future().resultCount() == 0 || !watcher->future().result()) {
+            qWarning().noquote() << "[Proxy]" << failure;
+            emit proxyConfigured(InvalidPacFile);
+            return;
+        }
+        loaded();
+        installPacFactory(parser);
+        sendTestRequest();
+    });
+    watcher->setFuture(promise->future());
+    // The first requests (the check among them) go to the reference URL: its answer is kept
+    // before the factory is in force, so that they do not wait for the script.
+    const QUrl question = PACProxyFactory::scriptQuestion(QUrl(m_referenceUrl, QUrl::TolerantMode));
+    const QByteArray questionUrl = question.toString().toUtf8();
+    const QByteArray questionHost = question.host(QUrl::FullyDecoded).toUtf8();
+    QThreadPool::globalInstance()->start([promise, parser, load, questionUrl, questionHost] {
+        promise->start();
+        bool ok = load(*parser);
+        if (ok && !questionHost.isEmpty()) {
+            parser->findProxy(questionUrl.constData(), questionHost.constData());
+            // A script that ran past its limits answering is dropped.
+            ok = parser->hasScript();
+        }
+        promise->addResult(ok);
+        promise->finish();
+    });
+}
+
+void Proxy::installPacFactory(std::shared_ptr<PacParser> parser)
+{
+    // A drop is told in this thread, from its event loop, while the evaluator lasts: through an
+    // object of this thread that goes with the evaluator's handler.
+    const void *script = parser.get();
+    const QPointer<Proxy> self(this);
+    const std::shared_ptr<QObject> teller(new QObject, [](QObject *object) { object->deleteLater(); });
+    parser->setDroppedHandler([teller, self, script] {
+        QMetaObject::invokeMethod(
+            teller.get(), [self, script] {
+                if (self)
+                    self->onScriptDropped(script);
+            },
+            Qt::QueuedConnection);
+    });
+    m_scriptInForce = script;
+    QNetworkProxyFactory::setApplicationProxyFactory(
+        new PACProxyFactory(std::move(parser), m_referenceUrl, m_user, m_password));
+}
+
+void Proxy::onScriptDropped(const void *script)
+{
+    if (script != m_scriptInForce || m_pending || m_pendingLoad)
+        return;
+    m_scriptInForce = nullptr;
+    emit scriptFailed();
 }
 
 void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler)
@@ -157,6 +217,11 @@ void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request
 
 void Proxy::dropPendingRequest()
 {
+    if (m_pendingLoad) {
+        qDebug().noquote() << "[Proxy] A newer configuration replaces the one whose script is being run";
+        // The load runs to its end in its thread; its evaluator then goes.
+        m_pendingLoad = nullptr;
+    }
     QNetworkReply *reply = m_pending;
     m_pending = nullptr;
     if (!reply || !m_replyHandlers.contains(reply))
@@ -234,18 +299,16 @@ void Proxy::onPacReply(QNetworkReply *reply)
     }
     const QByteArray script = QString::fromUtf8(reply->readAll()).toUtf8();
     reply->deleteLater();
-    if (m_parser && m_parser->parsePacString(script.constData())) {
-        if (!m_pacSavePath.isEmpty()) {
-            QFile file(m_pacSavePath);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
-                qWarning().noquote() << "[Proxy] The auto-configuration script could not be saved to" << m_pacSavePath;
-        }
-        installPacFactory();
-        sendTestRequest();
-        return;
-    }
-    qWarning().noquote() << "[Proxy] The downloaded auto-configuration script could not be evaluated";
-    emit proxyConfigured(InvalidPacFile);
+    const QString savePath = m_pacSavePath;
+    loadPac([script](PacParser &parser) { return parser.parsePacString(script.constData()); },
+            [script, savePath] {
+                if (savePath.isEmpty())
+                    return;
+                QFile file(savePath);
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
+                    qWarning().noquote() << "[Proxy] The auto-configuration script could not be saved to" << savePath;
+            },
+            QStringLiteral("The downloaded auto-configuration script could not be evaluated"));
 }
 
 void Proxy::onProxyAuthenticationRequired(const QNetworkProxy &, QAuthenticator *authenticator)

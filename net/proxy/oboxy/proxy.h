@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAuthenticator;
 class QNetworkAccessManager;
@@ -16,12 +17,17 @@ class QNetworkRequest;
 
 namespace oboxy {
 
-class PacParserInterface;
+class PacParser;
 
 // Installs a configuration as the application-wide proxy of Qt's networking and checks it with a
 // request to the reference URL. One configuration is applied at a time: a setConfiguration made
 // while an earlier one still waits for its script or its check replaces it, and the earlier one
 // ends without a report. Every other setConfiguration ends in one proxyConfigured report.
+//
+// A script is run in a thread of Qt's global pool (it runs in a worker process of its own, which
+// that thread waits for), never in the caller's: each script gets an evaluator of its own, which is
+// asked for the reference URL there too, and only then does its factory go in force, the one before
+// staying until then. The evaluator goes with its factory.
 class Proxy : public QObject
 {
     Q_OBJECT
@@ -49,6 +55,9 @@ public:
 
 signals:
     void proxyConfigured(oboxy::Proxy::Result result);
+    // The script in force ran past its limits while answering and was dropped: requests go
+    // without a proxy from then on. Not said while a configuration is being applied.
+    void scriptFailed();
 
 private slots:
     void onFinished(QNetworkReply *reply);
@@ -60,10 +69,16 @@ private:
     using ReplyHandler = std::function<void(QNetworkReply *)>;
     void sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler);
     void sendTestRequest();
-    void installPacFactory();
+    // Runs load on a new evaluator in the pool; when it gives true and the script answers for the
+    // reference URL, loaded() runs, the script's factory is installed and the check is sent, else
+    // failure is logged and InvalidPacFile reported.
+    void loadPac(std::function<bool(PacParser &)> load, std::function<void()> loaded, const QString &failure);
+    void installPacFactory(std::shared_ptr<PacParser> parser);
+    void onScriptDropped(const void *script);
     void onTestReply(QNetworkReply *reply);
     void onPacReply(QNetworkReply *reply);
-    // Ends the request of the configuration being applied, if one is running, without a report.
+    // Ends the request or the script load of the configuration being applied, if one is running,
+    // without a report.
     void dropPendingRequest();
 
     QNetworkAccessManager *m_manager = nullptr;
@@ -72,11 +87,15 @@ private:
     QString m_user;
     QString m_password;
     bool m_credentialsSupplied = false;
-    PacParserInterface *m_parser = nullptr;
     // The handler each running request was sent with.
     QMap<QNetworkReply *, ReplyHandler> m_replyHandlers;
     // The request of the configuration being applied (a script download or the check).
     QNetworkReply *m_pending = nullptr;
+    // The watcher of the script load of the configuration being applied.
+    QObject *m_pendingLoad = nullptr;
+    // The evaluator of the script in force, as a mark only (never used through it); null when
+    // no script is.
+    const void *m_scriptInForce = nullptr;
 };
 
 } // namespace oboxy
