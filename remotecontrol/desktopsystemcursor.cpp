@@ -121,6 +121,7 @@ DesktopSystemCursor::~DesktopSystemCursor()
 void DesktopSystemCursor::releaseAll()
 {
     m_queue.clear();
+    m_queuedText = 0;
     m_drainTimer.stop();
     m_touchDown.clear();
     m_overflowed = false;
@@ -165,13 +166,15 @@ void DesktopSystemCursor::enqueue(Record record)
         return;
     }
     if (!coalesce(record)) {
-        if (int(m_queue.size()) >= kMaxQueued) {
+        m_queue.push_back(record);
+        joinText();
+        if (int(m_queue.size()) > kMaxQueued) {
+            m_queue.pop_back();
             if (!m_overflowed)
                 qWarning() << "Touch-back: more than" << kMaxQueued << "input records waiting; dropping records";
             m_overflowed = true;
             return;
         }
-        m_queue.push_back(record);
     }
     if (!m_drainTimer.isActive())
         m_drainTimer.start(0);
@@ -207,9 +210,38 @@ bool DesktopSystemCursor::coalesce(const Record &record)
         return true;
     }
     case Record::Key:
+    case Record::Text:
         return false;
     }
     return false;
+}
+
+// A character's press followed by its release at the end of the queue becomes text, joined to
+// the text before it: characters that wait for spare keycodes wait as two bytes each, not as
+// two records. True when the queue got shorter.
+bool DesktopSystemCursor::joinText()
+{
+    const size_t n = m_queue.size();
+    if (n < 2 || m_queuedText >= kMaxQueuedText)
+        return false;
+    const Record &release = m_queue[n - 1];
+    const Record &press = m_queue[n - 2];
+    if (release.kind != Record::Key || press.kind != Record::Key || !release.unicode || !press.unicode
+        || release.pressed || !press.pressed || (release.key & 0xffffu) != (press.key & 0xffffu))
+        return false;
+    const QChar unit(char16_t(press.key & 0xffffu));
+    m_queue.pop_back();
+    if (n >= 3 && m_queue[n - 3].kind == Record::Text) {
+        m_queue.pop_back();
+        m_queue.back().text += unit;
+    } else {
+        Record &text = m_queue.back();
+        text.kind = Record::Text;
+        text.text = QString(unit);
+        text.typed = 0;
+    }
+    ++m_queuedText;
+    return true;
 }
 
 void DesktopSystemCursor::drain()
@@ -226,6 +258,13 @@ void DesktopSystemCursor::drain()
             m_drainTimer.start(wait);
             return;
         }
+        if (m_queue.front().kind == Record::Text) {
+            Record &text = m_queue.front();
+            typeNext(text);
+            if (text.typed == text.text.size())
+                m_queue.pop_front();
+            continue;
+        }
         const Record record = m_queue.front();
         m_queue.pop_front();
         process(record);
@@ -241,10 +280,36 @@ void DesktopSystemCursor::drain()
 
 int DesktopSystemCursor::delayOf(const Record &record) const
 {
+    if (record.kind == Record::Text)
+        return pressDelay(record.text.at(record.typed).unicode(), true);
     if (record.kind != Record::Key || !record.pressed)
         return 0;
-    const quint32 keysym = pressedKeysym(record.key, record.unicode);
+    return pressDelay(record.key, record.unicode);
+}
+
+int DesktopSystemCursor::pressDelay(quint32 key, bool isUnicode) const
+{
+    const quint32 keysym = pressedKeysym(key, isUnicode);
     return keysym ? m_input->keyDelayMs(keysym) : 0;
+}
+
+bool DesktopSystemCursor::typeNext(Record &text)
+{
+    const quint32 unit = text.text.at(text.typed).unicode();
+    if (pressDelay(unit, true) > 0)
+        return false;
+    m_now = text.at;
+    key(unit, true, true);
+    key(unit, true, false);
+    ++text.typed;
+    --m_queuedText;
+    // What has been typed is let go now and then, so that a run that keeps growing while it is
+    // typed holds no more than twice what waits.
+    if (text.typed > 4096 && text.typed * 2 > text.text.size()) {
+        text.text.remove(0, text.typed);
+        text.typed = 0;
+    }
+    return true;
 }
 
 bool DesktopSystemCursor::process(const Record &record)
@@ -257,6 +322,7 @@ bool DesktopSystemCursor::process(const Record &record)
     case Record::Wheel: injectWheel(record); break;
     case Record::Touch: injectTouch(record); break;
     case Record::Key: key(record.key, record.unicode, record.pressed); break;
+    case Record::Text: break; // typed by drain()
     }
     return true;
 }

@@ -31,8 +31,10 @@ namespace halcyon::systemcursor {
 // them at most kSliceMs at a time, and what is left waits for the next turn of the event loop,
 // pointer and touch moves and wheel turns in a row taken together (the last position counts).
 // A press of a character that needs a spare keycode not yet free waits for it, and everything
-// after it waits too. At most kMaxQueued records wait: beyond that records are dropped, and once
-// the rest has gone out everything still held is released.
+// after it waits too. Characters typed (a character's press followed at once by its release)
+// wait as text, two bytes each, up to kMaxQueuedText of them: text that must wait for spare
+// keycodes is typed whole however long it is. At most kMaxQueued other records wait: beyond that
+// records are dropped, and once the rest has gone out everything still held is released.
 class DesktopSystemCursor : public QObject, public SystemCursor
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ public:
     static constexpr int kKeyMappingRestoreMs = 1000;
     static constexpr int kSliceMs = 8;
     static constexpr int kMaxQueued = 4096;
+    static constexpr int kMaxQueuedText = 1 << 20; // UTF-16 units
 
     // Null parts take this computer's own: the X server, the capture's screen list, the
     // system's monotonic clock, a uinput touch screen or else the pointer.
@@ -88,7 +91,7 @@ signals:
 private:
     struct Record
     {
-        enum Kind { Mouse, Wheel, Touch, Key } kind = Mouse;
+        enum Kind { Mouse, Wheel, Touch, Key, Text } kind = Mouse;
         DataChannelMouseEvent mouse;
         DataChannelWheelEvent wheel;
         DataChannelTouchEvent touch;
@@ -96,6 +99,8 @@ private:
         quint32 key = 0;
         bool unicode = false;
         bool pressed = false;
+        QString text; // Text: characters each pressed and released in turn, from index typed on
+        int typed = 0;
         QSize scaledSize;
         QSize screenSize;
         int screenId = -1;
@@ -103,11 +108,15 @@ private:
     };
     void enqueue(Record record);
     bool coalesce(const Record &record);
+    bool joinText();
     void drain();
+    // Types the next character of the text at the front; false when it must wait for a key.
+    bool typeNext(Record &text);
     bool sliceOpen();
     // Injects one record; false (nothing done) when it is a press that must wait for a key.
     bool process(const Record &record);
     int delayOf(const Record &record) const;
+    int pressDelay(quint32 key, bool isUnicode) const;
     quint32 pressedKeysym(quint32 key, bool isUnicode) const;
     void injectMouse(const Record &record);
     void injectWheel(const Record &record);
@@ -130,6 +139,7 @@ private:
     int m_screenId = -1;
     QRect m_screen;
     std::deque<Record> m_queue;
+    int m_queuedText = 0; // characters of text records not yet typed
     QSet<int> m_touchDown; // contacts down once every record received so far is injected
     bool m_overflowed = false;
     QTimer m_drainTimer;

@@ -2,9 +2,13 @@
 // real call's data channel) against a joined connection sharing its screen, with the program's
 // X11 injector: for each flood, the time until everything has been injected, the longest stall
 // of the event loop meanwhile (a 5 ms timer's longest gap), and the most processor time the GUI
-// thread spent between two turns of that timer (which a loaded machine does not inflate).
+// thread spent between two turns of that timer (which a loaded machine does not inflate), with
+// its ratio to the same meter's reading while nothing comes. The records are handed to the
+// simulator before the meter starts: turning 20,000 of them into its command is the bench's own
+// work, not the program's. A second pass holds the GUI thread up for a while as the flood comes,
+// as a slow frame would, so that what has piled up meanwhile is taken in the turns that follow.
 // Run inside tools/test-env.sh (it moves the real pointer and types into whatever has the
-// focus): bench_touchback [records per flood, default 20000]
+// focus): bench_touchback [records per flood, default 20000] [hold-up in ms, default 1000]
 #include <session/connection.h>
 #include <session/webrtcsession.h>
 #include <remotecontrol/desktopsystemcursor.h>
@@ -24,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -54,7 +59,7 @@ double threadCpuMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-Result flood(ReceiverSim &sim, DesktopSystemCursor *cursor, const QJsonArray &records)
+Result flood(ReceiverSim &sim, DesktopSystemCursor *cursor, const QJsonArray &records, int holdUpMs = 0)
 {
     Result result;
     const QList<QSharedPointer<obrtc::Call>> calls = obrtc::OBRtc::instance()->calls();
@@ -63,12 +68,25 @@ Result flood(ReceiverSim &sim, DesktopSystemCursor *cursor, const QJsonArray &re
     QByteArray marker(32, '\0');
     qToLittleEndian<qint32>(0x7eadbeef, marker.data());
     bool markerSeen = false;
+    int frames = 0;
     QObject watch;
     QObject::connect(calls.first().data(), &obrtc::Call::dataChannelRawData, &watch,
-                     [&markerSeen, marker](const QByteArray &frame) { markerSeen = markerSeen || frame == marker; });
+                     [&markerSeen, &frames, marker](const QByteArray &frame) {
+                         markerSeen = markerSeen || frame == marker;
+                         ++frames;
+                     });
     QElapsedTimer tick;
     QTimer meter;
     meter.setInterval(5);
+    QElapsedTimer clock;
+    clock.start();
+    sim.command(QJsonObject{{"cmd", "touchback"}, {"records", records}});
+    sim.command(QJsonObject{{"cmd", "dc-raw"}, {"hex", QString::fromLatin1(marker.toHex())}});
+    if (holdUpMs > 0) {
+        // Held up once the flood is coming.
+        (void)QTest::qWaitFor([&frames] { return frames > 0; }, 60000);
+        QThread::msleep(ulong(holdUpMs));
+    }
     double cpu = threadCpuMs();
     QObject::connect(&meter, &QTimer::timeout, [&] {
         result.stallMs = qMax(result.stallMs, tick.restart());
@@ -78,20 +96,18 @@ Result flood(ReceiverSim &sim, DesktopSystemCursor *cursor, const QJsonArray &re
     });
     tick.start();
     meter.start();
-    QElapsedTimer clock;
-    clock.start();
-    sim.command(QJsonObject{{"cmd", "touchback"}, {"records", records}});
-    sim.command(QJsonObject{{"cmd", "dc-raw"}, {"hex", QString::fromLatin1(marker.toHex())}});
     const bool done = QTest::qWaitFor([&] { return markerSeen && cursor->pending() == 0; }, 600000);
     result.ms = done ? clock.elapsed() : -1;
     result.stallMs = qMax(result.stallMs, tick.elapsed());
     return result;
 }
 
-void print(const char *what, int count, const Result &r)
+void print(const char *what, int count, const Result &r, double referenceBusyMs)
 {
-    std::printf("%-36s %6d records  %7lld ms  longest stall %5lld ms  most work between turns %6.1f ms\n", what,
-                count, static_cast<long long>(r.ms), static_cast<long long>(r.stallMs), r.busyMs);
+    std::printf("%-44s %6d records  %7lld ms  longest stall %5lld ms  most work between turns %6.1f ms"
+                "  ratio %5.2f\n",
+                what, count, static_cast<long long>(r.ms), static_cast<long long>(r.stallMs), r.busyMs,
+                referenceBusyMs > 0 ? r.busyMs / referenceBusyMs : 0.0);
     std::fflush(stdout);
 }
 
@@ -106,6 +122,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 20000;
+    const int holdUp = argc > 2 ? qMax(1, atoi(argv[2])) : 1000;
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.filePath("data").toLocal8Bit());
     QDir::setCurrent(dir.path());
@@ -145,9 +162,9 @@ int main(int argc, char **argv)
     session->setScreenSize(QSize(1920, 1080));
     session->enableScreenTrack(true, 0);
 
-    // What the machine's own scheduling costs the meter, with no input at all.
+    // What the machine's own scheduling costs the meter, with no input at all: the reference.
+    Result idle;
     {
-        Result idle;
         QElapsedTimer tick;
         QTimer meter;
         meter.setInterval(5);
@@ -164,32 +181,40 @@ int main(int argc, char **argv)
         clock.start();
         QTest::qWait(4000);
         idle.ms = clock.elapsed();
-        print("nothing (the meter alone)", 0, idle);
+        print("nothing (the meter alone, reference)", 0, idle, idle.busyMs);
     }
 
     QJsonArray moves;
     for (int i = 0; i < count; ++i)
         moves.append(mouse(0, 0, 100 + i % 800, 100 + (i * 7) % 600));
-    print("pointer moves", count, flood(sim, cursor, moves));
-
     QJsonArray wheels;
     for (int i = 0; i < count; ++i)
         wheels.append(QJsonObject{{"kind", "wheel"}, {"angleY", i % 2 ? 120 : -120}, {"x", 50}, {"y", 50}});
-    print("wheel turns", count, flood(sim, cursor, wheels));
-
     QJsonArray clicks;
     for (int i = 0; i < count / 2; ++i) {
         clicks.append(mouse(2, 2, 10, 10));
         clicks.append(mouse(2, 0, 10, 10));
     }
-    print("right presses and releases", int(clicks.size()), flood(sim, cursor, clicks));
-
     QJsonArray keys;
     for (int i = 0; i < count / 2; ++i) {
         keys.append(QJsonObject{{"kind", "key"}, {"action", 1}, {"key", int(Qt::Key_Shift)}, {"unicode", false}});
         keys.append(QJsonObject{{"kind", "key"}, {"action", 2}, {"key", int(Qt::Key_Shift)}, {"unicode", false}});
     }
-    print("Shift presses and releases", int(keys.size()), flood(sim, cursor, keys));
+    const struct
+    {
+        const char *what;
+        const QJsonArray &records;
+    } floods[] = {{"pointer moves", moves},
+                  {"wheel turns", wheels},
+                  {"right presses and releases", clicks},
+                  {"Shift presses and releases", keys}};
+    for (const int holdUpMs : {0, holdUp}) {
+        for (const auto &f : floods) {
+            const QByteArray what = holdUpMs ? QByteArray(f.what) + ", GUI held up " + QByteArray::number(holdUpMs) + " ms"
+                                             : QByteArray(f.what);
+            print(what.constData(), int(f.records.size()), flood(sim, cursor, f.records, holdUpMs), idle.busyMs);
+        }
+    }
 
     session->enableScreenTrack(false, 0);
     connection.disconnectFromMeeting();

@@ -35,6 +35,8 @@ public:
     // a changed keyboard mapping when it gets to the change, which may be after the change
     // that follows it: a spare keycode is bound anew only when the character it gave was typed
     // at least kSpareReuseMs before, else the press waits for one (key() refuses it meanwhile).
+    // Nothing shorter is known to be safe: a round trip only tells that the server has made the
+    // change and sent its notice, and no client says when it has read the mapping again.
     virtual int keyDelayMs(uint32_t keysym) = 0;
     static constexpr int kSpareReuseMs = 1000;
 

@@ -109,6 +109,12 @@ public:
         free(r);
         return mask;
     }
+    // How many keycodes have no symbol at all (the spare keycodes an injector may bind).
+    int emptyKeycodes() const
+    {
+        const xcb_setup_t *setup = xcb_get_setup(m_conn);
+        return setup->max_keycode - setup->min_keycode + 1 - int(keyboardMapping().size());
+    }
     // "keycode: keysyms" of every keycode that has any.
     QStringList keyboardMapping() const
     {
@@ -233,7 +239,7 @@ private:
     // Sends the records, then a marker of an unknown kind, and waits until the session has
     // handled the marker (the channel keeps the order; the session handles each frame as the
     // call emits it). False when the marker does not come back.
-    bool send(const QJsonArray &records)
+    bool send(const QJsonArray &records, int injectMs = 30000)
     {
         const QList<QSharedPointer<obrtc::Call>> calls = obrtc::OBRtc::instance()->calls();
         if (calls.size() != 1)
@@ -248,10 +254,10 @@ private:
                 if (frame.at(0).toByteArray() == marker)
                     return true;
             return false;
-        }, 10000);
+        }, qMax(10000, injectMs));
         // The records handled are injected in turns of the event loop, and a character that
         // needs a spare keycode waits until one is free: wait until everything has gone out.
-        return handled && QTest::qWaitFor([this] { return cursorsIdle(); }, 30000);
+        return handled && QTest::qWaitFor([this] { return cursorsIdle(); }, injectMs);
     }
 
     // What the probe has seen, once it has seen the fence that follows: an F12 and a middle
@@ -284,9 +290,9 @@ private:
     }
 
     // Sends the records and returns what the probe saw of them.
-    QStringList settle(const QJsonArray &records)
+    QStringList settle(const QJsonArray &records, int injectMs = 30000)
     {
-        if (!send(records))
+        if (!send(records, injectMs))
             return {"(records lost)"};
         return fenced();
     }
@@ -486,23 +492,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_x.keyboardMapping(), mapping, 10000);
     }
 
-    // A burst of characters that no key gives, more of them than there are spare keycodes:
-    // each arrives as typed, in order, and the mapping is given back afterwards.
+    // A burst of characters that no key gives, more of them than there are spare keycodes
+    // (and, in the longest, more key records than may wait): each arrives as typed, in order,
+    // and the mapping is given back afterwards.
+    void keylessBurst_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("64 Latin letters") << 0x0100 << 64;
+        QTest::newRow("3,000 ideographs") << 0x4e00 << 3000;
+    }
     void keylessBurst()
     {
+        QFETCH(int, first);
+        QFETCH(int, count);
         QVERIFY(session());
         showProbeOver(captureScreens().value(0));
         QVERIFY(QTest::qWaitForWindowActive(m_probe.get()));
         const QStringList mapping = m_x.keyboardMapping();
         QString burst;
         QStringList arrived;
-        for (char16_t c = 0x0100; c < 0x0140; ++c) {
-            burst += QChar(c);
-            arrived << QStringLiteral("text ") + QChar(c);
+        for (int c = first; c < first + count; ++c) {
+            burst += QChar(char16_t(c));
+            arrived << QStringLiteral("text ") + QChar(char16_t(c));
         }
-        QCOMPARE(burst.size(), 64);
         m_probe->events.clear();
-        QCOMPARE(settle(QJsonArray{text(burst)}), arrived);
+        // Each spare keycode types one character a second (InputInjector::kSpareReuseMs), and
+        // an X server has only a few: three times what they need is plenty.
+        const int spares = qMin(128, m_x.emptyKeycodes());
+        QVERIFY(spares > 0);
+        const QStringList got = settle(QJsonArray{text(burst)}, 30000 + 3 * count * platform::InputInjector::kSpareReuseMs / spares);
+        QCOMPARE(got.size(), arrived.size());
+        QCOMPARE(got, arrived);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.keyboardMapping(), mapping, 10000);
     }
 
