@@ -45,7 +45,9 @@ signals:
     void receiverJidReceived(QString meetingId, QString meetingUuid, QString branding, QString receiverJid,
                              int status, int lobbySize, QString clientJid);
     void connectToLocalMeetingError();
-    void requestReceiverJIDError();
+    // The receiver request failed: errorCode is the meetings service's error code, 0 when it
+    // did not answer.
+    void requestReceiverJIDError(int errorCode = 0);
     void joinLobbyError();
     void exitLobbyError();
     void lobbyJoinedReceived(QString meetingId);

@@ -245,6 +245,7 @@ void LocalClientMessenger::connectXmppSignals()
             &LocalClientMessenger::onDroppedFromLobbyReceived);
     connect(xmpp, &XmppRouteMessenger::meetingErrorReceived, this, &LocalClientMessenger::onMeetingErrorReceived);
     connect(xmpp, &XmppRouteMessenger::xmppError, this, &LocalClientMessenger::onXMPPErrorReceived);
+    connect(xmpp, &XmppRouteMessenger::receiverRequestRefused, this, &LocalClientMessenger::onReceiverRequestRefused);
     connect(xmpp, &XmppRouteMessenger::received, this, [this](const QJsonValue &message) { onMessage(message); });
     connect(xmpp, &XmppRouteMessenger::negotiate, this, [this](const QJsonValue &message) { onMessage(message); });
 }
@@ -289,6 +290,16 @@ void LocalClientMessenger::onXMPPErrorReceived(XmppRouteMessenger::XMPPErrorCode
         emit disconnectedFromXMPP();
         break;
     }
+}
+
+void LocalClientMessenger::onReceiverRequestRefused(int errorCode)
+{
+    // Ignored once connected by WebSocket, as every XMPP error is.
+    if (m_step == 4 && m_mode != 2)
+        return;
+    m_step = 0;
+    qWarning() << "XMPPClientMessenger: the receiver request was refused with error code" << errorCode;
+    emit requestReceiverJIDError(errorCode);
 }
 
 void LocalClientMessenger::onLobbyJoinedReceived(QString meetingId) { emit lobbyJoinedReceived(meetingId); }

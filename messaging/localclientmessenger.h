@@ -68,6 +68,7 @@ private slots:
     void onErrorResolvingService(QString service);
     void onResolvedService(QString service, QString hostName, int port);
     void onXMPPErrorReceived(halcyon::XmppRouteMessenger::XMPPErrorCode error);
+    void onReceiverRequestRefused(int errorCode);
     void onJidReceived(QString meetingId, QString meetingUuid, QString branding, QString receiverJid, int status,
                        QList<halcyon::ServiceDefinition> services, int lobbySize);
     void onLobbyJoinedReceived(QString meetingId);

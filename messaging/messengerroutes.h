@@ -66,6 +66,8 @@ signals:
     void droppedFromLobbyReceived(QString meetingId, QString method);
     void meetingErrorReceived(int errorCode, QString errorType, QString errorMessage);
     void xmppError(halcyon::XmppRouteMessenger::XMPPErrorCode error);
+    // The meetings service refused the receiver request with this error code.
+    void receiverRequestRefused(int errorCode);
     void received(QJsonValue message);
     void negotiate(QJsonValue message);
 };

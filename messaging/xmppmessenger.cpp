@@ -263,11 +263,16 @@ bool XMPPClientMessenger::initialize(const QJsonObject &params, bool)
             qDebug() << Q_FUNC_INFO << "xmpp::XMPPClient::sslError";
             emit xmppError(SslError);
         });
+        // The service's refusal carries its code on to the user; only a request left
+        // unanswered is a plain receiver error.
         connect(c, qOverload<int>(&C::requestReceiverJidError), this, [this](int errorCode) {
-            if (errorCode != 0)
-                qWarning().noquote() << "[XMPP messenger] The meetings service refused the receiver request: error code"
-                                     << errorCode;
-            emit xmppError(ReceiverJidError);
+            if (errorCode == 0) {
+                emit xmppError(ReceiverJidError);
+                return;
+            }
+            qWarning().noquote() << "[XMPP messenger] The meetings service refused the receiver request: error code"
+                                 << errorCode;
+            emit receiverRequestRefused(errorCode);
         });
         // The service's refusal of a lobby join is a meeting error like any other: its code and
         // type tell the user why. Only a join left unanswered is a lobby error.

@@ -6,6 +6,7 @@
 #include <session/client.h>
 #include <app/featureflagsmanager.h>
 #include <net/proxy/proxyutils.h>
+#include <net/proxy/webviewproxy.h>
 #include <app/settingsmanager.h>
 #include <app/systemmanager.h>
 #include <net/versionmanager.h>
@@ -37,6 +38,7 @@ void registerQmlTypes()
                                                         QStringLiteral("AppConfigurationManager is owned by Client"));
     qmlRegisterSingletonType<client::AnalyticsManager>(kModule, 1, 0, "Analytics", &client::AnalyticsManager::qmlInstance);
     qmlRegisterUncreatableType<ProxyUtils>(kModule, 1, 0, "ProxyUtils", QString());
+    qmlRegisterSingletonType<WebViewProxy>(kModule, 1, 0, "WebViewProxy", &WebViewProxy::qmlInstance);
     qmlRegisterUncreatableType<FeatureFlagsManager>(kModule, 1, 0, "FeatureFlagsManager",
                                                     QStringLiteral("FeatureFlagsManager is owned by Receiver"));
     // The meeting: the "Client" singleton and the types it owns.

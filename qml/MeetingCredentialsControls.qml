@@ -18,6 +18,7 @@ Item {
         if (!_connection || _connection.status !== Connection.Idle)
             return
         States.activeView = States.sessionView
+        _serviceErrorCode = 0
         const idValid = meetingIdField.validate()
         const nameValid = nameField.validate()
         if (idValid && nameValid) {
@@ -60,7 +61,11 @@ Item {
         function onDeclined() { form.cancel() }
     }
 
-    function _showConnectionError(code) {
+    // The meetings service's error code behind the error the meeting ID field shows, 0 when none.
+    property int _serviceErrorCode: 0
+
+    function _showConnectionError(code, serviceErrorCode) {
+        _serviceErrorCode = serviceErrorCode || 0
         const show = function (title, text, positive, button) {
             mainWindow.dialog("mainModalDialog").showDialog(title, text, positive, [button], [])
         }
@@ -142,9 +147,9 @@ Item {
             if (status === Connection.Idle || status === Connection.Disconnected || status === Connection.Connected)
                 form.stopLoading()
         }
-        function onConnectionError(errorCode) {
+        function onConnectionError(errorCode, serviceErrorCode) {
             form.stopLoading()
-            form._showConnectionError(Number(errorCode))
+            form._showConnectionError(Number(errorCode), Number(serviceErrorCode || 0))
         }
     }
 
@@ -234,7 +239,10 @@ Item {
             width: parent.width
             focus: true
             title: Strings.joinMeetingIdTitle
-            errorText: Strings.joinMeetingErrorModeMeetingId
+            // With the service's code, when it gave one.
+            errorText: form._serviceErrorCode > 0
+                       ? Strings.joinMeetingErrorModeMeetingId + " (" + form._serviceErrorCode + ")"
+                       : Strings.joinMeetingErrorModeMeetingId
             validator: Validators.meetingIdValidator
             inputMethodHints: Qt.ImhDigitsOnly
             enabled: !form.loading

@@ -5,8 +5,11 @@ import Halcyon 1.0
 import Screen 1.0
 
 // The sign-in window: the provider's page in a web view whose profile keeps nothing on disk.
-// Pages that ask for a new window open in the system's browser. Whenever it is hidden it forgets
-// the page and its cache and stops the sign-in under way.
+// Pages that ask for a new window open in the system's browser. The view and its profile are
+// made each time the window is shown, after the web engine has been given the stored proxy for
+// the page (WebViewProxy), so that the page goes through that proxy from its first request.
+// Whenever the window is hidden it lets them go, with the page and its cache, and stops the
+// sign-in under way.
 Window {
     id: window
     objectName: "oauthLoginWebWindow"
@@ -17,19 +20,32 @@ Window {
 
     Component.onCompleted: console.log("OAuth Login Window Loaded!!")
 
-    WebEngineProfile {
-        id: privateProfile
-        offTheRecord: true
+    function showPage() {
+        page.active = false
+        WebViewProxy.showPage(oauthLoginWindow.pageUrl)
+        page.active = true
     }
 
-    WebEngineView {
-        id: view
-        objectName: "oauthWebView"
+    Loader {
+        id: page
         anchors.fill: parent
-        profile: privateProfile
-        url: "about:blank"
-        onNewWindowRequested: function (request) {
-            Qt.openUrlExternally(request.requestedUrl)
+        active: false
+        sourceComponent: Item {
+            WebEngineProfile {
+                id: privateProfile
+                offTheRecord: true
+            }
+
+            WebEngineView {
+                id: view
+                objectName: "oauthWebView"
+                anchors.fill: parent
+                profile: privateProfile
+                url: oauthLoginWindow.pageUrl
+                onNewWindowRequested: function (request) {
+                    Qt.openUrlExternally(request.requestedUrl)
+                }
+            }
         }
     }
 
@@ -37,17 +53,17 @@ Window {
         target: oauthLoginWindow
         function onPageUrlChanged() {
             if (window.visible)
-                view.url = oauthLoginWindow.pageUrl
+                window.showPage()
         }
     }
 
     onVisibleChanged: {
         if (visible) {
-            view.url = oauthLoginWindow.pageUrl
+            showPage()
             return
         }
-        privateProfile.clearHttpCache()
-        view.url = "about:blank"
+        page.active = false
+        WebViewProxy.pageClosed()
         oauthLoginWindow.visible = false
         Client.disableOAuthLogin()
     }

@@ -218,7 +218,10 @@ void Connection::onMeetingError(int errorCode, QString errorType, QString errorM
 
 // ---- errors and transport ----
 
-void Connection::onConnectionError(SessionSignaling::SignalingError errorCode) { m_join->onConnectionError(errorCode); }
+void Connection::onConnectionError(SessionSignaling::SignalingError errorCode, int serviceErrorCode)
+{
+    m_join->onConnectionError(errorCode, serviceErrorCode);
+}
 
 void Connection::onDisconnected() { m_join->onDisconnected(); }
 

@@ -175,7 +175,9 @@ Q_SIGNALS:
     void reconnectingChanged();
     void sourceManagerChanged();
     void limitationsChanged();
-    void connectionError(halcyon::client::Connection::SignalingError errorCode);
+    // serviceErrorCode: the meetings service's error code behind the error (a refused receiver
+    // request or lobby join), 0 when there is none.
+    void connectionError(halcyon::client::Connection::SignalingError errorCode, int serviceErrorCode = 0);
     // The meeting, or the join, ended without the user leaving: the connection was lost or the
     // receiver removed this client.
     void meetingEnded(halcyon::client::Connection::EndReason reason);
@@ -194,7 +196,7 @@ private Q_SLOTS:
     void onWebsocketConnected(QString state);
     void onConnected(QJsonObject message);
     void onCapabilitiesReceived(QJsonObject message);
-    void onConnectionError(halcyon::client::SessionSignaling::SignalingError errorCode);
+    void onConnectionError(halcyon::client::SessionSignaling::SignalingError errorCode, int serviceErrorCode);
     void onDisconnected();
     void onReconnecting();
     void onLobbyJoined(QString meetingId);

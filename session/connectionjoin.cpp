@@ -466,10 +466,11 @@ void ConnectionJoin::onMeetingError(int errorCode, const QString &errorType, con
     closeSession();
     Q_EMIT m_ctx.connection.connectionError(errorCode == 500 && errorType == QLatin1String("wait")
                                                 ? Connection::MeetingFull
-                                                : Connection::JoinLobbyNotAvailable);
+                                                : Connection::JoinLobbyNotAvailable,
+                                            errorCode);
 }
 
-void ConnectionJoin::onConnectionError(SessionSignaling::SignalingError errorCode)
+void ConnectionJoin::onConnectionError(SessionSignaling::SignalingError errorCode, int serviceErrorCode)
 {
     qDebug() << "Connection::onConnectionError errorCode: " << int(errorCode);
     if (int(errorCode) == 15)
@@ -480,7 +481,7 @@ void ConnectionJoin::onConnectionError(SessionSignaling::SignalingError errorCod
     }
     m_ctx.signaling.logout();
     resetSession();
-    Q_EMIT m_ctx.connection.connectionError(static_cast<Connection::SignalingError>(errorCode));
+    Q_EMIT m_ctx.connection.connectionError(static_cast<Connection::SignalingError>(errorCode), serviceErrorCode);
 }
 
 void ConnectionJoin::onDisconnected()

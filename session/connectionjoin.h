@@ -62,7 +62,7 @@ public:
     void onLobbyUserAdd(const QString &uid, const QString &name);
     void onLobbyUserRemove(const QString &uid);
     void onMeetingError(int errorCode, const QString &errorType, const QString &errorMessage);
-    void onConnectionError(SessionSignaling::SignalingError errorCode);
+    void onConnectionError(SessionSignaling::SignalingError errorCode, int serviceErrorCode = 0);
     void onDisconnected();
     // The receiver's "disconnect" for this client: it was removed from the meeting.
     void onRemovedByReceiver();

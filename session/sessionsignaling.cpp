@@ -130,7 +130,8 @@ void SessionSignaling::onConnectToLocalMeetingError()
     m_certificateRejected = false;
     emitError(identityChanged ? ReceiverIdentityChanged : BadMeetingId);
 }
-void SessionSignaling::onRequestReceiverJidError() { emitError(BadStateOfReceiver); }
+// The service's error code, when it refused the request, goes with the error to the user.
+void SessionSignaling::onRequestReceiverJidError(int errorCode) { emit connectionError(BadStateOfReceiver, errorCode); }
 void SessionSignaling::onJoinLobbyError() { emitError(15); }
 void SessionSignaling::onExitLobbyError() { emitError(20); }
 void SessionSignaling::onLobbyJoinedReceived(QString meetingId) { emit lobbyJoined(meetingId); }

@@ -98,7 +98,8 @@ public:
 
 signals:
     void connecting(halcyon::client::SessionSignaling::ConnectionType type);
-    void connectionError(halcyon::client::SessionSignaling::SignalingError errorCode);
+    // serviceErrorCode: the meetings service's error code behind the error, 0 when there is none.
+    void connectionError(halcyon::client::SessionSignaling::SignalingError errorCode, int serviceErrorCode = 0);
     void connected(QJsonObject message);
     void lobbyJoined(QString meetingId);
     void lobbyExited(QString meetingId);
@@ -130,7 +131,7 @@ private slots:
     void onReceiverJidReceived(QString meetingId, QString meetingUuid, QString branding, QString receiverJid,
                                int status, int lobbySize, QString clientJid);
     void onConnectToLocalMeetingError();
-    void onRequestReceiverJidError();
+    void onRequestReceiverJidError(int errorCode);
     void onJoinLobbyError();
     void onExitLobbyError();
     void onLobbyJoinedReceived(QString meetingId);

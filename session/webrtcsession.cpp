@@ -152,6 +152,8 @@ bool WebRTCSession::_createCall(const QUuid &callId)
     }
     call->setSignalingInterface(signaling->obrtcSignaling());
     call->setDownloadPath(QDir(Globals::instance()->mediaDir()).absolutePath());
+    // A call set up again in the meeting goes on counting the files received before.
+    call->setReceivedBytes(m_receivedBytes);
     _makeCallConnections();
     return true;
 }

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
+#include <memory>
+
 #include <obrtc/call.h>
 
 namespace obrtc {
@@ -159,6 +162,9 @@ private:
 
     WebRTCSignaling *signaling = nullptr;
     bool callInitiator = false;
+    // Bytes of the files received whole in this session's meeting, over all its calls: the
+    // limit of incoming files counts them.
+    std::shared_ptr<std::atomic<quint64>> m_receivedBytes = std::make_shared<std::atomic<quint64>>(0);
     QPointer<SourceManager> sourceManager;
     systemcursor::SystemCursor *cursor = nullptr;
     // Lets go of every key, button and contact touch-back holds on this computer.

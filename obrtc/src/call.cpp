@@ -532,6 +532,12 @@ void Call::setDownloadName(const QString &name)
     m_dataChannelManager->setDownloadName(name);
 }
 
+void Call::setReceivedBytes(std::shared_ptr<std::atomic<quint64>> tally)
+{
+    if (m_dataChannelManager)
+        m_dataChannelManager->setReceivedBytes(std::move(tally));
+}
+
 QUuid Call::sendFile(const QUrl &fileUrl, const QUuid &fileId)
 {
     if (!m_signaling) {

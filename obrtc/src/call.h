@@ -17,6 +17,9 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <atomic>
+#include <memory>
+
 namespace obrtc {
 
 class ActionWorker;
@@ -108,6 +111,9 @@ public:
     void acceptFile(const QUuid &callId, const QUuid &fileId);
     void setDownloadPath(const QString &path);
     void setDownloadName(const QString &name);
+    // The meeting's tally of received bytes, which the limit of incoming files counts across the
+    // meeting's calls.
+    void setReceivedBytes(std::shared_ptr<std::atomic<quint64>> tally);
 
     // The peer (tests and the registry read it).
     Peer *peer() const { return m_peer; }

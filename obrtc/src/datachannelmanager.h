@@ -51,8 +51,9 @@ public:
     // offer when there is no room at all, else at its first chunk, which declares its size) or
     // ended (when the free space shrinks while it is written). Error DiskSpaceError.
     static constexpr qint64 DefaultFreeSpaceMargin = qint64(512) * 1024 * 1024;
-    // The files received in one call (one meeting) add up to at most this many bytes; a file
-    // beyond it is refused. Error MeetingLimitError.
+    // The files received in one meeting (in all its calls, when they share the meeting's tally
+    // through setReceivedBytes) add up to at most this many bytes; a file beyond it is refused.
+    // Error MeetingLimitError.
     static constexpr qint64 DefaultMeetingReceiveLimit = qint64(4) * 1024 * 1024 * 1024;
 
     // The channel's send buffer is kept below this many bytes.
@@ -85,6 +86,9 @@ public:
     static qint64 freeSpaceMargin();
     static void setMeetingReceiveLimit(qint64 bytes);
     static qint64 meetingReceiveLimit();
+
+    // The meeting's tally of received bytes, shared by its calls, for the limit to count.
+    void setReceivedBytes(std::shared_ptr<std::atomic<quint64>> tally) { m_receiver.setReceivedBytes(std::move(tally)); }
 
     void setDownloadPath(const QString &path);
     void setDownloadName(const QString &name);

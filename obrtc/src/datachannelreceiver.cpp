@@ -93,9 +93,17 @@ int DataChannelReceiver::expectFile(const QUuid &fileId)
     return DataChannelManager::NoError;
 }
 
+void DataChannelReceiver::setReceivedBytes(std::shared_ptr<std::atomic<quint64>> tally)
+{
+    if (!tally)
+        return;
+    QMutexLocker lock(&m_receiveMutex);
+    m_completedBytes = std::move(tally);
+}
+
 int DataChannelReceiver::roomFor(quint64 total, quint64 remaining) const
 {
-    quint64 promised = m_completedBytes + total;
+    quint64 promised = m_completedBytes->load() + total;
     for (const IncomingFile &file : m_receiveFiles)
         promised += file.totalSize;
     if (promised > quint64(DataChannelManager::meetingReceiveLimit()))
@@ -367,7 +375,7 @@ void DataChannelReceiver::onFileEvent(const QByteArray &frame)
                     failure = DataChannelManager::WriteFileError;
                 } else {
                     delete it->file;
-                    m_completedBytes += it->totalSize;
+                    *m_completedBytes += it->totalSize;
                     m_receiveFiles.erase(it);
                     m_lastActivity.remove(id);
                     complete = true;

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
+#include <memory>
+
 class QFile;
 
 namespace obrtc {
@@ -22,7 +25,7 @@ class DataChannelManager;
 // files written to new files of the download folder under names of our own
 // making. A file that stalls, fails or is cancelled leaves no partial file.
 // Files are taken only while they leave the folder's file system its free-space
-// margin and keep the call within its limit of received bytes (see
+// margin and keep the meeting within its limit of received bytes (see
 // DataChannelManager). Reports go out through the manager's signals.
 class DataChannelReceiver
 {
@@ -39,6 +42,9 @@ public:
     bool receiveEnded(const QUuid &fileId) const;
     // The files being received, forgotten with their partial files removed.
     QList<QUuid> dropTransfers();
+    // The tally of bytes received whole that the limit counts: its own until it is given the
+    // meeting's, which every call of the meeting shares.
+    void setReceivedBytes(std::shared_ptr<std::atomic<quint64>> tally);
 
 private:
     struct IncomingFile
@@ -70,7 +76,8 @@ private:
     QMap<QUuid, IncomingFile> m_receiveFiles;
     QSet<QUuid> m_expectedFiles;
     QSet<QUuid> m_endedFiles; // ended early: their late chunks are dropped quietly
-    quint64 m_completedBytes = 0; // bytes of the files received whole in this call (receive lock)
+    // Bytes of the files received whole in the meeting (written under the receive lock).
+    std::shared_ptr<std::atomic<quint64>> m_completedBytes = std::make_shared<std::atomic<quint64>>(0);
     mutable QMutex m_receiveMutex;
     // When each accepted incoming file last got data (m_clock milliseconds; receive lock).
     QHash<QUuid, qint64> m_lastActivity;

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -227,6 +228,25 @@ void TestPacProxyFactory::referenceSubstitution()
     // Only a host that begins with "xmpp" (Qt keeps host names in lower case) is substituted.
     QCOMPARE(hostFor(QNetworkProxyQuery(QStringLiteral("chat.example.test"), 5222)),
              QStringLiteral("chat.example.test"));
+
+    // While a web view shows a page, a query without an address is asked for that page, for
+    // both factories; xmpp hosts keep the reference. Cleared, the reference is back.
+    auto clear = qScopeGuard([] { oboxy::setAddressForUnaddressedQueries(QUrl()); });
+    oboxy::setAddressForUnaddressedQueries(QUrl(QStringLiteral("https://signin.example.test/auth")));
+    QCOMPARE(hostFor(QNetworkProxyQuery()), QStringLiteral("signin.example.test"));
+    QCOMPARE(hostFor(QNetworkProxyQuery(QStringLiteral("xmpp.example.test"), 5222)),
+             QStringLiteral("connect.example.test"));
+    qputenv("http_proxy", "http://system-proxy.test:3128");
+    qputenv("https_proxy", "http://system-proxy.test:3128");
+    qputenv("no_proxy", "connect.example.test");
+    oboxy::SystemProxyFactory system(kReference);
+    QCOMPARE(system.queryProxy(QNetworkProxyQuery()).value(0).hostName(), QStringLiteral("system-proxy.test"));
+    oboxy::setAddressForUnaddressedQueries(QUrl());
+    QCOMPARE(system.queryProxy(QNetworkProxyQuery()).value(0).type(), QNetworkProxy::NoProxy);
+    QCOMPARE(hostFor(QNetworkProxyQuery()), QStringLiteral("connect.example.test"));
+    qunsetenv("http_proxy");
+    qunsetenv("https_proxy");
+    qunsetenv("no_proxy");
 }
 
 void TestPacProxyFactory::evaluatorEndsItsWorker()

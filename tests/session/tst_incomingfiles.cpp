@@ -17,6 +17,7 @@
 #include <obrtc/obrtc.h>
 #include <obrtc/webrtccore.h>
 #include <testfolders.h>
+#include <session/lobbysession.h>
 #include <session/webrtcsession.h>
 
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using halcyon::LobbySession;
 using halcyon::LocalClientMessenger;
 using halcyon::WebRTCSession;
 using halcyon::client::Connection;
@@ -282,6 +284,57 @@ private slots:
         QVERIFY(channelDrained());
         QVERIFY(completed.isEmpty());
         QCOMPARE(receivedFiles(), QStringList());
+    }
+
+    // The limit is the meeting's, not the call's: a call set up again in the meeting (here a
+    // lobby session's, whose calls come and go with the split view) goes on counting the files
+    // its earlier calls received.
+    void limitCountsTheMeetingsEarlierCalls()
+    {
+        QVERIFY(leaveFree(6 * kMiB));
+        obrtc::DataChannelManager::setMeetingReceiveLimit(kMiB + kMiB / 2);
+        auto restore = qScopeGuard([] {
+            obrtc::DataChannelManager::setMeetingReceiveLimit(obrtc::DataChannelManager::DefaultMeetingReceiveLimit);
+        });
+        LobbySession lobby(QJsonObject{{"uid", "{5b1f0c2e-9d3a-4e7b-8c6d-1a2b3c4d5e6f}"}, {"name", "Room PC"},
+                                       {"deviceType", "lobby"}, {"admin-receiver", "admin-receiver"}});
+        lobby.setCallInitiator(true);
+        QSignalSpy completed(&lobby, &WebRTCSession::receiveFileCompleted);
+        QSignalSpy canceled(&lobby, &WebRTCSession::receiveFileCanceled);
+        QSignalSpy errors(&lobby, &WebRTCSession::dataChannelError);
+        const auto callUp = [&] {
+            const int opened = m_sim->events("dc-open").size();
+            lobby.setSplitView(true);
+            return lobby.hasCall() && m_sim->waitForEvents("dc-open", opened + 1, 20000);
+        };
+        const auto offer = [&](const QUuid &fileId) {
+            m_sim->command(QJsonObject{{"cmd", "offer-file"}, {"name", "handout.pdf"}, {"size", kMiB},
+                                       {"fileId", fileId.toString(QUuid::WithoutBraces)}});
+        };
+
+        // The first call receives a file of 1 MiB.
+        QVERIFY(callUp());
+        const QUuid first = QUuid::createUuid();
+        offer(first);
+        QVERIFY(completed.wait(30000));
+        QCOMPARE(completed.first().first().toUuid(), first);
+        const QPointer<obrtc::Call> firstCall = lobby.getCall().data();
+        lobby.setSplitView(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!lobby.hasCall(), 15000);
+
+        // The next call of the meeting: another MiB would take the meeting beyond its limit.
+        QVERIFY(callUp());
+        QVERIFY(lobby.getCall().data() != firstCall);
+        const QUuid second = QUuid::createUuid();
+        offer(second);
+        QVERIFY(canceled.wait(30000));
+        QCOMPARE(canceled.first().first().toUuid(), second);
+        QTRY_COMPARE(errors.size(), 1);
+        QCOMPARE(int(errors.first().first().value<halcyon::CallDataChannelError>()), int(obrtc::Call::MeetingLimitError));
+        QTRY_COMPARE_WITH_TIMEOUT(withSubjectAndFile(*m_sim, "cancel-receive-file", second).size(), 1, 15000);
+        QCOMPARE(completed.size(), 1);
+        lobby.setSplitView(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!lobby.hasCall(), 15000);
     }
 };
 

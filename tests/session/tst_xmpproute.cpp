@@ -255,19 +255,24 @@ void TestXmppRoute::relayCarriesTheWholeMeeting()
 void TestXmppRoute::receiverStateRefusesTheJoin_data()
 {
     QTest::addColumn<QString>("meetingId");
-    QTest::newRow("offline") << "333331";
-    QTest::newRow("terminated") << "333332";
-    QTest::newRow("unknown to the service (error reply)") << "error-404";
-    QTest::newRow("unknown to the service (error reply repeating the request)") << "echo-404";
+    // The meetings service's error code that goes with the error to the user, 0 when none.
+    QTest::addColumn<int>("serviceCode");
+    QTest::newRow("offline") << "333331" << 0;
+    QTest::newRow("terminated") << "333332" << 0;
+    QTest::newRow("unknown to the service (error reply)") << "error-404" << 404;
+    QTest::newRow("unknown to the service (error reply repeating the request)") << "echo-404" << 404;
+    QTest::newRow("service busy (error reply, 500 wait)") << "error-500" << 500;
 }
 
 void TestXmppRoute::receiverStateRefusesTheJoin()
 {
     QFETCH(QString, meetingId);
+    QFETCH(int, serviceCode);
     QSignalSpy errors(connection(), &Connection::connectionError);
     Client::instance()->startConnectionProcess(QStringLiteral("Room PC"), meetingId);
     QVERIFY(errors.wait(15000));
     QCOMPARE(errors.first().first().toInt(), int(Connection::BadStateOfReceiver));
+    QCOMPARE(errors.first().value(1).toInt(), serviceCode);
     QTRY_COMPARE_WITH_TIMEOUT(connection()->status(), Connection::Idle, 5000);
 }
 
@@ -295,22 +300,25 @@ void TestXmppRoute::lobbyRefusals_data()
 {
     QTest::addColumn<QString>("meetingId");
     QTest::addColumn<int>("error");
-    QTest::newRow("meeting full (500 wait)") << "344442" << int(Connection::MeetingFull);
-    QTest::newRow("other meetings error (403 auth)") << "344443" << int(Connection::JoinLobbyNotAvailable);
-    QTest::newRow("meeting full, stanza error repeating the request (500 wait)") << "344444"
-                                                                                << int(Connection::MeetingFull);
-    QTest::newRow("refused, stanza error repeating the request (403 auth)") << "344445"
-                                                                           << int(Connection::JoinLobbyNotAvailable);
+    QTest::addColumn<int>("serviceCode");
+    QTest::newRow("meeting full (500 wait)") << "344442" << int(Connection::MeetingFull) << 500;
+    QTest::newRow("other meetings error (403 auth)") << "344443" << int(Connection::JoinLobbyNotAvailable) << 403;
+    QTest::newRow("meeting full, stanza error repeating the request (500 wait)")
+        << "344444" << int(Connection::MeetingFull) << 500;
+    QTest::newRow("refused, stanza error repeating the request (403 auth)")
+        << "344445" << int(Connection::JoinLobbyNotAvailable) << 403;
 }
 
 void TestXmppRoute::lobbyRefusals()
 {
     QFETCH(QString, meetingId);
     QFETCH(int, error);
+    QFETCH(int, serviceCode);
     QSignalSpy errors(connection(), &Connection::connectionError);
     Client::instance()->startConnectionProcess(QStringLiteral("Room PC"), meetingId);
     QVERIFY(errors.wait(15000));
     QCOMPARE(errors.first().first().toInt(), error);
+    QCOMPARE(errors.first().value(1).toInt(), serviceCode);
     QTRY_VERIFY_WITH_TIMEOUT(connection()->status() != Connection::Connected
                                  && connection()->status() != Connection::Connecting, 5000);
 }

@@ -3,6 +3,7 @@
 #include <net/proxy/oboxy/pacparserinterface.h>
 
 #include <QDebug>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -10,11 +11,22 @@ namespace oboxy {
 
 namespace {
 
-// Queries without a URL, and socket-level queries for xmpp hosts, are asked for the reference URL.
-bool substituted(const QUrl &url)
+QMutex unaddressedMutex;
+QUrl unaddressed;
+
+// The URL a query is answered for: queries without a URL are asked for the address set for them
+// or else the reference URL, socket-level queries for xmpp hosts for the reference URL.
+QUrl addressFor(const QUrl &url, const QString &referenceUrl)
 {
     const QString text = url.toString();
-    return text.isEmpty() || text.startsWith(QLatin1String("//xmpp"));
+    if (text.isEmpty()) {
+        const QUrl set = addressForUnaddressedQueries();
+        if (!set.isEmpty())
+            return set;
+    }
+    if (text.isEmpty() || text.startsWith(QLatin1String("//xmpp")))
+        return QUrl(referenceUrl, QUrl::TolerantMode);
+    return url;
 }
 
 // Proxies without credentials of their own get the configured ones.
@@ -34,9 +46,27 @@ QList<QNetworkProxy> withCredentials(QList<QNetworkProxy> proxies, const QString
 
 } // namespace
 
+<<<<<<< HEAD
 PACProxyFactory::PACProxyFactory(std::shared_ptr<PacParserInterface> parser, const QString &referenceUrl,
                                  const QString &user, const QString &password)
     : m_parser(std::move(parser))
+=======
+void setAddressForUnaddressedQueries(const QUrl &url)
+{
+    QMutexLocker lock(&unaddressedMutex);
+    unaddressed = url;
+}
+
+QUrl addressForUnaddressedQueries()
+{
+    QMutexLocker lock(&unaddressedMutex);
+    return unaddressed;
+}
+
+PACProxyFactory::PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl, const QString &user,
+                                 const QString &password)
+    : m_parser(parser)
+>>>>>>> gaps56
     , m_referenceUrl(referenceUrl)
     , m_user(user)
     , m_password(password)
@@ -62,10 +92,14 @@ QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query
 {
     if (!m_parser)
         return {};
+<<<<<<< HEAD
     QUrl url = query.url();
     if (substituted(url))
         url = QUrl(m_referenceUrl, QUrl::TolerantMode);
     url = scriptQuestion(url);
+=======
+    const QUrl url = addressFor(query.url(), m_referenceUrl);
+>>>>>>> gaps56
     const std::optional<std::string> answer = m_parser->findProxy(
         url.toString().toUtf8().constData(), url.host(QUrl::FullyDecoded).toUtf8().constData());
     if (!answer)
@@ -126,8 +160,7 @@ SystemProxyFactory::SystemProxyFactory(const QString &referenceUrl, const QStrin
 QList<QNetworkProxy> SystemProxyFactory::queryProxy(const QNetworkProxyQuery &query)
 {
     QNetworkProxyQuery copy = query;
-    if (substituted(copy.url()))
-        copy.setUrl(QUrl(m_referenceUrl, QUrl::TolerantMode));
+    copy.setUrl(addressFor(query.url(), m_referenceUrl));
     return withCredentials(QNetworkProxyFactory::systemProxyForQuery(copy), m_user, m_password);
 }
 

@@ -8,6 +8,13 @@
 
 namespace oboxy {
 
+// The address both factories ask for a query that names none, in place of their reference URL.
+// Qt WebEngine takes the application proxy, which Qt answers with such a query, for every page
+// it loads: a web view points it at its page while it is shown, and clears it (an empty URL)
+// afterwards.
+void setAddressForUnaddressedQueries(const QUrl &url);
+QUrl addressForUnaddressedQueries();
+
 class PacParserInterface;
 
 // Answers Qt's proxy queries from a proxy auto-configuration script. The proxies it answers carry

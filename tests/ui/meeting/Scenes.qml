@@ -133,7 +133,7 @@ QtObject {
             break
         case "connection-error":
             // The receiver has no free place.
-            Client.connection.connectionError(0)
+            Client.connection.connectionError(0, 0)
             break
         case "share-toolbar":
             Client.hasSession = true

@@ -217,6 +217,8 @@ Item {
                 { tag: "TeacherInLobbyNotSupportedYet", code: 24, title: "Unlimited Connections isn't supported yet", positive: false },
                 { tag: "UnknownError", code: 14, title: "Connection issue", positive: true },
                 { tag: "BadStateOfReceiver", code: 10, fieldError: true },
+                { tag: "BadStateOfReceiver, the service's 404", code: 10, service: 404, fieldError: true },
+                { tag: "JoinLobbyNotAvailable, the service's 403", code: 19, service: 403, fieldError: true },
                 { tag: "InitializationFailed", code: 11, fieldError: true },
                 { tag: "SocketError", code: 12, fieldError: true },
                 { tag: "BadMeetingId", code: 13, fieldError: true },
@@ -233,10 +235,13 @@ Item {
             const dialog = root.dialog("mainModalDialog")
             const idField = root.find("meetingIdField")
             idField.resetError()
-            Client.connection.connectionError(data.code)
+            Client.connection.connectionError(data.code, data.service || 0)
             if (data.fieldError) {
                 verify(idField.errorMode)
                 verify(!dialog.visible)
+                // The field says what to do, with the meetings service's code when it gave one.
+                compare(idField.errorText, data.service ? "Enter the ID shown on the main display (" + data.service + ")"
+                                                        : "Enter the ID shown on the main display")
                 return
             }
             tryCompare(dialog, "opened", true)
@@ -256,7 +261,7 @@ Item {
             ReceiverCertificates.lastRejectedAddress = "192.168.1.5:8443"
             ReceiverCertificates.lastRejectedFingerprint = fingerprint
             ReceiverCertificates.trusted = []
-            Client.connection.connectionError(25)
+            Client.connection.connectionError(25, 0)
             tryCompare(dialog, "opened", true)
             verify(dialog.messageText.indexOf("192.168.1.5:8443") >= 0)
             verify(dialog.messageText.indexOf(fingerprint) >= 0)

@@ -136,7 +136,7 @@ QtObject {
         property var remoteControlController: client.remoteControl
         property var meeting: client.meeting
         property var sourceManager: client.sourceManager
-        signal connectionError(int errorCode)
+        signal connectionError(int errorCode, int serviceErrorCode)
         signal previewApprovalError()
         signal screenRecordingPermissionNotGranted()
         function isCapturerActive() { return false }
