@@ -2,17 +2,23 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <receiversim.h>
+#include <session/connection.h>
 #include <xscreen.h>
 
 #include <signal.h>
 
 namespace {
 const QString kBin = QStringLiteral(OB_BINARY_DIR "/bin");
+const QString kAddress = ReceiverSim::loopbackAddress(57);
+const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 }
 
 class TestStartup : public QObject
@@ -27,6 +33,7 @@ private slots:
     void startScreenLoadsNoWebEngine();
     void programQmlCompiledAhead();
     void repeatedCloses();
+    void closeDuringUnansweredJoin();
 
 private:
     QProcess *start(const QString &program, const QString &workingDir = kBin, const QString &dataDir = QString());
@@ -278,6 +285,60 @@ void TestStartup::repeatedCloses()
         QVERIFY2(client->exitCode() == 0,
                  qPrintable(QStringLiteral("round %1: exit code %2\n").arg(round).arg(client->exitCode()) + errors));
     }
+}
+
+// The user joins through the window a receiver that takes the connection and never answers the
+// subscription, then closes the window through the window manager: the program gives the join
+// up and ends by itself, normally, long before the join would have timed out.
+void TestStartup::closeDuringUnansweredJoin()
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                   {"subjects", QJsonObject{{"local-subscription", QJsonArray()}}}};
+    ReceiverSim sim(options);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    // The user once chose a streaming quality and had it remembered: Connect joins at once.
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QVERIFY(QDir(config.path()).mkpath("OrbanoTechnologiesLtd"));
+    QFile settings(config.path() + "/OrbanoTechnologiesLtd/OrbanoApp.conf");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\naskResolution=false\n");
+    settings.close();
+    m_env.insert("XDG_CONFIG_HOME", config.path());
+
+    QProcess *client = start("client");
+    QVERIFY(client->waitForStarted());
+    QVERIFY2(waitForBanner(1), log().right(2000).constData());
+    QList<quint32> windows;
+    QTRY_VERIFY_WITH_TIMEOUT(!(windows = testsupport::xscreen::windowsOfProcess(client->processId())).isEmpty(), 60000);
+    const QString window = QString::number(windows.first());
+    // The join form takes the keyboard with its session ID field; the name is the next field.
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"windowactivate", "--sync", window}).second == 0
+                                 && focusedWindowPid() == client->processId(),
+                             30000);
+    QCOMPARE(xdotool({"type", "--delay", "30", kMeetingId}).second, 0);
+    QCOMPARE(xdotool({"key", "Tab"}).second, 0);
+    QCOMPARE(xdotool({"type", "--delay", "30", "Room PC"}).second, 0);
+    QCOMPARE(xdotool({"key", "Return"}).second, 0);
+
+    const auto subscribed = [&](const QList<QJsonObject> &) {
+        for (const QJsonObject &message : sim.messages())
+            if (message.value("subject").toString() == QLatin1String("local-subscription"))
+                return true;
+        return false;
+    };
+    QVERIFY2(sim.waitFor(subscribed, 60000), log().right(3000).constData());
+    QDeadlineTimer tooLate(halcyon::client::Connection::CallAnswerTimeoutMs);
+
+    QVERIFY(testsupport::xscreen::askWindowManagerToClose(windows.first()));
+    QVERIFY2(client->waitForFinished(int(tooLate.remainingTime())),
+             qPrintable(QStringLiteral("the client was still running when the join would have timed out\n")
+                        + QString::fromUtf8(log().right(3000))));
+    QVERIFY(!tooLate.hasExpired());
+    const QString errors = QString::fromLocal8Bit(client->readAllStandardError().right(6000));
+    QVERIFY2(client->exitStatus() == QProcess::NormalExit, qPrintable(errors));
+    QVERIFY2(client->exitCode() == 0, qPrintable(QStringLiteral("exit code %1\n").arg(client->exitCode()) + errors));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -198,4 +198,28 @@ bool requestClose(quint32 window)
     return sync != nullptr;
 }
 
+bool askWindowManagerToClose(quint32 window)
+{
+    Connection c;
+    if (!c.ok())
+        return false;
+    const char name[] = "_NET_CLOSE_WINDOW";
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c.conn, xcb_intern_atom(c.conn, 0, uint16_t(strlen(name)), name), nullptr));
+    if (!atom || atom->atom == XCB_NONE)
+        return false;
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom->atom;
+    event.data.data32[0] = XCB_CURRENT_TIME;
+    event.data.data32[1] = 2; // source: a pager, i.e. the user
+    xcb_send_event(c.conn, 0, c.screen()->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    Reply<xcb_get_input_focus_reply_t> sync(xcb_get_input_focus_reply(c.conn, xcb_get_input_focus(c.conn), nullptr));
+    return sync != nullptr;
+}
+
 } // namespace testsupport::xscreen

@@ -41,4 +41,8 @@ QList<quint32> windowsOfProcess(qint64 pid);
 // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
 bool requestClose(quint32 window);
 
+// Asks the window manager to close the window (_NET_CLOSE_WINDOW to the root window, as a
+// pager or a title bar's X does): the manager then sends the window WM_DELETE_WINDOW.
+bool askWindowManagerToClose(quint32 window);
+
 } // namespace testsupport::xscreen

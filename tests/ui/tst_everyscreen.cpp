@@ -3,7 +3,8 @@
 // 1920x1080 and on a 3840x2160 screen) the window must also look like the 1920x1080 one.
 // Themed images are their natural size times the interface scale, Arabic lays the window out
 // mirrored, and the settings tabs show their whole texts in every language and with a fixture
-// of very long texts.
+// of very long texts. In every language offered, texts that share a line with another item stay
+// beside it: the proxy type's title and value, the source chooser's title and close button.
 //
 // Each screen size runs in a child process on its own X server of that size, with the window
 // filling the screen; the child switches the language at run time, as the user does, and
@@ -16,6 +17,7 @@
 #include <qml/translationsmanager.h>
 #include <qml/utils.h>
 #include <media/meetingmedia.h>
+#include <net/proxy/proxyutils.h>
 #include <qml/uiregistration.h>
 #include <session/client.h>
 #include <whiteboard/vellumqml.h>
@@ -227,6 +229,99 @@ QStringList directionFaults(QQuickWindow *window, const char *screen, bool right
     return faults;
 }
 
+// Where a text item draws its text along its line, in the coordinates of `within`.
+QPair<qreal, qreal> paintedSpan(QQuickItem *text, QQuickItem *within)
+{
+    const qreal left = text->mapToItem(within, QPointF(0, 0)).x();
+    const qreal width = text->property("contentWidth").toReal();
+    const bool right = text->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+    const qreal from = right ? left + text->width() - width : left;
+    return {from, from + width};
+}
+
+QString spanText(QQuickItem *item, const QPair<qreal, qreal> &span)
+{
+    const QString text = item->property("text").toString();
+    return QStringLiteral("\"%1\" [%2, %3]").arg(text.isEmpty() ? item->objectName() : text)
+        .arg(span.first, 0, 'f', 1).arg(span.second, 0, 'f', 1);
+}
+
+// The proxy tab's type dropdown: its title and the chosen type (each in turn; SOCKS5 is the
+// longer) drawn side by side inside it, the title not elided to nothing.
+QStringList proxyTypeFaults(QQuickWindow *window)
+{
+    QQuickItem *kind = visibleItem(window->contentItem(), QStringLiteral("proxyKind"));
+    if (!kind || kind->property("count").toInt() != 2)
+        return {QStringLiteral("no proxy type dropdown with its two types")};
+    auto *line = kind->property("contentItem").value<QQuickItem *>();
+    QStringList faults;
+    const int chosen = kind->property("currentIndex").toInt();
+    for (int row = 0; row < 2; ++row) {
+        kind->setProperty("currentIndex", row);
+        // The line's two texts: the title, then the chosen row's text.
+        const QList<QQuickItem *> texts = line ? line->childItems() : QList<QQuickItem *>();
+        if (texts.size() != 2)
+            return {QStringLiteral("the dropdown's line holds %1 items").arg(texts.size())};
+        const auto title = paintedSpan(texts[0], kind);
+        const auto value = paintedSpan(texts[1], kind);
+        const QString where = QStringLiteral("%1 and %2 in %3").arg(spanText(texts[0], title), spanText(texts[1], value))
+                                  .arg(kind->width());
+        if (texts[0]->property("text").toString().isEmpty() || texts[1]->property("text").toString().isEmpty())
+            faults << QStringLiteral("a text is empty: ") + where;
+        if (title.second > value.first && value.second > title.first)
+            faults << QStringLiteral("overlap: ") + where;
+        if (qMin(title.first, value.first) < 0 || qMax(title.second, value.second) > kind->width())
+            faults << QStringLiteral("outside the dropdown: ") + where;
+        if (title.second - title.first < 1)
+            faults << QStringLiteral("no title left: ") + where;
+    }
+    kind->setProperty("currentIndex", chosen);
+    return faults;
+}
+
+// The source chooser's title: whole (wrapped, never elided) beside the close button and inside
+// the dialog's header line.
+QStringList sourceTitleFaults(QQuickWindow *window)
+{
+    QObject *dialog = dialogOf(window, "sourceSelectionDialog");
+    if (!dialog)
+        return {QStringLiteral("no source chooser")};
+    QMetaObject::invokeMethod(dialog, "showDialog");
+    if (!QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 10000))
+        return {QStringLiteral("the source chooser did not open")};
+    QStringList faults;
+    QQuickItem *close = named(window->contentItem(), QStringLiteral("btnSourceSelectionClose"));
+    QQuickItem *header = close ? close->parentItem() : nullptr;
+    QQuickItem *title = nullptr;
+    for (QQuickItem *item : header ? header->childItems() : QList<QQuickItem *>())
+        if (item != close && item->property("text").isValid())
+            title = item;
+    if (!title) {
+        faults << QStringLiteral("no title beside the close button");
+    } else {
+        const auto text = paintedSpan(title, header);
+        const QPointF closeAt = close->mapToItem(header, QPointF(0, 0));
+        const QPair<qreal, qreal> button{closeAt.x(), closeAt.x() + close->width()};
+        const qreal top = title->mapToItem(header, QPointF(0, 0)).y();
+        const qreal bottom = top + title->property("contentHeight").toReal();
+        const QString where = QStringLiteral("%1 beside the close button [%2, %3], lines %4 to %5 of a header %6 x %7")
+                                  .arg(spanText(title, text)).arg(button.first).arg(button.second)
+                                  .arg(top, 0, 'f', 1).arg(bottom, 0, 'f', 1).arg(header->width()).arg(header->height());
+        if (text.second > button.first && button.second > text.first)
+            faults << QStringLiteral("under the close button: ") + where;
+        if (text.first < -0.5 || text.second > header->width() + 0.5)
+            faults << QStringLiteral("past the header's side: ") + where;
+        if (top < -0.5 || bottom > header->height() + 0.5)
+            faults << QStringLiteral("past the header's height: ") + where;
+        if (title->property("truncated").toBool())
+            faults << QStringLiteral("elided: ") + where;
+    }
+    QMetaObject::invokeMethod(dialog, "close");
+    if (!QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 10000))
+        faults << QStringLiteral("the source chooser did not close");
+    return faults;
+}
+
 // Child mode: shows every screen in every language on the display it was given and writes
 // the pictures to OB_SCREENS_OUT; prints the settings tabs that do not fit.
 int child(int argc, char **argv)
@@ -251,6 +346,8 @@ int child(int argc, char **argv)
     // The enumerations the interface compares with, from the types that own them.
     halcyon::registerSessionTypes();
     halcyon::media::registerMediaQmlTypes();
+    // The proxy tab's type dropdown lists its types by the proxy controller's values.
+    qmlRegisterUncreatableType<halcyon::ProxyUtils>("Halcyon", 1, 0, "ProxyUtils", QString());
     qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(OB_SOURCE_DIR "/tests/ui/qml/fake/FakeClient.qml")),
                              "Halcyon", 1, 0, "Client");
     QQmlApplicationEngine engine;
@@ -314,6 +411,27 @@ int child(int argc, char **argv)
         if (code == QLatin1String("long"))
             QCoreApplication::removeTranslator(&longTexts);
     }
+    // Every language offered, the pictured ones and the others: texts that share a line with
+    // another item stay beside it.
+    QStringList offered = manager->property("languages").toStringList();
+    if (qEnvironmentVariableIsSet("OB_SCREENS_ENGLISH_ONLY"))
+        offered = {languages().first().second};
+    const QVariantMap proxyTab{{"status", 0}, {"settings", true}, {"tab", 1}};
+    const QVariantMap meeting{{"status", 3}, {"session", true}};
+    for (const QString &name : offered) {
+        manager->setProperty("language", name);
+        engine.retranslate();
+        call(driver, "apply", proxyTab);
+        if (QQuickItem *panel = visibleItem(window->contentItem(), QStringLiteral("pnlSettings")))
+            panel->setProperty("currentTab", 1);
+        for (const QString &fault : proxyTypeFaults(window))
+            std::printf("layout proxy-type %s: %s\n", name.toUtf8().constData(), fault.toUtf8().constData());
+        call(driver, "apply", meeting);
+        for (const QString &fault : sourceTitleFaults(window))
+            std::printf("layout source-title %s: %s\n", name.toUtf8().constData(), fault.toUtf8().constData());
+        std::printf("laid out %s\n", name.toUtf8().constData());
+    }
+    manager->setProperty("language", languages().first().second);
     call(driver, "reset");
     std::printf("done\n");
     std::fflush(stdout);
@@ -350,6 +468,8 @@ private slots:
     void followsTheLanguagesDirection();
     void settingsTabsFit_data();
     void settingsTabsFit();
+    void textsBesideTheirNeighbours_data();
+    void textsBesideTheirNeighbours();
 
 private:
     struct Run
@@ -358,6 +478,8 @@ private:
         QStringList clipped;
         QStringList misscaled;
         QStringList direction;
+        QStringList layout;
+        QStringList laidOut;
         QString error;
     };
     const Run &run(int size) const { return m_runs.at(size); }
@@ -422,6 +544,10 @@ void TestEveryScreen::initTestCase()
                 result.misscaled << line.mid(10);
             else if (line.startsWith(QLatin1String("direction ")))
                 result.direction << line.mid(10);
+            else if (line.startsWith(QLatin1String("layout ")))
+                result.layout << line.mid(7);
+            else if (line.startsWith(QLatin1String("laid out ")))
+                result.laidOut << line.mid(9);
         }
     }
 }
@@ -540,6 +666,33 @@ void TestEveryScreen::settingsTabsFit()
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     const QStringList clipped = result.clipped.filter(QRegularExpression(QStringLiteral("^%1 ").arg(language)));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestEveryScreen::textsBesideTheirNeighbours_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("place");
+    for (int s = 0; s < sizes().size(); ++s) {
+        QTest::addRow("%s proxy type", sizes()[s].name) << s << QStringLiteral("proxy-type");
+        QTest::addRow("%s source title", sizes()[s].name) << s << QStringLiteral("source-title");
+    }
+}
+
+// In every language offered (English alone on the largest screen): the proxy type's title beside
+// its value, and the source chooser's title beside its close button, neither over the other.
+void TestEveryScreen::textsBesideTheirNeighbours()
+{
+    QFETCH(int, size);
+    QFETCH(QString, place);
+    const Run &result = run(size);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QVERIFY(result.laidOut.contains(QStringLiteral("English")));
+    if (sizes()[size].everyLanguage) {
+        for (const QString &needed : {QStringLiteral("Deutsch"), QStringLiteral("Français")})
+            QVERIFY2(result.laidOut.contains(needed), qPrintable(needed + QStringLiteral(" was not laid out")));
+    }
+    const QStringList faults = result.layout.filter(QRegularExpression(QStringLiteral("^%1 ").arg(place)));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
 // Each screen of the meeting interface rendered in the real window under X, with the
 // stand-in client, and compared with its reference picture; and the share-screen toolbar
 // driven by mouse and keyboard. tools/update-ui-references.sh writes new references.
+#include "contrast.h"
 #include "referenceimage.h"
 #include "windowitems.h"
 
@@ -30,6 +31,7 @@ private slots:
     void matchesReference();
     void toolbarStopsAndShowsStatistics();
     void presentingTabStopsInOneClick();
+    void toolbarStopReads();
 
 private:
     struct Scene {
@@ -219,6 +221,58 @@ void TestMeetingPanels::presentingTabStopsInOneClick()
         return false;
     }());
     QVERIFY(!toolbar->isVisible());
+}
+
+// The toolbar's Stop reads as an action that is there: its caption's colour against the button's
+// red (and against the hover colour), as drawn, has the contrast the accessibility guidelines ask
+// of text, and the glyphs drawn show most of it (their thin stems are never fully covered at
+// this size); its icon has the contrast asked of a graphic.
+void TestMeetingPanels::toolbarStopReads()
+{
+    Scene s;
+    QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
+    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+    QVERIFY(toolbar);
+    toolbar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    QQuickItem *stop = toolbar->findChild<QQuickItem *>(QStringLiteral("TopBarStop"));
+    QVERIFY(stop && stop->isVisible());
+    QQuickItem *caption = findItem(stop, [](QQuickItem *item) {
+        return item->property("text").toString() == QLatin1String("Stop presenting") && item->inherits("QQuickText");
+    });
+    QQuickItem *icon = findItem(stop, [](QQuickItem *item) { return item->inherits("QQuickImage"); });
+    QVERIFY(caption && icon);
+    QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+
+    const qreal dpr = toolbar->effectiveDevicePixelRatio();
+    const auto pixels = [&](QQuickItem *item) {
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRect(QPointF(area.topLeft() * dpr).toPoint(), QPointF(area.bottomRight() * dpr).toPoint());
+    };
+    const auto measure = [&](const char *state) {
+        const QImage picture = toolbar->grabWindow();
+        QRgb background = 0;
+        const double drawn = contrast::textContrast(picture, pixels(caption), &background);
+        const QColor colour = caption->property("color").value<QColor>();
+        const double text = contrast::ratio(colour.rgb(), background);
+        QVERIFY2(text >= 4.5 && drawn >= 3.0,
+                 qPrintable(QStringLiteral("%1: caption %2 on %3, %4:1, its glyphs drawn at %5:1")
+                                .arg(QLatin1String(state), colour.name(), QColor(background).name())
+                                .arg(text, 0, 'f', 2).arg(drawn, 0, 'f', 2)));
+        const double graphic = contrast::textContrast(picture, pixels(icon), &background);
+        QVERIFY2(graphic >= 3.0, qPrintable(QStringLiteral("%1: icon contrast %2:1 on %3")
+                                                .arg(QLatin1String(state)).arg(graphic, 0, 'f', 2)
+                                                .arg(QColor(background).name())));
+    };
+    QCOMPARE(stop->property("look").toString(), QStringLiteral("default"));
+    measure("default");
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseMove(toolbar, stop->mapToScene(QPointF(stop->width() / 2, stop->height() / 2)).toPoint());
+    QTRY_COMPARE(stop->property("look").toString(), QStringLiteral("hovered"));
+    measure("hovered");
 }
 
 QTEST_MAIN(TestMeetingPanels)
