@@ -46,11 +46,6 @@ QList<QNetworkProxy> withCredentials(QList<QNetworkProxy> proxies, const QString
 
 } // namespace
 
-<<<<<<< HEAD
-PACProxyFactory::PACProxyFactory(std::shared_ptr<PacParserInterface> parser, const QString &referenceUrl,
-                                 const QString &user, const QString &password)
-    : m_parser(std::move(parser))
-=======
 void setAddressForUnaddressedQueries(const QUrl &url)
 {
     QMutexLocker lock(&unaddressedMutex);
@@ -63,10 +58,9 @@ QUrl addressForUnaddressedQueries()
     return unaddressed;
 }
 
-PACProxyFactory::PACProxyFactory(PacParserInterface *parser, const QString &referenceUrl, const QString &user,
-                                 const QString &password)
-    : m_parser(parser)
->>>>>>> gaps56
+PACProxyFactory::PACProxyFactory(std::shared_ptr<PacParserInterface> parser, const QString &referenceUrl,
+                                 const QString &user, const QString &password)
+    : m_parser(std::move(parser))
     , m_referenceUrl(referenceUrl)
     , m_user(user)
     , m_password(password)
@@ -92,14 +86,7 @@ QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query
 {
     if (!m_parser)
         return {};
-<<<<<<< HEAD
-    QUrl url = query.url();
-    if (substituted(url))
-        url = QUrl(m_referenceUrl, QUrl::TolerantMode);
-    url = scriptQuestion(url);
-=======
-    const QUrl url = addressFor(query.url(), m_referenceUrl);
->>>>>>> gaps56
+    const QUrl url = scriptQuestion(addressFor(query.url(), m_referenceUrl));
     const std::optional<std::string> answer = m_parser->findProxy(
         url.toString().toUtf8().constData(), url.host(QUrl::FullyDecoded).toUtf8().constData());
     if (!answer)
