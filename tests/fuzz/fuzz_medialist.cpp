@@ -1,6 +1,13 @@
 // Feeds arbitrary stanzas to the media IQ family as the XMPP connection hands them over (the
 // shared list with its items, an added item), and arbitrary JSON to the same IQs as the
-// signalling hands a media list over; what was read is written back and read again.
+// signalling hands a media list over; what was read is written back and read again. The JSON
+// also goes as a message to the client's own media-list signalling, as the messenger delivers
+// it: a message that names no subject is a media list, and one that names no sender comes from
+// the receiver. The items it makes are written out again and deleted, as the list drops them.
+#include "stubmessenger.h"
+
+#include <media/media.h>
+#include <media/medialistsignaling.h>
 #include <xmpp/iq/media/mediaiq.h>
 #include <xmpp/iq/media/mediaitem.h>
 
@@ -39,7 +46,43 @@ void tryClass(bool (*recognise)(const QDomElement &), const QDomElement &stanza)
         std::abort();
 }
 
+// Writes an item the signalling made back out, then deletes it.
+void dropItem(halcyon::media::Media *item)
+{
+    if (!item)
+        std::abort();
+    (void)item->toJson();
+    delete item;
+}
+
+void toSignalling(QJsonObject message)
+{
+    using halcyon::media::MediaListSignaling;
+    using halcyon::media::MediaPtr;
+    if (!message.value(QLatin1String("subject")).isString())
+        message.insert(QLatin1String("subject"), QLatin1String("mediaList"));
+    if (!message.value(QLatin1String("from")).isString())
+        message.insert(QLatin1String("from"), MediaListSignaling::kReceiverUid);
+    StubMessenger messenger;
+    MediaListSignaling signaling(nullptr, &messenger);
+    signaling.setReceiverUid(MediaListSignaling::kReceiverUid);
+    QObject::connect(&signaling, &MediaListSignaling::mediaListReceivedSignal, [](const QList<MediaPtr> &list) {
+        if (list.size() > MediaListSignaling::kMaxListedItems)
+            std::abort();
+        for (const MediaPtr &item : list)
+            dropItem(item.data());
+    });
+    QObject::connect(&signaling, &MediaListSignaling::addMediaReceivedSignal,
+                     [](QString, QString, QString, QString, MediaPtr item) { dropItem(item.data()); });
+    messenger.deliver(message);
+}
+
 } // namespace
+
+// Linked with the client's libraries, the program shows a 32-byte block of the fuzzing driver
+// itself as unreachable at exit even when no input touches the client; leaks of the inputs are
+// still looked for after each one.
+extern "C" const char *__asan_default_options() { return "leak_check_at_exit=0"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -67,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // An item read from JSON is written to JSON and read back alike.
         if (MediaItem::fromJson(item.toJson()).toJson() != item.toJson())
             std::abort();
+        toSignalling(json.object());
     }
     return 0;
 }

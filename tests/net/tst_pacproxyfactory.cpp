@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 
 #include <sys/resource.h>
 
@@ -265,18 +266,22 @@ void TestPacProxyFactory::evaluatorEndsItsWorker()
 }
 
 namespace {
-// The resident memory of this process, in KiB.
-long residentKiB()
+// A figure of this process's /proc status in KiB ("VmRSS:" the resident memory, "VmHWM:" its
+// peak so far).
+long statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const int length = int(std::strlen(field));
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(length).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
+long residentKiB() { return statusKiB("VmRSS:"); }
+long peakResidentKiB() { return statusKiB("VmHWM:"); }
 } // namespace
 
 void TestPacProxyFactory::hostileScripts_data()
@@ -298,12 +303,16 @@ void TestPacProxyFactory::hostileScripts()
     QFETCH(QByteArray, script);
     oboxy::PacParser parser;
     const long residentBefore = residentKiB();
+    const long peakBefore = peakResidentKiB();
     LogCapture log;
     QVERIFY(!parser.parsePacString(script.constData()));
     QVERIFY2(log.contains(QStringLiteral("ran past its limits")) || log.contains(QStringLiteral("[PAC parser]")),
              qPrintable(log.all()));
-    // The script's memory was the worker's, not ours.
+    // The script's memory was the worker's, not ours: this process neither kept it nor took it
+    // for a while (an engine that gives up when memory runs out would have taken it all first).
     QVERIFY2(residentKiB() - residentBefore < 32 * 1024, qPrintable(QString::number(residentKiB() - residentBefore)));
+    QVERIFY2(peakResidentKiB() - peakBefore < 32 * 1024,
+             qPrintable(QStringLiteral("the peak grew by %1 KiB").arg(peakResidentKiB() - peakBefore)));
     PACProxyFactory factory(&parser, kReference);
     const QList<QNetworkProxy> none = factory.queryProxy(QNetworkProxyQuery(QUrl("http://receiver.test/x")));
     QCOMPARE(none.size(), 1);

@@ -14,9 +14,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
+
+#include <cstdio>
+#include <signal.h>
 
 using halcyon::UpdateChecker;
 using halcyon::UpdateInfo;
@@ -55,6 +60,7 @@ private slots:
     void onlyNewerReleases_data();
     void onlyNewerReleases();
     void partialPackageHasAnotherName();
+    void killedMidDownload();
 
 private:
     void useSettings(const QString &tokenKey = QString());
@@ -436,5 +442,91 @@ void TestUpdateChecker::partialPackageHasAnotherName()
     QVERIFY(file.readAll() == bytes);
 }
 
-QTEST_GUILESS_MAIN(TestUpdateChecker)
+// The update check and download of killedMidDownload, in a process of its own: it checks
+// against the service at `baseUrl`, trusting `caPath`, downloads the offered package and writes
+// "midway <package path>" on its standard output once `bytes` of it have come in.
+int downloadUntilKilled(const QString &baseUrl, const QString &caPath, qint64 bytes)
+{
+    if (!nettest::trustCa(caPath))
+        return 2;
+    // No stall is ended meanwhile: the service stops sending and the process is killed.
+    halcyon::AppConfigurationManager::instance()->setSettingsAdapter(
+        new FakeSettings({{QStringLiteral("rest/updatehost"), baseUrl},
+                          {QString::fromLatin1(UpdateChecker::kRequestTimeoutSetting), QStringLiteral("600000")}}));
+    UpdateChecker checker(UpdateInfo{kAppId, "My App", "plainora", "beta", kVersion});
+    QObject::connect(&checker, &UpdateChecker::newUpdateAvailable, &checker, [&checker] {
+        if (!checker.downloadUpdate())
+            QCoreApplication::exit(1);
+    });
+    QObject::connect(&checker, &UpdateChecker::downloadProgress, &checker, [&checker, bytes](qlonglong received) {
+        if (received < bytes)
+            return;
+        std::printf("midway %s\n", checker.installerPath().toLocal8Bit().constData());
+        std::fflush(stdout);
+    });
+    QObject::connect(&checker, &UpdateChecker::downloaded, &checker, [] { QCoreApplication::exit(1); });
+    if (!checker.requestUpdateInfo())
+        return 1;
+    return QCoreApplication::exec();
+}
+
+// The package download killed (SIGKILL) midway leaves only the partial package, under a name of
+// its own: nothing under the package's name.
+void TestUpdateChecker::killedMidDownload()
+{
+    const int size = 300000;
+    const QByteArray bytes = nettest::updatePackage(size);
+    const QString url = QStringLiteral("https://127.0.0.1:%1/packages/%2/%3/client.deb").arg(m_server->port()).arg(kAppId, kTag);
+    QVERIFY(m_server->control(toJson({{"info", QJsonObject{{"status", 200},
+                                                           {"body", infoBody(url, size, QString::fromLatin1(md5(bytes)))},
+                                                           {"stall", false}}}})));
+    QVERIFY(m_server->control(toJson({{"package", QJsonObject{{"size", size}, {"status", 200}, {"stallAfter", 100000},
+                                                              {"stallOnce", false}}}})));
+    QDir(UpdateChecker::installerFolder()).removeRecursively();
+    QFile::remove(UpdateChecker::installerFolder());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OB_UPDATE_DOWNLOAD_CHILD"), m_server->baseUrl());
+    environment.insert(QStringLiteral("OB_UPDATE_DOWNLOAD_CA"), m_ca.caCertificate);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    auto stopChild = qScopeGuard([&child] {
+        child.kill();
+        child.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 20000);
+    const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
+    QVERIFY2(line.startsWith(QLatin1String("midway ")), qPrintable(line));
+    const QString path = line.mid(7);
+    QCOMPARE(QFileInfo(path).path(), UpdateChecker::installerFolder());
+    const auto bytesInFolder = [] {
+        qint64 total = 0;
+        for (const QFileInfo &file : QDir(UpdateChecker::installerFolder()).entryInfoList(QDir::Files))
+            total += file.size();
+        return total;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(bytesInFolder() > 0, 10000);
+    QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(!QFileInfo::exists(path), "a partial package lies under the package's name");
+    QCOMPARE(QDir(UpdateChecker::installerFolder()).entryList(QDir::Files),
+             QStringList{QFileInfo(path).fileName() + QStringLiteral(".part")});
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString childOf = qEnvironmentVariable("OB_UPDATE_DOWNLOAD_CHILD");
+    if (!childOf.isEmpty()) {
+        QCoreApplication::setOrganizationName(QStringLiteral("UpdateTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_updatechecker"));
+        return downloadUntilKilled(childOf, qEnvironmentVariable("OB_UPDATE_DOWNLOAD_CA"), 100000);
+    }
+    TestUpdateChecker test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_updatechecker.moc"

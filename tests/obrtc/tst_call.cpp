@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QRegularExpression>
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <signal.h>
 
 using namespace obrtc;
 
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void cancelMidTransfer_data();
     void cancelMidTransfer();
     void partialFileHasAnotherName();
+    void killedMidTransfer();
     void channelClosedMidTransfer();
     void unacceptedChunksAreNotWritten();
     void remoteStatisticsTrackBytes();
@@ -375,6 +378,45 @@ void TestCall::partialFileHasAnotherName()
     QCOMPARE(QDir(downloads.path()).entryList(QDir::Files).size(), 2);
     QVERIFY(receiver.url_.toLocalFile() != path);
     QCOMPARE(sha256(receiver.url_.toLocalFile()), sha256(source));
+}
+
+// The receiving process killed (SIGKILL) while a file comes in leaves only the partial file, under
+// a name of its own: nothing under the file's name, which a user would take for the whole file.
+void TestCall::killedMidTransfer()
+{
+    QTemporaryDir downloads;
+    const QString source = m_dir.filePath(QStringLiteral("killed/report.pdf"));
+    QDir().mkpath(QFileInfo(source).path());
+    QVERIFY(writeFile(source, 40 << 20));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/filetransfer_child"),
+                {downloads.path(), source});
+    QVERIFY(child.waitForStarted());
+    auto stopChild = qScopeGuard([&child] {
+        child.kill();
+        child.waitForFinished();
+    });
+    // It says so once more than a MiB has come in; the file being received is named there.
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 30000);
+    const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
+    QVERIFY2(line.startsWith(QLatin1String("midway ")), qPrintable(line));
+    const QString path = line.mid(7);
+    QCOMPARE(QFileInfo(path).path(), downloads.path());
+    const QString partial = path + QStringLiteral(".part");
+    const auto bytesInFolder = [&downloads] {
+        qint64 bytes = 0;
+        for (const QFileInfo &file : QDir(downloads.path()).entryInfoList(QDir::Files))
+            bytes += file.size();
+        return bytes;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(bytesInFolder() > 0, 10000);
+    QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(!QFileInfo::exists(path), "a partial file lies under the file's own name");
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files), QStringList{QFileInfo(partial).fileName()});
+    QVERIFY(QFileInfo(partial).size() < qint64(40 << 20));
 }
 
 void TestCall::channelClosedMidTransfer()
