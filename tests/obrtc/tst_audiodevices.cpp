@@ -1,7 +1,7 @@
 // Audio devices against the test sound server (sinks "speakers" (default) and "headphones",
 // source "microphone" with a 440 Hz tone): the lists, selection, volume and mute, the loopback
-// device, switches the sound layer refuses, devices that go away under a call, and what a
-// call's audio track carries, measured on the receiving side.
+// device, switches the sound layer refuses, a speaker chosen and devices that go away under a
+// call, and what a call's audio track carries, measured on the receiving side.
 #include <obrtc/actionworker.h>
 #include <obrtc/asyncwithtimeout.h>
 #include <obrtc/audio/customaudiodevicemoduleimpl.h>
@@ -245,6 +245,7 @@ private Q_SLOTS:
     void loopbackTrackCarriesWhatIsPlayed();
     void loopbackSoundKeptWhileSinkMuted();
     void devicesRemovedDuringCall();
+    void speakerChosenDuringCall();
 
 private:
     AudioManager *manager() { return AudioManager::instance(); }
@@ -650,6 +651,37 @@ void TestAudioDevices::devicesRemovedDuringCall()
     QCOMPARE(playoutSinkDevice(), QStringLiteral("speakers"));
     QVERIFY(speakers.waitForTone(440, 30000));
     QCOMPARE(inputLost.size(), 1);
+}
+
+// A speaker chosen while a call plays: what the call receives goes on at once on that speaker,
+// and the one left goes quiet.
+void TestAudioDevices::speakerChosenDuringCall()
+{
+    manager()->refreshDevices();
+    QVERIFY(manager()->setInputDevice(input(m_microphone)));
+    QVERIFY(manager()->setOutputDevice(output(QStringLiteral("headphones"))));
+    ToneMeter headphones(QStringLiteral("headphones.monitor"));
+    ToneMeter speakers(QStringLiteral("speakers.monitor"));
+
+    // The offerer sends the microphone; the answerer plays it on the chosen speaker.
+    LocalCall call;
+    call.offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(call.offerer.state(), Peer::Connected, 10000);
+    ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")),
+                             QStringLiteral("{call}"));
+    call.offerer.processActions({&add});
+    QVERIFY(headphones.waitForTone(440, 30000));
+    QCOMPARE(speakers.dominantTone(ToneMeter::Tones), 0);
+
+    for (const QString &chosen : {QStringLiteral("speakers"), QStringLiteral("headphones")}) {
+        ToneMeter &now = chosen == QLatin1String("speakers") ? speakers : headphones;
+        ToneMeter &left = chosen == QLatin1String("speakers") ? headphones : speakers;
+        QVERIFY(manager()->setOutputDevice(output(chosen)));
+        QCOMPARE(manager()->currentOutputDevice().id(), chosen);
+        QVERIFY(now.waitForTone(440, 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(left.dominantTone(ToneMeter::Tones), 0, 10000);
+    }
+    manager()->setOutputDevice(output(QStringLiteral("speakers")));
 }
 
 QTEST_MAIN(TestAudioDevices)
