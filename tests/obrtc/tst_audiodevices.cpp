@@ -455,27 +455,49 @@ void TestAudioDevices::selection()
     QCOMPARE(inputChanged.size(), 4);
 }
 
+// The worker thread is busy beyond a switch's time: the switch is reported as not made, and
+// it is not made later either, once the thread is free again.
 void TestAudioDevices::timedOutSwitch()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Promise already satisfied")));
     manager()->refreshDevices();
     const AudioDevice microphone = input(m_microphone);
-    manager()->setInputDevice(microphone);
+    const AudioDevice speakers = output(QStringLiteral("speakers"));
+    QVERIFY(manager()->setInputDevice(microphone));
+    QVERIFY(manager()->setOutputDevice(speakers));
     QSignalSpy inputChanged(manager(), &AudioManager::inputDeviceChanged);
+    QSignalSpy outputChanged(manager(), &AudioManager::outputDeviceChanged);
 
-    // The worker thread is busy beyond the switch's time: the switch is not reported.
+    TaskThread *worker = WebRTCCore::instance()->workerThread();
     std::atomic<bool> release{false};
-    WebRTCCore::instance()->workerThread()->post([&release]() {
+    worker->post([&release]() {
         while (!release.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish in time"));
-    manager()->setInputDevice(input(QStringLiteral("AudioLoopBack")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("recording device .* did not begin in time"));
+    QVERIFY(!manager()->setInputDevice(input(QStringLiteral("AudioLoopBack"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("playout device .* did not begin in time"));
+    QVERIFY(!manager()->setOutputDevice(output(QStringLiteral("headphones"))));
     QCOMPARE(inputChanged.size(), 0);
+    QCOMPARE(outputChanged.size(), 0);
     QCOMPARE(manager()->currentInputDevice(), microphone);
+    QCOMPARE(manager()->currentOutputDevice(), speakers);
+
+    // The thread runs what is queued after the busy task; the module stays on the devices the
+    // manager reports.
     release = true;
-    // Settle the module on the device the manager reports.
-    manager()->setInputDevice(microphone);
-    QCOMPARE(manager()->currentInputDevice(), microphone);
+    QVERIFY(asyncWithTimeout(worker, []() {}, 10000));
+    QCOMPARE(playoutSinkDevice(), QStringLiteral("speakers"));
+    auto *module = dynamic_cast<CustomAudioDeviceModuleImpl *>(WebRTCCore::instance()->audioDeviceModule().get());
+    QVERIFY(module);
+    GstElement *track = module->CreateRecordingSource();
+    QVERIFY(track);
+    gst_object_ref_sink(track);
+    const QString recorded = module->platformObject()->recordingSource();
+    gst_object_unref(track);
+    QCOMPARE(recorded, QStringLiteral("microphone"));
+    QCOMPARE(inputChanged.size(), 0);
+    QCOMPARE(outputChanged.size(), 0);
 }
 
 void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
