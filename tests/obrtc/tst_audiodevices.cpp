@@ -1,7 +1,8 @@
 // Audio devices against the test sound server (sinks "speakers" (default) and "headphones",
-// source "microphone" with a 440 Hz tone): the lists, selection, volume and mute, the loopback
-// device, switches the sound layer refuses, a speaker chosen and devices that go away under a
-// call, and what a call's audio track carries, measured on the receiving side.
+// source "microphone" with a 440 Hz tone and a fixed latency of two seconds): the lists,
+// selection, volume and mute, recording a source that hands over its sound in large blocks,
+// the loopback device, switches the sound layer refuses, a speaker chosen and devices that go
+// away under a call, and what a call's audio track carries, measured on the receiving side.
 #include <obrtc/actionworker.h>
 #include <obrtc/asyncwithtimeout.h>
 #include <obrtc/audio/customaudiodevicemoduleimpl.h>
@@ -242,6 +243,7 @@ private Q_SLOTS:
     void selection();
     void timedOutSwitch();
     void refusedSwitch();
+    void fixedLatencySourceRecordedWhole();
     void loopbackTrackCarriesWhatIsPlayed();
     void loopbackSoundKeptWhileSinkMuted();
     void devicesRemovedDuringCall();
@@ -498,6 +500,44 @@ void TestAudioDevices::timedOutSwitch()
     QCOMPARE(recorded, QStringLiteral("microphone"));
     QCOMPARE(inputChanged.size(), 0);
     QCOMPARE(outputChanged.size(), 0);
+}
+
+// The test server's microphone is a source with a fixed latency of two seconds: it hands over
+// that much sound at once, ahead of time. A track recording it gets all of it, keeping up with
+// its clock, not bits of sound between silences.
+void TestAudioDevices::fixedLatencySourceRecordedWhole()
+{
+    manager()->refreshDevices();
+    QVERIFY(manager()->setInputDevice(input(m_microphone)));
+    GstElement *pipeline = gst_pipeline_new(nullptr);
+    GstElement *track = WebRTCCore::instance()->audioDeviceModule()->CreateRecordingSource();
+    GstElement *sink = gst_element_factory_make("fakesink", nullptr);
+    QVERIFY(track && sink);
+    g_object_set(sink, "sync", FALSE, nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), track, sink, nullptr);
+    QVERIFY(gst_element_link(track, sink));
+    std::atomic<GstClockTime> carried{0};
+    GstPad *pad = gst_element_get_static_pad(sink, "sink");
+    gst_pad_add_probe(
+        pad, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *, GstPadProbeInfo *info, gpointer data) {
+            if (GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info); GST_BUFFER_DURATION_IS_VALID(buffer))
+                *static_cast<std::atomic<GstClockTime> *>(data) += GST_BUFFER_DURATION(buffer);
+            return GST_PAD_PROBE_OK;
+        },
+        &carried, nullptr);
+    gst_object_unref(pad);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+
+    // Six seconds of sound come within well under twice that on the track's clock (the server
+    // dropping what its buffer cannot hold leaves a fifth to a half of it).
+    QTRY_VERIFY_WITH_TIMEOUT(carried.load() >= 6 * GST_SECOND, 60000);
+    GstClock *clock = gst_element_get_clock(pipeline);
+    const GstClockTime running = gst_clock_get_time(clock) - gst_element_get_base_time(pipeline);
+    gst_object_unref(clock);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    QVERIFY2(running < 10 * GST_SECOND, qPrintable(QStringLiteral("6 s of sound took %1 ms").arg(running / GST_MSECOND)));
 }
 
 void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()
