@@ -417,22 +417,26 @@ void Client::setCameraDevice(QString device)
     m_system->setCameraDevice(device);
 }
 
-// The choice is kept for the next start; calls use it from now on (also a call under way), once
-// the sound layer has taken it.
+// Calls use the choice from now on (also a call under way) once the sound layer has taken it,
+// and only then is it kept for the next start: a refused one leaves the saved choice as it was.
 void Client::setOutputDevice(QString device)
 {
-    m_settings->setPlayoutDevice(device);
-    if (!m_system->setOutputDevice(device))
+    if (!m_system->setOutputDevice(device)) {
         qWarning().noquote() << "[Client] The speaker" << device << "could not be chosen; calls play on"
                              << m_system->outputDevice();
+        return;
+    }
+    m_settings->setPlayoutDevice(device);
 }
 
 void Client::setInputDevice(QString device)
 {
-    m_settings->setRecordingDevice(device);
-    if (!m_system->setInputDevice(device))
+    if (!m_system->setInputDevice(device)) {
         qWarning().noquote() << "[Client] The microphone" << device << "could not be chosen; calls record from"
                              << m_system->inputDevice();
+        return;
+    }
+    m_settings->setRecordingDevice(device);
 }
 
 void Client::onNewInputDevice(QString device) { setInputDevice(device); }

@@ -18,9 +18,10 @@ const char *const AudioManager::LoopbackDeviceId = "0000-0000-0000";
 namespace {
 const int SwitchTimeoutMs = 5000;
 const int LookupFailed = -1;
-// What a switch answers when its task did not finish in time (the module
-// answers 0 or -1).
+// What a switch answers when the worker thread did not begin its task in time
+// (the module answers 0 or -1); the task is then dropped.
 const int32_t SwitchTimedOut = -1000;
+const int32_t SwitchFailed = -1;
 } // namespace
 
 // ---- the interface
@@ -231,8 +232,8 @@ bool AudioManagerDefault::switchInputDevice(int index)
     if (module->RecordingDeviceName(uint16_t(index), name, guid) == LookupFailed)
         return false;
     // Recording set up before goes on, on the new device or, when the module
-    // refuses it, on the one it had.
-    const int32_t result = asyncWithTimeout<int32_t>(
+    // refuses it, on the one it had. A switch given up is not made later.
+    const int32_t result = asyncUnlessLate<int32_t>(
         worker,
         [module, index]() {
             const bool initialized = module->RecordingIsInitialized();
@@ -244,12 +245,10 @@ bool AudioManagerDefault::switchInputDevice(int index)
             }
             return set;
         },
-        SwitchTimedOut, SwitchTimeoutMs);
+        SwitchTimedOut, SwitchFailed, SwitchTimeoutMs);
     if (result == SwitchTimedOut) {
-        // The switch may still happen later, or never: keep reporting the
-        // device that was current.
         qWarning() << "The switch of the recording device to" << QString::fromUtf8(name)
-                   << "did not finish in time; the current device stays" << m_currentInput.name();
+                   << "did not begin in time and is dropped; the current device stays" << m_currentInput.name();
         return false;
     }
     if (result != 0) {
@@ -277,7 +276,7 @@ bool AudioManagerDefault::switchOutputDevice(int index)
     char guid[AudioDeviceModule::MaxGuidSize] = {};
     if (module->PlayoutDeviceName(uint16_t(index), name, guid) == LookupFailed)
         return false;
-    const int32_t result = asyncWithTimeout<int32_t>(
+    const int32_t result = asyncUnlessLate<int32_t>(
         worker,
         [module, index]() {
             const bool initialized = module->PlayoutIsInitialized();
@@ -289,10 +288,10 @@ bool AudioManagerDefault::switchOutputDevice(int index)
             }
             return set;
         },
-        SwitchTimedOut, SwitchTimeoutMs);
+        SwitchTimedOut, SwitchFailed, SwitchTimeoutMs);
     if (result == SwitchTimedOut) {
         qWarning() << "The switch of the playout device to" << QString::fromUtf8(name)
-                   << "did not finish in time; the current device stays" << m_currentOutput.name();
+                   << "did not begin in time and is dropped; the current device stays" << m_currentOutput.name();
         return false;
     }
     if (result != 0) {

@@ -180,6 +180,28 @@ bool PulseAudioControl::sourceMute(const QString &source)
     return q.mute;
 }
 
+quint64 PulseAudioControl::sourceFixedLatencyUs(const QString &source)
+{
+    struct LatencyQuery
+    {
+        pa_threaded_mainloop *loop;
+        quint64 latency = 0;
+    } q{d->loop};
+    if (!d->connected)
+        return 0;
+    Locker lock(d->loop);
+    d->wait(pa_context_get_source_info_by_name(
+            d->context, source.toUtf8().constData(),
+            [](pa_context *, const pa_source_info *info, int eol, void *data) {
+                auto *q = static_cast<LatencyQuery *>(data);
+                if (!eol && info && !(info->flags & PA_SOURCE_DYNAMIC_LATENCY))
+                    q->latency = info->configured_latency;
+                pa_threaded_mainloop_signal(q->loop, 0);
+            },
+            &q));
+    return q.latency;
+}
+
 bool PulseAudioControl::setSourceMute(const QString &source, bool mute)
 {
     if (!d->connected)

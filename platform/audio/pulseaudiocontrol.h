@@ -29,6 +29,10 @@ public:
     bool setSinkMute(const QString &sink, bool mute);
     bool sourceMute(const QString &source);
     bool setSourceMute(const QString &source, bool mute);
+    // The latency in microseconds of a source that cannot lower it for its recorders (it hands
+    // over that much sound at once); 0 for a source that follows what its recorders ask, or an
+    // unknown one.
+    quint64 sourceFixedLatencyUs(const QString &source);
 
     struct Private;
 

@@ -1,4 +1,5 @@
-// Volume and mute of the test sound server's sinks, as the server itself reports them.
+// Volume and mute of the test sound server's sinks, as the server itself reports them, and the
+// fixed latency of its sources.
 #include <platform/audio/pulseaudiocontrol.h>
 #include <soundserver.h>
 
@@ -31,6 +32,26 @@ private Q_SLOTS:
         QCOMPARE(control.monitorOf("headphones"), QString("headphones.monitor"));
         QVERIFY(!control.setSinkVolume("no-such-sink", 0.5f));
         QCOMPARE(control.sinkVolume("no-such-sink"), -1.0f);
+    }
+
+    // Only a source that cannot lower its latency for its recorders reports one: the sine
+    // source hands over two seconds at a time, a sink's monitor follows what is asked.
+    void sourceFixedLatency_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<quint64>("latencyUs");
+        QTest::newRow("sine source") << QStringLiteral("microphone") << quint64(2000000);
+        QTest::newRow("monitor") << QStringLiteral("speakers.monitor") << quint64(0);
+        QTest::newRow("unknown") << QStringLiteral("no-such-source") << quint64(0);
+    }
+
+    void sourceFixedLatency()
+    {
+        QFETCH(QString, source);
+        QFETCH(quint64, latencyUs);
+        platform::PulseAudioControl control;
+        QVERIFY(control.isConnected());
+        QCOMPARE(control.sourceFixedLatencyUs(source), latencyUs);
     }
 };
 

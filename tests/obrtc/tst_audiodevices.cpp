@@ -1,7 +1,8 @@
 // Audio devices against the test sound server (sinks "speakers" (default) and "headphones",
-// source "microphone" with a 440 Hz tone): the lists, selection, volume and mute, the loopback
-// device, switches the sound layer refuses, a speaker chosen and devices that go away under a
-// call, and what a call's audio track carries, measured on the receiving side.
+// source "microphone" with a 440 Hz tone and a fixed latency of two seconds): the lists,
+// selection, volume and mute, recording a source that hands over its sound in large blocks,
+// the loopback device, switches the sound layer refuses, a speaker chosen and devices that go
+// away under a call, and what a call's audio track carries, measured on the receiving side.
 #include <obrtc/actionworker.h>
 #include <obrtc/asyncwithtimeout.h>
 #include <obrtc/audio/customaudiodevicemoduleimpl.h>
@@ -242,6 +243,7 @@ private Q_SLOTS:
     void selection();
     void timedOutSwitch();
     void refusedSwitch();
+    void fixedLatencySourceRecordedWhole();
     void loopbackTrackCarriesWhatIsPlayed();
     void loopbackSoundKeptWhileSinkMuted();
     void devicesRemovedDuringCall();
@@ -455,27 +457,87 @@ void TestAudioDevices::selection()
     QCOMPARE(inputChanged.size(), 4);
 }
 
+// The worker thread is busy beyond a switch's time: the switch is reported as not made, and
+// it is not made later either, once the thread is free again.
 void TestAudioDevices::timedOutSwitch()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Promise already satisfied")));
     manager()->refreshDevices();
     const AudioDevice microphone = input(m_microphone);
-    manager()->setInputDevice(microphone);
+    const AudioDevice speakers = output(QStringLiteral("speakers"));
+    QVERIFY(manager()->setInputDevice(microphone));
+    QVERIFY(manager()->setOutputDevice(speakers));
     QSignalSpy inputChanged(manager(), &AudioManager::inputDeviceChanged);
+    QSignalSpy outputChanged(manager(), &AudioManager::outputDeviceChanged);
 
-    // The worker thread is busy beyond the switch's time: the switch is not reported.
+    TaskThread *worker = WebRTCCore::instance()->workerThread();
     std::atomic<bool> release{false};
-    WebRTCCore::instance()->workerThread()->post([&release]() {
+    worker->post([&release]() {
         while (!release.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish in time"));
-    manager()->setInputDevice(input(QStringLiteral("AudioLoopBack")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("recording device .* did not begin in time"));
+    QVERIFY(!manager()->setInputDevice(input(QStringLiteral("AudioLoopBack"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("playout device .* did not begin in time"));
+    QVERIFY(!manager()->setOutputDevice(output(QStringLiteral("headphones"))));
     QCOMPARE(inputChanged.size(), 0);
+    QCOMPARE(outputChanged.size(), 0);
     QCOMPARE(manager()->currentInputDevice(), microphone);
+    QCOMPARE(manager()->currentOutputDevice(), speakers);
+
+    // The thread runs what is queued after the busy task; the module stays on the devices the
+    // manager reports.
     release = true;
-    // Settle the module on the device the manager reports.
-    manager()->setInputDevice(microphone);
-    QCOMPARE(manager()->currentInputDevice(), microphone);
+    QVERIFY(asyncWithTimeout(worker, []() {}, 10000));
+    QCOMPARE(playoutSinkDevice(), QStringLiteral("speakers"));
+    auto *module = dynamic_cast<CustomAudioDeviceModuleImpl *>(WebRTCCore::instance()->audioDeviceModule().get());
+    QVERIFY(module);
+    GstElement *track = module->CreateRecordingSource();
+    QVERIFY(track);
+    gst_object_ref_sink(track);
+    const QString recorded = module->platformObject()->recordingSource();
+    gst_object_unref(track);
+    QCOMPARE(recorded, QStringLiteral("microphone"));
+    QCOMPARE(inputChanged.size(), 0);
+    QCOMPARE(outputChanged.size(), 0);
+}
+
+// The test server's microphone is a source with a fixed latency of two seconds: it hands over
+// that much sound at once, ahead of time. A track recording it gets all of it, keeping up with
+// its clock, not bits of sound between silences.
+void TestAudioDevices::fixedLatencySourceRecordedWhole()
+{
+    manager()->refreshDevices();
+    QVERIFY(manager()->setInputDevice(input(m_microphone)));
+    GstElement *pipeline = gst_pipeline_new(nullptr);
+    GstElement *track = WebRTCCore::instance()->audioDeviceModule()->CreateRecordingSource();
+    GstElement *sink = gst_element_factory_make("fakesink", nullptr);
+    QVERIFY(track && sink);
+    g_object_set(sink, "sync", FALSE, nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), track, sink, nullptr);
+    QVERIFY(gst_element_link(track, sink));
+    std::atomic<GstClockTime> carried{0};
+    GstPad *pad = gst_element_get_static_pad(sink, "sink");
+    gst_pad_add_probe(
+        pad, GST_PAD_PROBE_TYPE_BUFFER,
+        [](GstPad *, GstPadProbeInfo *info, gpointer data) {
+            if (GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info); GST_BUFFER_DURATION_IS_VALID(buffer))
+                *static_cast<std::atomic<GstClockTime> *>(data) += GST_BUFFER_DURATION(buffer);
+            return GST_PAD_PROBE_OK;
+        },
+        &carried, nullptr);
+    gst_object_unref(pad);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+
+    // Six seconds of sound come within well under twice that on the track's clock (the server
+    // dropping what its buffer cannot hold leaves a fifth to a half of it).
+    QTRY_VERIFY_WITH_TIMEOUT(carried.load() >= 6 * GST_SECOND, 60000);
+    GstClock *clock = gst_element_get_clock(pipeline);
+    const GstClockTime running = gst_clock_get_time(clock) - gst_element_get_base_time(pipeline);
+    gst_object_unref(clock);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    QVERIFY2(running < 10 * GST_SECOND, qPrintable(QStringLiteral("6 s of sound took %1 ms").arg(running / GST_MSECOND)));
 }
 
 void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void initStartsNamedThreads();
     void asyncWithTimeoutResults();
     void asyncWithTimeoutGivesUpAfterTimeout();
+    void asyncUnlessLateDropsQueuedTask();
     void workerExecutorRunsInOrder();
     void workerExecutorDestroy();
     void deinitStopsThreads();
@@ -138,8 +139,8 @@ void TestRtcCore::asyncWithTimeoutGivesUpAfterTimeout()
     std::atomic<bool> finished{false};
     QElapsedTimer timer;
     timer.start();
-    // The late task's refused result is logged on the thread, not a crash.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Raised exception performing peer task \\(with ResultType\\):"));
+    // The late task ends on the thread without a word (its result has nowhere to go).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Raised exception|Promise already satisfied")));
     const int result = asyncWithTimeout(
         worker,
         [&finished]() {
@@ -154,6 +155,64 @@ void TestRtcCore::asyncWithTimeoutGivesUpAfterTimeout()
     QTRY_VERIFY_WITH_TIMEOUT(finished.load(), 2000);
     // The thread goes on serving tasks.
     QCOMPARE(asyncWithTimeout(worker, []() { return 5; }, 0, 5000), 5);
+}
+
+// A task whose caller has given up is dropped while still queued, and waited for once begun.
+void TestRtcCore::asyncUnlessLateDropsQueuedTask()
+{
+    TaskThread *worker = WebRTCCore::instance()->signalingThread();
+    QVERIFY(worker);
+    std::atomic<bool> release{false};
+    std::atomic<bool> begun{false};
+    worker->post([&release, &begun]() {
+        begun = true;
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    QTRY_VERIFY(begun.load());
+
+    // Queued behind the busy task: given up and never run.
+    std::atomic<int> runs{0};
+    QCOMPARE(asyncUnlessLate<int>(
+                 worker,
+                 [&runs]() {
+                     ++runs;
+                     return 1;
+                 },
+                 -1000, -1, 200),
+             -1000);
+    release = true;
+    QVERIFY(asyncWithTimeout(worker, []() {}, 5000));
+    QCOMPARE(runs.load(), 0);
+
+    // Begun within the time but ending after it: waited for, and its own result comes back.
+    std::atomic<bool> lateBegun{false};
+    std::atomic<bool> lateRelease{false};
+    std::thread releaser([&lateBegun, &lateRelease]() {
+        while (!lateBegun.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        lateRelease = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const int late = asyncUnlessLate<int>(
+        worker,
+        [&lateBegun, &lateRelease]() {
+            lateBegun = true;
+            while (!lateRelease.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return 7;
+        },
+        -1000, -1, 1000);
+    const qint64 elapsed = timer.elapsed();
+    releaser.join();
+    QCOMPARE(late, 7);
+    QVERIFY2(elapsed > 1000, qPrintable(QString::number(elapsed)));
+
+    // A task that throws answers the failure value.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Raised exception performing peer task"));
+    QCOMPARE(asyncUnlessLate<int>(worker, []() -> int { throw std::runtime_error("broken"); }, -1000, -1, 5000), -1);
 }
 
 void TestRtcCore::workerExecutorRunsInOrder()

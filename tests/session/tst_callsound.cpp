@@ -3,10 +3,13 @@
 // environment's sound server: the computer plays a 1 kHz tone on the speakers (the default
 // sink), the microphone source gives 440 Hz. Sharing the computer's sound mutes the speakers
 // when the settings ask so and gives them their state back afterwards (also when the meeting
-// ends or the client closes); the microphone chosen is the one the call records from, also
-// when chosen during the call or when it goes away.
+// ends, the receiver ends the call or the client closes); the microphone chosen is the one the
+// call records from, also when chosen during the call or when it goes away; a choice the sound
+// layer does not take is not saved.
 #include "../net/fakesettings.h"
 #include "localcredentials.h"
+
+#include <logcapture.h>
 
 #include <app/appconfigurationmanager.h>
 #include <app/localaudio.h>
@@ -14,6 +17,7 @@
 #include <messaging/localclientmessenger.h>
 #include <obrtc/call.h>
 #include <obrtc/obrtc.h>
+#include <obrtc/taskthread.h>
 #include <obrtc/webrtccore.h>
 #include <receiversim.h>
 #include <session/client.h>
@@ -27,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using halcyon::Client;
 using halcyon::client::Connection;
@@ -250,6 +256,35 @@ private slots:
         QVERIFY(join());
     }
 
+    // The receiver ends the call while the computer's sound is shared: the speakers get their
+    // earlier state back.
+    void receiverEndsCallWhileSharing_data()
+    {
+        QTest::addColumn<bool>("mutedBefore");
+        QTest::newRow("playing before") << false;
+        QTest::newRow("muted before") << true;
+    }
+
+    void receiverEndsCallWhileSharing()
+    {
+        QFETCH(bool, mutedBefore);
+        setSinkMuted(kSpeakers, mutedBefore);
+        QVERIFY(shareSound(true));
+        QVERIFY(sinkMuted(kSpeakers));
+        m_sim->command(QJsonObject{{"cmd", "hang-up"}});
+        QTRY_VERIFY_WITH_TIMEOUT(obrtc::OBRtc::instance()->calls().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(connection()->status() != Connection::Connected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!halcyon::LocalAudio::instance()->outputMutedForSharing(), 10000);
+        QCOMPARE(sinkMuted(kSpeakers), mutedBefore);
+
+        if (connection()->status() != Connection::Idle) {
+            Client::instance()->disconnectFromMeeting();
+            QTRY_COMPARE_WITH_TIMEOUT(connection()->status(), Connection::Idle, 10000);
+        }
+        QCOMPARE(sinkMuted(kSpeakers), mutedBefore);
+        QVERIFY(join());
+    }
+
     // The microphone chosen is what the call records, before and during the call; when it goes
     // away the call records from the default one and the user is told.
     void chosenMicrophone()
@@ -280,6 +315,51 @@ private slots:
         QVERIFY(hears(440, 4));
         QCOMPARE(halcyon::SettingsManager::instance()->recordingDevice(), micName);
         connection()->setInputEnabled(false);
+    }
+
+    // A microphone or speaker the sound layer does not take leaves the saved choice and the
+    // device in use as they were.
+    void refusedChoiceNotSaved_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("workerBusy");
+        QTest::newRow("unlisted speaker") << false << QStringLiteral("USB Headset") << false;
+        QTest::newRow("unlisted microphone") << true << QStringLiteral("USB Microphone") << false;
+        // The RTC layer's worker thread does not get to the switch in time.
+        QTest::newRow("speaker not switched in time") << false << QStringLiteral("Headphones") << true;
+    }
+
+    void refusedChoiceNotSaved()
+    {
+        QFETCH(bool, input);
+        QFETCH(QString, device);
+        QFETCH(bool, workerBusy);
+        Client *client = Client::instance();
+        halcyon::LocalAudio *local = halcyon::LocalAudio::instance();
+        halcyon::SettingsManager *settings = halcyon::SettingsManager::instance();
+        auto current = [&] { return input ? local->inputDevice() : local->outputDevice(); };
+        auto saved = [&] { return input ? settings->recordingDevice() : settings->playoutDevice(); };
+        auto choose = [&](const QString &name) { input ? client->setInputDevice(name) : client->setOutputDevice(name); };
+        const QString inUse = current();
+        QVERIFY(!inUse.isEmpty());
+        choose(inUse);
+        QCOMPARE(saved(), inUse);
+
+        std::atomic<bool> release{false};
+        if (workerBusy) {
+            obrtc::WebRTCCore::instance()->workerThread()->post([&release]() {
+                while (!release.load())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            });
+        }
+        LogCapture log;
+        choose(device);
+        release = true;
+        QCOMPARE(log.count(QStringLiteral("could not be chosen")), 1);
+        QCOMPARE(log.count(QStringLiteral("did not begin in time")), workerBusy ? 1 : 0);
+        QCOMPARE(saved(), inUse);
+        QCOMPARE(current(), inUse);
     }
 
     // The client closes while the computer's sound is shared: the speakers play again.

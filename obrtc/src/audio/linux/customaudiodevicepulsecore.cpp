@@ -8,6 +8,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +21,13 @@ namespace {
 
 // What every audio track carries: 10 ms blocks of 48 kHz stereo 16-bit PCM.
 const char *const RecordingCaps = "audio/x-raw,format=S16LE,layout=interleaved,rate=48000,channels=2";
+
+// The capture stream's buffer at the server, for a source that hands over its sound as it comes;
+// and how far sound may run ahead of the tracks' clocks before they start again from "now".
+const gint64 CaptureBufferUs = 200000;
+const GstClockTime AheadLimit = GST_SECOND;
+// The longest buffer a source with a fixed latency gets.
+const gint64 MaxCaptureBufferUs = 10000000;
 
 // Copies UTF-8 text into a buffer of the module's name size, cut at a
 // character boundary and always terminated.
@@ -340,6 +348,7 @@ int32_t CustomAudioDevicePulseCore::initRecordingLocked()
         if (m_muteSpeakerOnLoopback)
             SetSpeakerMute(true);
         m_recordingSource = source;
+        m_aheadLimit = AheadLimit;
         m_recIsInitialized = true;
         qDebug() << "capture side is now initialized: what" << m_loopbackSink << "plays";
         return 0;
@@ -359,6 +368,12 @@ int32_t CustomAudioDevicePulseCore::initRecordingLocked()
     }
     GstElement *pulse = gst_bin_get_by_name(GST_BIN(pipeline), "source");
     g_object_set(pulse, "device", source.toUtf8().constData(), "client-name", "meeting-client", nullptr);
+    // A source with a fixed latency hands over that much sound at once (a generator even ahead of
+    // time): the stream's buffer must hold it twice over, or the server drops what does not fit
+    // and the tracks carry bits of sound between silences.
+    const gint64 fixedLatencyUs = m_control ? gint64(m_control->sourceFixedLatencyUs(source)) : 0;
+    const gint64 bufferUs = qBound(CaptureBufferUs, 2 * fixedLatencyUs, MaxCaptureBufferUs);
+    g_object_set(pulse, "buffer-time", bufferUs, nullptr);
     gst_object_unref(pulse);
     GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
     GstAppSinkCallbacks callbacks = {};
@@ -373,6 +388,7 @@ int32_t CustomAudioDevicePulseCore::initRecordingLocked()
     }
     m_recPipeline = pipeline;
     m_recordingSource = source;
+    m_aheadLimit = std::max<GstClockTime>(AheadLimit, GstClockTime(bufferUs) * GST_USECOND);
     m_recIsInitialized = true;
     qDebug() << "capture side is now initialized:" << source;
     return 0;
@@ -499,6 +515,7 @@ void CustomAudioDevicePulseCore::deliver(GstBuffer *buffer)
         // second): stamp the blocks back to back on each track's clock, and
         // start again from "now" after a gap.
         const GstClockTime duration = gst_util_uint64_scale(gst_buffer_get_size(buffer) / 4, GST_SECOND, 48000);
+        const GstClockTime aheadLimit = m_aheadLimit;
         for (auto it = m_consumers.begin(); it != m_consumers.end();) {
             gpointer source = g_weak_ref_get(&it->ref);
             if (!source) {
@@ -512,7 +529,7 @@ void CustomAudioDevicePulseCore::deliver(GstBuffer *buffer)
                 gst_object_unref(clock);
                 GstBuffer *copy = gst_buffer_copy(buffer);
                 if (!GST_CLOCK_TIME_IS_VALID(it->next) || it->next + 200 * GST_MSECOND < now
-                    || it->next > now + GST_SECOND) {
+                    || it->next > now + aheadLimit) {
                     it->next = now;
                     GST_BUFFER_FLAG_SET(copy, GST_BUFFER_FLAG_DISCONT);
                 }

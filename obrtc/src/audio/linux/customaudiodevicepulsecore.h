@@ -7,6 +7,7 @@
 
 #include <obrtc/gstincludes.h>
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -113,6 +114,9 @@ private:
     QString m_renderId;  // empty: the default sink
     QString m_loopbackSink;
     QString m_recordingSource;
+    // How far the recorded sound may run ahead of a track's clock (set with the stream, read
+    // by the stream's thread).
+    std::atomic<GstClockTime> m_aheadLimit{GST_SECOND};
     bool m_recIsInitialized = false;
     bool m_recording = false;
     bool m_playIsInitialized = false;
