@@ -1,13 +1,11 @@
 # ob_add_client(<target> <qml-folder>)
-# Builds the client program. The QML of <qml-folder> is served as qrc:/qml/..., the
+# Builds the client program: start-up (program/main.cpp) on the composition root, whose link line
+# (program/CMakeLists.txt) is the program's. The QML of <qml-folder> is served as qrc:/qml/..., the
 # component library as qrc:/CustomComponents/..., the TLS identities as qrc:/certificates/...
 # and the compiled translations as qrc:/translations/...
 function(ob_add_client target qmldir)
-  get_property(libs GLOBAL PROPERTY OB_CLIENT_LIBS)
   add_executable(${target} ${CMAKE_SOURCE_DIR}/program/main.cpp)
-  # Not linked to the web engine: its QML module loads it when a screen imports it.
-  target_link_libraries(${target} PRIVATE halcyon_program ${libs}
-    Qt6::Widgets Qt6::Quick Qt6::Qml)
+  target_link_libraries(${target} PRIVATE halcyon_program)
 
   ob_add_ui_resources(${target} ${qmldir})
 

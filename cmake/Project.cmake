@@ -1,10 +1,5 @@
 # Helpers shared by every folder.
 
-# Adds a library to what the client program links.
-function(ob_client_link)
-  set_property(GLOBAL APPEND PROPERTY OB_CLIENT_LIBS ${ARGN})
-endfunction()
-
 # ob_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>]
 #             [LABELS <labels...>] [TIMEOUT <seconds>] [LOCKS <resources...>]
 #             [PRIVATE_HEADERS <library prefixes...>])

@@ -11,10 +11,8 @@ and, with --source, when a file of the tree
     folder that wraps that library (tests/, bench/ and tools/ may include them);
   - includes a library header by anything but its prefixed name (<obrtc/call.h>, see
     tools/projectheaders.py; tools/include-by-prefix.py rewrites such lines);
-  - includes a header of a higher layer. The layers, lowest first:
-        platform, analytics -> obrtc -> app -> net, xmpp -> messaging -> remotecontrol,
-        whiteboard -> session -> media -> qml -> program
-    A folder includes headers of its own layer's folder and of lower layers only;
+  - includes a header of a higher layer. The layers are those of layers.txt at the top of the
+    project, lowest first. A folder includes headers of its own folder and of lower layers only;
   - a QML or JavaScript file of the interface (qml/, CustomComponents/) compares a state (a
     name ending in status, state, type, tool, error, reason or result) with a number, in an equality
     test or as a case label of a switch on it, instead of with the enumeration the C++ type
@@ -32,18 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import projectheaders  # noqa: E402
 
 # Folder -> layer. Folders of one layer do not include each other.
-LAYERS = {
-    "platform": 0, "analytics": 0,
-    "obrtc": 1,
-    "app": 2,
-    "net": 3, "xmpp": 3,
-    "messaging": 4,
-    "remotecontrol": 5, "whiteboard": 5,
-    "session": 6,
-    "media": 7,
-    "qml": 8,
-    "program": 9,
-}
+LAYERS = projectheaders.read_layers()
 EXEMPT = {"tests", "bench", "tools"}
 
 # Header prefixes of a wrapped library -> the folders that may include them.

@@ -12,9 +12,26 @@ ob_include_folder); tools/include-by-prefix.py and tools/check-layers.py read th
 import os
 import re
 
-# The library folders, lowest layer first (tools/check-layers.py holds their order).
-LIBRARY_FOLDERS = ("platform", "analytics", "obrtc", "app", "net", "xmpp", "messaging",
-                   "remotecontrol", "whiteboard", "session", "media", "qml", "program")
+# The file naming the library folders by layer, lowest first (one line a layer).
+LAYERS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "layers.txt")
+
+
+def read_layers(path=LAYERS_FILE):
+    """Library folder -> its layer (0 the lowest), in the order of the layer file."""
+    layers = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            number = len(set(layers.values()))
+            for folder in line.split():
+                layers[folder] = number
+    return layers
+
+
+# The library folders, lowest layer first.
+LIBRARY_FOLDERS = tuple(read_layers())
 # Folders inside a library's folder that are left out of its headers' names.
 HIDDEN_FOLDERS = ("src", "include")
 SKIPPED = {"build", "node_modules"}

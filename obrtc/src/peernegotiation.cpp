@@ -3,16 +3,13 @@
 #include <obrtc/gstincludes.h>
 #include <obrtc/peer.h>
 #include <obrtc/peerpipeline.h>
+#include <obrtc/peerthread.h>
 #include <obrtc/peertracks.h>
 #include <obrtc/receivetracks.h>
 #include <obrtc/codecfactory.h>
 #include <obrtc/sdpedits.h>
 #include <obrtc/sendtracks.h>
 #include <obrtc/webrtccore.h>
-
-#include <sys/eventfd.h>
-#include <cerrno>
-#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -195,9 +192,6 @@ PeerNegotiation::PeerNegotiation(PeerPipeline &connection, PeerTracks &tracks, P
     , m_setLocalDescriptionObserver(new SetLocalDescriptionObserver(this))
     , m_setRemoteDescriptionObserver(new SetRemoteDescriptionObserver(this))
 {
-    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    m_wake = new QSocketNotifier(m_wakeFd, QSocketNotifier::Read, this);
-    connect(m_wake, &QSocketNotifier::activated, this, &PeerNegotiation::takeBatches);
     connect(m_setLocalDescriptionObserver, &SetLocalDescriptionObserver::success, this,
             &PeerNegotiation::onSetLocalDescriptionSuccess);
     connect(m_setLocalDescriptionObserver, &SetLocalDescriptionObserver::failure, this,
@@ -208,13 +202,6 @@ PeerNegotiation::PeerNegotiation(PeerPipeline &connection, PeerTracks &tracks, P
             &PeerNegotiation::onSetRemoteDescriptionFailure);
     connect(&m_createSdpObserver, &CreateSDPObserver::success, this, &PeerNegotiation::onCreateSDPSuccess);
     connect(&m_createSdpObserver, &CreateSDPObserver::failure, this, &PeerNegotiation::onCreateSDPFailure);
-}
-
-PeerNegotiation::~PeerNegotiation()
-{
-    delete m_wake;
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
 }
 
 bool PeerNegotiation::settled() const
@@ -330,31 +317,15 @@ void PeerNegotiation::processActions(const QList<ActionWorker::Action *> &action
     QList<ActionWorker::Action> batch;
     for (const ActionWorker::Action *action : actions)
         batch << *action;
-    {
-        std::lock_guard<std::mutex> lock(m_inboxMutex);
-        m_inbox << batch;
-    }
-    const quint64 one = 1;
-    if (::write(m_wakeFd, &one, sizeof one) != sizeof one)
-        qWarning() << "Could not wake the peer's thread for a batch of" << batch.size() << "actions";
+    onPeerThread(this, [this, batch]() mutable { takeBatch(batch); });
 }
 
-void PeerNegotiation::takeBatches()
+void PeerNegotiation::takeBatch(QList<ActionWorker::Action> &batch)
 {
-    quint64 count = 0;
-    if (::read(m_wakeFd, &count, sizeof count) < 0 && errno != EAGAIN)
-        qWarning() << "Could not read the peer's wake-up counter";
-    QList<QList<ActionWorker::Action>> batches;
-    {
-        std::lock_guard<std::mutex> lock(m_inboxMutex);
-        batches.swap(m_inbox);
-    }
-    for (QList<ActionWorker::Action> &batch : batches) {
-        QList<ActionWorker::Action *> actions;
-        for (ActionWorker::Action &action : batch)
-            actions << &action;
-        applyActions(withoutCancelledPairs(actions));
-    }
+    QList<ActionWorker::Action *> actions;
+    for (ActionWorker::Action &action : batch)
+        actions << &action;
+    applyActions(withoutCancelledPairs(actions));
 }
 
 void PeerNegotiation::applyActions(const QList<const ActionWorker::Action *> &actions)

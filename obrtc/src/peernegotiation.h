@@ -8,10 +8,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
-#include <QSocketNotifier>
 #include <QString>
-
-#include <mutex>
 
 namespace obrtc {
 
@@ -28,7 +25,6 @@ class PeerNegotiation : public QObject
     Q_OBJECT
 public:
     PeerNegotiation(PeerPipeline &connection, PeerTracks &tracks, PeerConfig &config, QObject *parent = nullptr);
-    ~PeerNegotiation() override;
 
     int signalingState() const { return m_signalingState; }
     // Stable, and no exchange under way: no offer of ours being made, no remote one being taken.
@@ -79,8 +75,8 @@ private Q_SLOTS:
     void onSetRemoteDescriptionFailure(QString error);
 
 private:
-    // Runs the batches the action worker handed over.
-    void takeBatches();
+    // Runs a batch the action worker handed over.
+    void takeBatch(QList<ActionWorker::Action> &batch);
     void applyActions(const QList<const ActionWorker::Action *> &actions);
     // Applies the track changes deferred while an exchange was under way; true when one changed.
     bool applyDeferred();
@@ -107,13 +103,6 @@ private:
     PeerPipeline &m_connection;
     PeerTracks &m_tracks;
     PeerConfig &m_config;
-    // Batches from the action worker, and the wake-up that brings them to the peer's thread
-    // (an event counter: the worker never waits for the peer's thread, nor for Qt's event
-    // queues, whatever that thread is doing).
-    std::mutex m_inboxMutex;
-    QList<QList<ActionWorker::Action>> m_inbox;
-    int m_wakeFd = -1;
-    QSocketNotifier *m_wake = nullptr;
     bool m_negotiationNeededEnabled = true;
     bool m_renegotiationPending = false;
     bool m_tracksChanged = false;

@@ -4,6 +4,7 @@
 #include <obrtc/gstbin.h>
 #include <obrtc/gstincludes.h>
 #include <obrtc/peer.h>
+#include <obrtc/peerthread.h>
 #include <obrtc/proxy/proxyconfig.h>
 
 #include <QDebug>
@@ -11,13 +12,6 @@
 namespace obrtc {
 
 namespace {
-
-// Runs fn on the peer's thread.
-template <typename Fn>
-void onPeerThread(Peer *peer, Fn fn)
-{
-    QMetaObject::invokeMethod(peer, fn, Qt::QueuedConnection);
-}
 
 // An SCTP encoder whose send buffer is full waits in its sink pad for room
 // that a peer which went away never makes, and leaves that wait only on a

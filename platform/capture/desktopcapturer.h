@@ -66,9 +66,6 @@ struct DesktopCaptureOptions
 {
     static DesktopCaptureOptions CreateDefault() { return {}; }
 
-    // Choices of the original desktop back-ends; X11 capture has one back-end and ignores them.
-    bool allow_wgc_window_capturer = true;
-    bool allow_directx_capturer = false;
     // Draw the pointer into screen frames (used by DesktopAndCursorComposer).
     bool draw_cursor = true;
 };

@@ -1,7 +1,5 @@
 #include <obrtc/capturer/basevideocaptureimpl.h>
 
-#include <obrtc/capturer/desktopcaptureoptions.h>
-
 #include <QDebug>
 #include <QElapsedTimer>
 

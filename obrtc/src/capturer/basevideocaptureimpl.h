@@ -26,9 +26,6 @@ protected:
     bool errorReported = false;
 };
 
-// The options every screen and window capturer of the program is created with.
-platform::DesktopCaptureOptions desktopCaptureOptions();
-
 // Screen and window modules: a "CaptureThread" that captures one frame per frame interval,
 // scales it to fit the requested size and delivers it as ARGB.
 class DesktopCaptureModule : public BaseVideoCaptureImpl, public platform::DesktopCapturer::Callback

@@ -1,6 +1,5 @@
 #include <obrtc/capturer/capturesourcesmanager.h>
 
-#include <obrtc/capturer/basevideocaptureimpl.h>
 #include <obrtc/capturer/capturertracksource.h>
 #include <obrtc/videodevice.h>
 #include <obrtc/videosource.h>
@@ -67,7 +66,7 @@ void CaptureSourcesManager::run()
 static QMap<int, QSharedPointer<CaptureSource>> listSources(bool windowList)
 {
     QMap<int, QSharedPointer<CaptureSource>> result;
-    const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+    const platform::DesktopCaptureOptions options = platform::DesktopCaptureOptions::CreateDefault();
     auto capturer = windowList ? platform::DesktopCapturer::CreateWindowCapturer(options)
                                : platform::DesktopCapturer::CreateScreenCapturer(options);
     if (!capturer)

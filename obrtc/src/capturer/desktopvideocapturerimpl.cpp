@@ -31,7 +31,7 @@ void DesktopVideoCapturerImpl::createCapturerTask()
         if ((desktopCapturer = preparedCapturer())) {
             qDebug() << Q_FUNC_INFO << "taking the prepared desktop capturer";
         } else {
-            const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+            const platform::DesktopCaptureOptions options = platform::DesktopCaptureOptions::CreateDefault();
             qDebug() << Q_FUNC_INFO << "creating new desktop capturer";
             desktopCapturer = std::make_unique<platform::DesktopAndCursorComposer>(
                     createDesktopCapturer(&options), options);
@@ -70,7 +70,7 @@ void DesktopVideoCapturerImpl::OnCaptureResult(platform::DesktopCapturer::Result
         if (errorReported || sourceId == int(platform::DesktopCapturer::kFullDesktopScreenId))
             return;
         // Only a screen that has left the list is a failure; anything else may pass.
-        const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+        const platform::DesktopCaptureOptions options = platform::DesktopCaptureOptions::CreateDefault();
         auto lister = platform::DesktopCapturer::CreateScreenCapturer(options);
         platform::DesktopCapturer::SourceList sources;
         if (lister && lister->GetSourceList(&sources)) {

@@ -61,7 +61,7 @@ void ScreenCaptureReserve::prepare(QSize limit)
 void ScreenCaptureReserve::make(QSize limit, std::unique_ptr<platform::DesktopCapturer> &made,
                                 std::vector<std::shared_ptr<I420Buffer>> &pictures)
 {
-    const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+    const platform::DesktopCaptureOptions options = platform::DesktopCaptureOptions::CreateDefault();
     auto capturer = std::make_unique<platform::DesktopAndCursorComposer>(
             platform::DesktopCapturer::CreateScreenCapturer(options), options);
     platform::DesktopCapturer::SourceList screens;

@@ -18,7 +18,7 @@ WindowVideoCaptureImpl::~WindowVideoCaptureImpl()
 
 int WindowVideoCaptureImpl::Init(const char *)
 {
-    const platform::DesktopCaptureOptions options = desktopCaptureOptions();
+    const platform::DesktopCaptureOptions options = platform::DesktopCaptureOptions::CreateDefault();
     qDebug() << Q_FUNC_INFO << "!!! creating new window capturer with Id:" << sourceId;
     desktopCapturer = createDesktopCapturer(&options);
     capturerStarted = false;
