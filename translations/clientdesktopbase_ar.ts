@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>عرض الشبكة نشط حاليًا، لذا تم تعطيل عرض هذا العنصر. إذا كنت بحاجة إلى عرض هذا العنصر، فستحتاج أولاً إلى الخروج من عرض الشبكة.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>إعدادات الخادم الوكيل غير مستخدمة</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>تعذّر استخدام إعدادات الخادم الوكيل المحفوظة: %1. إلى أن تعمل، يتصل التطبيق بدون خادم وكيل. يتم الاحتفاظ بالإعدادات؛ وتتم تجربتها مرة أخرى عند تغيّر الشبكة، ويمكن التحقق منها ضمن الإعدادات.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>إنها غير مكتملة</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>تعذّر تنزيل البرنامج النصي للتكوين التلقائي</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>تعذّر تشغيل البرنامج النصي للتكوين التلقائي (فيه أخطاء، أو استغرق وقتًا طويلاً جدًا أو استهلك ذاكرة كبيرة جدًا)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>تعذّر الوصول إلى الخادم الوكيل</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>يطلب الخادم الوكيل اسم مستخدم وكلمة مرور</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>لم يقبل الخادم الوكيل اسم المستخدم وكلمة المرور</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Confieu en la identitat nova només si sabeu per què ha canviat.</translation>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>La vista de quadrícula està activa, per tant la presentació d’aquest element està desactivada. Si has de presentar aquest element, primer hauràs de sortir de la vista de quadrícula.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>No s&apos;utilitza la configuració del servidor intermediari</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>No s&apos;ha pogut utilitzar la configuració del servidor intermediari desada: %1. Mentre no funcioni, l&apos;aplicació es connecta sense servidor intermediari. La configuració es conserva; es torna a provar quan canvia la xarxa i la podeu revisar a Configuració.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>està incompleta</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>no s&apos;ha pogut baixar l&apos;script de configuració automàtica</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>no s&apos;ha pogut executar l&apos;script de configuració automàtica (té errors, o ha trigat massa o ha fet servir massa memòria)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>no s&apos;ha pogut contactar amb el servidor intermediari</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>el servidor intermediari demana un nom d&apos;usuari i una contrasenya</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>el servidor intermediari no ha acceptat el nom d&apos;usuari i la contrasenya</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Nové identitě důvěřujte, jen pokud víte, proč se změnila.</translation>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Je aktivní zobrazení mřížky, proto je prezentování této položky vypnuté. Chcete-li tuto položku prezentovat, nejprve opusťte zobrazení mřížky.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Nastavení proxy se nepoužívá</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Uložené nastavení proxy nelze použít: %1. Dokud nebude fungovat, aplikace se připojuje bez proxy. Nastavení zůstává uložené; při změně sítě se zkusí znovu a můžete ho zkontrolovat v Nastavení.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>je neúplné</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>skript automatické konfigurace se nepodařilo stáhnout</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>skript automatické konfigurace se nepodařilo spustit (obsahuje chyby nebo trval příliš dlouho či spotřeboval příliš mnoho paměti)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>k proxy se nepodařilo připojit</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxy vyžaduje uživatelské jméno a heslo</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxy nepřijala uživatelské jméno a heslo</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Stol kun på den nye identitet, hvis du ved, hvorfor den er ændret.</translatio
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Gittervisning er aktiv, så præsentation af dette element er deaktiveret. Hvis du skal præsentere elementet, skal du først forlade gittervisningen.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Proxyindstillingerne bruges ikke</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>De gemte proxyindstillinger kunne ikke bruges: %1. Indtil de virker, forbinder appen uden proxy. Indstillingerne bevares; de prøves igen, når netværket skifter, og kan kontrolleres under Indstillinger.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>de er ufuldstændige</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>scriptet til automatisk konfiguration kunne ikke hentes</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>scriptet til automatisk konfiguration kunne ikke køres (det indeholder fejl, eller det tog for lang tid eller brugte for meget hukommelse)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>proxyen kunne ikke nås</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxyen kræver et brugernavn og en adgangskode</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxyen accepterede ikke brugernavnet og adgangskoden</translation>
+    </message>
 </context>
 </TS>

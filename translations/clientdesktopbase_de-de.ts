@@ -1310,5 +1310,37 @@ Vertrauen Sie der neuen Identität nur, wenn Sie wissen, warum sie sich geänder
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Die Rasteransicht ist gerade aktiv, daher ist das Präsentieren dieses Elements deaktiviert. Wenn Sie dieses Element präsentieren möchten, müssen Sie zuerst die Rasteransicht verlassen.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Proxy-Einstellungen werden nicht verwendet</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Die gespeicherten Proxy-Einstellungen konnten nicht verwendet werden: %1. Bis sie funktionieren, verbindet sich die Anwendung ohne Proxy. Die Einstellungen bleiben erhalten; sie werden erneut ausprobiert, wenn sich das Netzwerk ändert, und können unter „Einstellungen“ überprüft werden.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>sie sind unvollständig</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>das Skript für automatische Konfiguration konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>das Skript für automatische Konfiguration konnte nicht ausgeführt werden (es enthält Fehler oder hat zu lange gebraucht oder zu viel Speicher belegt)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>der Proxy war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>der Proxy verlangt einen Benutzernamen und ein Passwort</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>der Proxy hat Benutzername und Passwort nicht akzeptiert</translation>
+    </message>
 </context>
 </TS>

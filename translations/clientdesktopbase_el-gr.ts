@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Η προβολή πλέγματος είναι ενεργή, οπότε η παρουσίαση αυτού του στοιχείου είναι απενεργοποιημένη. Για να παρουσιάσετε αυτό το στοιχείο, πρέπει πρώτα να βγείτε από την προβολή πλέγματος.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Οι ρυθμίσεις proxy δεν χρησιμοποιούνται</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Δεν ήταν δυνατή η χρήση των αποθηκευμένων ρυθμίσεων proxy: %1. Μέχρι να λειτουργήσουν, η εφαρμογή συνδέεται χωρίς proxy. Οι ρυθμίσεις διατηρούνται· δοκιμάζονται ξανά όταν αλλάζει το δίκτυο και μπορείτε να τις ελέγξετε στις Ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>είναι ελλιπείς</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>δεν ήταν δυνατή η λήψη του σεναρίου αυτόματων ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>δεν ήταν δυνατή η εκτέλεση του σεναρίου αυτόματων ρυθμίσεων (περιέχει σφάλματα ή χρειάστηκε υπερβολικά πολύ χρόνο ή μνήμη)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>δεν ήταν δυνατή η σύνδεση με τον proxy</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>ο proxy ζητά όνομα χρήστη και κωδικό πρόσβασης</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>ο proxy δεν αποδέχτηκε το όνομα χρήστη και τον κωδικό πρόσβασης</translation>
+    </message>
 </context>
 </TS>

@@ -1132,7 +1132,7 @@ Trust the new identity only if you know why it changed.</translation>
     </message>
     <message>
         <source>This cannot be undone, all participants&apos; annotations will be removed</source>
-        <translation>This cannot be undone, all participants' annotations will be removed</translation>
+        <translation>This cannot be undone, all participants&apos; annotations will be removed</translation>
     </message>
     <message>
         <source>Share files and web links with other participants</source>
@@ -1308,7 +1308,39 @@ Trust the new identity only if you know why it changed.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
-        <translation>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you'll first need to exit Grid view.</translation>
+        <translation>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</translation>
+    </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Proxy settings not in use</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>they are incomplete</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>the auto configuration script could not be downloaded</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>the proxy could not be reached</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>the proxy asks for a username and password</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>the proxy did not accept the username and password</translation>
     </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Confía en la nueva identidad solo si sabes por qué ha cambiado.</translation>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>La vista de cuadrícula está activa, por lo que la presentación de este elemento está desactivada. Si necesitas presentarlo, primero tendrás que salir de la vista de cuadrícula.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>No se usa la configuración del proxy</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>No se ha podido usar la configuración del proxy guardada: %1. Mientras no funcione, la aplicación se conecta sin proxy. La configuración se conserva; se vuelve a probar cuando cambia la red y puedes revisarla en Configuración.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>está incompleta</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>no se ha podido descargar el script de configuración automática</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>no se ha podido ejecutar el script de configuración automática (tiene errores, o ha tardado demasiado o ha usado demasiada memoria)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>no se ha podido contactar con el proxy</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>el proxy pide un nombre de usuario y una contraseña</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>el proxy no ha aceptado el nombre de usuario y la contraseña</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Usaldage uut identiteeti ainult siis, kui teate, miks see muutus.</translation>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Ruudustikuvaade on aktiivne, seega on selle üksuse esitlemine keelatud. Kui peate seda üksust esitlema, väljuge esmalt ruudustikuvaatest.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Puhverserveri sätteid ei kasutata</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Salvestatud puhverserveri sätteid ei saanud kasutada: %1. Kuni need ei tööta, loob rakendus ühenduse ilma puhverserverita. Sätted säilitatakse; neid proovitakse uuesti, kui võrk muutub, ja neid saab kontrollida jaotises Sätted.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>need on puudulikud</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>automaatse konfigureerimise skripti ei saanud alla laadida</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>automaatse konfigureerimise skripti ei saanud käivitada (selles on vigu või selle käitamine võttis liiga kaua aega või liiga palju mälu)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>puhverserveriga ei saanud ühendust</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>puhverserver nõuab kasutajanime ja parooli</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>puhverserver ei aktsepteerinud kasutajanime ja parooli</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Luota uuteen identiteettiin vain, jos tiedät, miksi se on muuttunut.</translati
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Ruudukkonäkymä on käytössä, joten tämän kohteen esittäminen on poistettu käytöstä. Jos haluat esittää kohteen, poistu ensin ruudukkonäkymästä.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Välityspalvelimen asetukset eivät ole käytössä</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Tallennettuja välityspalvelimen asetuksia ei voitu käyttää: %1. Kunnes ne toimivat, sovellus muodostaa yhteyden ilman välityspalvelinta. Asetukset säilytetään; niitä kokeillaan uudelleen, kun verkko vaihtuu, ja ne voi tarkistaa kohdassa Asetukset.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>ne ovat puutteelliset</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>automaattisen määrityksen komentosarjaa ei voitu ladata</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>automaattisen määrityksen komentosarjaa ei voitu suorittaa (siinä on virheitä, tai sen suorittaminen kesti liian kauan tai vei liikaa muistia)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>välityspalvelimeen ei saatu yhteyttä</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>välityspalvelin vaatii käyttäjänimen ja salasanan</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>välityspalvelin ei hyväksynyt käyttäjänimeä ja salasanaa</translation>
+    </message>
 </context>
 </TS>

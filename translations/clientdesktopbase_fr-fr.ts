@@ -1310,5 +1310,37 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>La vue en grille est active, la présentation de cet élément est donc désactivée. Pour présenter cet élément, vous devez d’abord quitter la vue en grille.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Paramètres du proxy non utilisés</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Les paramètres du proxy enregistrés n&apos;ont pas pu être utilisés : %1. Tant qu&apos;ils ne fonctionnent pas, l&apos;application se connecte sans proxy. Les paramètres sont conservés ; ils seront de nouveau essayés lorsque le réseau changera et peuvent être vérifiés dans Paramètres.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>ils sont incomplets</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>le script de configuration automatique n&apos;a pas pu être téléchargé</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>le script de configuration automatique n&apos;a pas pu être exécuté (il contient des erreurs, ou il a pris trop de temps ou trop de mémoire)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>le proxy n&apos;a pas pu être joint</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>le proxy demande un nom d&apos;utilisateur et un mot de passe</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>le proxy n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>ग्रिड व्यू अभी सक्रिय है, इसलिए इस आइटम को प्रस्तुत करना अक्षम है। यदि आपको यह आइटम प्रस्तुत करना है, तो पहले ग्रिड व्यू से बाहर निकलें।</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>प्रॉक्सी सेटिंग्स उपयोग में नहीं हैं</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>सहेजी गई प्रॉक्सी सेटिंग्स का उपयोग नहीं किया जा सका: %1। जब तक वे काम नहीं करतीं, ऐप्लिकेशन बिना प्रॉक्सी के कनेक्ट होता है। सेटिंग्स रखी जाती हैं; नेटवर्क बदलने पर उन्हें फिर से आज़माया जाता है, और उन्हें सेटिंग्स में जाँचा जा सकता है।</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>वे अधूरी हैं</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>ऑटो कॉन्फ़िगरेशन स्क्रिप्ट डाउनलोड नहीं की जा सकी</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>ऑटो कॉन्फ़िगरेशन स्क्रिप्ट चलाई नहीं जा सकी (उसमें त्रुटियाँ हैं, या उसने बहुत अधिक समय या बहुत अधिक मेमोरी ली)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>प्रॉक्सी तक नहीं पहुँचा जा सका</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>प्रॉक्सी उपयोगकर्ता नाम और पासवर्ड माँग रहा है</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>प्रॉक्सी ने उपयोगकर्ता नाम और पासवर्ड स्वीकार नहीं किया</translation>
+    </message>
 </context>
 </TS>

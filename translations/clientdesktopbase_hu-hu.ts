@@ -1310,5 +1310,37 @@ Csak akkor bízzon meg az új identitásban, ha tudja, miért változott meg.</t
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>A rácsnézet aktív, ezért ennek az elemnek a bemutatása le van tiltva. Ha be kell mutatnia ezt az elemet, előbb lépjen ki a rácsnézetből.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>A proxybeállítások nincsenek használatban</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>A mentett proxybeállításokat nem sikerült használni: %1. Amíg nem működnek, az alkalmazás proxy nélkül csatlakozik. A beállítások megmaradnak; hálózatváltáskor az alkalmazás újra megpróbálja őket, és a Beállítások között ellenőrizhetők.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>hiányosak</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>az automatikus konfigurációs parancsfájlt nem sikerült letölteni</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>az automatikus konfigurációs parancsfájlt nem sikerült futtatni (hibás, vagy túl sokáig futott, illetve túl sok memóriát használt)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>a proxy nem érhető el</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>a proxy felhasználónevet és jelszót kér</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>a proxy nem fogadta el a felhasználónevet és a jelszót</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Considera attendibile la nuova identità solo se sai perché è cambiata.</trans
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>La vista a griglia è attiva, quindi la presentazione di questo elemento è disattivata. Per presentarlo devi prima uscire dalla vista a griglia.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Impostazioni del proxy non in uso</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Non è stato possibile usare le impostazioni del proxy salvate: %1. Finché non funzioneranno, l&apos;applicazione si connette senza proxy. Le impostazioni vengono conservate; vengono riprovate quando cambia la rete e puoi controllarle in Impostazioni.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>sono incomplete</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>non è stato possibile scaricare lo script di configurazione automatica</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>non è stato possibile eseguire lo script di configurazione automatica (contiene errori, oppure ha richiesto troppo tempo o troppa memoria)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>non è stato possibile raggiungere il proxy</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>il proxy richiede un nome utente e una password</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>il proxy non ha accettato il nome utente e la password</translation>
+    </message>
 </context>
 </TS>

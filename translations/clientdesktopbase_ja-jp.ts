@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>グリッド表示が有効なため、このアイテムの表示は無効になっています。このアイテムを表示するには、まずグリッド表示を終了してください。</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>プロキシ設定は使用されていません</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>保存されたプロキシ設定を使用できませんでした: %1。設定が機能するまで、アプリケーションはプロキシを使用せずに接続します。設定は保持され、ネットワークが変わると再試行されます。[設定] で確認できます。</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>設定が不完全です</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>自動構成スクリプトをダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>自動構成スクリプトを実行できませんでした (エラーがあるか、時間がかかりすぎたか、メモリを使いすぎました)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>プロキシに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>プロキシでユーザー名とパスワードが必要です</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>プロキシでユーザー名とパスワードが受け入れられませんでした</translation>
+    </message>
 </context>
 </TS>

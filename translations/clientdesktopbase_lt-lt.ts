@@ -1310,5 +1310,37 @@ Pasitikėkite nauja tapatybe tik tada, jei žinote, kodėl ji pasikeitė.</trans
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Įjungtas tinklelio rodinys, todėl šio elemento pristatymas išjungtas. Jei reikia pristatyti šį elementą, pirmiausia išeikite iš tinklelio rodinio.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Tarpinio serverio nustatymai nenaudojami</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Išsaugotų tarpinio serverio nustatymų nepavyko panaudoti: %1. Kol jie neveiks, programa jungiasi be tarpinio serverio. Nustatymai išsaugomi; pasikeitus tinklui jie bandomi iš naujo, o patikrinti juos galima skiltyje „Nustatymai“.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>jie neišsamūs</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>nepavyko atsisiųsti automatinės konfigūracijos scenarijaus</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>nepavyko paleisti automatinės konfigūracijos scenarijaus (jame yra klaidų arba jis veikė per ilgai ar naudojo per daug atminties)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>nepavyko pasiekti tarpinio serverio</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>tarpinis serveris reikalauja vartotojo vardo ir slaptažodžio</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>tarpinis serveris nepriėmė vartotojo vardo ir slaptažodžio</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Stol bare på den nye identiteten hvis du vet hvorfor den er endret.</translatio
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Rutenettvisning er aktiv, så presentasjon av dette elementet er deaktivert. Hvis du må presentere elementet, må du først gå ut av rutenettvisningen.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Proxyinnstillingene brukes ikke</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>De lagrede proxyinnstillingene kunne ikke brukes: %1. Inntil de virker, kobler appen til uten proxy. Innstillingene beholdes; de prøves på nytt når nettverket endres, og kan kontrolleres under Innstillinger.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>de er ufullstendige</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>skriptet for automatisk konfigurasjon kunne ikke lastes ned</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>skriptet for automatisk konfigurasjon kunne ikke kjøres (det har feil, eller det brukte for lang tid eller for mye minne)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>proxyen kunne ikke nås</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxyen krever brukernavn og passord</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxyen godtok ikke brukernavnet og passordet</translation>
+    </message>
 </context>
 </TS>

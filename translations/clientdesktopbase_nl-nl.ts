@@ -1310,5 +1310,37 @@ Vertrouw de nieuwe identiteit alleen als je weet waarom deze is gewijzigd.</tran
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>De rasterweergave is actief, dus het presenteren van dit item is uitgeschakeld. Als je dit item wilt presenteren, moet je eerst de rasterweergave verlaten.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Proxyinstellingen niet in gebruik</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>De opgeslagen proxyinstellingen konden niet worden gebruikt: %1. Zolang ze niet werken, maakt de app verbinding zonder proxy. De instellingen blijven bewaard; ze worden opnieuw geprobeerd wanneer het netwerk verandert en je kunt ze controleren onder Instellingen.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>ze zijn onvolledig</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>het script voor automatische configuratie kon niet worden gedownload</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>het script voor automatische configuratie kon niet worden uitgevoerd (het bevat fouten, of het duurde te lang of gebruikte te veel geheugen)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>de proxy was niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>de proxy vraagt om een gebruikersnaam en wachtwoord</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>de proxy heeft de gebruikersnaam en het wachtwoord niet geaccepteerd</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Stol berre på den nye identiteten viss du veit kvifor han er endra.</translatio
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Rutenettvising er aktiv, så presentasjon av dette elementet er deaktivert. Viss du må presentere elementet, må du først gå ut av rutenettvisinga.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Proxyinnstillingane blir ikkje brukte</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Dei lagra proxyinnstillingane kunne ikkje brukast: %1. Til dei verkar, koplar appen til utan proxy. Innstillingane blir tekne vare på; dei blir prøvde på nytt når nettverket endrar seg, og kan kontrollerast under Innstillingar.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>dei er ufullstendige</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>skriptet for automatisk konfigurasjon kunne ikkje lastast ned</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>skriptet for automatisk konfigurasjon kunne ikkje køyrast (det har feil, eller det brukte for lang tid eller for mykje minne)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>proxyen kunne ikkje nåast</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxyen krev brukarnamn og passord</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxyen godtok ikkje brukarnamnet og passordet</translation>
+    </message>
 </context>
 </TS>

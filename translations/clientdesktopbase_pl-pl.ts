@@ -1310,5 +1310,37 @@ Ufaj nowej tożsamości tylko wtedy, gdy wiesz, dlaczego się zmieniła.</transl
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Widok siatki jest aktywny, więc prezentowanie tego elementu jest wyłączone. Aby zaprezentować ten element, najpierw zamknij widok siatki.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Ustawienia serwera proxy nie są używane</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Nie można użyć zapisanych ustawień serwera proxy: %1. Dopóki nie zaczną działać, aplikacja łączy się bez serwera proxy. Ustawienia zostają zachowane; są ponownie wypróbowywane po zmianie sieci i można je sprawdzić w sekcji Ustawienia.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>są niekompletne</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>nie można pobrać skryptu automatycznej konfiguracji</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>nie można uruchomić skryptu automatycznej konfiguracji (zawiera błędy albo działał zbyt długo lub zużył zbyt dużo pamięci)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>nie można połączyć się z serwerem proxy</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>serwer proxy wymaga nazwy użytkownika i hasła</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>serwer proxy nie zaakceptował nazwy użytkownika i hasła</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Confie na nova identidade apenas se souber porque mudou.</translation>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>A vista em grelha está ativa, por isso a apresentação deste item está desativada. Se precisar de apresentar este item, terá primeiro de sair da vista em grelha.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Definições de proxy não utilizadas</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Não foi possível utilizar as definições de proxy guardadas: %1. Enquanto não funcionarem, a aplicação liga-se sem proxy. As definições são mantidas; voltam a ser testadas quando a rede muda e podem ser verificadas em Definições.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>estão incompletas</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>não foi possível transferir o script de configuração automática</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>não foi possível executar o script de configuração automática (tem erros, ou demorou demasiado tempo ou usou demasiada memória)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>não foi possível contactar o proxy</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>o proxy pede um nome de utilizador e uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>o proxy não aceitou o nome de utilizador e a palavra-passe</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Aveți încredere în noua identitate numai dacă știți de ce s-a schimbat.</t
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Vizualizarea grilă este activă, așa că prezentarea acestui element este dezactivată. Dacă trebuie să prezentați acest element, ieșiți mai întâi din vizualizarea grilă.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Setările proxy nu sunt utilizate</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Setările proxy salvate nu au putut fi utilizate: %1. Până când vor funcționa, aplicația se conectează fără proxy. Setările sunt păstrate; sunt încercate din nou când se schimbă rețeaua și pot fi verificate în Setări.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>sunt incomplete</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>scriptul de configurare automată nu a putut fi descărcat</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>scriptul de configurare automată nu a putut fi rulat (conține erori sau a durat prea mult ori a folosit prea multă memorie)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>proxy-ul nu a putut fi contactat</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxy-ul cere un nume de utilizator și o parolă</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxy-ul nu a acceptat numele de utilizator și parola</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Сейчас включён режим сетки, поэтому показ этого элемента отключён. Чтобы показать этот элемент, сначала выйдите из режима сетки.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Параметры прокси-сервера не используются</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Не удалось использовать сохранённые параметры прокси-сервера: %1. Пока они не заработают, приложение подключается без прокси-сервера. Параметры сохраняются; при смене сети приложение снова попробует их применить, а проверить их можно в разделе «Настройки».</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>они неполные</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>не удалось загрузить сценарий автоматической настройки</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>не удалось выполнить сценарий автоматической настройки (в нём есть ошибки либо он выполнялся слишком долго или занял слишком много памяти)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>прокси-сервер недоступен</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>прокси-сервер запрашивает имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>прокси-сервер не принял имя пользователя и пароль</translation>
+    </message>
 </context>
 </TS>

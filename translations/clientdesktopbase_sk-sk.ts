@@ -1310,5 +1310,37 @@ Novej identite dôverujte, iba ak viete, prečo sa zmenila.</translation>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Je aktívne zobrazenie mriežky, preto je prezentovanie tejto položky vypnuté. Ak chcete túto položku prezentovať, najprv ukončite zobrazenie mriežky.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Nastavenia proxy sa nepoužívajú</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Uložené nastavenia proxy sa nepodarilo použiť: %1. Kým nebudú fungovať, aplikácia sa pripája bez proxy. Nastavenia zostávajú uložené; pri zmene siete sa vyskúšajú znova a môžete ich skontrolovať v časti Nastavenia.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>sú neúplné</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>skript automatickej konfigurácie sa nepodarilo stiahnuť</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>skript automatickej konfigurácie sa nepodarilo spustiť (obsahuje chyby alebo trval príliš dlho či spotreboval príliš veľa pamäte)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>k proxy sa nepodarilo pripojiť</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxy vyžaduje používateľské meno a heslo</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxy neprijala používateľské meno a heslo</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Novi identiteti zaupajte le, če veste, zakaj se je spremenila.</translation>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Pogled mreže je aktiven, zato je predstavljanje tega elementa onemogočeno. Če morate predstaviti ta element, najprej zapustite pogled mreže.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Nastavitve posredniškega strežnika niso v uporabi</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Shranjenih nastavitev posredniškega strežnika ni bilo mogoče uporabiti: %1. Dokler ne bodo delovale, se aplikacija povezuje brez posredniškega strežnika. Nastavitve ostanejo shranjene; znova se preizkusijo ob spremembi omrežja, preverite pa jih lahko v razdelku Nastavitve.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>so nepopolne</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>skripta za samodejno konfiguracijo ni bilo mogoče prenesti</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>skripta za samodejno konfiguracijo ni bilo mogoče zagnati (vsebuje napake ali pa se je izvajal predolgo oziroma porabil preveč pomnilnika)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>posredniškega strežnika ni bilo mogoče doseči</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>posredniški strežnik zahteva uporabniško ime in geslo</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>posredniški strežnik ni sprejel uporabniškega imena in gesla</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Lita bara på den nya identiteten om du vet varför den har ändrats.</translati
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Rutnätsvyn är aktiv, så presentation av det här objektet är inaktiverad. Om du behöver presentera objektet måste du först lämna rutnätsvyn.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Proxyinställningarna används inte</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>De sparade proxyinställningarna kunde inte användas: %1. Tills de fungerar ansluter appen utan proxy. Inställningarna sparas; de prövas igen när nätverket ändras och kan kontrolleras under Inställningar.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>de är ofullständiga</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>skriptet för automatisk konfiguration kunde inte hämtas</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>skriptet för automatisk konfiguration kunde inte köras (det innehåller fel, eller det tog för lång tid eller för mycket minne)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>proxyn kunde inte nås</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxyn kräver ett användarnamn och ett lösenord</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxyn godtog inte användarnamnet och lösenordet</translation>
+    </message>
 </context>
 </TS>

@@ -1272,7 +1272,7 @@ Yeni kimliğe yalnızca neden değiştiğini biliyorsanız güvenin.</translatio
     </message>
     <message>
         <source>Website url</source>
-        <translation>Web sitesi URL'si</translation>
+        <translation>Web sitesi URL&apos;si</translation>
     </message>
     <message>
         <source>This doesn’t look like a valid web link. Please try again</source>
@@ -1309,6 +1309,38 @@ Yeni kimliğe yalnızca neden değiştiğini biliyorsanız güvenin.</translatio
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Izgara görünümü şu anda etkin olduğundan bu öğenin sunumu devre dışı. Bu öğeyi sunmanız gerekiyorsa önce Izgara görünümünden çıkmanız gerekir.</translation>
+    </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Ara sunucu ayarları kullanılmıyor</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Kaydedilen ara sunucu ayarları kullanılamadı: %1. Ayarlar çalışana kadar uygulama ara sunucu olmadan bağlanır. Ayarlar saklanır; ağ değiştiğinde yeniden denenir ve Ayarlar bölümünden kontrol edilebilir.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>ayarlar eksik</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>otomatik yapılandırma betiği indirilemedi</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>otomatik yapılandırma betiği çalıştırılamadı (hatalar içeriyor ya da çok uzun sürdü veya çok fazla bellek kullandı)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>ara sunucuya ulaşılamadı</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>ara sunucu kullanıcı adı ve parola istiyor</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>ara sunucu kullanıcı adını ve parolayı kabul etmedi</translation>
     </message>
 </context>
 </TS>

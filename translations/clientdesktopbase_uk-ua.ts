@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Зараз увімкнено режим сітки, тому показ цього елемента вимкнено. Щоб показати цей елемент, спершу вийдіть із режиму сітки.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Параметри проксі-сервера не використовуються</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Не вдалося використати збережені параметри проксі-сервера: %1. Доки вони не запрацюють, програма підключається без проксі-сервера. Параметри зберігаються; у разі зміни мережі програма знову спробує їх застосувати, а перевірити їх можна в розділі «Налаштування».</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>вони неповні</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>не вдалося завантажити сценарій автоматичного налаштування</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>не вдалося виконати сценарій автоматичного налаштування (він містить помилки або виконувався надто довго чи використав надто багато пам’яті)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>проксі-сервер недоступний</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>проксі-сервер вимагає ім’я користувача та пароль</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>проксі-сервер не прийняв ім’я користувача та пароль</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,37 @@ Chỉ tin cậy danh tính mới nếu bạn biết lý do nó thay đổi.</tra
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>Chế độ xem lưới đang bật nên việc trình chiếu mục này bị tắt. Nếu cần trình chiếu mục này, trước tiên bạn cần thoát chế độ xem lưới.</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>Không dùng cài đặt proxy</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>Không thể sử dụng cài đặt proxy đã lưu: %1. Cho đến khi cài đặt hoạt động, ứng dụng sẽ kết nối mà không qua proxy. Cài đặt vẫn được giữ lại; chúng sẽ được thử lại khi mạng thay đổi và có thể được kiểm tra trong Cài đặt.</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>cài đặt chưa đầy đủ</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>không thể tải xuống tập lệnh cấu hình tự động</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>không thể chạy tập lệnh cấu hình tự động (tập lệnh có lỗi, hoặc chạy quá lâu hay dùng quá nhiều bộ nhớ)</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>không thể kết nối tới proxy</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>proxy yêu cầu tên người dùng và mật khẩu</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>proxy không chấp nhận tên người dùng và mật khẩu</translation>
+    </message>
 </context>
 </TS>

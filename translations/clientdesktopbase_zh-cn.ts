@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>网格视图当前处于活动状态，因此已禁用此项目的展示。如需展示此项目，请先退出网格视图。</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>未使用代理设置</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>无法使用已保存的代理设置：%1。在这些设置可用之前，应用程序将不通过代理进行连接。设置会被保留；网络发生变化时会再次尝试，并可在“设置”中检查。</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>设置不完整</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>无法下载自动配置脚本</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>无法运行自动配置脚本（脚本有错误，或运行时间过长、占用内存过多）</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>无法连接到代理</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>代理要求提供用户名和密码</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>代理未接受该用户名和密码</translation>
+    </message>
 </context>
 </TS>

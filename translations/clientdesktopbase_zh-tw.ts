@@ -1310,5 +1310,37 @@ Trust the new identity only if you know why it changed.</source>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
         <translation>格狀檢視目前為使用中，因此已停用此項目的展示。如需展示此項目，請先結束格狀檢視。</translation>
     </message>
+    <message>
+        <source>Proxy settings not in use</source>
+        <translation>未使用 Proxy 設定</translation>
+    </message>
+    <message>
+        <source>The saved proxy settings could not be used: %1. Until they work, the app connects without a proxy. The settings are kept; they are tried again when the network changes, and can be checked under Settings.</source>
+        <translation>無法使用已儲存的 Proxy 設定：%1。在這些設定可以運作之前，應用程式會不透過 Proxy 連線。設定會保留；網路變更時會再次嘗試，並可在 [設定] 中檢查。</translation>
+    </message>
+    <message>
+        <source>they are incomplete</source>
+        <translation>設定不完整</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be downloaded</source>
+        <translation>無法下載自動設定指令碼</translation>
+    </message>
+    <message>
+        <source>the auto configuration script could not be run (it has errors, or it took too long or too much memory)</source>
+        <translation>無法執行自動設定指令碼（指令碼有錯誤，或執行時間過長、使用過多記憶體）</translation>
+    </message>
+    <message>
+        <source>the proxy could not be reached</source>
+        <translation>無法連線到 Proxy</translation>
+    </message>
+    <message>
+        <source>the proxy asks for a username and password</source>
+        <translation>Proxy 要求提供使用者名稱和密碼</translation>
+    </message>
+    <message>
+        <source>the proxy did not accept the username and password</source>
+        <translation>Proxy 不接受此使用者名稱和密碼</translation>
+    </message>
 </context>
 </TS>
