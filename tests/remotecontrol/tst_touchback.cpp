@@ -352,6 +352,15 @@ private slots:
         }
         m_connection.reset();
         m_sim.reset();
+        // Every character typed without a key changed the keyboard mapping, and every client
+        // of the display, the window manager too, works through a notice of each change. A
+        // window the window manager has mapped shows it has read them all: the next program
+        // on this display does not wait behind them.
+        QWidget settled;
+        settled.setWindowTitle(QStringLiteral("touch-back settled"));
+        settled.resize(40, 40);
+        settled.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settled, 300000));
     }
 
     // Mouse and wheel records from the receiver's scaled picture (960x540) on the shared
