@@ -82,7 +82,7 @@ function(ob_add_layer_check)
   # enumerations, of measures, in texts and comments).
   set(qml ${CMAKE_BINARY_DIR}/layer-check-qml)
   file(REMOVE_RECURSE ${qml})
-  file(WRITE ${qml}/qml/Panel.qml [=[
+  file(WRITE ${qml}/qml/meeting/Panel.qml [=[
 Item {
     visible: Client.connection.status === 3 && count === 0
     enabled: 1 !== session?.teacherStatus
@@ -101,9 +101,9 @@ Item {
 ]=])
   file(WRITE ${qml}/CustomComponents/Look.js "function whiteboard(s) { return s.type == 5 || s.state_ != -1 }\n")
   file(WRITE ${qml}/graph.txt "a\n")
-  set(numeric "qml/Panel.qml:2: Client.connection.status compared with 3; compare with the enumeration registered in QML\n")
-  string(APPEND numeric "qml/Panel.qml:3: session?.teacherStatus compared with 1; compare with the enumeration registered in QML\n")
-  string(APPEND numeric "qml/Panel.qml:8: case 5 of a switch on controller.remoteControlStatus; use the enumeration registered in QML\n")
+  set(numeric "qml/meeting/Panel.qml:2: Client.connection.status compared with 3; compare with the enumeration registered in QML\n")
+  string(APPEND numeric "qml/meeting/Panel.qml:3: session?.teacherStatus compared with 1; compare with the enumeration registered in QML\n")
+  string(APPEND numeric "qml/meeting/Panel.qml:8: case 5 of a switch on controller.remoteControlStatus; use the enumeration registered in QML\n")
   string(APPEND numeric "CustomComponents/Look.js:1: s.type compared with 5; compare with the enumeration registered in QML\n")
   string(APPEND numeric "CustomComponents/Look.js:1: s.state_ compared with -1; compare with the enumeration registered in QML\n")
   string(APPEND numeric "1 targets, 0 link edges; 5 faults\n")

@@ -315,17 +315,17 @@ ApplicationWindow {
             active: false
             onLoaded: item.objectName = dialogName
         }
-        DialogLoader { dialogName: "mainModalDialog"; source: "MainModalDialog.qml" }
-        DialogLoader { dialogName: "clearAnnotationsDialog"; source: "MainModalDialog.qml" }
-        DialogLoader { dialogName: "denyPreviewDialog"; source: "MainModalDialog.qml" }
-        DialogLoader { dialogName: "sourceSelectionDialog"; source: "SourceSelectionDialog.qml" }
-        DialogLoader { dialogName: "stopSharingScreenDialog"; source: "StopSharingScreenDialog.qml" }
-        DialogLoader { dialogName: "streamingQualityDialog"; source: "StreamingQualityPopup.qml" }
-        DialogLoader { dialogName: "fileBrowser"; source: "FileBrowser.qml" }
-        DialogLoader { dialogName: "popMain"; source: "Toast.qml" }
-        DialogLoader { dialogName: "regionSelectorDialog"; source: "RegionSelectorDialog.qml" }
-        DialogLoader { dialogName: "downloadDialog"; source: "DownloadDialog.qml" }
-        DialogLoader { dialogName: "shareLinkDialog"; source: "ShareLinkDialog.qml" }
+        DialogLoader { dialogName: "mainModalDialog"; source: "controls/MainModalDialog.qml" }
+        DialogLoader { dialogName: "clearAnnotationsDialog"; source: "controls/MainModalDialog.qml" }
+        DialogLoader { dialogName: "denyPreviewDialog"; source: "controls/MainModalDialog.qml" }
+        DialogLoader { dialogName: "sourceSelectionDialog"; source: "sharescreen/SourceSelectionDialog.qml" }
+        DialogLoader { dialogName: "stopSharingScreenDialog"; source: "sharescreen/StopSharingScreenDialog.qml" }
+        DialogLoader { dialogName: "streamingQualityDialog"; source: "sharescreen/StreamingQualityPopup.qml" }
+        DialogLoader { dialogName: "fileBrowser"; source: "shared/FileBrowser.qml" }
+        DialogLoader { dialogName: "popMain"; source: "controls/Toast.qml" }
+        DialogLoader { dialogName: "regionSelectorDialog"; source: "sharescreen/RegionSelectorDialog.qml" }
+        DialogLoader { dialogName: "downloadDialog"; source: "shared/DownloadDialog.qml" }
+        DialogLoader { dialogName: "shareLinkDialog"; source: "shared/ShareLinkDialog.qml" }
     }
 
     ShareScreenWindowsContainer { id: shareScreenWindowsContainer; objectName: "shareScreenWindowsContainer" }
@@ -348,7 +348,7 @@ ApplicationWindow {
         }
         Loader {
             active: oauthLoginWindow.wanted
-            source: Utils.existingComponent(Qt.resolvedUrl("OAuthLoginWindow.qml"))
+            source: Utils.existingComponent(Qt.resolvedUrl("signin/OAuthLoginWindow.qml"))
             onLoaded: item.visible = Qt.binding(function () { return oauthLoginWindow.visible })
         }
     }

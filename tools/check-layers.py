@@ -13,10 +13,10 @@ and, with --source, when a file of the tree
     tools/projectheaders.py; tools/include-by-prefix.py rewrites such lines);
   - includes a header of a higher layer. The layers are those of layers.txt at the top of the
     project, lowest first. A folder includes headers of its own folder and of lower layers only;
-  - a QML or JavaScript file of the interface (qml/, CustomComponents/) compares a state (a
-    name ending in status, state, type, tool, error, reason or result) with a number, in an equality
-    test or as a case label of a switch on it, instead of with the enumeration the C++ type
-    registers in QML (Connection.Connected, not 3).
+  - a QML or JavaScript file of the interface (qml/ with its feature folders, CustomComponents/)
+    compares a state (a name ending in status, state, type, tool, error, reason or result) with a
+    number, in an equality test or as a case label of a switch on it, instead of with the
+    enumeration the C++ type registers in QML (Connection.Connected, not 3).
 Each fault is printed as one line; the exit code is 1 when there is any.
 """
 

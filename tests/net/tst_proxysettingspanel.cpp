@@ -87,7 +87,7 @@ void TestProxySettingsPanel::init()
     m_view->setInitialProperties({{QStringLiteral("proxy"), QVariant::fromValue<QObject *>(m_utils.get())}});
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(1280, 900);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/qml/ProxySettingsPanel.qml")));
+    m_view->setSource(QUrl(QStringLiteral("qrc:/qml/settings/ProxySettingsPanel.qml")));
     QVERIFY2(m_view->status() == QQuickView::Ready,
              qPrintable(m_view->errors().isEmpty() ? QString() : m_view->errors().first().toString()));
     m_view->show();

@@ -170,7 +170,7 @@ void TestSignInProxy::initTestCase()
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->rootContext()->setContextProperty(QStringLiteral("oauthLoginWindow"), &m_state);
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/qml/OAuthLoginWindow.qml")));
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/qml/signin/OAuthLoginWindow.qml")));
     QObject *created = component.create();
     QVERIFY2(created, qPrintable(component.errorString()));
     m_window = qobject_cast<QQuickWindow *>(created);

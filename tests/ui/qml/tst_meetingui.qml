@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Halcyon 1.0
 import "qrc:/qml"
-import "qrc:/qml/WhiteboardGeometry.js" as Geometry
+import "qrc:/qml/pen/WhiteboardGeometry.js" as Geometry
 import "fake"
 
 // The meeting screens in the real window, driven through the stand-in client.
@@ -466,7 +466,7 @@ Item {
         }
 
         function test_fpsIndicator() {
-            const component = Qt.createComponent("qrc:/qml/FpsIndicator.qml")
+            const component = Qt.createComponent("qrc:/qml/presenter/FpsIndicator.qml")
             const surface = Qt.createQmlObject("import QtQuick; Item { property QtObject source: null }", root)
             const fps = component.createObject(root, { videoOutput: surface })
             fps.addFrame(30)

@@ -1,5 +1,0 @@
-import QtQuick
-import "."
-
-// The two streaming-quality choices of the join question; the row is the screen size setting.
-StreamingQualityRows {}
