@@ -301,10 +301,12 @@ void WebRTCCore::init()
         }();
         Q_UNUSED(joinAtQuit);
         m_preparation = std::thread([this]() {
-            pthread_setname_np(pthread_self(), PreparationThreadName);
             prepareCallElements();
             m_callEnginePrepared.store(true);
         });
+        // Named before init() returns, as the task threads are: a thread names itself only once
+        // it is scheduled, and until then it carries the name of the thread that started it.
+        pthread_setname_np(m_preparation.native_handle(), PreparationThreadName);
     }
     setStatus(Initialized);
 }

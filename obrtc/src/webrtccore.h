@@ -60,9 +60,10 @@ public:
     void init();
     void deinit();
     int status() const { return m_status.load(); }
-    // Whether that preparation has ended (false before init).
+    // Whether what it prepares is ready: true once a preparation of the process has ended (false
+    // before the first); what it prepared stays for the process, so a later start does not clear it.
     bool callEnginePrepared() const { return m_callEnginePrepared.load(); }
-    // The name of the preparing thread while it runs.
+    // The name of the preparing thread from init() on, while it runs.
     static const char *const PreparationThreadName;
 
     // A new pipeline holding one webrtcbin named "webrtcbin", configured with

@@ -17,16 +17,29 @@ using namespace obrtc;
 
 namespace {
 
-QStringList threadNames()
+// The names of this process's threads, by thread id.
+QMap<QString, QString> threads()
 {
-    QStringList names;
+    QMap<QString, QString> names;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
         if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll()).trimmed();
+            names.insert(task, QString::fromUtf8(comm.readAll()).trimmed());
     }
     return names;
+}
+
+QStringList threadNames()
+{
+    return threads().values();
+}
+
+// Looked up by its id, not found in a listing of the folder: a listing made while other threads
+// end can leave out threads that are still there.
+bool threadRuns(const QString &id)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/self/task/") + id);
 }
 
 QStringList messages;
@@ -283,10 +296,12 @@ void TestRtcCore::deinitStopsThreads()
 
 // A start ended at once, as a program closed right after it opened: deinit waits for the thread
 // that prepares the call engine, and no thread of the core is left to run (and log) while the
-// program ends; the next start prepares again and finishes.
+// program ends; the preparation of the next start ends on its own.
 void TestRtcCore::deinitWhilePreparing()
 {
+    const QString preparationName = QString::fromLatin1(WebRTCCore::PreparationThreadName);
     WebRTCCore *core = WebRTCCore::instance();
+    QStringList preparing;
     for (int round = 0; round < 3; ++round) {
         core->deinit();
         QCOMPARE(core->status(), int(WebRTCCore::Stopped));
@@ -294,12 +309,17 @@ void TestRtcCore::deinitWhilePreparing()
         QCOMPARE(core->status(), int(WebRTCCore::Initialized));
         core->deinit();
         const QStringList names = threadNames();
-        QVERIFY2(!names.contains(QString::fromLatin1(WebRTCCore::PreparationThreadName)), qPrintable(names.join(',')));
+        QVERIFY2(!names.contains(preparationName), qPrintable(names.join(',')));
         QVERIFY(!names.contains(QStringLiteral("OBRTCWorkerThre")));
         core->init();
+        // The thread carries its name from init() on; it may have ended already.
+        preparing = threads().keys(preparationName);
     }
     QTRY_VERIFY_WITH_TIMEOUT(core->callEnginePrepared(), 20000);
-    QTRY_VERIFY(!threadNames().contains(QString::fromLatin1(WebRTCCore::PreparationThreadName)));
+    // Once prepared the flag stays set, so it says nothing of the last start's thread: that one is
+    // waited for by its id.
+    for (const QString &id : std::as_const(preparing))
+        QTRY_VERIFY2(!threadRuns(id), qPrintable(id));
 }
 
 QTEST_GUILESS_MAIN(TestRtcCore)
