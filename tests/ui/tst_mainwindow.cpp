@@ -206,7 +206,17 @@ void TestMainWindow::states()
     QFETCH(bool, menu);
     QFETCH(QString, picture);
 
+    // Presenting the primary screen minimizes the window and ending it shows the window again.
+    // The window manager does either later, and a window shown again before the manager has
+    // minimized it stays minimized: no later request brings it back. So the previous row's
+    // presenting ends on its own, and each change waits until the manager has carried it out.
+    const auto windowManagerDone = [this] {
+        return m_window->isExposed() == (m_window->visibility() != QWindow::Minimized);
+    };
+    call(m_driver, "reset");
+    QTRY_VERIFY(windowManagerDone());
     call(m_driver, "apply", row);
+    QTRY_VERIFY(windowManagerDone());
     QCOMPARE(call(m_driver, "state").toString(), state);
     QQuickItem *left = m_window->findChild<QQuickItem *>(QStringLiteral("leftPanel"));
     QVERIFY(left);

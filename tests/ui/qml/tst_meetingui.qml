@@ -135,11 +135,24 @@ Item {
             Client.calls = []
         }
 
+        // Rows, columns and popups place their items when the window polishes them. A frame
+        // swapped after a change may have been prepared before it (the scene is drawn on its own
+        // thread), so a drawn frame does not tell that an item stands where it will be hit: wait
+        // until nothing that places it has a polish pending.
+        function waitForLayout(item) {
+            tryVerify(function () {
+                for (let placing = item; placing; placing = placing.parent) {
+                    if (isPolishScheduled(placing))
+                        return false
+                }
+                return true
+            }, 5000, (item.objectName || item) + " is not laid out")
+        }
+
         function click(item) {
             verify(item, "no item")
             verify(item.visible, item.objectName + " is hidden")
-            // Lay out and draw what changed before aiming at it.
-            waitForRendering(item)
+            waitForLayout(item)
             mouseClick(item)
         }
 
@@ -266,7 +279,7 @@ Item {
             verify(dialog.messageText.indexOf("192.168.1.5:8443") >= 0)
             verify(dialog.messageText.indexOf(fingerprint) >= 0)
             const message = root.findChildIn(dialog, "txtDialogMessage")
-            waitForRendering(message)
+            waitForLayout(message)
             verify(message.width > 0)
             verify(message.contentWidth <= message.width + 0.5, message.contentWidth + " wide in " + message.width)
             compare(ReceiverCertificates.trusted.length, 0)
