@@ -198,7 +198,13 @@ bool BandwidthEstimator::update(const Report &report)
         && report.receivedKbps < ShortfallShare * report.windowSentKbps;
     if (report.hasDelay) {
         const double threshold = overuseThresholdMs();
-        if (report.queueGrowthMs > threshold || shortfall) {
+        // A shortfall counts only while the delay of what arrived does not fall: packets that
+        // arrive sooner than the ones before them overtook the missing ones (a path that
+        // reorders, a queue that holds only the large packets), which are still on their way,
+        // not dropped. A queue that drops most of what comes holds its delay and shows all the
+        // same.
+        const bool overtaken = report.queueGrowthMs < -threshold / 2;
+        if (report.queueGrowthMs > threshold || (shortfall && !overtaken)) {
             ++m_overuseCount;
             const bool severe = shortfall && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
             m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;

@@ -76,6 +76,20 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1800, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
     QTest::newRow("one window carrying under a third: cut at once")
         << 8000 << QList<Phase>{{200, 200, 0.0, 0.0, 2000, -1, 7200}} << 1700 << 1;
+    // Packets that overtake others (a path that reorders, or a queue that holds the large
+    // packets only): the look that saw mostly the fast ones arrive, sooner than the ones before,
+    // reads a shortfall, but the missing ones are still on their way.
+    QTest::newRow("one window carrying under a third, arriving sooner: no cut")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -60.0, 2000, -1, 7200}} << 8000 << 0;
+    QTest::newRow("one window carrying under a third, arriving a little sooner: cut at once")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -5.0, 2000, -1, 7200}} << 1700 << 1;
+    QTest::newRow("one window carrying under half, arriving sooner, then a dropping queue: cut")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -60.0, 3000, -1, 7200}, {400, 200, 0.0, 0.0, 3000, -1, 7200}}
+        << 2550 << 1;
+    QTest::newRow("overtaken packets arriving late at the next look: no cut")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -60.0, 1000, -1, 6000}, {200, 200, 0.0, 40.0, 9000, -1, 6000},
+                                {200, 200, 0.0, -60.0, 1000, -1, 6000}, {200, 200, 0.0, 40.0, 9000, -1, 6000}}
+        << 8000 << 0;
     QTest::newRow("10 % random loss is no shortfall")
         << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
     QTest::newRow("a dropping queue: the first cut at most three quarters, the next after the turn-around")
