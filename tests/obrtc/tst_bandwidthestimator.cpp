@@ -2,7 +2,7 @@
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
 // half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
 // three quarters at most), loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows
-// it by 8 % a second and, after 2 s without any sign of congestion, faster up to twice a second,
+// it by 8 % a second and, after 1 s without any sign of congestion, faster up to twice a second,
 // decreases come once per feedback turn-around, the floor and the cap bound it, and the
 // picture's scale follows the target without flapping.
 #include <obrtc/bandwidthestimator.h>
@@ -111,10 +111,17 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("draining queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {2000, 200, 0.0, 0.0, 1700}}
-        << int(std::lround(1700 * std::pow(1.08, 2.0))) << 2;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 0.0, 1700}}
+        << int(std::lround(1700 * 1.08)) << 2;
     QTest::newRow("calm for longer: the growth speeds up, back at the cap within 5 s")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 3300}} << 4000 << 0;
+    // A limit a quarter of the rate goes: back from its cut to the full rate within 4 s while what
+    // arrives keeps up.
+    QTest::newRow("a limit goes: back at the cap within 4 s")
+        << 8000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 8000}} << 8000 << 0;
+    QTest::newRow("a limit goes: faster growth only after a calm second")
+        << 8000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 0.0, 8000}}
+        << int(std::lround(1700 * 1.08)) << 2;
     QTest::newRow("calm, but little arrives: 8 % a second")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 1300}}
         << int(std::lround(1700 * std::pow(1.08, 4.0))) << 2;
@@ -126,8 +133,8 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("loss between 2 and 10 % holds")
         << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}, {5000, 200, 0.05, 0.0, 3000}} << 3600 << 1;
     QTest::newRow("loss under 2 % grows 8 % a second")
-        << 4000 << QList<Phase>{{200, 200, 0.5, 0.0, 3000}, {2000, 200, 0.01, 0.0, 3000}}
-        << int(std::lround(3000 * std::pow(1.08, 2.0))) << 2;
+        << 4000 << QList<Phase>{{200, 200, 0.5, 0.0, 3000}, {1000, 200, 0.01, 0.0, 3000}}
+        << int(std::lround(3000 * 1.08)) << 2;
     QTest::newRow("a long round trip spaces the cuts")
         << 4000 << QList<Phase>{{1000, 200, 0.2, 0.0, 3000, 1000.0}} << 3600 << 1;
     QTest::newRow("heavy loss ends at the floor")
