@@ -40,7 +40,7 @@ const qint64 DelayDecreaseIntervalMs = 1500;
 const qint64 DrainMs = 2000;
 // A cut for a shortfall at a queue that did not grow, within HeldLimitMs of the last delay-based
 // cut (a limit that is held), goes to 85 % of the most that arrived over the looks of this span.
-const qint64 RecentReceivedMs = 600;
+const qint64 RecentReceivedMs = 1000;
 const qint64 HeldLimitMs = 10000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
