@@ -38,10 +38,9 @@ const qint64 MinDecreaseIntervalMs = 300;
 const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
-// A cut for a shortfall at a queue that did not grow, within HeldLimitMs of the last delay-based
-// cut (a limit that is held), goes to 85 % of the most that arrived over the looks of this span.
-const qint64 RecentReceivedMs = 1000;
-const qint64 HeldLimitMs = 10000;
+// A cut for a shortfall at a queue that did not grow goes to 85 % of the most that arrived over
+// the looks of this span.
+const qint64 RecentReceivedMs = 600;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
 const qint64 MaxStepMs = 1000;
@@ -245,13 +244,11 @@ bool BandwidthEstimator::update(const Report &report)
             // queue arrive at the path's rate. It is still a rough measure over a short stretch:
             // one cut takes at most three quarters of the rate.
             double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
-            // A shortfall at a queue that did not grow, under a limit found before: the queue
-            // was standing, and what the path carries is what arrived over the last looks. A
-            // single look reads low when the packets it missed are still queued behind ones
-            // that took another way. (A new limit is met at the rate of a free path, which the
-            // last looks carried: there it is what arrives now.)
-            const bool heldLimit = m_lastDecreaseByDelay && m_lastDecreaseMs >= 0 && now - m_lastDecreaseMs < HeldLimitMs;
-            if (!queueGrew && heldLimit && recentReceived > base)
+            // A shortfall at a queue that did not grow: the queue was standing, and what the
+            // path carries is what arrived over the last looks. A single look reads low when
+            // the packets it missed are still queued behind ones that took another way (or
+            // are timed over a stretch too short for the queue to have let them out).
+            if (!queueGrew && recentReceived > base)
                 base = recentReceived;
             m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, DeepestCut * before, double(before)));
             decreased = true;

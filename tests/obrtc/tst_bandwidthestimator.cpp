@@ -93,14 +93,9 @@ void TestBandwidthEstimator::feedback_data()
     // At a limit, a queue that already stands: looks that see a shortfall while the queue
     // does not grow read what arrived low (the missing packets are still queued); the path
     // carried what arrived over the looks before.
-    QTest::newRow("a shortfall at a standing queue under a held limit: 85 % of the most that arrived lately")
-        << 4000
-        << QList<Phase>{{400, 200, 0.0, 40.0, 2500}, {1600, 200, 0.0, 0.0, 2000, -1, 2100},
-                        {400, 200, 0.0, 0.0, 700, -1, 2400}}
+    QTest::newRow("a shortfall at a standing queue: 85 % of the most that arrived lately")
+        << 4000 << QList<Phase>{{1000, 200, 0.0, 0.0, 2000, -1, 2100}, {400, 200, 0.0, 0.0, 700, -1, 2400}}
         << 1700 << 1;
-    QTest::newRow("a new limit at a queue that does not grow yet: 85 % of what arrived now")
-        << 4000 << QList<Phase>{{1000, 200, 0.0, 0.0, 4000, -1, 4000}, {400, 200, 0.0, 10.0, 1400, -1, 4000}}
-        << 1190 << 1;
     QTest::newRow("a shortfall at a growing queue: 85 % of what arrived now")
         << 4000 << QList<Phase>{{1000, 200, 0.0, 0.0, 3000, -1, 3100}, {400, 200, 0.0, 40.0, 1500, -1, 3100}}
         << 1275 << 1;
