@@ -38,9 +38,6 @@ const qint64 MinDecreaseIntervalMs = 300;
 const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
-// A cut for a shortfall at a queue that did not grow goes to 85 % of the most that arrived over
-// the looks of this span.
-const qint64 RecentReceivedMs = 600;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
 const qint64 MaxStepMs = 1000;
@@ -200,18 +197,8 @@ bool BandwidthEstimator::update(const Report &report)
     // single window look like either).
     const bool shortfall = report.receivedKbps >= 0 && report.windowSentKbps > m_floor
         && report.receivedKbps < ShortfallShare * report.windowSentKbps;
-    // The most that arrived over the last looks (not this one).
-    while (!m_recentReceived.isEmpty() && now - m_recentReceived.first().first > RecentReceivedMs)
-        m_recentReceived.removeFirst();
-    int recentReceived = -1;
-    for (const auto &look : std::as_const(m_recentReceived))
-        recentReceived = std::max(recentReceived, look.second);
-    if (report.receivedKbps > 0)
-        m_recentReceived.append({now, report.receivedKbps});
-    bool queueGrew = false;
     if (report.hasDelay) {
         const double threshold = overuseThresholdMs();
-        queueGrew = report.queueGrowthMs > threshold;
         // A shortfall counts only while the delay of what arrived does not fall: packets that
         // arrive sooner than the ones before them overtook the missing ones (a path that
         // reorders, a queue that holds only the large packets), which are still on their way,
@@ -243,13 +230,7 @@ bool BandwidthEstimator::update(const Report &report)
             // What arrived is timed over the arrivals themselves: packets leaving a growing
             // queue arrive at the path's rate. It is still a rough measure over a short stretch:
             // one cut takes at most three quarters of the rate.
-            double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
-            // A shortfall at a queue that did not grow: the queue was standing, and what the
-            // path carries is what arrived over the last looks. A single look reads low when
-            // the packets it missed are still queued behind ones that took another way (or
-            // are timed over a stretch too short for the queue to have let them out).
-            if (!queueGrew && recentReceived > base)
-                base = recentReceived;
+            const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
             m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, DeepestCut * before, double(before)));
             decreased = true;
             m_lastDecreaseByDelay = true;

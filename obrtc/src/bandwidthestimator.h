@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QList>
-#include <QPair>
 #include <QtGlobal>
 
 namespace obrtc {
@@ -63,8 +61,7 @@ private:
 //   against the send times (a queue builds on the path), or the receiver got much less than
 //   was sent over the same window (the path carries less than it is given: a full queue drops
 //   the rest), at two looks in a row (at one when under a third arrived), the rate drops at
-//   once to 85 % of what the receiver got (at a queue that did not grow, the most it got over
-//   the last looks; by no more than three quarters at once); while
+//   once to 85 % of what the receiver got (but by no more than three quarters at once); while
 //   the delay is steady it grows by 8 % a second, and after 1 s without any sign of congestion
 //   (see m_calmMs) faster, up to twice a second within half a second more, but no further
 //   than 1.25 times what arrived: a limit that has gone is found sooner; while the queue
@@ -169,7 +166,6 @@ private:
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
-    QList<QPair<qint64, int>> m_recentReceived; // (time, kbps) of the last looks that timed arrivals
 public:
     static constexpr double MaxEncoderShare = 0.9;
     static constexpr double MinEncoderShare = 0.4;

@@ -90,19 +90,6 @@ void TestBandwidthEstimator::feedback_data()
         << 8000 << QList<Phase>{{200, 200, 0.0, -60.0, 1000, -1, 6000}, {200, 200, 0.0, 40.0, 9000, -1, 6000},
                                 {200, 200, 0.0, -60.0, 1000, -1, 6000}, {200, 200, 0.0, 40.0, 9000, -1, 6000}}
         << 8000 << 0;
-    // At a limit, a queue that already stands: looks that see a shortfall while the queue
-    // does not grow read what arrived low (the missing packets are still queued); the path
-    // carried what arrived over the looks before.
-    QTest::newRow("a shortfall at a standing queue: 85 % of the most that arrived lately")
-        << 4000 << QList<Phase>{{1000, 200, 0.0, 0.0, 2000, -1, 2100}, {400, 200, 0.0, 0.0, 700, -1, 2400}}
-        << 1700 << 1;
-    QTest::newRow("a shortfall at a growing queue: 85 % of what arrived now")
-        << 4000 << QList<Phase>{{1000, 200, 0.0, 0.0, 3000, -1, 3100}, {400, 200, 0.0, 40.0, 1500, -1, 3100}}
-        << 1275 << 1;
-    QTest::newRow("a shortfall at a standing queue after a quiet spell: 85 % of what arrived now")
-        << 4000 << QList<Phase>{{1000, 200, 0.0, 0.0, 3000, -1, 3100}, {1000, 200, 0.0, 0.0, -1, -1, -1},
-                                {400, 200, 0.0, 0.0, 1400, -1, 3100}}
-        << 1190 << 1;
     QTest::newRow("10 % random loss is no shortfall")
         << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
     QTest::newRow("a dropping queue: the first cut at most three quarters, the next after the turn-around")
