@@ -11,15 +11,16 @@ namespace {
 const double GrowthPerSecond = 1.08;
 // A path that has shown no sign of congestion (no cut, loss under 2 %, a queue that does not
 // grow, no drain) for CalmMs has more room than the rate found at the last cut: the growth then
-// speeds up, within a further second, to FastGrowthPerSecond. A limit that goes is found within
-// seconds instead of the half-minute 8 % a second would take from a quarter of the cap; a held
-// limit cuts again long before the growth speeds up (its cut leaves the rate 15 % under it).
-const qint64 CalmMs = 2000;
-const qint64 SpeedUpMs = 1000;
-const double FastGrowthPerSecond = 1.7;
+// speeds up, within a further half second, to FastGrowthPerSecond. A limit that goes is found
+// within seconds instead of the half-minute 8 % a second would take from a quarter of the cap
+// (a limit that stays is no reason to wait longer: what arrived bounds the faster growth, below).
+const qint64 CalmMs = 1000;
+const qint64 SpeedUpMs = 500;
+const double FastGrowthPerSecond = 2.0;
 // The faster growth goes no further than this many times what arrived: a sender that uses little
 // of the rate (an encoder under its bitrate) learns nothing of the path by it, and a rate run up
-// far beyond what was tried overflows the path's queue as soon as the encoder takes it up.
+// far beyond what was tried overflows the path's queue as soon as the encoder takes it up. Under a
+// held limit it stops a quarter over the limit, where the queue it builds cuts it again.
 const double FastGrowthOverReceived = 1.25;
 // The deepest single delay-based cut: to 85 % of what arrived, but no lower than 85 % of this
 // share of the rate (a window measures the path roughly; the paced sending keeps it from holding
@@ -198,7 +199,13 @@ bool BandwidthEstimator::update(const Report &report)
         && report.receivedKbps < ShortfallShare * report.windowSentKbps;
     if (report.hasDelay) {
         const double threshold = overuseThresholdMs();
-        if (report.queueGrowthMs > threshold || shortfall) {
+        // A shortfall counts only while the delay of what arrived does not fall: packets that
+        // arrive sooner than the ones before them overtook the missing ones (a path that
+        // reorders, a queue that holds only the large packets), which are still on their way,
+        // not dropped. A queue that drops most of what comes holds its delay and shows all the
+        // same.
+        const bool overtaken = report.queueGrowthMs < -threshold / 2;
+        if (report.queueGrowthMs > threshold || (shortfall && !overtaken)) {
             ++m_overuseCount;
             const bool severe = shortfall && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
             m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;

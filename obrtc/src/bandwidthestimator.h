@@ -62,8 +62,8 @@ private:
 //   was sent over the same window (the path carries less than it is given: a full queue drops
 //   the rest), at two looks in a row (at one when under a third arrived), the rate drops at
 //   once to 85 % of what the receiver got (but by no more than three quarters at once); while
-//   the delay is steady it grows by 8 % a second, and after 2 s without any sign of congestion
-//   (see m_calmMs) faster, up to 1.7 times a second within one more second, but no further
+//   the delay is steady it grows by 8 % a second, and after 1 s without any sign of congestion
+//   (see m_calmMs) faster, up to twice a second within half a second more, but no further
 //   than 1.25 times what arrived: a limit that has gone is found sooner; while the queue
 //   drains it holds (see OveruseThresholdMs; a receiver whose arrival times swing both ways, a
 //   busy machine's, raises the threshold to 2.5 times the usual swing, up to 100 ms);

@@ -2,7 +2,7 @@
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
 // half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
 // three quarters at most), loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows
-// it by 8 % a second and, after 2 s without any sign of congestion, faster up to twice a second,
+// it by 8 % a second and, after 1 s without any sign of congestion, faster up to twice a second,
 // decreases come once per feedback turn-around, the floor and the cap bound it, and the
 // picture's scale follows the target without flapping.
 #include <obrtc/bandwidthestimator.h>
@@ -76,6 +76,20 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{200, 200, 0.0, 0.0, 1800, -1, 4000}, {200, 200, 0.0, 0.0, 4000, -1, 4000}} << 4000 << 0;
     QTest::newRow("one window carrying under a third: cut at once")
         << 8000 << QList<Phase>{{200, 200, 0.0, 0.0, 2000, -1, 7200}} << 1700 << 1;
+    // Packets that overtake others (a path that reorders, or a queue that holds the large
+    // packets only): the look that saw mostly the fast ones arrive, sooner than the ones before,
+    // reads a shortfall, but the missing ones are still on their way.
+    QTest::newRow("one window carrying under a third, arriving sooner: no cut")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -60.0, 2000, -1, 7200}} << 8000 << 0;
+    QTest::newRow("one window carrying under a third, arriving a little sooner: cut at once")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -5.0, 2000, -1, 7200}} << 1700 << 1;
+    QTest::newRow("one window carrying under half, arriving sooner, then a dropping queue: cut")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -60.0, 3000, -1, 7200}, {400, 200, 0.0, 0.0, 3000, -1, 7200}}
+        << 2550 << 1;
+    QTest::newRow("overtaken packets arriving late at the next look: no cut")
+        << 8000 << QList<Phase>{{200, 200, 0.0, -60.0, 1000, -1, 6000}, {200, 200, 0.0, 40.0, 9000, -1, 6000},
+                                {200, 200, 0.0, -60.0, 1000, -1, 6000}, {200, 200, 0.0, 40.0, 9000, -1, 6000}}
+        << 8000 << 0;
     QTest::newRow("10 % random loss is no shortfall")
         << 4000 << QList<Phase>{{3000, 200, 0.1, 0.0, 3600, -1, 4000}} << 4000 << 0;
     QTest::newRow("a dropping queue: the first cut at most three quarters, the next after the turn-around")
@@ -97,10 +111,17 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("draining queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
-        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {2000, 200, 0.0, 0.0, 1700}}
-        << int(std::lround(1700 * std::pow(1.08, 2.0))) << 2;
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 0.0, 1700}}
+        << int(std::lround(1700 * 1.08)) << 2;
     QTest::newRow("calm for longer: the growth speeds up, back at the cap within 5 s")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {5000, 200, 0.0, 0.0, 3300}} << 4000 << 0;
+    // A limit a quarter of the rate goes: back from its cut to the full rate within 4 s while what
+    // arrives keeps up.
+    QTest::newRow("a limit goes: back at the cap within 4 s")
+        << 8000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 8000}} << 8000 << 0;
+    QTest::newRow("a limit goes: faster growth only after a calm second")
+        << 8000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 0.0, 8000}}
+        << int(std::lround(1700 * 1.08)) << 2;
     QTest::newRow("calm, but little arrives: 8 % a second")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 1300}}
         << int(std::lround(1700 * std::pow(1.08, 4.0))) << 2;
@@ -112,8 +133,8 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("loss between 2 and 10 % holds")
         << 4000 << QList<Phase>{{200, 200, 0.2, 0.0, 3000}, {5000, 200, 0.05, 0.0, 3000}} << 3600 << 1;
     QTest::newRow("loss under 2 % grows 8 % a second")
-        << 4000 << QList<Phase>{{200, 200, 0.5, 0.0, 3000}, {2000, 200, 0.01, 0.0, 3000}}
-        << int(std::lround(3000 * std::pow(1.08, 2.0))) << 2;
+        << 4000 << QList<Phase>{{200, 200, 0.5, 0.0, 3000}, {1000, 200, 0.01, 0.0, 3000}}
+        << int(std::lround(3000 * 1.08)) << 2;
     QTest::newRow("a long round trip spaces the cuts")
         << 4000 << QList<Phase>{{1000, 200, 0.2, 0.0, 3000, 1000.0}} << 3600 << 1;
     QTest::newRow("heavy loss ends at the floor")
