@@ -98,7 +98,7 @@ Connection::Connection(QObject *parent) : QObject(parent), m_ctx{*this, sessionS
             &Connection::onSourceManagerSelectedScreenSize);
 
     m_join = std::make_unique<ConnectionJoin>(m_ctx, *m_presenting, *m_splitView, *m_media, *m_sharedItems,
-                                              [this](const QList<const char *> &stems) { connectLocalSession(stems); });
+                                              callSessionLinks, lobbySessionLinks);
     WebRTCReconnectionManager *reconnection = m_join->reconnectionManager();
     connect(reconnection, &WebRTCReconnectionManager::timerFinished, this,
             &Connection::onWebRTCReconnectionTimerFinished);
@@ -157,39 +157,50 @@ void Connection::onXmppMeetingAvailable(QString jid, QString clientJid, int lobb
     m_join->onXmppMeetingAvailable(jid, clientJid, lobbysize, meetingUuid);
 }
 
-void Connection::connectLocalSession(const QList<const char *> &stems)
+namespace {
+
+template <typename>
+struct SignalOf;
+template <typename Sender, typename... Args>
+struct SignalOf<void (Sender::*)(Args...)> {
+    using Class = Sender;
+};
+
+} // namespace
+
+template <auto Signal, auto Slot>
+void Connection::link(Session *session, Connection *connection)
 {
-    auto *session = m_ctx.session.data();
-    for (const char *stem : stems) {
-        const QByteArray name(stem);
-        if (name == "statusChanged")
-            connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
-        else if (name == "screenEnabledChanged")
-            connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
-        else if (name == "camEnabledChanged")
-            connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
-        else if (name == "outputEnabledChanged")
-            connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
-        else if (name == "shapeReceived")
-            connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
-        else if (name == "whiteboardShapeAdded")
-            connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
-        else if (name == "sizeChanged")
-            connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
-        else if (name == "viewADChanged")
-            connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
-        else if (name == "splitViewChanged")
-            connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
-        else if (name == "teacherStatusChanged")
-            connect(session, &Session::teacherStatusChanged, this, &Connection::onTeacherStatusChanged);
-        else if (auto *rtc = qobject_cast<WebRTCSession *>(session)) {
-            if (name == "localTrackAdded")
-                connect(rtc, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
-            else if (name == "trackError")
-                connect(rtc, &WebRTCSession::trackError, this, &Connection::onTrackError);
-        }
-    }
+    using Sender = typename SignalOf<decltype(Signal)>::Class;
+    if (auto *sender = qobject_cast<Sender *>(session))
+        connect(sender, Signal, connection, Slot);
 }
+
+const Connection::SessionLinks Connection::callSessionLinks = {
+    link<&Session::statusChanged, &Connection::onStatusChanged>,
+    link<&Session::screenEnabledChanged, &Connection::onScreenEnabledChanged>,
+    link<&Session::camEnabledChanged, &Connection::onCamEnabledChanged>,
+    link<&Session::outputEnabledChanged, &Connection::onOutputEnabledChanged>,
+    link<&Session::shapeReceived, &Connection::onShapeReceived>,
+    link<&Session::whiteboardShapeAdded, &Connection::onWhiteboardShapeAdded>,
+    link<&Session::sizeChanged, &Connection::onSizeChanged>,
+    link<&Session::viewADChanged, &Connection::onViewADChanged>,
+    link<&Session::splitViewChanged, &Connection::onSplitViewChanged>,
+    link<&WebRTCSession::localTrackAdded, &Connection::onLocalTrackAdded>,
+    link<&WebRTCSession::trackError, &Connection::onTrackError>,
+};
+
+const Connection::SessionLinks Connection::lobbySessionLinks = {
+    link<&Session::statusChanged, &Connection::onStatusChanged>,
+    link<&WebRTCSession::localTrackAdded, &Connection::onLocalTrackAdded>,
+    link<&WebRTCSession::trackError, &Connection::onTrackError>,
+    link<&Session::screenEnabledChanged, &Connection::onScreenEnabledChanged>,
+    link<&Session::outputEnabledChanged, &Connection::onOutputEnabledChanged>,
+    link<&Session::whiteboardShapeAdded, &Connection::onWhiteboardShapeAdded>,
+    link<&Session::sizeChanged, &Connection::onSizeChanged>,
+    link<&Session::splitViewChanged, &Connection::onSplitViewChanged>,
+    link<&Session::teacherStatusChanged, &Connection::onTeacherStatusChanged>,
+};
 
 void Connection::onCapabilitiesReceived(QJsonObject message) { m_join->onCapabilitiesReceived(message); }
 

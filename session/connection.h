@@ -250,9 +250,19 @@ private Q_SLOTS:
     void onRequestMediaProjectionAccepted();
     void onRequestMediaProjectionRejected();
 
+public:
+    // A signal of a local session and the slot of a connection it reaches, made from their member
+    // pointers (link()). A signal of a derived session class reaches the slot from sessions of
+    // that class only.
+    using SessionLink = void (*)(Session *session, Connection *connection);
+    using SessionLinks = QList<SessionLink>;
+
 private:
-    // Connects the named signals of a new local session to this connection's slots.
-    void connectLocalSession(const QList<const char *> &stems);
+    template <auto Signal, auto Slot>
+    static void link(Session *session, Connection *connection);
+    // The signals of a local session made for a call, and of one made to wait in a lobby.
+    static const SessionLinks callSessionLinks;
+    static const SessionLinks lobbySessionLinks;
 
     SessionSignaling sessionSignaling;
     ConnectionContext m_ctx;

@@ -27,13 +27,15 @@ namespace halcyon::client {
 
 ConnectionJoin::ConnectionJoin(ConnectionContext &context, ConnectionPresenting &presenting,
                                ConnectionSplitView &splitView, ConnectionMedia &media,
-                               ConnectionSharedItems &sharedItems, SessionConnector connectSession)
+                               ConnectionSharedItems &sharedItems, Connection::SessionLinks callLinks,
+                               Connection::SessionLinks lobbyLinks)
     : m_ctx(context),
       m_presenting(presenting),
       m_splitView(splitView),
       m_media(media),
       m_sharedItems(sharedItems),
-      m_connectSession(std::move(connectSession)),
+      m_callLinks(std::move(callLinks)),
+      m_lobbyLinks(std::move(lobbyLinks)),
       m_reconnectionManager(std::make_unique<WebRTCReconnectionManager>())
 {
     // Once the receiver has taken the join, its call must come up in time, or the join ends.
@@ -191,9 +193,7 @@ void ConnectionJoin::createLocalSession(bool webSocket)
     node.insert("preview-screen-allow", m_ctx.limitations->moderatorPreviewScreenAllow());
     auto *session = new WebRTCSession(node, &m_ctx.connection);
     m_ctx.session = session;
-    m_connectSession({"statusChanged", "screenEnabledChanged", "camEnabledChanged", "outputEnabledChanged",
-                      "shapeReceived", "whiteboardShapeAdded", "sizeChanged", "viewADChanged", "splitViewChanged",
-                      "localTrackAdded", "trackError"});
+    connectSession(session, m_callLinks);
     m_sharedItems.setSession(session);
     session->setSourceManager(m_ctx.sourceManager);
     session->setCallInitiator(true);
@@ -227,13 +227,18 @@ void ConnectionJoin::createLobbySession()
     auto *session = new LobbySession(node, &m_ctx.connection);
     m_ctx.session = session;
     m_ctx.meeting->setLocalSession(session);
-    m_connectSession({"statusChanged", "localTrackAdded", "trackError", "screenEnabledChanged", "outputEnabledChanged",
-                      "whiteboardShapeAdded", "sizeChanged", "splitViewChanged", "teacherStatusChanged"});
+    connectSession(session, m_lobbyLinks);
     session->setSourceManager(m_ctx.sourceManager);
     session->setCallInitiator(true);
     session->setIsScreenApproved(!m_ctx.limitations->previewScreenAllow());
     m_ctx.signaling.requestCapabilities(session);
     Q_EMIT m_ctx.connection.sessionChanged();
+}
+
+void ConnectionJoin::connectSession(Session *session, const Connection::SessionLinks &links)
+{
+    for (Connection::SessionLink link : links)
+        link(session, &m_ctx.connection);
 }
 
 void ConnectionJoin::refuse(SessionSignaling::SignalingError code)

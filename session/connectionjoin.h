@@ -8,7 +8,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace halcyon {
@@ -29,11 +28,11 @@ class ConnectionSplitView;
 // signalling's messages here.
 class ConnectionJoin {
 public:
-    // Connects the named signals of a new local session to the connection.
-    using SessionConnector = std::function<void(const QList<const char *> &stems)>;
-
+    // callLinks and lobbyLinks connect the signals of a local session made for a call and of one
+    // made to wait in a lobby to the connection.
     ConnectionJoin(ConnectionContext &context, ConnectionPresenting &presenting, ConnectionSplitView &splitView,
-                   ConnectionMedia &media, ConnectionSharedItems &sharedItems, SessionConnector connectSession);
+                   ConnectionMedia &media, ConnectionSharedItems &sharedItems, Connection::SessionLinks callLinks,
+                   Connection::SessionLinks lobbyLinks);
     ~ConnectionJoin();
 
     Connection::Status status() const { return m_status; }
@@ -75,6 +74,7 @@ private:
     QJsonObject localNode() const;
     void createLocalSession(bool webSocket);
     void createLobbySession();
+    void connectSession(Session *session, const Connection::SessionLinks &links);
     void closeSession();
     void resetSession();
     void refuse(SessionSignaling::SignalingError code);
@@ -87,7 +87,8 @@ private:
     ConnectionSplitView &m_splitView;
     ConnectionMedia &m_media;
     ConnectionSharedItems &m_sharedItems;
-    SessionConnector m_connectSession;
+    const Connection::SessionLinks m_callLinks;
+    const Connection::SessionLinks m_lobbyLinks;
     std::unique_ptr<WebRTCReconnectionManager> m_reconnectionManager;
     Connection::Status m_status = Connection::Idle;
     QString m_clientUid;

@@ -84,6 +84,69 @@ void AudioManagerDefault::watchDeviceChanges()
     m_deviceEvents = events;
 }
 
+// What differs between recording and playout: the module's calls, the words of the log, the
+// current device and the signal that it changed.
+struct AudioManagerDefault::Direction {
+    const char *noun;
+    int16_t (AudioDeviceModule::*count)();
+    int32_t (AudioDeviceModule::*deviceName)(uint16_t, char *, char *);
+    int32_t (AudioDeviceModule::*setDevice)(uint16_t);
+    bool (AudioDeviceModule::*isInitialized)() const;
+    int32_t (AudioDeviceModule::*init)();
+    int32_t (AudioDeviceModule::*start)();
+    int32_t (AudioDeviceModule::*stop)();
+    QList<AudioDevice> AudioManagerDefault::*devices;
+    AudioDevice AudioManagerDefault::*current;
+    void (AudioManager::*currentChanged)();
+};
+
+const AudioManagerDefault::Direction AudioManagerDefault::Recording = {
+    "recording",
+    &AudioDeviceModule::RecordingDevices,
+    &AudioDeviceModule::RecordingDeviceName,
+    &AudioDeviceModule::SetRecordingDevice,
+    &AudioDeviceModule::RecordingIsInitialized,
+    &AudioDeviceModule::InitRecording,
+    &AudioDeviceModule::StartRecording,
+    &AudioDeviceModule::StopRecording,
+    &AudioManagerDefault::m_inputDevices,
+    &AudioManagerDefault::m_currentInput,
+    &AudioManager::inputDeviceChanged,
+};
+
+const AudioManagerDefault::Direction AudioManagerDefault::Playout = {
+    "playout",
+    &AudioDeviceModule::PlayoutDevices,
+    &AudioDeviceModule::PlayoutDeviceName,
+    &AudioDeviceModule::SetPlayoutDevice,
+    &AudioDeviceModule::PlayoutIsInitialized,
+    &AudioDeviceModule::InitPlayout,
+    &AudioDeviceModule::StartPlayout,
+    &AudioDeviceModule::StopPlayout,
+    &AudioManagerDefault::m_outputDevices,
+    &AudioManagerDefault::m_currentOutput,
+    &AudioManager::outputDeviceChanged,
+};
+
+QList<AudioDevice> AudioManagerDefault::listDevices(const Direction &direction,
+                                                    const std::shared_ptr<AudioDeviceModule> &module)
+{
+    QList<AudioDevice> devices;
+    if (!module)
+        return devices;
+    const int16_t count = ((*module).*direction.count)();
+    for (int index = 0; index < count; ++index) {
+        char name[AudioDeviceModule::MaxDeviceNameSize] = {};
+        char guid[AudioDeviceModule::MaxGuidSize] = {};
+        if (((*module).*direction.deviceName)(uint16_t(index), name, guid) == LookupFailed)
+            continue;
+        qDebug() << "Devices size: " << devices.size() << ", adding one more element.";
+        devices.append(AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid)));
+        qDebug() << "New devices size: " << devices.size();
+    }
+    return devices;
+}
+
 void AudioManagerDefault::refreshInputDevices()
 {
     if (!m_core) {
@@ -91,19 +154,7 @@ void AudioManagerDefault::refreshInputDevices()
         return;
     }
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    QList<AudioDevice> devices;
-    if (module) {
-        const int16_t count = module->RecordingDevices();
-        for (int index = 0; index < count; ++index) {
-            char name[AudioDeviceModule::MaxDeviceNameSize] = {};
-            char guid[AudioDeviceModule::MaxGuidSize] = {};
-            if (module->RecordingDeviceName(uint16_t(index), name, guid) == LookupFailed)
-                continue;
-            qDebug() << "Devices size: " << devices.size() << ", adding one more element.";
-            devices.append(AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid)));
-            qDebug() << "New devices size: " << devices.size();
-        }
-    }
+    QList<AudioDevice> devices = listDevices(Recording, module);
     QMutexLocker lock(&m_mutex);
     if (devices == m_inputDevices)
         return;
@@ -119,13 +170,13 @@ void AudioManagerDefault::refreshInputDevices()
         m_userInput = AudioDevice();
     if (module && !m_inputDevices.isEmpty() && (m_currentInput.isEmpty() || !m_inputDevices.contains(m_currentInput))) {
         // The system's default device; the first one when the default is not listed.
-        int index = defaultInputIndex(module);
+        int index = defaultIndex(Recording, module);
         if (index < 0)
             index = 0;
         if (!lost.isEmpty())
             qWarning().noquote() << "[Audio devices] The recording device" << lost << "is gone; recording from"
                                  << m_inputDevices.at(index).name();
-        if (!switchInputDevice(index) && !lost.isEmpty())
+        if (!switchDevice(Recording, index) && !lost.isEmpty())
             m_currentInput = AudioDevice();
     } else if (m_inputDevices.isEmpty() && !m_currentInput.isEmpty()) {
         m_currentInput = AudioDevice();
@@ -135,7 +186,7 @@ void AudioManagerDefault::refreshInputDevices()
                              << "is gone; the default device records once the computer's sound is no longer shared";
     }
     if (userInputLost) {
-        const int index = defaultInputIndex(module);
+        const int index = defaultIndex(Recording, module);
         if (index >= 0 && m_inputDevices.at(index).name() != QLatin1String(LoopbackDeviceName))
             m_userInput = m_inputDevices.at(index);
     }
@@ -151,19 +202,7 @@ void AudioManagerDefault::refreshOutputDevices()
         return;
     }
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    QList<AudioDevice> devices;
-    if (module) {
-        const int16_t count = module->PlayoutDevices();
-        for (int index = 0; index < count; ++index) {
-            char name[AudioDeviceModule::MaxDeviceNameSize] = {};
-            char guid[AudioDeviceModule::MaxGuidSize] = {};
-            if (module->PlayoutDeviceName(uint16_t(index), name, guid) == LookupFailed)
-                continue;
-            qDebug() << "Devices size: " << devices.size() << ", adding one more element.";
-            devices.append(AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid)));
-            qDebug() << "New devices size: " << devices.size();
-        }
-    }
+    QList<AudioDevice> devices = listDevices(Playout, module);
     QMutexLocker lock(&m_mutex);
     if (devices == m_outputDevices)
         return;
@@ -172,13 +211,13 @@ void AudioManagerDefault::refreshOutputDevices()
     if (!m_currentOutput.isEmpty() && !m_outputDevices.contains(m_currentOutput))
         lost = m_currentOutput.name();
     if (module && !m_outputDevices.isEmpty() && (m_currentOutput.isEmpty() || !lost.isEmpty())) {
-        int index = defaultOutputIndex(module);
+        int index = defaultIndex(Playout, module);
         if (index < 0)
             index = 0;
         if (!lost.isEmpty())
             qWarning().noquote() << "[Audio devices] The playout device" << lost << "is gone; playing on"
                                  << m_outputDevices.at(index).name();
-        if (!switchOutputDevice(index) && !lost.isEmpty())
+        if (!switchDevice(Playout, index) && !lost.isEmpty())
             m_currentOutput = AudioDevice();
     } else if (m_outputDevices.isEmpty() && !m_currentOutput.isEmpty()) {
         m_currentOutput = AudioDevice();
@@ -189,35 +228,23 @@ void AudioManagerDefault::refreshOutputDevices()
         Q_EMIT outputDeviceLost(lost);
 }
 
-int AudioManagerDefault::defaultInputIndex(const std::shared_ptr<AudioDeviceModule> &module) const
+int AudioManagerDefault::defaultIndex(const Direction &direction,
+                                      const std::shared_ptr<AudioDeviceModule> &module) const
 {
     char name[AudioDeviceModule::MaxDeviceNameSize] = {};
     char guid[AudioDeviceModule::MaxGuidSize] = {};
-    if (!module || module->RecordingDeviceName(AudioDeviceModule::DefaultDeviceIndex, name, guid) == LookupFailed)
+    if (!module || ((*module).*direction.deviceName)(AudioDeviceModule::DefaultDeviceIndex, name, guid) == LookupFailed)
         return -1;
     const QString id = QString::fromUtf8(guid);
-    for (int index = 0; index < m_inputDevices.size(); ++index) {
-        if (m_inputDevices.at(index).id() == id)
+    const QList<AudioDevice> &devices = this->*direction.devices;
+    for (int index = 0; index < devices.size(); ++index) {
+        if (devices.at(index).id() == id)
             return index;
     }
     return -1;
 }
 
-int AudioManagerDefault::defaultOutputIndex(const std::shared_ptr<AudioDeviceModule> &module) const
-{
-    char name[AudioDeviceModule::MaxDeviceNameSize] = {};
-    char guid[AudioDeviceModule::MaxGuidSize] = {};
-    if (!module || module->PlayoutDeviceName(AudioDeviceModule::DefaultDeviceIndex, name, guid) == LookupFailed)
-        return -1;
-    const QString id = QString::fromUtf8(guid);
-    for (int index = 0; index < m_outputDevices.size(); ++index) {
-        if (m_outputDevices.at(index).id() == id)
-            return index;
-    }
-    return -1;
-}
-
-bool AudioManagerDefault::switchInputDevice(int index)
+bool AudioManagerDefault::switchDevice(const Direction &direction, int index)
 {
     if (!m_core) {
         qWarning() << "The WebRTCCore Instance is set to nullptr!!";
@@ -229,79 +256,38 @@ bool AudioManagerDefault::switchInputDevice(int index)
         return false;
     char name[AudioDeviceModule::MaxDeviceNameSize] = {};
     char guid[AudioDeviceModule::MaxGuidSize] = {};
-    if (module->RecordingDeviceName(uint16_t(index), name, guid) == LookupFailed)
+    if (((*module).*direction.deviceName)(uint16_t(index), name, guid) == LookupFailed)
         return false;
-    // Recording set up before goes on, on the new device or, when the module
+    // Recording or playout set up before goes on, on the new device or, when the module
     // refuses it, on the one it had. A switch given up is not made later.
     const int32_t result = asyncUnlessLate<int32_t>(
         worker,
-        [module, index]() {
-            const bool initialized = module->RecordingIsInitialized();
-            module->StopRecording();
-            const int32_t set = module->SetRecordingDevice(uint16_t(index));
+        [module, index, &direction]() {
+            AudioDeviceModule &device = *module;
+            const bool initialized = (device.*direction.isInitialized)();
+            (device.*direction.stop)();
+            const int32_t set = (device.*direction.setDevice)(uint16_t(index));
             if (initialized) {
-                module->InitRecording();
-                module->StartRecording();
+                (device.*direction.init)();
+                (device.*direction.start)();
             }
             return set;
         },
         SwitchTimedOut, SwitchFailed, SwitchTimeoutMs);
+    AudioDevice &current = this->*direction.current;
     if (result == SwitchTimedOut) {
-        qWarning() << "The switch of the recording device to" << QString::fromUtf8(name)
-                   << "did not begin in time and is dropped; the current device stays" << m_currentInput.name();
+        qWarning() << "The switch of the" << direction.noun << "device to" << QString::fromUtf8(name)
+                   << "did not begin in time and is dropped; the current device stays" << current.name();
         return false;
     }
     if (result != 0) {
-        qWarning() << "[Audio devices] The sound layer refused the recording device" << QString::fromUtf8(name)
-                   << "; the current device stays" << m_currentInput.name();
+        qWarning() << "[Audio devices] The sound layer refused the" << direction.noun << "device"
+                   << QString::fromUtf8(name) << "; the current device stays" << current.name();
         return false;
     }
     QMutexLocker lock(&m_mutex);
-    m_currentInput = AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid));
-    Q_EMIT inputDeviceChanged();
-    return true;
-}
-
-bool AudioManagerDefault::switchOutputDevice(int index)
-{
-    if (!m_core) {
-        qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return false;
-    }
-    std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    TaskThread *worker = m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr;
-    if (!module || !worker)
-        return false;
-    char name[AudioDeviceModule::MaxDeviceNameSize] = {};
-    char guid[AudioDeviceModule::MaxGuidSize] = {};
-    if (module->PlayoutDeviceName(uint16_t(index), name, guid) == LookupFailed)
-        return false;
-    const int32_t result = asyncUnlessLate<int32_t>(
-        worker,
-        [module, index]() {
-            const bool initialized = module->PlayoutIsInitialized();
-            module->StopPlayout();
-            const int32_t set = module->SetPlayoutDevice(uint16_t(index));
-            if (initialized) {
-                module->InitPlayout();
-                module->StartPlayout();
-            }
-            return set;
-        },
-        SwitchTimedOut, SwitchFailed, SwitchTimeoutMs);
-    if (result == SwitchTimedOut) {
-        qWarning() << "The switch of the playout device to" << QString::fromUtf8(name)
-                   << "did not begin in time and is dropped; the current device stays" << m_currentOutput.name();
-        return false;
-    }
-    if (result != 0) {
-        qWarning() << "[Audio devices] The sound layer refused the playout device" << QString::fromUtf8(name)
-                   << "; the current device stays" << m_currentOutput.name();
-        return false;
-    }
-    QMutexLocker lock(&m_mutex);
-    m_currentOutput = AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid));
-    Q_EMIT outputDeviceChanged();
+    current = AudioDevice(QString::fromUtf8(name), QString::fromUtf8(guid));
+    Q_EMIT(this->*direction.currentChanged)();
     return true;
 }
 
@@ -345,7 +331,7 @@ bool AudioManagerDefault::setInputDevice(const AudioDevice &device)
         m_userInput = m_inputDevices.at(index);
         return true;
     }
-    if (!switchInputDevice(index))
+    if (!switchDevice(Recording, index))
         return false;
     if (device.name() != QLatin1String(LoopbackDeviceName))
         m_userInput = m_inputDevices.at(index);
@@ -361,7 +347,7 @@ bool AudioManagerDefault::setOutputDevice(const AudioDevice &device)
         qWarning() << "Device not found in output device list!!" << device.name();
         return false;
     }
-    return switchOutputDevice(index);
+    return switchDevice(Playout, index);
 }
 
 bool AudioManagerDefault::setOutputDeviceById(const QString &deviceId)
@@ -378,7 +364,7 @@ bool AudioManagerDefault::setOutputDeviceById(const QString &deviceId)
             continue;
         if (QString::fromUtf8(guid) == deviceId) {
             QMutexLocker lock(&m_mutex);
-            return switchOutputDevice(index);
+            return switchDevice(Playout, index);
         }
     }
     return false;
@@ -420,7 +406,7 @@ bool AudioManagerDefault::restoreUserInput()
         // Leave the loopback device first, or the choice would only be noted.
         if (m_currentInput.name() == QLatin1String(LoopbackDeviceName)) {
             const int index = m_inputDevices.indexOf(device);
-            return index >= 0 && switchInputDevice(index);
+            return index >= 0 && switchDevice(Recording, index);
         }
     }
     return setInputDevice(device);

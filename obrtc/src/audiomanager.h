@@ -112,14 +112,19 @@ private:
     // How a missing audio device module is logged; a missing core always warns.
     enum class MissingModuleLog { Quiet, Debug, Warning };
     std::shared_ptr<AudioDeviceModule> deviceModule(MissingModuleLog missingLog) const;
+    // Recording or playout: what the device calls below read and change.
+    struct Direction;
+    static const Direction Recording;
+    static const Direction Playout;
     void refreshInputDevices();
     void refreshOutputDevices();
-    bool switchInputDevice(int index);
-    bool switchOutputDevice(int index);
+    // The devices the module lists in that direction.
+    static QList<AudioDevice> listDevices(const Direction &direction,
+                                          const std::shared_ptr<AudioDeviceModule> &module);
+    bool switchDevice(const Direction &direction, int index);
     // The position in the list of the module's default device; -1 when it is not
     // listed.
-    int defaultInputIndex(const std::shared_ptr<AudioDeviceModule> &module) const;
-    int defaultOutputIndex(const std::shared_ptr<AudioDeviceModule> &module) const;
+    int defaultIndex(const Direction &direction, const std::shared_ptr<AudioDeviceModule> &module) const;
     void watchDeviceChanges();
 
     QList<AudioDevice> m_inputDevices;

@@ -1,14 +1,11 @@
 #include <obrtc/capturer/activedisplaydeviceinfo.h>
 
 #include <obrtc/capturer/capturertracksource.h>
-#include <obrtc/capturer/desktopdeviceinfo.h>
 #include <obrtc/videosource.h>
 
 #include <QDebug>
 
 #include <libyuv/convert.h>
-
-#include <cstring>
 
 namespace obrtc {
 
@@ -206,35 +203,6 @@ void ActiveDisplayVideoCaptureImpl::deliver(const std::shared_ptr<pixlane::Video
         break;
     }
     IncomingI420(buffer);
-}
-
-int32_t ActiveDisplayDeviceInfo::GetDeviceName(uint32_t deviceNumber, char *deviceNameUTF8,
-                                               uint32_t deviceNameLength, char *deviceUniqueIdUTF8,
-                                               uint32_t deviceUniqueIdUTF8Length, char *, uint32_t)
-{
-    if (deviceNumber == 0)
-        return fillDeviceName("ADScreen", "ADScreenId", deviceNameUTF8, deviceNameLength,
-                              deviceUniqueIdUTF8, deviceUniqueIdUTF8Length);
-    if (deviceNumber == 1)
-        return fillDeviceName("ADCamera", "ADCameraId", deviceNameUTF8, deviceNameLength,
-                              deviceUniqueIdUTF8, deviceUniqueIdUTF8Length);
-    return -1;
-}
-
-int32_t ActiveDisplayDeviceInfo::CreateCapabilityMap(const char *deviceUniqueIdUTF8)
-{
-    if (!deviceUniqueIdUTF8
-        || (std::strcmp(deviceUniqueIdUTF8, "ADScreenId") != 0
-            && std::strcmp(deviceUniqueIdUTF8, "ADCameraId") != 0))
-        return -1;
-    std::lock_guard<std::recursive_mutex> guard(_apiLock);
-    _captureCapabilities.clear();
-    VideoCaptureCapability capability;
-    capability.videoType = int(VideoType::I420);
-    _captureCapabilities.push_back(capability);
-    _captureCapabilities.push_back(capability);
-    _lastUsedDeviceName = deviceUniqueIdUTF8;
-    return int32_t(_captureCapabilities.size());
 }
 
 bool ActiveDisplayVcmCapturer::Init(size_t fps, size_t deviceIndex)

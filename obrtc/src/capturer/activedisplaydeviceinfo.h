@@ -65,23 +65,14 @@ private:
     std::thread captureThread;
 };
 
-class ActiveDisplayDeviceInfo : public DeviceInfoImpl
+class ActiveDisplayDeviceInfo : public FixedDeviceInfo
 {
 public:
-    uint32_t NumberOfDevices() override { return 2; }
-    int32_t GetDeviceName(uint32_t deviceNumber, char *deviceNameUTF8, uint32_t deviceNameLength,
-                          char *deviceUniqueIdUTF8, uint32_t deviceUniqueIdUTF8Length,
-                          char *productUniqueIdUTF8 = nullptr,
-                          uint32_t productUniqueIdUTF8Length = 0) override;
-    int32_t DisplayCaptureSettingsDialogBox(const char *, const char *, void *, uint32_t,
-                                            uint32_t) override
+    ActiveDisplayDeviceInfo()
+        : FixedDeviceInfo({{"ADScreen", "ADScreenId"}, {"ADCamera", "ADCameraId"}}, VideoType::I420,
+                          Lookup::ListedOnly)
     {
-        return -1;
     }
-    int32_t Init() override { return 0; }
-
-protected:
-    int32_t CreateCapabilityMap(const char *deviceUniqueIdUTF8) override;
 };
 
 class ActiveDisplayVcmCapturer : public VcmCapturer

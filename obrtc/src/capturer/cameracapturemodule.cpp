@@ -1,12 +1,10 @@
 #include <obrtc/capturer/cameracapturemodule.h>
 
 #include <obrtc/capturer/capturertracksource.h>
-#include <obrtc/capturer/desktopdeviceinfo.h>
 #include <obrtc/gstincludes.h>
 
 #include <QDebug>
 
-#include <cstring>
 
 namespace obrtc {
 
@@ -174,31 +172,6 @@ int32_t CameraCaptureModule::CaptureSettings(VideoCaptureCapability &settings)
     std::lock_guard<std::mutex> guard(m_lock);
     settings = m_capability;
     return 0;
-}
-
-int32_t CameraDeviceInfo::GetDeviceName(uint32_t, char *deviceNameUTF8, uint32_t deviceNameLength,
-                                        char *deviceUniqueIdUTF8, uint32_t deviceUniqueIdUTF8Length,
-                                        char *, uint32_t)
-{
-    return fillDeviceName("Camera", "CameraId", deviceNameUTF8, deviceNameLength, deviceUniqueIdUTF8,
-                          deviceUniqueIdUTF8Length);
-}
-
-int32_t CameraDeviceInfo::CreateCapabilityMap(const char *deviceUniqueIdUTF8)
-{
-    std::lock_guard<std::recursive_mutex> guard(_apiLock);
-    qDebug() << "Clearing capture capabilities vector. Current size: " << _captureCapabilities.size();
-    _captureCapabilities.clear();
-    qDebug() << "New size: " << _captureCapabilities.size();
-    qDebug() << "Adding two capture capabilities to vector. Current size: "
-             << _captureCapabilities.size();
-    VideoCaptureCapability capability;
-    capability.videoType = int(VideoType::ARGB);
-    _captureCapabilities.push_back(capability);
-    _captureCapabilities.push_back(capability);
-    qDebug() << "New size: " << _captureCapabilities.size();
-    _lastUsedDeviceName = deviceUniqueIdUTF8 ? deviceUniqueIdUTF8 : "";
-    return int32_t(_captureCapabilities.size());
 }
 
 CameraVcmCapturer *CameraVcmCapturer::Create(size_t fps, size_t index)

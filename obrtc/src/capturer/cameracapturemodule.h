@@ -56,24 +56,11 @@ private:
 };
 
 // The fixed camera description: one device, "Camera" with the id "CameraId".
-class CameraDeviceInfo : public DeviceInfoImpl
+class CameraDeviceInfo : public FixedDeviceInfo
 {
 public:
+    CameraDeviceInfo() : FixedDeviceInfo({{"Camera", "CameraId"}}, VideoType::ARGB, Lookup::AnyDevice) {}
     static CameraDeviceInfo *create() { return new CameraDeviceInfo; }
-    uint32_t NumberOfDevices() override { return 1; }
-    int32_t GetDeviceName(uint32_t deviceNumber, char *deviceNameUTF8, uint32_t deviceNameLength,
-                          char *deviceUniqueIdUTF8, uint32_t deviceUniqueIdUTF8Length,
-                          char *productUniqueIdUTF8 = nullptr,
-                          uint32_t productUniqueIdUTF8Length = 0) override;
-    int32_t DisplayCaptureSettingsDialogBox(const char *, const char *, void *, uint32_t,
-                                            uint32_t) override
-    {
-        return -1;
-    }
-    int32_t Init() override { return 0; }
-
-protected:
-    int32_t CreateCapabilityMap(const char *deviceUniqueIdUTF8) override;
 };
 
 } // namespace obrtc

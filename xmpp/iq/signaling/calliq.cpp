@@ -12,333 +12,126 @@ using namespace signalingwire;
 
 CallUpIq::CallUpIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool CallUpIq::isCallUpIq(const QDomElement &element)
+const Description<CallUpIq> &CallUpIq::description()
 {
-    return isClass(element, QStringLiteral("call-up"), {QStringLiteral("call-id")});
+    static const Description<CallUpIq> description{
+        QStringLiteral("call-up"), {requiredText("call-id", &CallUpIq::m_callId)}};
+    return description;
 }
 
-void CallUpIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("call-up"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-}
-
-void CallUpIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("call-up"));
-    addRequired(writer, "call-id", m_callId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool CallUpIq::operator==(const CallUpIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(CallUpIq)
 
 // ---- AcceptCallIq ----
 
 AcceptCallIq::AcceptCallIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool AcceptCallIq::isAcceptCallIq(const QDomElement &element)
+const Description<AcceptCallIq> &AcceptCallIq::description()
 {
-    return isClass(element, QStringLiteral("accept-call"), {QStringLiteral("call-id")});
+    static const Description<AcceptCallIq> description{
+        QStringLiteral("accept-call"), {requiredText("call-id", &AcceptCallIq::m_callId)}};
+    return description;
 }
 
-void AcceptCallIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("accept-call"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-}
-
-void AcceptCallIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("accept-call"));
-    addRequired(writer, "call-id", m_callId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool AcceptCallIq::operator==(const AcceptCallIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(AcceptCallIq)
 
 // ---- HangUpIq ----
 
 HangUpIq::HangUpIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool HangUpIq::isHangUpIq(const QDomElement &element)
+const Description<HangUpIq> &HangUpIq::description()
 {
-    return isClass(element, QStringLiteral("hang-up"), {QStringLiteral("call-id")});
+    static const Description<HangUpIq> description{
+        QStringLiteral("hang-up"), {requiredText("call-id", &HangUpIq::m_callId)}};
+    return description;
 }
 
-void HangUpIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("hang-up"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-}
-
-void HangUpIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("hang-up"));
-    addRequired(writer, "call-id", m_callId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool HangUpIq::operator==(const HangUpIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(HangUpIq)
 
 // ---- TrackUuidIq ----
 
 TrackUuidIq::TrackUuidIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool TrackUuidIq::isTrackUuidIq(const QDomElement &element)
+const Description<TrackUuidIq> &TrackUuidIq::description()
 {
-    return isClass(element, QStringLiteral("track-uuid"),
-                   {QStringLiteral("call-id"), QStringLiteral("track-id"), QStringLiteral("uuid"),
-                    QStringLiteral("mediaStream-id")});
+    static const Description<TrackUuidIq> description{
+        QStringLiteral("track-uuid"),
+        {requiredText("call-id", &TrackUuidIq::m_callId), requiredText("track-id", &TrackUuidIq::m_trackId),
+         requiredText("uuid", &TrackUuidIq::m_uuid),
+         requiredText("mediaStream-id", &TrackUuidIq::m_mediaStreamId)}};
+    return description;
 }
 
-void TrackUuidIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("track-uuid"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-    m_trackId = readText(e, "track-id");
-    m_uuid = readText(e, "uuid");
-    m_mediaStreamId = readText(e, "mediaStream-id");
-}
-
-void TrackUuidIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("track-uuid"));
-    addRequired(writer, "call-id", m_callId);
-    addRequired(writer, "track-id", m_trackId);
-    addRequired(writer, "uuid", m_uuid);
-    addRequired(writer, "mediaStream-id", m_mediaStreamId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool TrackUuidIq::operator==(const TrackUuidIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId
-        && m_trackId == other.m_trackId
-        && m_uuid == other.m_uuid
-        && m_mediaStreamId == other.m_mediaStreamId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(TrackUuidIq)
 
 // ---- SendFileIq ----
 
 SendFileIq::SendFileIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool SendFileIq::isSendFileIq(const QDomElement &element)
+const Description<SendFileIq> &SendFileIq::description()
 {
-    return isClass(element, QStringLiteral("send-file"), {QStringLiteral("call-id"), QStringLiteral("file-id")});
+    static const Description<SendFileIq> description{
+        QStringLiteral("send-file"),
+        {requiredText("call-id", &SendFileIq::m_callId), requiredText("file-id", &SendFileIq::m_fileId)}};
+    return description;
 }
 
-void SendFileIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("send-file"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-    m_fileId = readText(e, "file-id");
-}
-
-void SendFileIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("send-file"));
-    addRequired(writer, "call-id", m_callId);
-    addRequired(writer, "file-id", m_fileId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool SendFileIq::operator==(const SendFileIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId
-        && m_fileId == other.m_fileId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(SendFileIq)
 
 // ---- AcceptFileIq ----
 
 AcceptFileIq::AcceptFileIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool AcceptFileIq::isAcceptFileIq(const QDomElement &element)
+const Description<AcceptFileIq> &AcceptFileIq::description()
 {
-    return isClass(element, QStringLiteral("accept-file"), {QStringLiteral("call-id"), QStringLiteral("file-id")});
+    static const Description<AcceptFileIq> description{
+        QStringLiteral("accept-file"),
+        {requiredText("call-id", &AcceptFileIq::m_callId), requiredText("file-id", &AcceptFileIq::m_fileId)}};
+    return description;
 }
 
-void AcceptFileIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("accept-file"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-    m_fileId = readText(e, "file-id");
-}
-
-void AcceptFileIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("accept-file"));
-    addRequired(writer, "call-id", m_callId);
-    addRequired(writer, "file-id", m_fileId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool AcceptFileIq::operator==(const AcceptFileIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId
-        && m_fileId == other.m_fileId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(AcceptFileIq)
 
 // ---- RejectFileIq ----
 
 RejectFileIq::RejectFileIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool RejectFileIq::isRejectFileIq(const QDomElement &element)
+const Description<RejectFileIq> &RejectFileIq::description()
 {
-    return isClass(element, QStringLiteral("reject-file"), {QStringLiteral("call-id"), QStringLiteral("file-id")});
+    static const Description<RejectFileIq> description{
+        QStringLiteral("reject-file"),
+        {requiredText("call-id", &RejectFileIq::m_callId), requiredText("file-id", &RejectFileIq::m_fileId)}};
+    return description;
 }
 
-void RejectFileIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("reject-file"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-    m_fileId = readText(e, "file-id");
-}
-
-void RejectFileIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("reject-file"));
-    addRequired(writer, "call-id", m_callId);
-    addRequired(writer, "file-id", m_fileId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool RejectFileIq::operator==(const RejectFileIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId
-        && m_fileId == other.m_fileId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(RejectFileIq)
 
 // ---- CancelSendFileIq ----
 
 CancelSendFileIq::CancelSendFileIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool CancelSendFileIq::isCancelSendFileIq(const QDomElement &element)
+const Description<CancelSendFileIq> &CancelSendFileIq::description()
 {
-    return isClass(element, QStringLiteral("cancel-send-file"), {QStringLiteral("call-id"), QStringLiteral("file-id")});
+    static const Description<CancelSendFileIq> description{
+        QStringLiteral("cancel-send-file"),
+        {requiredText("call-id", &CancelSendFileIq::m_callId), requiredText("file-id", &CancelSendFileIq::m_fileId)}};
+    return description;
 }
 
-void CancelSendFileIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("cancel-send-file"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-    m_fileId = readText(e, "file-id");
-}
-
-void CancelSendFileIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("cancel-send-file"));
-    addRequired(writer, "call-id", m_callId);
-    addRequired(writer, "file-id", m_fileId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool CancelSendFileIq::operator==(const CancelSendFileIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId
-        && m_fileId == other.m_fileId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(CancelSendFileIq)
 
 // ---- CancelReceiveFileIq ----
 
 CancelReceiveFileIq::CancelReceiveFileIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool CancelReceiveFileIq::isCancelReceiveFileIq(const QDomElement &element)
+const Description<CancelReceiveFileIq> &CancelReceiveFileIq::description()
 {
-    return isClass(element, QStringLiteral("cancel-receive-file"),
-                   {QStringLiteral("call-id"), QStringLiteral("file-id")});
+    static const Description<CancelReceiveFileIq> description{
+        QStringLiteral("cancel-receive-file"),
+        {requiredText("call-id", &CancelReceiveFileIq::m_callId),
+         requiredText("file-id", &CancelReceiveFileIq::m_fileId)}};
+    return description;
 }
 
-void CancelReceiveFileIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("cancel-receive-file"));
-    if (e.isNull())
-        return;
-    m_callId = readText(e, "call-id");
-    m_fileId = readText(e, "file-id");
-}
-
-void CancelReceiveFileIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("cancel-receive-file"));
-    addRequired(writer, "call-id", m_callId);
-    addRequired(writer, "file-id", m_fileId);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool CancelReceiveFileIq::operator==(const CancelReceiveFileIq &other) const
-{
-    return sameStanza(other)
-        && m_callId == other.m_callId
-        && m_fileId == other.m_fileId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(CancelReceiveFileIq)
 
 } // namespace xmpp::iq

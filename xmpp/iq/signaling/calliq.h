@@ -14,6 +14,8 @@ class CallUpIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, callId, CallId)
 public:
     CallUpIq();
+    // The "call-up" element and its attributes.
+    static const signalingwire::Description<CallUpIq> &description();
     static bool isCallUpIq(const QDomElement &element);
     bool operator==(const CallUpIq &other) const;
 
@@ -27,6 +29,8 @@ class AcceptCallIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, callId, CallId)
 public:
     AcceptCallIq();
+    // The "accept-call" element and its attributes.
+    static const signalingwire::Description<AcceptCallIq> &description();
     static bool isAcceptCallIq(const QDomElement &element);
     bool operator==(const AcceptCallIq &other) const;
 
@@ -40,6 +44,8 @@ class HangUpIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, callId, CallId)
 public:
     HangUpIq();
+    // The "hang-up" element and its attributes.
+    static const signalingwire::Description<HangUpIq> &description();
     static bool isHangUpIq(const QDomElement &element);
     bool operator==(const HangUpIq &other) const;
 
@@ -56,6 +62,8 @@ class TrackUuidIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, mediaStreamId, MediaStreamId)
 public:
     TrackUuidIq();
+    // The "track-uuid" element and its attributes.
+    static const signalingwire::Description<TrackUuidIq> &description();
     static bool isTrackUuidIq(const QDomElement &element);
     bool operator==(const TrackUuidIq &other) const;
 
@@ -70,6 +78,8 @@ class SendFileIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, fileId, FileId)
 public:
     SendFileIq();
+    // The "send-file" element and its attributes.
+    static const signalingwire::Description<SendFileIq> &description();
     static bool isSendFileIq(const QDomElement &element);
     bool operator==(const SendFileIq &other) const;
 
@@ -84,6 +94,8 @@ class AcceptFileIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, fileId, FileId)
 public:
     AcceptFileIq();
+    // The "accept-file" element and its attributes.
+    static const signalingwire::Description<AcceptFileIq> &description();
     static bool isAcceptFileIq(const QDomElement &element);
     bool operator==(const AcceptFileIq &other) const;
 
@@ -98,6 +110,8 @@ class RejectFileIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, fileId, FileId)
 public:
     RejectFileIq();
+    // The "reject-file" element and its attributes.
+    static const signalingwire::Description<RejectFileIq> &description();
     static bool isRejectFileIq(const QDomElement &element);
     bool operator==(const RejectFileIq &other) const;
 
@@ -112,6 +126,8 @@ class CancelSendFileIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, fileId, FileId)
 public:
     CancelSendFileIq();
+    // The "cancel-send-file" element and its attributes.
+    static const signalingwire::Description<CancelSendFileIq> &description();
     static bool isCancelSendFileIq(const QDomElement &element);
     bool operator==(const CancelSendFileIq &other) const;
 
@@ -126,6 +142,8 @@ class CancelReceiveFileIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, fileId, FileId)
 public:
     CancelReceiveFileIq();
+    // The "cancel-receive-file" element and its attributes.
+    static const signalingwire::Description<CancelReceiveFileIq> &description();
     static bool isCancelReceiveFileIq(const QDomElement &element);
     bool operator==(const CancelReceiveFileIq &other) const;
 

@@ -12,109 +12,44 @@ using namespace signalingwire;
 
 LobbyUserAddIq::LobbyUserAddIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool LobbyUserAddIq::isLobbyUserAddIq(const QDomElement &element)
+const Description<LobbyUserAddIq> &LobbyUserAddIq::description()
 {
-    return isClass(element, QStringLiteral("lobby-user-add"), {QStringLiteral("uid"), QStringLiteral("name")});
+    static const Description<LobbyUserAddIq> description{
+        QStringLiteral("lobby-user-add"),
+        {requiredText("uid", &LobbyUserAddIq::m_uid),
+         requiredText("name", &LobbyUserAddIq::m_name)}};
+    return description;
 }
 
-void LobbyUserAddIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("lobby-user-add"));
-    if (e.isNull())
-        return;
-    m_uid = readText(e, "uid");
-    m_name = readText(e, "name");
-}
-
-void LobbyUserAddIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("lobby-user-add"));
-    addRequired(writer, "uid", m_uid);
-    addRequired(writer, "name", m_name);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool LobbyUserAddIq::operator==(const LobbyUserAddIq &other) const
-{
-    return sameStanza(other)
-        && m_uid == other.m_uid
-        && m_name == other.m_name;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(LobbyUserAddIq)
 
 // ---- LobbyUserRemoveIq ----
 
 LobbyUserRemoveIq::LobbyUserRemoveIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool LobbyUserRemoveIq::isLobbyUserRemoveIq(const QDomElement &element)
+const Description<LobbyUserRemoveIq> &LobbyUserRemoveIq::description()
 {
-    return isClass(element, QStringLiteral("lobby-user-remove"), {QStringLiteral("uid"), QStringLiteral("name")});
+    static const Description<LobbyUserRemoveIq> description{
+        QStringLiteral("lobby-user-remove"),
+        {requiredText("uid", &LobbyUserRemoveIq::m_uid),
+         requiredText("name", &LobbyUserRemoveIq::m_name)}};
+    return description;
 }
 
-void LobbyUserRemoveIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("lobby-user-remove"));
-    if (e.isNull())
-        return;
-    m_uid = readText(e, "uid");
-    m_name = readText(e, "name");
-}
-
-void LobbyUserRemoveIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("lobby-user-remove"));
-    addRequired(writer, "uid", m_uid);
-    addRequired(writer, "name", m_name);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool LobbyUserRemoveIq::operator==(const LobbyUserRemoveIq &other) const
-{
-    return sameStanza(other)
-        && m_uid == other.m_uid
-        && m_name == other.m_name;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(LobbyUserRemoveIq)
 
 // ---- DropFromLobbyRequestIq ----
 
 DropFromLobbyRequestIq::DropFromLobbyRequestIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool DropFromLobbyRequestIq::isDropFromLobbyRequestIq(const QDomElement &element)
+const Description<DropFromLobbyRequestIq> &DropFromLobbyRequestIq::description()
 {
-    return isClass(element, QStringLiteral("drop-from-lobby-request"), {QStringLiteral("uid")});
+    static const Description<DropFromLobbyRequestIq> description{
+        QStringLiteral("drop-from-lobby-request"), {requiredText("uid", &DropFromLobbyRequestIq::m_uid)}};
+    return description;
 }
 
-void DropFromLobbyRequestIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("drop-from-lobby-request"));
-    if (e.isNull())
-        return;
-    m_uid = readText(e, "uid");
-}
-
-void DropFromLobbyRequestIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("drop-from-lobby-request"));
-    addRequired(writer, "uid", m_uid);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool DropFromLobbyRequestIq::operator==(const DropFromLobbyRequestIq &other) const
-{
-    return sameStanza(other)
-        && m_uid == other.m_uid;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(DropFromLobbyRequestIq)
 
 // ---- SetTeacherIq ----
 
@@ -123,75 +58,45 @@ SetTeacherIq::SetTeacherIq() : QuillonSignalingIq(Iq::Set)
     m_teacher = 1;
 }
 
-bool SetTeacherIq::isSetTeacherIq(const QDomElement &element)
+const Description<SetTeacherIq> &SetTeacherIq::description()
 {
-    return isClass(element, QStringLiteral("set-teacher"), {QStringLiteral("target"), QStringLiteral("teacher")});
+    static const Description<SetTeacherIq> description{
+        QStringLiteral("set-teacher"),
+        {requiredText("target", &SetTeacherIq::m_target), flagOrNumber("teacher", &SetTeacherIq::m_teacher, 1, true)}};
+    return description;
 }
+
+bool SetTeacherIq::isSetTeacherIq(const QDomElement &element) { return isDescribed<SetTeacherIq>(element); }
 
 void SetTeacherIq::parseElementFromChild(const QDomElement &element)
 {
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("set-teacher"));
-    if (e.isNull())
-        return;
-    m_target = readText(e, "target");
-    m_teacher = readInt(e, "teacher", 1);
-    readUsers(e, &m_users);
+    const QDomElement e = readDescribed(element, *this);
+    if (!e.isNull())
+        readUsers(e, &m_users);
 }
 
 void SetTeacherIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("set-teacher"));
-    addRequired(writer, "target", m_target);
-    addNumber(writer, "teacher", m_teacher);
-    writeUsers(writer, m_users);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
+    writeDescribed(writer, *this, [&] { writeUsers(writer, m_users); });
 }
 
 bool SetTeacherIq::operator==(const SetTeacherIq &other) const
 {
-    return sameStanza(other)
-        && m_target == other.m_target
-        && m_teacher == other.m_teacher
-        && sameUsers(m_users, other.m_users);
+    return sameStanza(other) && sameDescribed(*this, other) && sameUsers(m_users, other.m_users);
 }
 
 // ---- TeacherInfoIq ----
 
 TeacherInfoIq::TeacherInfoIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool TeacherInfoIq::isTeacherInfoIq(const QDomElement &element)
+const Description<TeacherInfoIq> &TeacherInfoIq::description()
 {
-    return isClass(element, QStringLiteral("teacher-info"), {QStringLiteral("token")});
+    static const Description<TeacherInfoIq> description{
+        QStringLiteral("teacher-info"), {requiredText("token", &TeacherInfoIq::m_token)}};
+    return description;
 }
 
-void TeacherInfoIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("teacher-info"));
-    if (e.isNull())
-        return;
-    m_token = readText(e, "token");
-}
-
-void TeacherInfoIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("teacher-info"));
-    addRequired(writer, "token", m_token);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool TeacherInfoIq::operator==(const TeacherInfoIq &other) const
-{
-    return sameStanza(other)
-        && m_token == other.m_token;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(TeacherInfoIq)
 
 // ---- SetConnectionStatusIq ----
 
@@ -200,39 +105,16 @@ SetConnectionStatusIq::SetConnectionStatusIq() : QuillonSignalingIq(Iq::Set)
     m_connectionStatus = 1;
 }
 
-bool SetConnectionStatusIq::isSetConnectionStatusIq(const QDomElement &element)
+const Description<SetConnectionStatusIq> &SetConnectionStatusIq::description()
 {
-    return isClass(element, QStringLiteral("set-connection-status"),
-                   {QStringLiteral("target"), QStringLiteral("connection-status")});
+    static const Description<SetConnectionStatusIq> description{
+        QStringLiteral("set-connection-status"),
+        {requiredText("target", &SetConnectionStatusIq::m_target),
+         flagOrNumber("connection-status", &SetConnectionStatusIq::m_connectionStatus, 1, true)}};
+    return description;
 }
 
-void SetConnectionStatusIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("set-connection-status"));
-    if (e.isNull())
-        return;
-    m_target = readText(e, "target");
-    m_connectionStatus = readInt(e, "connection-status", 1);
-}
-
-void SetConnectionStatusIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("set-connection-status"));
-    addRequired(writer, "target", m_target);
-    addNumber(writer, "connection-status", m_connectionStatus);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool SetConnectionStatusIq::operator==(const SetConnectionStatusIq &other) const
-{
-    return sameStanza(other)
-        && m_target == other.m_target
-        && m_connectionStatus == other.m_connectionStatus;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(SetConnectionStatusIq)
 
 // ---- ClientInfoIq ----
 
@@ -275,8 +157,7 @@ QDebug operator<<(QDebug debug, const LobbyUserAddIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Lobby User Add IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "uid:" << iq.uid() << "\n";
-    debug << "name:" << iq.name() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 
@@ -285,8 +166,7 @@ QDebug operator<<(QDebug debug, const LobbyUserRemoveIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Lobby User Rem IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "uid:" << iq.uid() << "\n";
-    debug << "name:" << iq.name() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 
@@ -295,7 +175,7 @@ QDebug operator<<(QDebug debug, const DropFromLobbyRequestIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Drop From Lobby Request IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "uid:" << iq.uid() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 
@@ -304,8 +184,7 @@ QDebug operator<<(QDebug debug, const SetTeacherIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Set Teacher IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "target:" << iq.target() << "\n";
-    debug << "teacher:" << iq.teacher() << "\n";
+    printDescribed(debug, iq);
     debug << "Lobby users:" << "\n";
     for (const LobbyUserElement &user : iq.users())
         debug << user << "\n";
@@ -317,7 +196,7 @@ QDebug operator<<(QDebug debug, const TeacherInfoIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Teacher Info IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "token:" << iq.token() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 
@@ -326,8 +205,7 @@ QDebug operator<<(QDebug debug, const SetConnectionStatusIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Set Connection Status IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "target:" << iq.target() << "\n";
-    debug << "connection-status:" << iq.connectionStatus() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 

@@ -15,6 +15,8 @@ class LobbyUserAddIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, name, Name)
 public:
     LobbyUserAddIq();
+    // The "lobby-user-add" element and its attributes.
+    static const signalingwire::Description<LobbyUserAddIq> &description();
     static bool isLobbyUserAddIq(const QDomElement &element);
     bool operator==(const LobbyUserAddIq &other) const;
 
@@ -29,6 +31,8 @@ class LobbyUserRemoveIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, name, Name)
 public:
     LobbyUserRemoveIq();
+    // The "lobby-user-remove" element and its attributes.
+    static const signalingwire::Description<LobbyUserRemoveIq> &description();
     static bool isLobbyUserRemoveIq(const QDomElement &element);
     bool operator==(const LobbyUserRemoveIq &other) const;
 
@@ -42,6 +46,8 @@ class DropFromLobbyRequestIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, uid, Uid)
 public:
     DropFromLobbyRequestIq();
+    // The "drop-from-lobby-request" element and its attributes.
+    static const signalingwire::Description<DropFromLobbyRequestIq> &description();
     static bool isDropFromLobbyRequestIq(const QDomElement &element);
     bool operator==(const DropFromLobbyRequestIq &other) const;
 
@@ -56,6 +62,8 @@ class SetTeacherIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, teacher, Teacher)
 public:
     SetTeacherIq();
+    // The "set-teacher" element and its attributes.
+    static const signalingwire::Description<SetTeacherIq> &description();
     static bool isSetTeacherIq(const QDomElement &element);
     bool operator==(const SetTeacherIq &other) const;
     QList<LobbyUserElement> users() const { return m_users; }
@@ -74,6 +82,8 @@ class TeacherInfoIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, token, Token)
 public:
     TeacherInfoIq();
+    // The "teacher-info" element and its attributes.
+    static const signalingwire::Description<TeacherInfoIq> &description();
     static bool isTeacherInfoIq(const QDomElement &element);
     bool operator==(const TeacherInfoIq &other) const;
 
@@ -88,6 +98,8 @@ class SetConnectionStatusIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, connectionStatus, ConnectionStatus)
 public:
     SetConnectionStatusIq();
+    // The "set-connection-status" element and its attributes.
+    static const signalingwire::Description<SetConnectionStatusIq> &description();
     static bool isSetConnectionStatusIq(const QDomElement &element);
     bool operator==(const SetConnectionStatusIq &other) const;
 

@@ -20,92 +20,55 @@ PresentationIq::PresentationIq(const QString &message, const QString &presentati
     m_shareAudio = shareAudio;
 }
 
-bool PresentationIq::isPresentationIq(const QDomElement &element)
+const Description<PresentationIq> &PresentationIq::description()
 {
-    return isClass(element, QStringLiteral("presentation"),
-                   {QStringLiteral("message"), QStringLiteral("presentationId")});
+    static const Description<PresentationIq> description{
+        QStringLiteral("presentation"),
+        {requiredText("message", &PresentationIq::m_message),
+         requiredText("presentationId", &PresentationIq::m_presentationId),
+         optionalText("quality", &PresentationIq::m_quality),
+         flagOrNumber("share-audio", &PresentationIq::m_shareAudio, true)}};
+    return description;
 }
+
+bool PresentationIq::isPresentationIq(const QDomElement &element) { return isDescribed<PresentationIq>(element); }
 
 void PresentationIq::parseElementFromChild(const QDomElement &element)
 {
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("presentation"));
-    if (e.isNull())
-        return;
-    m_message = readText(e, "message");
-    m_presentationId = readText(e, "presentationId");
-    m_quality = readText(e, "quality");
-    m_shareAudio = readBool(e, "share-audio", true);
-    readUsers(e, &m_users);
+    const QDomElement e = readDescribed(element, *this);
+    if (!e.isNull())
+        readUsers(e, &m_users);
 }
 
 void PresentationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("presentation"));
-    addRequired(writer, "message", m_message);
-    addRequired(writer, "presentationId", m_presentationId);
-    addText(writer, "quality", m_quality);
-    addBool(writer, "share-audio", m_shareAudio);
-    writeUsers(writer, m_users);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
+    writeDescribed(writer, *this, [&] { writeUsers(writer, m_users); });
 }
 
 bool PresentationIq::operator==(const PresentationIq &other) const
 {
-    return sameStanza(other)
-        && m_message == other.m_message
-        && m_presentationId == other.m_presentationId
-        && m_quality == other.m_quality
-        && m_shareAudio == other.m_shareAudio
-        && sameUsers(m_users, other.m_users);
+    return sameStanza(other) && sameDescribed(*this, other) && sameUsers(m_users, other.m_users);
 }
 
 // ---- PresentationModeIq ----
 
 PresentationModeIq::PresentationModeIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool PresentationModeIq::isPresentationModeIq(const QDomElement &element)
+const Description<PresentationModeIq> &PresentationModeIq::description()
 {
-    return isClass(element, QStringLiteral("presentation-mode"), {QStringLiteral("value")});
+    static const Description<PresentationModeIq> description{
+        QStringLiteral("presentation-mode"), {flagOrNumber("value", &PresentationModeIq::m_value, false, true)}};
+    return description;
 }
 
-void PresentationModeIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("presentation-mode"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
-
-void PresentationModeIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("presentation-mode"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool PresentationModeIq::operator==(const PresentationModeIq &other) const
-{
-    return sameStanza(other)
-        && m_value == other.m_value;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(PresentationModeIq)
 
 QDebug operator<<(QDebug debug, const PresentationIq &iq)
 {
     QDebugStateSaver saver(debug);
     debug.noquote() << "Presentation IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "message:" << iq.message() << "\n";
-    debug << "presentationId:" << iq.presentationId() << "\n";
-    debug << "quality:" << iq.quality() << "\n";
-    debug << "share-audio:" << iq.shareAudio() << "\n";
+    printDescribed(debug, iq);
     debug << "Presentation users:" << "\n";
     for (const PresentationUserElement &user : iq.users())
         debug << user << "\n";
@@ -117,7 +80,7 @@ QDebug operator<<(QDebug debug, const PresentationModeIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Presentation Mode IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 

@@ -18,6 +18,8 @@ class PresentationIq : public QuillonSignalingIq
 public:
     explicit PresentationIq(const QString &message = QString(), const QString &presentationId = QString(),
                             const QString &quality = QString(), bool shareAudio = true);
+    // The "presentation" element and its attributes.
+    static const signalingwire::Description<PresentationIq> &description();
     static bool isPresentationIq(const QDomElement &element);
     bool operator==(const PresentationIq &other) const;
     QList<PresentationUserElement> users() const { return m_users; }
@@ -36,6 +38,8 @@ class PresentationModeIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     PresentationModeIq();
+    // The "presentation-mode" element and its attributes.
+    static const signalingwire::Description<PresentationModeIq> &description();
     static bool isPresentationModeIq(const QDomElement &element);
     bool operator==(const PresentationModeIq &other) const;
 

@@ -9,6 +9,13 @@
 
 namespace xmpp::iq {
 
+namespace signalingwire {
+// The element of a peer-signalling IQ class and its attributes, each tied to the field that
+// holds it (signalingwire.h).
+template <class Iq>
+struct Description;
+} // namespace signalingwire
+
 // Base of the peer-signalling family: the "quillon-signaling" wrapper with its time stamp and
 // the uids of sender, addressee and origin.
 class QuillonSignalingIq : public Iq
@@ -27,12 +34,14 @@ public:
     bool parseWrapper(const QDomElement &element);
     void writeWrapperStart(QXmlStreamWriter *writer) const;
     void writeWrapperEnd(QXmlStreamWriter *writer) const;
+    // The wrapper's first child element of that name.
+    static QDomElement childElement(const QDomElement &iq, const QString &name);
+    // A peer-signalling IQ whose wrapper holds the element with every listed attribute.
+    static bool isClass(const QDomElement &iq, const QString &name, const QStringList &attributes);
 
 protected:
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-    static QDomElement childElement(const QDomElement &iq, const QString &name);
-    static bool isClass(const QDomElement &iq, const QString &name, const QStringList &attributes);
     bool sameStanza(const QuillonSignalingIq &other) const;
     void readWrapperAttributes(const QDomElement &wrapper);
 

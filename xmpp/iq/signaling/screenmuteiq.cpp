@@ -16,121 +16,69 @@ SetScreenSizeIq::SetScreenSizeIq() : QuillonSignalingIq(Iq::Set)
     m_height = -1;
 }
 
-bool SetScreenSizeIq::isSetScreenSizeIq(const QDomElement &element)
+const Description<SetScreenSizeIq> &SetScreenSizeIq::description()
 {
-    return isClass(element, QStringLiteral("set-screen-size"), {QStringLiteral("width"), QStringLiteral("height")});
+    static const Description<SetScreenSizeIq> description{
+        QStringLiteral("set-screen-size"),
+        {flagOrNumber("width", &SetScreenSizeIq::m_width, -1, true),
+         flagOrNumber("height", &SetScreenSizeIq::m_height, -1, true)}};
+    return description;
 }
 
-void SetScreenSizeIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("set-screen-size"));
-    if (e.isNull())
-        return;
-    m_width = readInt(e, "width", -1);
-    m_height = readInt(e, "height", -1);
-}
-
-void SetScreenSizeIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("set-screen-size"));
-    addNumber(writer, "width", m_width);
-    addNumber(writer, "height", m_height);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool SetScreenSizeIq::operator==(const SetScreenSizeIq &other) const
-{
-    return sameStanza(other)
-        && m_width == other.m_width
-        && m_height == other.m_height;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(SetScreenSizeIq)
 
 // ---- MuteScreenIq ----
 
 MuteScreenIq::MuteScreenIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool MuteScreenIq::isMuteScreenIq(const QDomElement &element)
+const Description<MuteScreenIq> &MuteScreenIq::description()
 {
-    return isClass(element, QStringLiteral("mute-screen"), {QStringLiteral("value")});
+    static const Description<MuteScreenIq> description{
+        QStringLiteral("mute-screen"), {flagOrNumber("value", &MuteScreenIq::m_value, false, true)}};
+    return description;
 }
 
-void MuteScreenIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("mute-screen"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
+bool MuteScreenIq::isMuteScreenIq(const QDomElement &element) { return isDescribed<MuteScreenIq>(element); }
 
-void MuteScreenIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("mute-screen"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+void MuteScreenIq::parseElementFromChild(const QDomElement &element) { readDescribed(element, *this); }
+
+void MuteScreenIq::toXmlElementFromChild(QXmlStreamWriter *writer) const { writeDescribed(writer, *this); }
 
 // ---- MuteMicIq ----
 
 MuteMicIq::MuteMicIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool MuteMicIq::isMuteMicIq(const QDomElement &element)
+const Description<MuteMicIq> &MuteMicIq::description()
 {
-    return isClass(element, QStringLiteral("mute-mic"), {QStringLiteral("value")});
+    static const Description<MuteMicIq> description{
+        QStringLiteral("mute-mic"), {flagOrNumber("value", &MuteMicIq::m_value, false, true)}};
+    return description;
 }
 
-void MuteMicIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("mute-mic"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
+bool MuteMicIq::isMuteMicIq(const QDomElement &element) { return isDescribed<MuteMicIq>(element); }
 
-void MuteMicIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("mute-mic"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+void MuteMicIq::parseElementFromChild(const QDomElement &element) { readDescribed(element, *this); }
+
+void MuteMicIq::toXmlElementFromChild(QXmlStreamWriter *writer) const { writeDescribed(writer, *this); }
 
 // ---- CameraActivatedIq ----
 
 CameraActivatedIq::CameraActivatedIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool CameraActivatedIq::isCameraActivatedIq(const QDomElement &element)
+const Description<CameraActivatedIq> &CameraActivatedIq::description()
 {
-    return isClass(element, QStringLiteral("camera-activated"), {QStringLiteral("value")});
+    static const Description<CameraActivatedIq> description{
+        QStringLiteral("camera-activated"), {flagOrNumber("value", &CameraActivatedIq::m_value, false, true)}};
+    return description;
 }
 
-void CameraActivatedIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("camera-activated"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
+bool CameraActivatedIq::isCameraActivatedIq(const QDomElement &element) { return isDescribed<CameraActivatedIq>(element); }
+
+void CameraActivatedIq::parseElementFromChild(const QDomElement &element) { readDescribed(element, *this); }
 
 void CameraActivatedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("camera-activated"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
+    writeDescribed(writer, *this);
 }
 
 QDebug operator<<(QDebug debug, const SetScreenSizeIq &iq)
@@ -138,8 +86,7 @@ QDebug operator<<(QDebug debug, const SetScreenSizeIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Set Screen Size IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "width:" << iq.width() << "\n";
-    debug << "height:" << iq.height() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 
@@ -148,7 +95,7 @@ QDebug operator<<(QDebug debug, const MuteScreenIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Mute Screen IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 
@@ -157,7 +104,7 @@ QDebug operator<<(QDebug debug, const MuteMicIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Mute Mic IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 
@@ -166,7 +113,7 @@ QDebug operator<<(QDebug debug, const CameraActivatedIq &iq)
     QDebugStateSaver saver(debug);
     debug.noquote() << "Camera Activated IQ: \n";
     commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
+    printDescribed(debug, iq);
     return debug;
 }
 

@@ -15,6 +15,8 @@ class SetScreenSizeIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, height, Height)
 public:
     SetScreenSizeIq();
+    // The "set-screen-size" element and its attributes.
+    static const signalingwire::Description<SetScreenSizeIq> &description();
     static bool isSetScreenSizeIq(const QDomElement &element);
     bool operator==(const SetScreenSizeIq &other) const;
 
@@ -28,6 +30,8 @@ class MuteScreenIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     MuteScreenIq();
+    // The "mute-screen" element and its attributes.
+    static const signalingwire::Description<MuteScreenIq> &description();
     static bool isMuteScreenIq(const QDomElement &element);
 
 protected:
@@ -40,6 +44,8 @@ class MuteMicIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     MuteMicIq();
+    // The "mute-mic" element and its attributes.
+    static const signalingwire::Description<MuteMicIq> &description();
     static bool isMuteMicIq(const QDomElement &element);
 
 protected:
@@ -52,6 +58,8 @@ class CameraActivatedIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     CameraActivatedIq();
+    // The "camera-activated" element and its attributes.
+    static const signalingwire::Description<CameraActivatedIq> &description();
     static bool isCameraActivatedIq(const QDomElement &element);
 
 protected:

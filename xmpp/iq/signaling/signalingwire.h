@@ -9,6 +9,10 @@
 #include <QDebug>
 #include <QXmlStreamWriter>
 
+#include <type_traits>
+#include <variant>
+#include <vector>
+
 namespace xmpp::iq::signalingwire {
 
 inline QString readText(const QDomElement &e, const char *name)
@@ -98,6 +102,179 @@ void writeUsers(QXmlStreamWriter *writer, const QList<User> &users)
         user.toXml(writer, true);
     writer->writeEndElement();
 }
+
+// ---- IQ classes described once
+
+// One attribute of an IQ class's element and the field of the class that holds it.
+template <class Iq>
+struct Attribute {
+    using Field = std::variant<QString Iq::*, bool Iq::*, int Iq::*, uint Iq::*>;
+    const char *name;
+    Field field;
+    // The recogniser asks for it: text is then written even when empty (numbers and flags are
+    // always written).
+    bool recognised;
+    // Numbers and flags: what an absent attribute reads as.
+    qint64 absent;
+};
+
+// Text the recogniser asks for, and optional text (left out when empty).
+template <class Iq>
+Attribute<Iq> requiredText(const char *name, QString Iq::*field)
+{
+    return {name, field, true, 0};
+}
+
+template <class Iq>
+Attribute<Iq> optionalText(const char *name, QString Iq::*field)
+{
+    return {name, field, false, 0};
+}
+
+// A number or flag, with what an absent one reads as.
+template <class Iq, class Value>
+Attribute<Iq> flagOrNumber(const char *name, Value Iq::*field, Value absent, bool recognised = false)
+{
+    return {name, field, recognised, qint64(absent)};
+}
+
+template <class Iq>
+struct Description {
+    // The element inside the wrapper.
+    QString element;
+    // In the order they are written.
+    std::vector<Attribute<Iq>> attributes;
+
+    QStringList recognised() const
+    {
+        QStringList names;
+        for (const Attribute<Iq> &attribute : attributes) {
+            if (attribute.recognised)
+                names.append(QLatin1String(attribute.name));
+        }
+        return names;
+    }
+};
+
+// The recogniser of a described class.
+template <class Iq>
+bool isDescribed(const QDomElement &iq)
+{
+    const Description<Iq> &description = Iq::description();
+    return Iq::isClass(iq, description.element, description.recognised());
+}
+
+// Reads the wrapper and the attributes of the class's element into iq; the element, null when
+// there is none (the fields are then left as they were).
+template <class Iq>
+QDomElement readDescribed(const QDomElement &stanza, Iq &iq)
+{
+    const Description<Iq> &description = Iq::description();
+    if (!iq.parseWrapper(stanza))
+        return QDomElement();
+    const QDomElement e = Iq::childElement(stanza, description.element);
+    if (e.isNull())
+        return e;
+    for (const Attribute<Iq> &attribute : description.attributes) {
+        std::visit(
+            [&](auto field) {
+                using Value = std::decay_t<decltype(iq.*field)>;
+                if constexpr (std::is_same_v<Value, QString>)
+                    iq.*field = readText(e, attribute.name);
+                else if constexpr (std::is_same_v<Value, bool>)
+                    iq.*field = readBool(e, attribute.name, attribute.absent != 0);
+                else if constexpr (std::is_same_v<Value, int>)
+                    iq.*field = readInt(e, attribute.name, int(attribute.absent));
+                else
+                    iq.*field = readUInt(e, attribute.name, uint(attribute.absent));
+            },
+            attribute.field);
+    }
+    return e;
+}
+
+// Writes the wrapper and the class's element with its attributes; children writes what the
+// element holds besides.
+template <class Iq, class Children>
+void writeDescribed(QXmlStreamWriter *writer, const Iq &iq, Children children)
+{
+    const Description<Iq> &description = Iq::description();
+    iq.writeWrapperStart(writer);
+    writer->writeStartElement(description.element);
+    for (const Attribute<Iq> &attribute : description.attributes) {
+        std::visit(
+            [&](auto field) {
+                using Value = std::decay_t<decltype(iq.*field)>;
+                if constexpr (std::is_same_v<Value, QString>) {
+                    if (attribute.recognised)
+                        addRequired(writer, attribute.name, iq.*field);
+                    else
+                        addText(writer, attribute.name, iq.*field);
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    addBool(writer, attribute.name, iq.*field);
+                } else {
+                    addNumber(writer, attribute.name, qint64(iq.*field));
+                }
+            },
+            attribute.field);
+    }
+    children();
+    writer->writeEndElement();
+    iq.writeWrapperEnd(writer);
+}
+
+template <class Iq>
+void writeDescribed(QXmlStreamWriter *writer, const Iq &iq)
+{
+    writeDescribed(writer, iq, [] {});
+}
+
+// Whether every described field of a and b is the same (the stanza is compared apart).
+template <class Iq>
+bool sameDescribed(const Iq &a, const Iq &b)
+{
+    for (const Attribute<Iq> &attribute : Iq::description().attributes) {
+        const bool same = std::visit([&](auto field) { return a.*field == b.*field; }, attribute.field);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// One line a described field: "name: value".
+template <class Iq>
+QDebug &printDescribed(QDebug &debug, const Iq &iq)
+{
+    for (const Attribute<Iq> &attribute : Iq::description().attributes) {
+        const QString label = QLatin1String(attribute.name) + QLatin1Char(':');
+        std::visit([&](auto field) { debug << label << iq.*field << "\n"; }, attribute.field);
+    }
+    return debug;
+}
+
+} // namespace xmpp::iq::signalingwire
+
+// Defines the recogniser, parsing, writing and comparison of a class whose element holds its
+// described attributes and nothing else.
+#define XMPP_SIGNALING_IQ_FROM_DESCRIPTION(Class)                                                  \
+    bool Class::is##Class(const QDomElement &element)                                              \
+    {                                                                                              \
+        return signalingwire::isDescribed<Class>(element);                                         \
+    }                                                                                              \
+    void Class::parseElementFromChild(const QDomElement &element)                                  \
+    {                                                                                              \
+        signalingwire::readDescribed(element, *this);                                              \
+    }                                                                                              \
+    void Class::toXmlElementFromChild(QXmlStreamWriter *writer) const                              \
+    {                                                                                              \
+        signalingwire::writeDescribed(writer, *this);                                              \
+    }                                                                                              \
+    bool Class::operator==(const Class &other) const                                               \
+    {                                                                                              \
+        return sameStanza(other) && signalingwire::sameDescribed(*this, other);                    \
+    }
+
+namespace xmpp::iq::signalingwire {
 
 template <class User>
 bool sameUsers(const QList<User> &a, const QList<User> &b)
