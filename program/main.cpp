@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     auto *sentry = new SentryController();
 
     registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     pixlane::OBQTSurfaceItem::registerQmlType();
 
     qDebug() << "Initializing engine";

@@ -450,8 +450,8 @@ void Connection::onWhiteboardCleared(QString origin_id, QString target_id)
     m_sharedItems->onWhiteboardCleared(origin_id, target_id);
 }
 
-void Connection::onShapeReceived(ShapeModel *shape) { m_sharedItems->onShapeReceived(shape); }
-void Connection::onWhiteboardShapeAdded(const ShapeModel *shape) { m_sharedItems->onWhiteboardShapeAdded(shape); }
+void Connection::onShapeReceived(whiteboard::ShapeModel *shape) { m_sharedItems->onShapeReceived(shape); }
+void Connection::onWhiteboardShapeAdded(const whiteboard::ShapeModel *shape) { m_sharedItems->onWhiteboardShapeAdded(shape); }
 
 // ---- analytics hooks and platform events ----
 

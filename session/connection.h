@@ -19,7 +19,9 @@
 
 #include <memory>
 
+namespace halcyon::whiteboard {
 class ShapeModel;
+}
 
 namespace halcyon {
 class Session;
@@ -216,8 +218,8 @@ private Q_SLOTS:
     void onScreenEnabledChanged();
     void onCamEnabledChanged();
     void onOutputEnabledChanged();
-    void onShapeReceived(ShapeModel *shape);
-    void onWhiteboardShapeAdded(const ShapeModel *shape);
+    void onShapeReceived(whiteboard::ShapeModel *shape);
+    void onWhiteboardShapeAdded(const whiteboard::ShapeModel *shape);
     void onSizeChanged();
     void onViewADChanged();
     void onSplitViewChanged();

@@ -68,14 +68,14 @@ void ConnectionSharedItems::onWhiteboardCleared(const QString &origin_id, const 
                << "Request for uuid" << origin_id << "to clear annotations rejected.";
 }
 
-void ConnectionSharedItems::onShapeReceived(ShapeModel *shape)
+void ConnectionSharedItems::onShapeReceived(whiteboard::ShapeModel *shape)
 {
     Session *presenter = m_ctx.meeting->presenter();
     if (m_ctx.session && presenter)
         presenter->whiteboardAddShape(shape);
 }
 
-void ConnectionSharedItems::onWhiteboardShapeAdded(const ShapeModel *shape)
+void ConnectionSharedItems::onWhiteboardShapeAdded(const whiteboard::ShapeModel *shape)
 {
     if (m_ctx.meeting)
         analyticsreport::shapeDrawn(m_ctx.meeting->presenter());

@@ -7,7 +7,9 @@
 #include <QSharedPointer>
 #include <QString>
 
+namespace halcyon::whiteboard {
 class ShapeModel;
+}
 
 namespace halcyon {
 class Session;
@@ -35,8 +37,8 @@ public:
 
     void clearWhiteboard();
     void onWhiteboardCleared(const QString &origin_id, const QString &target_id);
-    void onShapeReceived(ShapeModel *shape);
-    void onWhiteboardShapeAdded(const ShapeModel *shape);
+    void onShapeReceived(whiteboard::ShapeModel *shape);
+    void onWhiteboardShapeAdded(const whiteboard::ShapeModel *shape);
 
 private:
     ConnectionContext &m_ctx;

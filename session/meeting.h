@@ -15,7 +15,9 @@
 
 #include <functional>
 
+namespace halcyon::whiteboard {
 class ShapeModel;
+}
 class QQuickItem;
 class QWindow;
 
@@ -141,7 +143,7 @@ Q_SIGNALS:
     void clientUIDChanged();
     void mediaListChanged();
     void disconnected();
-    void shapeAdded(const ShapeModel *shape);
+    void shapeAdded(const whiteboard::ShapeModel *shape);
     void activeMediaChanged();
     void userConnected(QJsonObject node);
     void presentationUserListReceived();

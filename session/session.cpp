@@ -47,8 +47,8 @@ Session::~Session()
 void Session::setUpMembers()
 {
     m_featureFlags = featureFlagsFromFile(AppConfigurationManager::instance()->featureFlagsFilePath());
-    m_whiteBoardManager = new WhiteBoardManager(this);
-    connect(m_whiteBoardManager, &WhiteBoardManager::shapeCreated, this, &Session::whiteboardShapeAdded);
+    m_whiteBoardManager = new whiteboard::WhiteBoardManager(this);
+    connect(m_whiteBoardManager, &whiteboard::WhiteBoardManager::shapeCreated, this, &Session::whiteboardShapeAdded);
 }
 
 bool Session::isFeatureEnabled(const QString &flag) const
@@ -56,7 +56,7 @@ bool Session::isFeatureEnabled(const QString &flag) const
     return m_featureFlags && m_featureFlags(flag);
 }
 
-void Session::setWhiteboard(WhiteboardCanvas *wb)
+void Session::setWhiteboard(whiteboard::WhiteboardCanvas *wb)
 {
     m_whiteBoardManager->setWhiteboard(wb);
 }
@@ -73,7 +73,7 @@ void Session::whiteboardClear()
     m_whiteBoardManager->clear();
 }
 
-void Session::whiteboardAddShape(ShapeModel *shape)
+void Session::whiteboardAddShape(whiteboard::ShapeModel *shape)
 {
     if (!shape)
         return;
@@ -84,7 +84,7 @@ void Session::whiteboardAddShape(ShapeModel *shape)
     m_whiteBoardManager->addShape(shape);
 }
 
-void Session::notifyShapeAdded(const ShapeModel *, double, double) {}
+void Session::notifyShapeAdded(const whiteboard::ShapeModel *, double, double) {}
 void Session::onRemoteControlPacket(halcyon::remotecontrol::RemoteControlPacket) {}
 
 QString Session::statusName(SessionStatus status)

@@ -20,7 +20,9 @@ class TrackConfig;
 }
 
 namespace halcyon {
+namespace whiteboard {
 class WhiteBoardManager;
+}
 
 // One participant of a meeting as this client sees it (the local participant, an attendee, the
 // receiver, a whiteboard or a lobby client), built from and kept in step with its node: the JSON
@@ -200,18 +202,18 @@ public:
     Q_INVOKABLE virtual void addExcludedWindow(QQuickWindow *window);
 
     // Whiteboard bridge.
-    Q_INVOKABLE void setWhiteboard(WhiteboardCanvas *wb);
+    Q_INVOKABLE void setWhiteboard(whiteboard::WhiteboardCanvas *wb);
     Q_INVOKABLE void removeWhiteboard();
-    WhiteBoardManager *whiteBoardManager() const { return m_whiteBoardManager; }
+    whiteboard::WhiteBoardManager *whiteBoardManager() const { return m_whiteBoardManager; }
 
     // The session's own view of the feature flags (read from the configuration's file).
     bool isFeatureEnabled(const QString &flag) const;
     void setFeatureFlags(FeatureFlagCheck flags) { m_featureFlags = std::move(flags); }
 
 public slots:
-    virtual void notifyShapeAdded(const ShapeModel *shape, double scaleX, double scaleY);
+    virtual void notifyShapeAdded(const whiteboard::ShapeModel *shape, double scaleX, double scaleY);
     virtual void onRemoteControlPacket(halcyon::remotecontrol::RemoteControlPacket packetData);
-    void whiteboardAddShape(ShapeModel *shape);
+    void whiteboardAddShape(whiteboard::ShapeModel *shape);
     void whiteboardClear();
 
 signals:
@@ -243,8 +245,8 @@ signals:
     // A shape the peer drew. The session owns it (it is its Qt child) until a receiver takes it
     // by giving it another parent or none (as a whiteboard that shows it does); a shape nobody
     // took is deleted when the signal returns, so a receiver keeps no pointer to it otherwise.
-    void shapeReceived(ShapeModel *shape);
-    void whiteboardShapeAdded(const ShapeModel *shape);
+    void shapeReceived(whiteboard::ShapeModel *shape);
+    void whiteboardShapeAdded(const whiteboard::ShapeModel *shape);
     void sourceAdded(QString id);
     void sourceRemoved(QString id);
     void isScreenApprovedChanged();
@@ -297,7 +299,7 @@ private:
     int m_positionInPresentation = -1;
     bool m_isMaximized = false;
     bool m_isScreenApproved = false;
-    WhiteBoardManager *m_whiteBoardManager = nullptr;
+    whiteboard::WhiteBoardManager *m_whiteBoardManager = nullptr;
     FeatureFlagCheck m_featureFlags;
 };
 

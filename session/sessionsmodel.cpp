@@ -291,7 +291,7 @@ void SessionsModel::onIsMaximizedChanged()
     rowChanged(session, IsMaximizedRole);
 }
 
-void SessionsModel::onShapeAdded(const ShapeModel *shape)
+void SessionsModel::onShapeAdded(const whiteboard::ShapeModel *shape)
 {
     if (!qobject_cast<Session *>(sender()))
         return;

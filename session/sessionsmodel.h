@@ -75,10 +75,10 @@ Q_SIGNALS:
     void countChanged();
     void localSessionChanged();
     void whiteboardSessionChanged();
-    void shapeReceived(ShapeModel *shape);
+    void shapeReceived(whiteboard::ShapeModel *shape);
     void peerDataChannelOpened(int peerId, QString label, QString uid);
     void peerDataChannelClosed(int peerId, QString label, QString uid);
-    void shapeAdded(const ShapeModel *shape);
+    void shapeAdded(const whiteboard::ShapeModel *shape);
     void positionInPresentationChanged(halcyon::Session *session);
     void isMaximizedChanged(halcyon::Session *session);
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
     void onStatusChanged();
     void onRotationChanged();
     void onTeacherStatusChanged();
-    void onShapeAdded(const ShapeModel *shape);
+    void onShapeAdded(const whiteboard::ShapeModel *shape);
     void onPositionInPresentationChanged();
     void onIsMaximizedChanged();
 

@@ -672,13 +672,13 @@ void WebRTCSession::sendQtKeyboardReleaseEvent(Qt::Key key, uint modifiers)
     sendData(DataChannelMessage::keyboard(event), Q_FUNC_INFO);
 }
 
-void WebRTCSession::notifyShapeAdded(const ShapeModel *shape, double, double)
+void WebRTCSession::notifyShapeAdded(const whiteboard::ShapeModel *shape, double, double)
 {
     if (status() != SessionConnected) {
         qWarning() << "Session" << name() << "is not in the Connected state, current state:" << statusName(status());
         return;
     }
-    const auto *pen = qobject_cast<const PenModel *>(shape);
+    const auto *pen = qobject_cast<const whiteboard::PenModel *>(shape);
     if (!pen || pen->points().isEmpty())
         return;
     PenStroke stroke;
@@ -702,15 +702,15 @@ void WebRTCSession::onRemoteControlPacket(remotecontrol::RemoteControlPacket pac
 
 void WebRTCSession::_treatCreateShapeEvent(const PenStroke &stroke)
 {
-    if (stroke.shapeType != VellumTypes::Pen && stroke.shapeType != VellumTypes::Eraser)
+    if (stroke.shapeType != whiteboard::VellumTypes::Pen && stroke.shapeType != whiteboard::VellumTypes::Eraser)
         return;
-    auto *model = new PenModel();
+    auto *model = new whiteboard::PenModel();
     model->setType(stroke.shapeType);
     const QColor color = QColor::fromRgba(stroke.lineColor);
     model->setLineColor(color);
     model->setLineWidth(stroke.lineWidth);
     model->setBrushColor(color);
-    model->setCurrentState(VellumTypes::Drawed);
+    model->setCurrentState(whiteboard::VellumTypes::Drawed);
     const QPointF position(stroke.first);
     model->setPosition(position);
     model->setPointsOffset(QPointF(stroke.last) - position);
@@ -721,7 +721,7 @@ void WebRTCSession::_treatCreateShapeEvent(const PenStroke &stroke)
     // A stroke is kept only when something takes it (the presenter's whiteboard); one that no
     // one takes (no presenter, no whiteboard attached) goes now rather than leaking.
     model->setParent(this);
-    const QPointer<PenModel> handed(model);
+    const QPointer<whiteboard::PenModel> handed(model);
     Q_EMIT shapeReceived(model);
     if (handed && handed->parent() == this)
         delete handed.data();

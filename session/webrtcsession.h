@@ -120,7 +120,7 @@ Q_SIGNALS:
     void hasScreenADReadyChanged();
 
 public Q_SLOTS:
-    void notifyShapeAdded(const ShapeModel *shape, double scaleX, double scaleY) override;
+    void notifyShapeAdded(const whiteboard::ShapeModel *shape, double scaleX, double scaleY) override;
     void onRemoteControlPacket(halcyon::remotecontrol::RemoteControlPacket packetData) override;
     // The peer's binary application message (public so that the data path can be driven
     // without a call).

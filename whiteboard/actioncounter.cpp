@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+namespace halcyon::whiteboard {
+
 bool ActionCounter::inProgress() const
 {
     QMutexLocker lock(&m_mutex);
@@ -17,3 +19,5 @@ bool ActionCounter::change(bool started)
         return --m_count == 0;
     return false;
 }
+
+} // namespace halcyon::whiteboard

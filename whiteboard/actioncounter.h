@@ -5,6 +5,8 @@
 
 #include <QMutex>
 
+namespace halcyon::whiteboard {
+
 class ActionCounter
 {
 public:
@@ -16,3 +18,5 @@ private:
     int m_count = 0;
     mutable QMutex m_mutex;
 };
+
+} // namespace halcyon::whiteboard

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+namespace halcyon::whiteboard {
+
 namespace {
 
 bool isGroup(IShape *shape)
@@ -166,3 +168,5 @@ void WhiteboardActionSink::sendDeleted(const QString &id)
     send(13, {{QStringLiteral("uuid"), id}});
     send(15, {{QStringLiteral("uuid"), id}});
 }
+
+} // namespace halcyon::whiteboard

@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QUuid>
 
+namespace halcyon::whiteboard {
+
 class IShape;
 
 // Receives every user action on a canvas as a compact JSON message, while attached to it.
@@ -38,3 +40,5 @@ private:
     void send(int action, QJsonObject object);
     void sendDeleted(const QString &id);
 };
+
+} // namespace halcyon::whiteboard

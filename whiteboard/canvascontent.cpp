@@ -31,6 +31,8 @@
 
 #include <memory>
 
+namespace halcyon::whiteboard {
+
 namespace {
 
 // The local file a target names, or an empty string when it names none.
@@ -590,3 +592,5 @@ void WhiteboardCanvas::unlock(IShape *shape)
     m_actionSink->unlocked(shape);
     onActionEnded();
 }
+
+} // namespace halcyon::whiteboard

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace halcyon::whiteboard {
+
 CanvasInput::CanvasInput(WhiteboardCanvas *canvas) : QObject(nullptr), m_canvas(canvas)
 {
     m_longPressTimer = new QTimer(this);
@@ -261,3 +263,5 @@ void CanvasInput::clickThrough(bool transparent)
         w->setFlag(Qt::WindowTransparentForInput, false);
     }
 }
+
+} // namespace halcyon::whiteboard

@@ -10,12 +10,15 @@
 #include <QTimer>
 #include <QUuid>
 
-class IShape;
 class QEvent;
 class QMouseEvent;
 class QPointerEvent;
 class QQuickItem;
 class QTouchEvent;
+
+namespace halcyon::whiteboard {
+
+class IShape;
 class WhiteboardCanvas;
 
 class CanvasInput : public QObject
@@ -53,3 +56,5 @@ private:
     QSet<QUuid> m_pressedShapes;
     QQuickItem *m_rubbishBin = nullptr;
 };
+
+} // namespace halcyon::whiteboard

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace halcyon::whiteboard {
+
 namespace {
 
 // Copies a file into a new, exclusively created temporary file; returns its name, or an empty
@@ -268,3 +270,5 @@ void ImageExporter::run(bool allBoards, QUrl url)
         m_state = Idle;
     });
 }
+
+} // namespace halcyon::whiteboard

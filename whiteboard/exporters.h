@@ -13,6 +13,8 @@ class QPdfWriter;
 class QQuickItem;
 class QQuickItemGrabResult;
 
+namespace halcyon::whiteboard {
+
 // Writes a list of pictures, one per page, or a snapshot of an item into a PDF document.
 class PDFExporter : public QObject
 {
@@ -78,3 +80,5 @@ private:
     QSharedPointer<QQuickItemGrabResult> m_grab;
     QMetaObject::Connection m_connection;
 };
+
+} // namespace halcyon::whiteboard

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace halcyon::whiteboard {
+
 using namespace ShapeJson;
 
 // ---------------------------------------------------------------------------------------------
@@ -92,3 +94,5 @@ void FixedShapeModel::setScale(double factor, bool keepPosition)
     setStartPoint(m_startPoint * factor);
     setEndPoint(m_endPoint * factor);
 }
+
+} // namespace halcyon::whiteboard

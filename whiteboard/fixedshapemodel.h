@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace halcyon::whiteboard {
+
 class FixedShapeModel;
 
 // Sizes a two-point shape while it is dragged: anchor, current point, a margin of 36 and a
@@ -70,3 +72,5 @@ class RectangleModel : public FixedShapeModel
 public:
     explicit RectangleModel(QObject *parent = nullptr) : FixedShapeModel(parent) { m_type = VellumTypes::Rectangle; }
 };
+
+} // namespace halcyon::whiteboard

@@ -7,6 +7,8 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 
+namespace halcyon::whiteboard {
+
 ImageShapeItem::ImageShapeItem(QQuickItem *parent, ImageModel *model) : Shape<ImageModel>(parent, model)
 {
     m_boxSelectable = true;
@@ -134,3 +136,5 @@ QSGNode *OfficeDocumentItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDa
     delete oldNode;
     return nullptr;
 }
+
+} // namespace halcyon::whiteboard

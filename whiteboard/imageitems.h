@@ -4,6 +4,8 @@
 #include <whiteboard/officedocumentmodel.h>
 #include <whiteboard/shapeitems.h>
 
+namespace halcyon::whiteboard {
+
 // A picture placed on the page, drawn from its model's image as a texture.
 class ImageShapeItem : public Shape<ImageModel>
 {
@@ -48,3 +50,5 @@ signals:
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 };
+
+} // namespace halcyon::whiteboard

@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QPointer>
 
+namespace halcyon::whiteboard {
+
 using namespace ShapeJson;
 
 // ---------------------------------------------------------------------------------------------
@@ -123,3 +125,5 @@ bool ImageModel::operator==(const ImageModel &other) const
             && m_currentState == other.m_currentState && m_rotation == other.m_rotation
             && m_image == other.m_image;
 }
+
+} // namespace halcyon::whiteboard

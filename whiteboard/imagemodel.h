@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace halcyon::whiteboard {
+
 class Worker;
 
 // A picture, read from a local file (at once, or on the worker pool with load()).
@@ -56,3 +58,5 @@ private:
     bool m_loaded = false;
     std::shared_ptr<LoadState> m_state;
 };
+
+} // namespace halcyon::whiteboard

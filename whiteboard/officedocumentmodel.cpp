@@ -2,6 +2,8 @@
 
 #include <whiteboard/shapejson.h>
 
+namespace halcyon::whiteboard {
+
 using namespace ShapeJson;
 
 // ---------------------------------------------------------------------------------------------
@@ -37,3 +39,5 @@ void OfficeDocumentModel::fromJson(const QJsonObject &json)
     m_path = json.value(QStringLiteral("path")).toString();
     m_url = json.value(QStringLiteral("url")).toString();
 }
+
+} // namespace halcyon::whiteboard

@@ -2,6 +2,8 @@
 
 #include <whiteboard/shapemodel.h>
 
+namespace halcyon::whiteboard {
+
 class OfficeDocumentModel : public ShapeModel
 {
     Q_OBJECT
@@ -26,3 +28,5 @@ private:
     QString m_path;
     QString m_url;
 };
+
+} // namespace halcyon::whiteboard

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace halcyon::whiteboard {
+
 namespace {
 
 // The software renderer's form: it hands a render node its painter, clipped and placed on the
@@ -116,3 +118,5 @@ QSGNode *outlineNode(QQuickItem *item, const QPainterPath &outline, const QColor
     }
     return trianglesNode(outline, colour, oldNode);
 }
+
+} // namespace halcyon::whiteboard

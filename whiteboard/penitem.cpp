@@ -7,6 +7,8 @@
 #include <QLineF>
 #include <QMutexLocker>
 
+namespace halcyon::whiteboard {
+
 PenShapeItem::PenShapeItem(QQuickItem *parent, PenModel *model) : Shape<PenModel>(parent, model)
 {
     m_boxSelectable = false;
@@ -109,3 +111,5 @@ QSGNode *PenItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
         return oldNode;
     return m_model->smoother()->updatePaintNode(this, oldNode, data);
 }
+
+} // namespace halcyon::whiteboard

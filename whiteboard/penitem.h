@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace halcyon::whiteboard {
+
 class Worker;
 
 class PenShapeItem : public Shape<PenModel>
@@ -52,3 +54,5 @@ private:
     IShape *m_previewItem = nullptr;
     QPointF m_lastPoint{kUnset, kUnset};
 };
+
+} // namespace halcyon::whiteboard

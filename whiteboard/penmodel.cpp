@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace halcyon::whiteboard {
+
 using namespace ShapeJson;
 
 // ---------------------------------------------------------------------------------------------
@@ -254,3 +256,5 @@ void PenModel::setScale(double factor, bool keepPosition)
     for (QPointF &p : m_points)
         p *= factor;
 }
+
+} // namespace halcyon::whiteboard

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+namespace halcyon::whiteboard {
+
 class PenModel;
 class SmoothAlgorithm;
 
@@ -75,3 +77,5 @@ private:
     SmoothAlgorithm *m_smoother;
     QPointF m_pointsOffset;
 };
+
+} // namespace halcyon::whiteboard

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <memory>
 
+namespace halcyon::whiteboard {
+
 PixelErasableImage::PixelErasableImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setFlag(ItemHasContents, true);
@@ -416,7 +418,9 @@ WhiteboardPage::WhiteboardPage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setFlag(ItemHasContents, true);
     setRenderTarget(QQuickPaintedItem::Image);
-    setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(metaObject()->className())).arg(s_counter++));
+    // The object name carries the class name without its namespace, as "WhiteboardPage1".
+    const QString className = QString::fromLatin1(metaObject()->className());
+    setObjectName(QStringLiteral("%1%2").arg(className.mid(className.lastIndexOf(QLatin1Char(':')) + 1)).arg(s_counter++));
 }
 
 WhiteboardPage::~WhiteboardPage()
@@ -439,3 +443,5 @@ void WhiteboardPage::paint(QPainter *painter)
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(boundingRect());
 }
+
+} // namespace halcyon::whiteboard

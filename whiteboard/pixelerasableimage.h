@@ -12,6 +12,8 @@
 #include <list>
 #include <vector>
 
+namespace halcyon::whiteboard {
+
 class IShape;
 struct StoredStroke;
 
@@ -113,3 +115,5 @@ private:
     static int s_counter;
     QList<IShape *> m_items;
 };
+
+} // namespace halcyon::whiteboard

@@ -8,6 +8,8 @@
 #include <time.h>
 #include <unistd.h>
 
+namespace halcyon::whiteboard {
+
 namespace {
 
 // The sampling baseline, shared by every monitor and reset by each new one.
@@ -117,3 +119,5 @@ void TemporaryFiles::removeAll()
     }
     m_files.clear();
 }
+
+} // namespace halcyon::whiteboard

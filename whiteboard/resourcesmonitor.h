@@ -7,6 +7,8 @@
 
 class QTimer;
 
+namespace halcyon::whiteboard {
+
 // Samples the process's processor and memory use once a second.
 class ResourcesMonitor : public QObject
 {
@@ -52,3 +54,5 @@ private:
     TemporaryFiles() = default;
     QMap<QUrl, QString> m_files;
 };
+
+} // namespace halcyon::whiteboard

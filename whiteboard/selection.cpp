@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace halcyon::whiteboard {
+
 // ---------------------------------------------------------------------------------------------
 // Geometry
 
@@ -417,3 +419,5 @@ void MoveTool::onRemoveSelection()
         WhiteboardTool::releaseEvent(QPointF(0, 0), 0, 0);
     }
 }
+
+} // namespace halcyon::whiteboard

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QUuid>
 
+namespace halcyon::whiteboard {
+
 class GroupedShape;
 
 // Rotation of a rectangle's corner about the rectangle's centre (angles in degrees). A point
@@ -108,3 +110,5 @@ private:
     GroupedShape *m_group = nullptr;
     IShape *m_single = nullptr;
 };
+
+} // namespace halcyon::whiteboard

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+namespace halcyon::whiteboard {
+
 Settings::Settings(QObject *parent) : QSettings(parent)
 {
 }
@@ -49,6 +51,8 @@ bool Settings::isEmpty(const QString &key) const
 {
     return value(key, QString()) == QVariant(QString());
 }
+
+} // namespace halcyon::whiteboard
 
 QStringList knownFolderLocations(QStandardPaths::StandardLocation location)
 {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace halcyon::whiteboard {
+
 // The whiteboard's view of the per-user settings store (the application's default store).
 class Settings : public QSettings
 {
@@ -24,6 +26,8 @@ public:
 signals:
     void settingChanged(QString key);
 };
+
+} // namespace halcyon::whiteboard
 
 // The user's well-known folders. On this platform each maps to the standard location itself;
 // locations without a known folder give a list holding one empty string.

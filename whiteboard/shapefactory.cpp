@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QThread>
 
+namespace halcyon::whiteboard {
+
 QString whiteboardLogLine(const char *function, const char *level, const QString &message)
 {
     QString thread;
@@ -145,3 +147,5 @@ IShape *ShapeFactory::createItemOfType(int type, QQuickItem *parent) const
     item->setType(type);
     return item;
 }
+
+} // namespace halcyon::whiteboard

@@ -4,8 +4,11 @@
 
 #include <QJsonObject>
 
-class IShape;
 class QQuickItem;
+
+namespace halcyon::whiteboard {
+
+class IShape;
 class ShapeModel;
 
 // Makes models from shape JSON and items for models or shape types.
@@ -32,4 +35,6 @@ private:
 // function's signature and the message.
 QString whiteboardWarningLine(const char *function, const QString &message);
 QString whiteboardLogLine(const char *function, const char *level, const QString &message);
-#define VELLUM_WARN(message) qWarning().noquote() << whiteboardWarningLine(Q_FUNC_INFO, message)
+#define VELLUM_WARN(message) qWarning().noquote() << ::halcyon::whiteboard::whiteboardWarningLine(Q_FUNC_INFO, message)
+
+} // namespace halcyon::whiteboard

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace halcyon::whiteboard {
+
 // ---------------------------------------------------------------------------------------------
 // IShape defaults
 
@@ -414,3 +416,5 @@ void RectangleItem::createDefaultModel()
     if (!m_model)
         m_model = new RectangleModel;
 }
+
+} // namespace halcyon::whiteboard

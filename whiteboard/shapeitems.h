@@ -18,6 +18,8 @@
 
 class QSGNode;
 
+namespace halcyon::whiteboard {
+
 // Scale, rotation (degrees) and position of a shape after a gesture.
 struct ShapeTransform
 {
@@ -29,14 +31,12 @@ struct ShapeTransform
         return scale == o.scale && rotation == o.rotation && position == o.position;
     }
 };
-Q_DECLARE_METATYPE(ShapeTransform)
 
 struct ShapeResize
 {
     QPointF position;
     QSizeF size;
 };
-Q_DECLARE_METATYPE(ShapeResize)
 
 // The item base of every shape on a page: a view over one shape model.
 class IShape : public QQuickItem
@@ -618,3 +618,8 @@ public:
 
 // The square a hit test looks in: 72 x 72 by default, else tolerance / 2 on each side.
 QRectF hitSquare(const QPointF &point, int tolerance);
+
+} // namespace halcyon::whiteboard
+
+Q_DECLARE_METATYPE(halcyon::whiteboard::ShapeTransform)
+Q_DECLARE_METATYPE(halcyon::whiteboard::ShapeResize)

@@ -8,6 +8,8 @@
 #include <QJsonValue>
 #include <QPointF>
 
+namespace halcyon::whiteboard {
+
 namespace ShapeJson {
 
 inline qint32 colorToJson(const QColor &color)
@@ -45,3 +47,5 @@ inline qint64 twoYearsFromNow()
 }
 
 } // namespace ShapeJson
+
+} // namespace halcyon::whiteboard

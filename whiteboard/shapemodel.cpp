@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace halcyon::whiteboard {
+
 using namespace ShapeJson;
 
 // ---------------------------------------------------------------------------------------------
@@ -285,3 +287,5 @@ QDebug operator<<(QDebug debug, const ShapeModel *model)
     debug.nospace() << "type=" << model->type() << ", currentState=" << model->currentState();
     return debug;
 }
+
+} // namespace halcyon::whiteboard

@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 
+namespace halcyon::whiteboard {
 
 // Base of every shape's data: identity, frame, style, state and dates, with the JSON and
 // variant-map forms that the whiteboard stores and shares.
@@ -117,3 +118,5 @@ protected:
 };
 
 QDebug operator<<(QDebug debug, const ShapeModel *model);
+
+} // namespace halcyon::whiteboard

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <memory>
 
+namespace halcyon::whiteboard {
+
 ShapeRegistry::ShapeRegistry(WhiteboardCanvas *canvas) : QObject(nullptr), m_canvas(canvas)
 {
     m_deleteTimer = new QTimer(this);
@@ -391,3 +393,5 @@ QRectF ShapeRegistry::boundingRectOf(const QStringList &ids) const
     }
     return result;
 }
+
+} // namespace halcyon::whiteboard

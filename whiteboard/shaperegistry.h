@@ -15,8 +15,11 @@
 #include <QStringList>
 #include <QUuid>
 
-class IShape;
 class QTimer;
+
+namespace halcyon::whiteboard {
+
+class IShape;
 class WhiteboardCanvas;
 struct StoredStroke;
 
@@ -69,3 +72,5 @@ private:
     // needed as an object.
     QHash<QUuid, StoredStroke *> m_stored;
 };
+
+} // namespace halcyon::whiteboard

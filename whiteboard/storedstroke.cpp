@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace halcyon::whiteboard {
+
 bool StoredStroke::isStrokeType(int type)
 {
     return type == VellumTypes::Pen || type == VellumTypes::Highlight || type == VellumTypes::Eraser;
@@ -93,3 +95,5 @@ QPainterPath StoredStroke::path() const
         path.lineTo(previous + QPointF(1, 1));
     return path;
 }
+
+} // namespace halcyon::whiteboard

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace halcyon::whiteboard {
+
 // A finished freehand stroke (pen, highlighter or eraser) loaded from the stored shapes and kept
 // as data only: the canvas draws it into its raster without an item or a model. The stroke's
 // JSON stays with it, so that a model and an item can be made from it when something needs the
@@ -34,3 +36,5 @@ struct StoredStroke
     // Whether shapes of that type can be kept as stored strokes.
     static bool isStrokeType(int type);
 };
+
+} // namespace halcyon::whiteboard

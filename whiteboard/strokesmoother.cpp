@@ -4,6 +4,8 @@
 
 #include <QSGNode>
 
+namespace halcyon::whiteboard {
+
 void SmoothAlgorithm::setParameters(const double &, const int &, const int &)
 {
 }
@@ -165,3 +167,5 @@ void NoiseReductionSmooth::scale(const double &factor)
         scalePath(segment);
     scalePath(m_segmentPath);
 }
+
+} // namespace halcyon::whiteboard

@@ -6,8 +6,11 @@
 #include <QPointF>
 #include <QQuickItem>
 
-class IShape;
 class QSGNode;
+
+namespace halcyon::whiteboard {
+
+class IShape;
 
 // Turns the input points of a freehand stroke into a smooth curve and draws it into the
 // scene graph.
@@ -73,3 +76,5 @@ private:
     bool m_freshNode = true;
     QSGNode *m_rootNode = nullptr;
 };
+
+} // namespace halcyon::whiteboard

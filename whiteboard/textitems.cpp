@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QTextList>
 
+namespace halcyon::whiteboard {
+
 namespace {
 
 // The dotted or solid frame of a text box, triangulated, in one colour.
@@ -573,3 +575,5 @@ void PostitTool::reset()
         delete shape;
     WhiteboardTool::reset();
 }
+
+} // namespace halcyon::whiteboard

@@ -10,6 +10,8 @@
 
 class QTextDocument;
 
+namespace halcyon::whiteboard {
+
 // A box of text on the page. While the user edits it, a QML text editor is its target and the
 // item works on the editor's document: it keeps the document and the model's text in step and
 // offers the formatting at the cursor to the editor's tool bar.
@@ -167,3 +169,5 @@ public:
     void endShape(const QPointF &point, bool notify) override;
     void reset() override;
 };
+
+} // namespace halcyon::whiteboard

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace halcyon::whiteboard {
+
 using namespace ShapeJson;
 
 // ---------------------------------------------------------------------------------------------
@@ -82,3 +84,5 @@ void TextModel::emitAllChanged()
     emit textChanged();
     emit backgroundColorChanged();
 }
+
+} // namespace halcyon::whiteboard

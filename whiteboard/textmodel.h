@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace halcyon::whiteboard {
+
 class TextModel;
 
 // Sizes a text box while it is dragged open: anchor, current point and a margin of 18.
@@ -53,3 +55,5 @@ class PostItModel : public TextModel
 public:
     explicit PostItModel(QObject *parent = nullptr) : TextModel(parent) {}
 };
+
+} // namespace halcyon::whiteboard

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QTouchEvent>
 
+namespace halcyon::whiteboard {
+
 namespace {
 
 // Touch-rate measurement, shared by every canvas of the process.
@@ -30,3 +32,5 @@ bool TouchRateMeter::measure(const QTouchEvent *event, double *rate)
     }
     return false;
 }
+
+} // namespace halcyon::whiteboard

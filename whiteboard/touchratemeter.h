@@ -1,9 +1,12 @@
 #pragma once
 
+class QTouchEvent;
+
+namespace halcyon::whiteboard {
+
 // Touch-rate measurement: how many moves per second a touch delivers since it began, shared by
 // every canvas of the process.
 
-class QTouchEvent;
 
 class TouchRateMeter
 {
@@ -12,3 +15,5 @@ public:
     // a touch's end starts the count again.
     static bool measure(const QTouchEvent *event, double *rate);
 };
+
+} // namespace halcyon::whiteboard

@@ -3,6 +3,8 @@
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/whiteboardcanvas.h>
 
+namespace halcyon::whiteboard {
+
 void registerVellumMetaTypes()
 {
     qRegisterMetaType<ShapeProperties>();
@@ -166,3 +168,5 @@ void VellumAPIImpl::notifySelectionUpdated(const QList<QString> &ids)
 {
     emit selectionUpdated(UpdateSelectionResult{ids});
 }
+
+} // namespace halcyon::whiteboard

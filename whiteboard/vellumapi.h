@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QUuid>
 
+namespace halcyon::whiteboard {
+
 class WhiteboardCanvas;
 
 // Commands handed to the API.
@@ -95,15 +97,6 @@ struct BackgroundChangedResult
     QUuid id;
     QColor color;
 };
-Q_DECLARE_METATYPE(AddShapeResult)
-Q_DECLARE_METATYPE(UpdateShapeResult)
-Q_DECLARE_METATYPE(RemoveShapeResult)
-Q_DECLARE_METATYPE(RemoveShapesResult)
-Q_DECLARE_METATYPE(TransformShapeResult)
-Q_DECLARE_METATYPE(TransformShapesResult)
-Q_DECLARE_METATYPE(ResizeShapeResult)
-Q_DECLARE_METATYPE(UpdateSelectionResult)
-Q_DECLARE_METATYPE(BackgroundChangedResult)
 
 // The engine's programmatic interface to one canvas.
 class VellumAPI
@@ -123,12 +116,17 @@ public:
     virtual void setBackground(const QColor &color) = 0;
     virtual void setBackgroundImage(const QString &path) = 0;
 };
-Q_DECLARE_INTERFACE(VellumAPI, "VellumAPI")
+
+} // namespace halcyon::whiteboard
+
+Q_DECLARE_INTERFACE(halcyon::whiteboard::VellumAPI, "VellumAPI")
+
+namespace halcyon::whiteboard {
 
 class VellumAPIImpl : public QObject, public VellumAPI
 {
     Q_OBJECT
-    Q_INTERFACES(VellumAPI)
+    Q_INTERFACES(halcyon::whiteboard::VellumAPI)
 public:
     explicit VellumAPIImpl(WhiteboardCanvas *canvas);
 
@@ -200,3 +198,15 @@ public slots:
 
 // Registers the whiteboard's value types with the meta-type system.
 void registerVellumMetaTypes();
+
+} // namespace halcyon::whiteboard
+
+Q_DECLARE_METATYPE(halcyon::whiteboard::AddShapeResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::UpdateShapeResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::RemoveShapeResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::RemoveShapesResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::TransformShapeResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::TransformShapesResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::ResizeShapeResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::UpdateSelectionResult)
+Q_DECLARE_METATYPE(halcyon::whiteboard::BackgroundChangedResult)

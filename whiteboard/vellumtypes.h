@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QtGlobal>
 
+namespace halcyon::whiteboard {
+
 // The whiteboard's enumerations, shared by models, items, tools and QML.
 class VellumTypes : public QObject
 {
@@ -82,4 +84,7 @@ private:
     QColor m_brushColor = QColor(255, 255, 255);
     qint32 m_lineWidth = -1;
 };
-Q_DECLARE_METATYPE(ShapeProperties)
+
+} // namespace halcyon::whiteboard
+
+Q_DECLARE_METATYPE(halcyon::whiteboard::ShapeProperties)

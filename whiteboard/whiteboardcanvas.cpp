@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace halcyon::whiteboard {
+
 WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent) : QQuickItem(parent)
 {
     registerVellumMetaTypes();
@@ -668,3 +670,5 @@ void WhiteboardCanvas::clickThrough(bool transparent)
 {
     m_input->clickThrough(transparent);
 }
+
+} // namespace halcyon::whiteboard

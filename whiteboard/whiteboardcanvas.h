@@ -17,6 +17,10 @@
 #include <QTimer>
 #include <QUuid>
 
+class QNetworkAccessManager;
+
+namespace halcyon::whiteboard {
+
 class CanvasInput;
 class PixelErasableImage;
 struct StoredStroke;
@@ -28,7 +32,6 @@ class VellumAPIListener;
 class WhiteboardTool;
 class DrawingTool;
 class ShapeCommand;
-class QNetworkAccessManager;
 class GroupedShape;
 class ImageExporter;
 class MoveTool;
@@ -361,3 +364,5 @@ private:
     qint64 m_remoteImageMaxBytes = 64 * 1024 * 1024;
     int m_remoteImageTimeout = 30000;
 };
+
+} // namespace halcyon::whiteboard

@@ -5,7 +5,7 @@
 
 #include <QDebug>
 
-namespace halcyon {
+namespace halcyon::whiteboard {
 
 WhiteBoardManager::WhiteBoardManager(QObject *parent) : VellumAPIListener(parent)
 {
@@ -151,4 +151,4 @@ void WhiteBoardManager::onUnlockUndoRedo()
     qDebug() << "Unimplemented function:" << Q_FUNC_INFO;
 }
 
-} // namespace halcyon
+} // namespace halcyon::whiteboard

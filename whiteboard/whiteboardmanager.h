@@ -6,9 +6,9 @@
 #include <QList>
 #include <QPointer>
 
-class WhiteboardCanvas;
+namespace halcyon::whiteboard {
 
-namespace halcyon {
+class WhiteboardCanvas;
 
 // One session's whiteboard content: the shapes as JSON, shown on the attached canvas.
 class WhiteBoardManager : public VellumAPIListener
@@ -59,4 +59,4 @@ private:
     QList<QJsonObject> m_shapes;
 };
 
-} // namespace halcyon
+} // namespace halcyon::whiteboard

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+namespace halcyon::whiteboard {
+
 WhiteboardTool::WhiteboardTool(WhiteboardCanvas *canvas) : QObject(canvas), m_canvas(canvas)
 {
 }
@@ -251,3 +253,5 @@ void DrawingTool::endShape(const QPointF &, bool notify)
     }, Qt::DirectConnection);
     shape->finishShape();
 }
+
+} // namespace halcyon::whiteboard

@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QPointer>
 
+namespace halcyon::whiteboard {
+
 class IShape;
 class WhiteboardCanvas;
 
@@ -75,3 +77,5 @@ public:
 private:
     void complete(IShape *item, const QPointF &point, unsigned char touchId);
 };
+
+} // namespace halcyon::whiteboard

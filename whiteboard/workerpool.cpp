@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace halcyon::whiteboard {
+
 Worker::Worker()
 {
     m_thread = std::thread([this] { run(); });
@@ -84,3 +86,5 @@ int WorkerPool::freeCount()
     std::lock_guard<std::mutex> lock(m_mutex);
     return int(m_free.size());
 }
+
+} // namespace halcyon::whiteboard

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+namespace halcyon::whiteboard {
+
 // One thread that runs posted tasks in order.
 class Worker
 {
@@ -46,3 +48,5 @@ private:
     std::mutex m_mutex;
     std::vector<Worker *> m_free;
 };
+
+} // namespace halcyon::whiteboard

@@ -36,6 +36,8 @@
 #include <atomic>
 #include <cstdio>
 
+using namespace halcyon::whiteboard;
+
 namespace {
 
 std::atomic<int> swaps{0};
@@ -170,7 +172,7 @@ int main(int argc, char **argv)
         auto *canvas = qobject_cast<WhiteboardCanvas *>(view.rootObject());
 
         QRandomGenerator random(42);
-        halcyon::WhiteBoardManager manager;
+        WhiteBoardManager manager;
         for (int i = 0; i < count; ++i) {
             QJsonObject json = storedStroke(random, area);
             auto *model = new PenModel;

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace halcyon::whiteboard;
+
 namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}

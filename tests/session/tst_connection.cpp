@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+using namespace halcyon::whiteboard;
+
 using halcyon::LocalClientMessenger;
 using halcyon::Session;
 using halcyon::client::Connection;

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace halcyon::whiteboard;
+
 using halcyon::DataChannelMessage;
 using halcyon::Session;
 using halcyon::WebRTCSession;

@@ -135,7 +135,7 @@ void TestAnalyticsFlow::initTestCase()
          {QStringLiteral("analytics/collector"), QStringLiteral("http://") + QString::fromStdString(m_collector.hostPort())}}));
     halcyon::LocalClientMessenger::clearReceiverCertificatePins();
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     pixlane::OBQTSurfaceItem::registerQmlType();
     halcyon::registerQmlTypes();
     obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
@@ -237,7 +237,7 @@ void TestAnalyticsFlow::meeting()
     QCOMPARE(canvasView.status(), QQuickView::Ready);
     canvasView.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvasView));
-    auto *canvas = qobject_cast<WhiteboardCanvas *>(canvasView.rootObject());
+    auto *canvas = qobject_cast<halcyon::whiteboard::WhiteboardCanvas *>(canvasView.rootObject());
     QVERIFY(canvas);
     session->setWhiteboard(canvas);
     for (int stroke = 0; stroke < 10; ++stroke) {

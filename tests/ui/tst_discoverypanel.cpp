@@ -244,7 +244,7 @@ void TestDiscoveryPanel::initTestCase()
     halcyon::SettingsManager::instance()->setName(QStringLiteral("Room PC"));
 
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     halcyon::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));

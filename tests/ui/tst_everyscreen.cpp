@@ -342,7 +342,7 @@ int child(int argc, char **argv)
     halcyon::uiLanguageNames().insert(QStringLiteral("ar"), QStringLiteral("عربي"));
 
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     // The enumerations the interface compares with, from the types that own them.
     halcyon::registerSessionTypes();
     halcyon::media::registerMediaQmlTypes();

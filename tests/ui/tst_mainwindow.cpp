@@ -101,7 +101,7 @@ void TestMainWindow::initTestCase()
     QCursor::setPos(QGuiApplication::primaryScreen(), QPoint(1919, 1079));
 
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     // The enumerations the interface compares with, from the types that own them.
     halcyon::registerSessionTypes();
     halcyon::media::registerMediaQmlTypes();

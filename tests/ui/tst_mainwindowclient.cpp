@@ -61,7 +61,7 @@ void TestMainWindowClient::initTestCase()
     // The configuration and the theme are read from the working folder.
     QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     halcyon::registerQmlTypes();
 
     m_opened = std::make_unique<QSignalSpy>(halcyon::Client::instance(), &halcyon::Client::clientOpened);

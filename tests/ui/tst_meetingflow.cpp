@@ -187,7 +187,7 @@ void TestMeetingFlow::initTestCase()
                           {QStringLiteral("stunturn/sharedkey"), kStunTurnKey}}));
     halcyon::LocalClientMessenger::clearReceiverCertificatePins();
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     pixlane::OBQTSurfaceItem::registerQmlType();
     halcyon::registerQmlTypes();
     // Every meeting keeps its shared-media list, as the program installs it.

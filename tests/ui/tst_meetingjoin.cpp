@@ -112,7 +112,7 @@ private slots:
         // The call stays on loopback, where the simulator's peer is.
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
         halcyon::registerUiQmlTypes();
-        registerVellumQmlTypes();
+        halcyon::whiteboard::registerVellumQmlTypes();
         halcyon::registerQmlTypes();
     }
 

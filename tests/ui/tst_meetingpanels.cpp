@@ -66,7 +66,7 @@ void TestMeetingPanels::initTestCase()
 {
     QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     // The enumerations the interface compares with, from the types that own them.
     halcyon::registerSessionTypes();
     halcyon::media::registerMediaQmlTypes();

@@ -45,7 +45,7 @@ public slots:
         // The theme is read from the working folder.
         QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
         halcyon::registerUiQmlTypes();
-        registerVellumQmlTypes();
+        halcyon::whiteboard::registerVellumQmlTypes();
         // The enumerations the interface compares with, from the types that own them.
         halcyon::registerSessionTypes();
         halcyon::media::registerMediaQmlTypes();

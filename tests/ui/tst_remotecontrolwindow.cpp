@@ -183,7 +183,7 @@ private slots:
                               {QStringLiteral("stunturn/sharedkey"), kStunTurnKey}}));
         halcyon::LocalClientMessenger::clearReceiverCertificatePins();
         halcyon::registerUiQmlTypes();
-        registerVellumQmlTypes();
+        halcyon::whiteboard::registerVellumQmlTypes();
         pixlane::OBQTSurfaceItem::registerQmlType();
         halcyon::registerQmlTypes();
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});

@@ -78,7 +78,7 @@ void useFolders(const QString &dir)
 std::unique_ptr<QQmlApplicationEngine> loadWindow(QObject *probe)
 {
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     halcyon::registerQmlTypes();
     auto engine = std::make_unique<QQmlApplicationEngine>();
     if (probe)

@@ -85,7 +85,7 @@ void TestStartupProxyNotice::loopingScriptStored()
     halcyon::installProgramServices();
     halcyon::applyStoredProxySettings();
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     halcyon::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));

@@ -191,7 +191,7 @@ void TestUpdatePanel::initTestCase()
     useSettings(2000);
 
     halcyon::registerUiQmlTypes();
-    registerVellumQmlTypes();
+    halcyon::whiteboard::registerVellumQmlTypes();
     halcyon::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));

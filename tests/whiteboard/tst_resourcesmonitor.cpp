@@ -15,6 +15,8 @@
 #include <time.h>
 #include <unistd.h>
 
+using namespace halcyon::whiteboard;
+
 namespace {
 
 double threadSeconds(clockid_t clock)

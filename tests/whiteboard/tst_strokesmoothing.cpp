@@ -12,6 +12,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace halcyon::whiteboard;
+
 class TestStrokeSmoothing : public QObject
 {
     Q_OBJECT

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace halcyon::whiteboard;
+
 namespace {
 
 QJsonObject point(double x, double y)

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace halcyon::whiteboard;
+
 namespace {
 
 bool isColour(QRgb pixel, const QColor &colour)
@@ -142,9 +144,9 @@ private slots:
 
     void drawEraseAndDrawAgain()
     {
-        halcyon::WhiteBoardManager manager;
+        WhiteBoardManager manager;
         manager.setWhiteboard(m_canvas);
-        QSignalSpy created(&manager, &halcyon::WhiteBoardManager::shapeCreated);
+        QSignalSpy created(&manager, &WhiteBoardManager::shapeCreated);
 
         drag(line(QPoint(40, 150), QPoint(360, 150), 64));
         QImage image = frame();
@@ -334,7 +336,7 @@ private slots:
             {VellumTypes::Pen, Qt::blue, {{250, 250}}}, // a dot
             {VellumTypes::Pen, Qt::darkGreen, {{330, 40}, {331, 41}, {380, 200}, {200, 260}}},
         };
-        halcyon::WhiteBoardManager manager;
+        WhiteBoardManager manager;
         QList<QUuid> ids;
         for (int i = 0; i < strokes.size(); ++i) {
             PenModel model;
@@ -424,7 +426,7 @@ private slots:
     // removed meanwhile leaves the same picture as a raster painted afresh (nothing drawn twice).
     void replayIsDrawnOverFrames()
     {
-        halcyon::WhiteBoardManager manager;
+        WhiteBoardManager manager;
         QRandomGenerator random(7);
         QList<QUuid> ids;
         for (int i = 0; i < 1500; ++i) {
@@ -475,7 +477,7 @@ private slots:
 
     void attachingSameCanvasTwiceDoesNothing()
     {
-        halcyon::WhiteBoardManager manager;
+        WhiteBoardManager manager;
         manager.setWhiteboard(m_canvas);
         drag(line(QPoint(50, 50), QPoint(150, 80), 10));
         QSignalSpy removed(m_canvas->api(), &VellumAPIImpl::multipleShapesRemoved);
@@ -487,9 +489,9 @@ private slots:
 
     void twoFingersDrawTwoStrokesInOneAction()
     {
-        halcyon::WhiteBoardManager manager;
+        WhiteBoardManager manager;
         manager.setWhiteboard(m_canvas);
-        QSignalSpy created(&manager, &halcyon::WhiteBoardManager::shapeCreated);
+        QSignalSpy created(&manager, &WhiteBoardManager::shapeCreated);
         QSignalSpy action(m_canvas, &WhiteboardCanvas::actionInProgressChanged);
         QSignalSpy locks(m_canvas->api(), &VellumAPIImpl::lockUndoRedo);
         QSignalSpy unlocks(m_canvas->api(), &VellumAPIImpl::unlockUndoRedo);

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+using namespace halcyon::whiteboard;
+
 namespace {
 
 QString writePicture(const QString &path, QSize size, const QColor &colour)

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace halcyon::whiteboard;
+
 namespace {
 
 QString writePicture(const QString &path, QSize size, const QColor &colour)
