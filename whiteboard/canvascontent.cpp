@@ -5,7 +5,7 @@
 
 #include <whiteboard/actionsink.h>
 #include <whiteboard/exporters.h>
-#include <whiteboard/grabworker.h>
+#include <whiteboard/screengrabber.h>
 #include <whiteboard/imageitems.h>
 #include <whiteboard/pixelerasableimage.h>
 #include <whiteboard/selection.h>
@@ -237,16 +237,16 @@ void WhiteboardCanvas::attachDesktopScreenshot()
     QQuickWindow *w = window();
     if (!w)
         return;
-    auto *worker = new ScreenshotWorker(0, 0, w->width(), w->height());
+    auto *worker = new ScreenGrabber(0, 0, w->width(), w->height());
     worker->moveToThread(m_workerThread);
-    connect(worker, &ScreenshotWorker::finished, worker, &QObject::deleteLater);
-    connect(worker, &ScreenshotWorker::finished, this, &WhiteboardCanvas::onCaptureDesktopFinish);
-    connect(worker, &ScreenshotWorker::finished, m_workerThread, &QThread::quit);
+    connect(worker, &ScreenGrabber::finished, worker, &QObject::deleteLater);
+    connect(worker, &ScreenGrabber::finished, this, &WhiteboardCanvas::onCaptureDesktopFinish);
+    connect(worker, &ScreenGrabber::finished, m_workerThread, &QThread::quit);
     if (m_workerThread->isRunning()) {
         // A grab still running: this one follows it on the same thread.
-        QMetaObject::invokeMethod(worker, &ScreenshotWorker::process, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(worker, &ScreenGrabber::process, Qt::QueuedConnection);
     } else {
-        connect(m_workerThread, &QThread::started, worker, &ScreenshotWorker::process, Qt::SingleShotConnection);
+        connect(m_workerThread, &QThread::started, worker, &ScreenGrabber::process, Qt::SingleShotConnection);
         m_workerThread->start(QThread::currentThread()->priority());
     }
 }

@@ -23,7 +23,7 @@ const char *const kCannotSave = "Cannot save file";
 
 QString newTemporaryFile()
 {
-    return knownFolderLocation(QStandardPaths::TempLocation) + QDir::separator()
+    return whiteboard::knownFolderLocation(QStandardPaths::TempLocation) + QDir::separator()
         + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral(".png");
 }
 } // namespace

@@ -52,8 +52,6 @@ bool Settings::isEmpty(const QString &key) const
     return value(key, QString()) == QVariant(QString());
 }
 
-} // namespace halcyon::whiteboard
-
 QStringList knownFolderLocations(QStandardPaths::StandardLocation location)
 {
     switch (location) {
@@ -77,3 +75,5 @@ QString knownFolderLocation(QStandardPaths::StandardLocation location)
 {
     return knownFolderLocations(location).value(0);
 }
+
+} // namespace halcyon::whiteboard

@@ -27,9 +27,9 @@ signals:
     void settingChanged(QString key);
 };
 
-} // namespace halcyon::whiteboard
-
 // The user's well-known folders. On this platform each maps to the standard location itself;
 // locations without a known folder give a list holding one empty string.
 QStringList knownFolderLocations(QStandardPaths::StandardLocation location);
 QString knownFolderLocation(QStandardPaths::StandardLocation location);
+
+} // namespace halcyon::whiteboard

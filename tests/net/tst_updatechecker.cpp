@@ -63,6 +63,7 @@ private slots:
     void killedMidDownload();
 
 private:
+    bool offerStallingPackage(bool stallOnce, QByteArray *bytes);
     void useSettings(const QString &tokenKey = QString());
     QString infoBody(const QString &url, qint64 size, const QString &md5Sum, bool forced = false,
                      const QString &tag = kTag);
@@ -408,21 +409,32 @@ void TestUpdateChecker::onlyNewerReleases()
     QCOMPARE(requestsTo(QStringLiteral("/packages/")), before);
 }
 
+// The service offers a 300,000-byte package and stops sending after 100,000 bytes of it (once,
+// or for good); the installer folder starts empty (a file left in its place by an earlier case
+// goes too).
+bool TestUpdateChecker::offerStallingPackage(bool stallOnce, QByteArray *bytes)
+{
+    const int size = 300000;
+    *bytes = nettest::updatePackage(size);
+    const QString url = QStringLiteral("https://127.0.0.1:%1/packages/%2/%3/client.deb").arg(m_server->port()).arg(kAppId, kTag);
+    if (!m_server->control(toJson({{"info", QJsonObject{{"status", 200},
+                                                       {"body", infoBody(url, size, QString::fromLatin1(md5(*bytes)))},
+                                                       {"stall", false}}}}))
+        || !m_server->control(toJson({{"package", QJsonObject{{"size", size}, {"status", 200}, {"stallAfter", 100000},
+                                                             {"stallOnce", stallOnce}}}})))
+        return false;
+    QDir(UpdateChecker::installerFolder()).removeRecursively();
+    QFile::remove(UpdateChecker::installerFolder());
+    return true;
+}
+
 // While the package comes in (here: the service stops sending for a while after 100000
 // bytes, as a process killed then would leave it) nothing lies under the package's name; it
 // takes the name once whole and verified.
 void TestUpdateChecker::partialPackageHasAnotherName()
 {
-    const int size = 300000;
-    const QByteArray bytes = nettest::updatePackage(size);
-    const QString url = QStringLiteral("https://127.0.0.1:%1/packages/%2/%3/client.deb").arg(m_server->port()).arg(kAppId, kTag);
-    QVERIFY(m_server->control(toJson({{"info", QJsonObject{{"status", 200},
-                                                           {"body", infoBody(url, size, QString::fromLatin1(md5(bytes)))},
-                                                           {"stall", false}}}})));
-    QVERIFY(m_server->control(toJson({{"package", QJsonObject{{"size", size}, {"status", 200}, {"stallAfter", 100000},
-                                                              {"stallOnce", true}}}})));
-    QDir(UpdateChecker::installerFolder()).removeRecursively();
-    QFile::remove(UpdateChecker::installerFolder()); // a file left there by an earlier case
+    QByteArray bytes;
+    QVERIFY(offerStallingPackage(true, &bytes));
     UpdateChecker checker(UpdateInfo{kAppId, "My App", "plainora", "beta", kVersion});
     QSignalSpy available(&checker, &UpdateChecker::newUpdateAvailable);
     QVERIFY(checker.requestUpdateInfo());
@@ -474,16 +486,8 @@ int downloadUntilKilled(const QString &baseUrl, const QString &caPath, qint64 by
 // its own: nothing under the package's name.
 void TestUpdateChecker::killedMidDownload()
 {
-    const int size = 300000;
-    const QByteArray bytes = nettest::updatePackage(size);
-    const QString url = QStringLiteral("https://127.0.0.1:%1/packages/%2/%3/client.deb").arg(m_server->port()).arg(kAppId, kTag);
-    QVERIFY(m_server->control(toJson({{"info", QJsonObject{{"status", 200},
-                                                           {"body", infoBody(url, size, QString::fromLatin1(md5(bytes)))},
-                                                           {"stall", false}}}})));
-    QVERIFY(m_server->control(toJson({{"package", QJsonObject{{"size", size}, {"status", 200}, {"stallAfter", 100000},
-                                                              {"stallOnce", false}}}})));
-    QDir(UpdateChecker::installerFolder()).removeRecursively();
-    QFile::remove(UpdateChecker::installerFolder());
+    QByteArray bytes;
+    QVERIFY(offerStallingPackage(false, &bytes));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("OB_UPDATE_DOWNLOAD_CHILD"), m_server->baseUrl());

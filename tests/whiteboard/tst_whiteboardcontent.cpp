@@ -5,10 +5,10 @@
 #include "../net/testsupport.h"
 
 #include <whiteboard/actionsink.h>
-#include <whiteboard/grabworker.h>
 #include <whiteboard/imageitems.h>
 #include <logcapture.h>
 #include <whiteboard/pixelerasableimage.h>
+#include <whiteboard/screengrabber.h>
 #include <whiteboard/selection.h>
 #include <whiteboard/textitems.h>
 #include <whiteboard/vellumapi.h>
@@ -551,15 +551,15 @@ private slots:
         thread.start();
         QStringList names;
         for (int i = 0; i < 2; ++i) {
-            auto *worker = new ScreenshotWorker(0, 0, 200, 100);
+            auto *worker = new halcyon::ScreenGrabber(0, 0, 200, 100);
             worker->setDelay(0);
             worker->moveToThread(&thread);
-            QSignalSpy finished(worker, &ScreenshotWorker::finished);
+            QSignalSpy finished(worker, &halcyon::ScreenGrabber::finished);
             Qt::HANDLE workerThread = nullptr;
-            connect(worker, &ScreenshotWorker::finished, worker, [&workerThread] {
+            connect(worker, &halcyon::ScreenGrabber::finished, worker, [&workerThread] {
                 workerThread = QThread::currentThreadId();
             }, Qt::DirectConnection);
-            QMetaObject::invokeMethod(worker, &ScreenshotWorker::process, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(worker, &halcyon::ScreenGrabber::process, Qt::QueuedConnection);
             QVERIFY(finished.wait(10000));
             QVERIFY(workerThread != QThread::currentThreadId());
             QCOMPARE(finished.first().at(0).toBool(), true);
