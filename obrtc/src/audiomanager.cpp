@@ -60,8 +60,8 @@ AudioManagerDefault::~AudioManagerDefault() = default;
 
 void AudioManagerDefault::refreshDevices()
 {
-    refreshInputDevices();
-    refreshOutputDevices();
+    for (const Direction *direction : {&Recording, &Playout})
+        refreshList(*direction);
     watchDeviceChanges();
 }
 
@@ -85,9 +85,12 @@ void AudioManagerDefault::watchDeviceChanges()
 }
 
 // What differs between recording and playout: the module's calls, the words of the log, the
-// current device and the signal that it changed.
+// lists, the current device and the signals.
 struct AudioManagerDefault::Direction {
+    // "The <noun> device X is gone; <takesOver> Y"; "Device not found in <side> device list".
     const char *noun;
+    const char *takesOver;
+    const char *side;
     int16_t (AudioDeviceModule::*count)();
     int32_t (AudioDeviceModule::*deviceName)(uint16_t, char *, char *);
     int32_t (AudioDeviceModule::*setDevice)(uint16_t);
@@ -95,13 +98,23 @@ struct AudioManagerDefault::Direction {
     int32_t (AudioDeviceModule::*init)();
     int32_t (AudioDeviceModule::*start)();
     int32_t (AudioDeviceModule::*stop)();
+    int32_t (AudioDeviceModule::*setMute)(bool);
+    int32_t (AudioDeviceModule::*mute)(bool *) const;
+    // How a mute without a module is logged.
+    MissingModuleLog muteMissingLog;
     QList<AudioDevice> AudioManagerDefault::*devices;
     AudioDevice AudioManagerDefault::*current;
+    // The device to return to after the loopback device; null where there is none.
+    AudioDevice AudioManagerDefault::*remembered;
+    void (AudioManager::*devicesChanged)();
     void (AudioManager::*currentChanged)();
+    void (AudioManager::*deviceLost)(const QString &);
 };
 
 const AudioManagerDefault::Direction AudioManagerDefault::Recording = {
     "recording",
+    "recording from",
+    "input",
     &AudioDeviceModule::RecordingDevices,
     &AudioDeviceModule::RecordingDeviceName,
     &AudioDeviceModule::SetRecordingDevice,
@@ -109,13 +122,21 @@ const AudioManagerDefault::Direction AudioManagerDefault::Recording = {
     &AudioDeviceModule::InitRecording,
     &AudioDeviceModule::StartRecording,
     &AudioDeviceModule::StopRecording,
+    &AudioDeviceModule::SetMicrophoneMute,
+    &AudioDeviceModule::MicrophoneMute,
+    MissingModuleLog::Debug,
     &AudioManagerDefault::m_inputDevices,
     &AudioManagerDefault::m_currentInput,
+    &AudioManagerDefault::m_userInput,
+    &AudioManager::inputDevicesChanged,
     &AudioManager::inputDeviceChanged,
+    &AudioManager::inputDeviceLost,
 };
 
 const AudioManagerDefault::Direction AudioManagerDefault::Playout = {
     "playout",
+    "playing on",
+    "output",
     &AudioDeviceModule::PlayoutDevices,
     &AudioDeviceModule::PlayoutDeviceName,
     &AudioDeviceModule::SetPlayoutDevice,
@@ -123,9 +144,15 @@ const AudioManagerDefault::Direction AudioManagerDefault::Playout = {
     &AudioDeviceModule::InitPlayout,
     &AudioDeviceModule::StartPlayout,
     &AudioDeviceModule::StopPlayout,
+    &AudioDeviceModule::SetSpeakerMute,
+    &AudioDeviceModule::SpeakerMute,
+    MissingModuleLog::Warning,
     &AudioManagerDefault::m_outputDevices,
     &AudioManagerDefault::m_currentOutput,
+    nullptr,
+    &AudioManager::outputDevicesChanged,
     &AudioManager::outputDeviceChanged,
+    &AudioManager::outputDeviceLost,
 };
 
 QList<AudioDevice> AudioManagerDefault::listDevices(const Direction &direction,
@@ -147,85 +174,53 @@ QList<AudioDevice> AudioManagerDefault::listDevices(const Direction &direction,
     return devices;
 }
 
-void AudioManagerDefault::refreshInputDevices()
+void AudioManagerDefault::refreshList(const Direction &direction)
 {
     if (!m_core) {
         qWarning() << "The WebRTCCore Instance is set to nullptr!!";
         return;
     }
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    QList<AudioDevice> devices = listDevices(Recording, module);
+    QList<AudioDevice> devices = listDevices(direction, module);
     QMutexLocker lock(&m_mutex);
-    if (devices == m_inputDevices)
+    QList<AudioDevice> &listed = this->*direction.devices;
+    if (devices == listed)
         return;
-    m_inputDevices = devices;
+    listed = devices;
+    AudioDevice &current = this->*direction.current;
+    AudioDevice *remembered = direction.remembered ? &(this->*direction.remembered) : nullptr;
     // The device in use, or the one to return to after the loopback device, may be gone.
-    QString lost;
-    if (!m_currentInput.isEmpty() && !m_inputDevices.contains(m_currentInput))
-        lost = m_currentInput.name();
-    else if (!m_userInput.isEmpty() && !m_inputDevices.contains(m_userInput))
-        lost = m_userInput.name();
-    const bool userInputLost = !m_userInput.isEmpty() && !m_inputDevices.contains(m_userInput);
-    if (userInputLost)
-        m_userInput = AudioDevice();
-    if (module && !m_inputDevices.isEmpty() && (m_currentInput.isEmpty() || !m_inputDevices.contains(m_currentInput))) {
+    const bool currentGone = !current.isEmpty() && !listed.contains(current);
+    const bool rememberedGone = remembered && !remembered->isEmpty() && !listed.contains(*remembered);
+    const QString lost = currentGone ? current.name() : rememberedGone ? remembered->name() : QString();
+    if (rememberedGone)
+        *remembered = AudioDevice();
+    if (module && !listed.isEmpty() && (current.isEmpty() || currentGone)) {
         // The system's default device; the first one when the default is not listed.
-        int index = defaultIndex(Recording, module);
+        int index = defaultIndex(direction, module);
         if (index < 0)
             index = 0;
         if (!lost.isEmpty())
-            qWarning().noquote() << "[Audio devices] The recording device" << lost << "is gone; recording from"
-                                 << m_inputDevices.at(index).name();
-        if (!switchDevice(Recording, index) && !lost.isEmpty())
-            m_currentInput = AudioDevice();
-    } else if (m_inputDevices.isEmpty() && !m_currentInput.isEmpty()) {
-        m_currentInput = AudioDevice();
-        Q_EMIT inputDeviceChanged();
-    } else if (!lost.isEmpty()) {
-        qWarning().noquote() << "[Audio devices] The recording device" << lost
+            qWarning().noquote() << "[Audio devices] The" << direction.noun << "device" << lost << "is gone;"
+                                 << direction.takesOver << listed.at(index).name();
+        if (!switchDevice(direction, index) && !lost.isEmpty())
+            current = AudioDevice();
+    } else if (listed.isEmpty() && !current.isEmpty()) {
+        current = AudioDevice();
+        Q_EMIT(this->*direction.currentChanged)();
+    } else if (rememberedGone) {
+        // The loopback device records; the default device takes over when it is left.
+        qWarning().noquote() << "[Audio devices] The" << direction.noun << "device" << lost
                              << "is gone; the default device records once the computer's sound is no longer shared";
     }
-    if (userInputLost) {
-        const int index = defaultIndex(Recording, module);
-        if (index >= 0 && m_inputDevices.at(index).name() != QLatin1String(LoopbackDeviceName))
-            m_userInput = m_inputDevices.at(index);
+    if (rememberedGone) {
+        const int index = defaultIndex(direction, module);
+        if (index >= 0 && listed.at(index).name() != QLatin1String(LoopbackDeviceName))
+            *remembered = listed.at(index);
     }
-    Q_EMIT inputDevicesChanged();
+    Q_EMIT(this->*direction.devicesChanged)();
     if (!lost.isEmpty())
-        Q_EMIT inputDeviceLost(lost);
-}
-
-void AudioManagerDefault::refreshOutputDevices()
-{
-    if (!m_core) {
-        qWarning() << "The WebRTCCore Instance is set to nullptr!!";
-        return;
-    }
-    std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    QList<AudioDevice> devices = listDevices(Playout, module);
-    QMutexLocker lock(&m_mutex);
-    if (devices == m_outputDevices)
-        return;
-    m_outputDevices = devices;
-    QString lost;
-    if (!m_currentOutput.isEmpty() && !m_outputDevices.contains(m_currentOutput))
-        lost = m_currentOutput.name();
-    if (module && !m_outputDevices.isEmpty() && (m_currentOutput.isEmpty() || !lost.isEmpty())) {
-        int index = defaultIndex(Playout, module);
-        if (index < 0)
-            index = 0;
-        if (!lost.isEmpty())
-            qWarning().noquote() << "[Audio devices] The playout device" << lost << "is gone; playing on"
-                                 << m_outputDevices.at(index).name();
-        if (!switchDevice(Playout, index) && !lost.isEmpty())
-            m_currentOutput = AudioDevice();
-    } else if (m_outputDevices.isEmpty() && !m_currentOutput.isEmpty()) {
-        m_currentOutput = AudioDevice();
-        Q_EMIT outputDeviceChanged();
-    }
-    Q_EMIT outputDevicesChanged();
-    if (!lost.isEmpty())
-        Q_EMIT outputDeviceLost(lost);
+        Q_EMIT(this->*direction.deviceLost)(lost);
 }
 
 int AudioManagerDefault::defaultIndex(const Direction &direction,
@@ -291,39 +286,42 @@ bool AudioManagerDefault::switchDevice(const Direction &direction, int index)
     return true;
 }
 
-AudioDevice AudioManagerDefault::currentInputDevice()
-{
-    QMutexLocker lock(&m_mutex);
-    return m_currentInput;
-}
-
-AudioDevice AudioManagerDefault::currentOutputDevice()
-{
-    QMutexLocker lock(&m_mutex);
-    return m_currentOutput;
-}
-
-QList<AudioDevice> AudioManagerDefault::inputDevices()
-{
-    QMutexLocker lock(&m_mutex);
-    return m_inputDevices;
-}
-
-QList<AudioDevice> AudioManagerDefault::outputDevices()
-{
-    QMutexLocker lock(&m_mutex);
-    return m_outputDevices;
-}
-
-bool AudioManagerDefault::setInputDevice(const AudioDevice &device)
+int AudioManagerDefault::listedIndex(const Direction &direction, const AudioDevice &device)
 {
     qDebug() << "Device: " << device.name();
     QMutexLocker lock(&m_mutex);
-    const int index = m_inputDevices.indexOf(device);
-    if (index < 0) {
-        qWarning() << "Device not found in input device list!!" << device.name();
+    const int index = (this->*direction.devices).indexOf(device);
+    if (index < 0)
+        qWarning() << "Device not found in" << direction.side << "device list!!" << device.name();
+    return index;
+}
+
+AudioDevice AudioManagerDefault::current(const Direction &direction)
+{
+    QMutexLocker lock(&m_mutex);
+    return this->*direction.current;
+}
+
+QList<AudioDevice> AudioManagerDefault::devices(const Direction &direction)
+{
+    QMutexLocker lock(&m_mutex);
+    return this->*direction.devices;
+}
+
+AudioDevice AudioManagerDefault::currentInputDevice() { return current(Recording); }
+
+AudioDevice AudioManagerDefault::currentOutputDevice() { return current(Playout); }
+
+QList<AudioDevice> AudioManagerDefault::inputDevices() { return devices(Recording); }
+
+QList<AudioDevice> AudioManagerDefault::outputDevices() { return devices(Playout); }
+
+bool AudioManagerDefault::setInputDevice(const AudioDevice &device)
+{
+    QMutexLocker lock(&m_mutex);
+    const int index = listedIndex(Recording, device);
+    if (index < 0)
         return false;
-    }
     const bool loopback = device.name() == QLatin1String(LoopbackDeviceName);
     if (!loopback && m_currentInput.name() == QLatin1String(LoopbackDeviceName)) {
         // The computer's sound is being recorded: the microphone takes over when
@@ -333,21 +331,16 @@ bool AudioManagerDefault::setInputDevice(const AudioDevice &device)
     }
     if (!switchDevice(Recording, index))
         return false;
-    if (device.name() != QLatin1String(LoopbackDeviceName))
+    if (!loopback)
         m_userInput = m_inputDevices.at(index);
     return true;
 }
 
 bool AudioManagerDefault::setOutputDevice(const AudioDevice &device)
 {
-    qDebug() << "Device: " << device.name();
     QMutexLocker lock(&m_mutex);
-    const int index = m_outputDevices.indexOf(device);
-    if (index < 0) {
-        qWarning() << "Device not found in output device list!!" << device.name();
-        return false;
-    }
-    return switchDevice(Playout, index);
+    const int index = listedIndex(Playout, device);
+    return index >= 0 && switchDevice(Playout, index);
 }
 
 bool AudioManagerDefault::setOutputDeviceById(const QString &deviceId)
@@ -428,39 +421,30 @@ std::shared_ptr<AudioDeviceModule> AudioManagerDefault::deviceModule(MissingModu
     return module;
 }
 
-void AudioManagerDefault::enableInput(const bool &enable)
+void AudioManagerDefault::setUnmuted(const Direction &direction, bool enable)
 {
     qDebug() << "Enable: " << enable;
-    if (std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Debug))
-        module->SetMicrophoneMute(!enable);
+    if (std::shared_ptr<AudioDeviceModule> module = deviceModule(direction.muteMissingLog))
+        ((*module).*direction.setMute)(!enable);
 }
 
-bool AudioManagerDefault::isInputEnabled()
+bool AudioManagerDefault::isUnmuted(const Direction &direction) const
 {
     std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Quiet);
     if (!module)
         return false;
     bool muted = false;
-    module->MicrophoneMute(&muted);
+    ((*module).*direction.mute)(&muted);
     return !muted;
 }
 
-void AudioManagerDefault::enableOutput(const bool &enable)
-{
-    qDebug() << "Enable: " << enable;
-    if (std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Warning))
-        module->SetSpeakerMute(!enable);
-}
+void AudioManagerDefault::enableInput(const bool &enable) { setUnmuted(Recording, enable); }
 
-bool AudioManagerDefault::isOutputEnabled()
-{
-    std::shared_ptr<AudioDeviceModule> module = deviceModule(MissingModuleLog::Quiet);
-    if (!module)
-        return false;
-    bool muted = false;
-    module->SpeakerMute(&muted);
-    return !muted;
-}
+bool AudioManagerDefault::isInputEnabled() { return isUnmuted(Recording); }
+
+void AudioManagerDefault::enableOutput(const bool &enable) { setUnmuted(Playout, enable); }
+
+bool AudioManagerDefault::isOutputEnabled() { return isUnmuted(Playout); }
 
 bool AudioManagerDefault::enableOutputDevice(const QString &deviceId, bool enable)
 {
@@ -502,7 +486,7 @@ bool AudioManagerDefault::builtInAudioProcessing() { return false; }
 
 QString AudioManagerDefault::audioLayerDescription() { return QString(); }
 
-void AudioManagerDefault::startPlayout()
+void AudioManagerDefault::runOnWorker(const std::function<void(AudioDeviceModule &)> &task)
 {
     std::shared_ptr<AudioDeviceModule> module = m_core ? m_core->audioDeviceModule() : nullptr;
     if (!module) {
@@ -514,28 +498,20 @@ void AudioManagerDefault::startPlayout()
         qWarning() << "Couldn't retrieve the worker thread.";
         return;
     }
-    asyncWithTimeout(
-        worker,
-        [module]() {
-            module->InitPlayout();
-            module->StartPlayout();
-        },
-        SwitchTimeoutMs);
+    asyncWithTimeout(worker, [module, task]() { task(*module); }, SwitchTimeoutMs);
+}
+
+void AudioManagerDefault::startPlayout()
+{
+    runOnWorker([](AudioDeviceModule &module) {
+        module.InitPlayout();
+        module.StartPlayout();
+    });
 }
 
 void AudioManagerDefault::stopPlayout()
 {
-    std::shared_ptr<AudioDeviceModule> module = m_core ? m_core->audioDeviceModule() : nullptr;
-    if (!module) {
-        qWarning() << "Couldn't retrieve the audio device.";
-        return;
-    }
-    TaskThread *worker = m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr;
-    if (!worker) {
-        qWarning() << "Couldn't retrieve the worker thread.";
-        return;
-    }
-    asyncWithTimeout(worker, [module]() { module->StopPlayout(); }, SwitchTimeoutMs);
+    runOnWorker([](AudioDeviceModule &module) { module.StopPlayout(); });
 }
 
 } // namespace obrtc

@@ -7,6 +7,7 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -116,8 +117,9 @@ private:
     struct Direction;
     static const Direction Recording;
     static const Direction Playout;
-    void refreshInputDevices();
-    void refreshOutputDevices();
+    // Lists the devices of that direction anew; when the device in use (or the one to return to
+    // after the loopback device) is gone, falls back to the default device and says so.
+    void refreshList(const Direction &direction);
     // The devices the module lists in that direction.
     static QList<AudioDevice> listDevices(const Direction &direction,
                                           const std::shared_ptr<AudioDeviceModule> &module);
@@ -125,6 +127,14 @@ private:
     // The position in the list of the module's default device; -1 when it is not
     // listed.
     int defaultIndex(const Direction &direction, const std::shared_ptr<AudioDeviceModule> &module) const;
+    // The position of the device in that direction's list; -1, logged, when it is not listed.
+    int listedIndex(const Direction &direction, const AudioDevice &device);
+    AudioDevice current(const Direction &direction);
+    QList<AudioDevice> devices(const Direction &direction);
+    void setUnmuted(const Direction &direction, bool enable);
+    bool isUnmuted(const Direction &direction) const;
+    // Runs the task with the module on the core's worker thread, waiting for it a while.
+    void runOnWorker(const std::function<void(AudioDeviceModule &)> &task);
     void watchDeviceChanges();
 
     QList<AudioDevice> m_inputDevices;
