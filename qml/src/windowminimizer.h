@@ -13,6 +13,8 @@ namespace halcyon {
 // the next waits until the manager reports the window minimized or shown as the last one asked.
 // What the user does with the window meanwhile (minimizing or restoring it from a task bar) is
 // left as it is; it is followed only when `minimized` is set again.
+// A manager that never carries a request out (one that cannot minimize windows) holds the
+// next request back; the window then stays as that manager keeps it.
 class WindowMinimizer : public QObject
 {
     Q_OBJECT
