@@ -21,6 +21,12 @@ Item {
     property bool shareScreenMode: false
     // The window to minimize while the primary screen is shared.
     property var mainWindow: Window.window
+    // Minimizing and showing it again back to back (presenting that starts and ends at once)
+    // leaves it as last asked, however late the window manager carries the minimize out.
+    WindowMinimizer {
+        id: mainWindowMinimizer
+        window: container.mainWindow
+    }
     // The windows are built once a meeting is being joined (the start screen shows none of
     // them) and kept from then on.
     readonly property bool _joining: !!connection && connection.status !== Connection.Idle
@@ -37,7 +43,7 @@ Item {
         States.wbTool = WhiteBoardManager.ToolNone
         States.wbColor = States.penBlack
         if (primaryScreenCapture && mainWindow)
-            mainWindow.showMinimized()
+            mainWindowMinimizer.minimized = true
         if (toolbar.visible)
             toolbar.close()
         if (!menuButton.visible)
@@ -55,8 +61,8 @@ Item {
 
     function leaveShareScreenMode() {
         shareScreenMode = false
-        if (mainWindow && (mainWindow.visibility === Window.Minimized || !mainWindow.visible))
-            mainWindow.showNormal()
+        // Shown again also when it was minimized otherwise.
+        mainWindowMinimizer.minimized = false
         for (const window of [toolbarWindow, menuButtonWindow, penPanelWindow, whiteboardWindow]) {
             if (window && window.visible)
                 window.close()

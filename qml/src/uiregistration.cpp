@@ -4,6 +4,7 @@
 #include <qml/thememanager.h>
 #include <qml/translationsmanager.h>
 #include <qml/utils.h>
+#include <qml/windowminimizer.h>
 
 #include <QQmlEngine>
 
@@ -16,6 +17,7 @@ void registerUiQmlTypes()
                                                   createTranslationsManagerSingleton);
     qmlRegisterSingletonType<theme::ThemeManager>("Halcyon", 1, 0, "ThemeManager", createThemeManagerSingleton);
     qmlRegisterType<PaintedWindowShape>("Halcyon", 1, 0, "PaintedWindowShape");
+    qmlRegisterType<WindowMinimizer>("Halcyon", 1, 0, "WindowMinimizer");
 }
 
 } // namespace halcyon

@@ -1,7 +1,8 @@
 // The application window with the stand-in client: one table from what the client reports
 // (connection status, update, active view, presenter, remote control, teacher flags) to the
 // window's state and navigation column, each state's picture compared with its reference;
-// and one table of keyboard actions on the start and meeting screens.
+// one table of keyboard actions on the start and meeting screens; and one of presenting started
+// and stopped while the window manager lags, checked on the X server.
 // OB_UPDATE_REFERENCE=1 writes new reference pictures (tools/update-ui-references.sh).
 
 #include "referenceimage.h"
@@ -12,7 +13,9 @@
 #include <session/client.h>
 #include <whiteboard/vellumqml.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QCursor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -23,6 +26,12 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -50,6 +59,225 @@ bool within(QQuickItem *item, QQuickItem *target)
     return false;
 }
 
+// The window as the X server and the window manager have it, read and acted on through a
+// connection of the test's own; and a way to know that the manager, then the client, have
+// handled everything sent to them so far.
+class WindowManagerSide : public QAbstractNativeEventFilter
+{
+public:
+    struct State
+    {
+        bool viewable = false;
+        quint32 wmState = 0; // WM_STATE: 0 withdrawn, 1 normal, 3 iconic
+        bool operator==(const State &other) const
+        {
+            return viewable == other.viewable && wmState == other.wmState;
+        }
+        bool shown() const { return viewable && wmState == 1; }
+        bool minimized() const { return !viewable && wmState == 3; }
+    };
+
+    explicit WindowManagerSide(QWindow *window)
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        m_window = xcb_window_t(window->winId());
+        m_wmState = atom("WM_STATE");
+        m_changeState = atom("WM_CHANGE_STATE");
+        m_activeWindow = atom("_NET_ACTIVE_WINDOW");
+        m_requestExtents = atom("_NET_REQUEST_FRAME_EXTENTS");
+        m_frameExtents = atom("_NET_FRAME_EXTENTS");
+        m_marker = atom("_TEST_CLIENT_FENCE");
+        // An unmapped window of the test's own, whose frame extents the manager is asked for.
+        m_probe = xcb_generate_id(m_connection);
+        const quint32 events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_probe, m_root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(m_connection);
+        qApp->installNativeEventFilter(this);
+    }
+    ~WindowManagerSide() override
+    {
+        qApp->removeNativeEventFilter(this);
+        if (m_probe)
+            xcb_destroy_window(m_connection, m_probe);
+        xcb_disconnect(m_connection);
+    }
+    bool valid() const { return m_probe != 0 && !xcb_connection_has_error(m_connection); }
+
+    // The test environment's window manager gives its process id on the root window.
+    pid_t windowManagerPid()
+    {
+        const QByteArray value = property(m_root, atom("_OPENBOX_PID"));
+        return value.size() >= 4 ? pid_t(*reinterpret_cast<const quint32 *>(value.constData())) : 0;
+    }
+
+    State state()
+    {
+        State state;
+        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, m_window), nullptr);
+        if (attributes)
+            state.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        const QByteArray value = property(m_window, m_wmState);
+        if (value.size() >= 4)
+            state.wmState = *reinterpret_cast<const quint32 *>(value.constData());
+        return state;
+    }
+
+    // What a task bar sends when the user minimizes the window or brings it back.
+    void userMinimizes() { sendToRoot(m_changeState, {3}); }
+    void userShows() { sendToRoot(m_activeWindow, {2, XCB_CURRENT_TIME, 0}); }
+
+    // Lets the client, then the manager, then the client again answer each other until the
+    // window stays as it is: the client's requests reach the server, the manager handles all it
+    // was sent, and the client handles what the manager did (and may ask again).
+    bool settle(State *settled)
+    {
+        State last;
+        for (int round = 0; round < 20; ++round) {
+            clientRoundTrip();
+            if (!managerFence())
+                return false;
+            const State now = state();
+            if (!clientFence())
+                return false;
+            if (round > 0 && now == last) {
+                *settled = now;
+                return true;
+            }
+            last = now;
+        }
+        qWarning() << "the window manager and the client did not settle";
+        return false;
+    }
+
+    // Every request the client has made has been carried out by the server.
+    static void clientRoundTrip()
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *connection = x11->connection();
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (notify->window == m_window && notify->atom == m_marker)
+                m_markerSeen = true;
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return atom;
+    }
+
+    QByteArray property(xcb_window_t window, xcb_atom_t name)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, name, XCB_ATOM_ANY, 0, 16), nullptr);
+        QByteArray value;
+        if (reply && reply->format == 32)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        free(reply);
+        return value;
+    }
+
+    void sendToRoot(xcb_atom_t type, std::initializer_list<quint32> data, xcb_window_t window = 0)
+    {
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window ? window : m_window;
+        event.type = type;
+        int i = 0;
+        for (quint32 value : data)
+            event.data.data32[i++] = value;
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&event));
+        xcb_flush(m_connection);
+    }
+
+    // The manager handles its requests in order: once it has answered one sent now, it has
+    // handled everything sent to it before.
+    bool managerFence()
+    {
+        xcb_delete_property(m_connection, m_probe, m_frameExtents);
+        sendToRoot(m_requestExtents, {}, m_probe);
+        return QTest::qWaitFor([this] { return !property(m_probe, m_frameExtents).isEmpty(); });
+    }
+
+    // The client's events arrive in order: once it has seen a property change made now, it has
+    // seen every change the manager made before, and has acted on them.
+    bool clientFence()
+    {
+        m_markerSeen = false;
+        const quint32 value = ++m_markerValue;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, m_marker, XCB_ATOM_CARDINAL, 32, 1, &value);
+        xcb_flush(m_connection);
+        if (!QTest::qWaitFor([this] { return m_markerSeen; }))
+            return false;
+        QWindowSystemInterface::flushWindowSystemEvents();
+        return true;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_window_t m_window = 0;
+    xcb_window_t m_probe = 0;
+    xcb_atom_t m_wmState = 0, m_changeState = 0, m_activeWindow = 0, m_requestExtents = 0, m_frameExtents = 0,
+               m_marker = 0;
+    quint32 m_markerValue = 0;
+    bool m_markerSeen = false;
+};
+
+// Holds the window manager stopped for its lifetime: what is sent to it meanwhile waits, and
+// it carries it all out only afterwards.
+class StoppedProcess
+{
+public:
+    explicit StoppedProcess(pid_t pid)
+        : m_pid(pid)
+    {
+        if (m_pid > 0 && ::kill(m_pid, SIGSTOP) != 0)
+            m_pid = 0;
+    }
+    ~StoppedProcess()
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+    }
+    // The process has stopped (the signal is taken asynchronously).
+    bool stopped() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
+        if (m_pid <= 0 || !stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        return end > 0 && line.mid(end + 2, 1) == "T";
+    }
+
+private:
+    pid_t m_pid;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -66,6 +294,8 @@ private slots:
     void keyboard();
     void shortcutsToggleHelpersAndRates();
     void focusFrameOnlyForKeyboard();
+    void windowFollowsPresentingWhateverTheManagersPace_data();
+    void windowFollowsPresentingWhateverTheManagersPace();
 
 private:
     bool tabTo(const QString &name);
@@ -206,10 +436,10 @@ void TestMainWindow::states()
     QFETCH(bool, menu);
     QFETCH(QString, picture);
 
-    // Presenting the primary screen minimizes the window and ending it shows the window again.
-    // The window manager does either later, and a window shown again before the manager has
-    // minimized it stays minimized: no later request brings it back. So the previous row's
-    // presenting ends on its own, and each change waits until the manager has carried it out.
+    // Presenting the primary screen minimizes the window and ending it shows the window again,
+    // each once the window manager gets to it. The previous row's presenting ends on its own,
+    // and each change waits until the manager has carried it out, so that the row's checks and
+    // picture see the window as the row leaves it.
     const auto windowManagerDone = [this] {
         return m_window->isExposed() == (m_window->visibility() != QWindow::Minimized);
     };
@@ -414,6 +644,84 @@ void TestMainWindow::focusFrameOnlyForKeyboard()
     QVERIFY(focusFrameAround(m_window->activeFocusItem()));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint());
     QTRY_VERIFY(!frame->isVisible());
+}
+
+void TestMainWindow::windowFollowsPresentingWhateverTheManagersPace_data()
+{
+    // Each row: whether presenting at the start, then what happens while the window manager is
+    // stopped (it carries all of it out only once it runs again, after the client has sent all
+    // its requests): "start" and "stop" presenting, or the user minimizing or showing the window
+    // from the task bar. The window ends as the last of them asked.
+    QTest::addColumn<bool>("presenting");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("minimized");
+
+    QTest::newRow("started and stopped at once") << false << QStringList{"start", "stop"} << false;
+    QTest::newRow("stopped and started at once") << true << QStringList{"stop", "start"} << true;
+    QTest::newRow("started, stopped and started again") << false << QStringList{"start", "stop", "start"} << true;
+    QTest::newRow("stopped, started and stopped again") << true << QStringList{"stop", "start", "stop"} << false;
+    QTest::newRow("started and stopped twice") << false << QStringList{"start", "stop", "start", "stop"} << false;
+    QTest::newRow("started with the manager late") << false << QStringList{"start"} << true;
+    QTest::newRow("stopped with the manager late") << true << QStringList{"stop"} << false;
+    // What the user does with the window is left as it is.
+    QTest::newRow("shown by the user while presenting") << true << QStringList{"user shows"} << false;
+    QTest::newRow("minimized by the user after presenting") << false << QStringList{"user minimizes"} << true;
+}
+
+void TestMainWindow::windowFollowsPresentingWhateverTheManagersPace()
+{
+    QFETCH(bool, presenting);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, minimized);
+
+    WindowManagerSide manager(m_window);
+    QVERIFY(manager.valid());
+    const pid_t managerPid = manager.windowManagerPid();
+    QVERIFY(managerPid > 0);
+    const auto reachState = [&](bool present) {
+        call(m_driver, "present", present);
+        WindowManagerSide::State state;
+        return manager.settle(&state) && (present ? state.minimized() : state.shown());
+    };
+    // Each row starts from the window shown, and leaves it shown for the cases after it.
+    WindowManagerSide::State state;
+    const auto showWindow = [&] {
+        if (!manager.settle(&state))
+            return false;
+        if (!state.shown())
+            m_window->showNormal();
+        return manager.settle(&state) && state.shown();
+    };
+    QVERIFY(showWindow());
+    call(m_driver, "apply", QVariantMap{{"status", 3}, {"session", true}});
+    QVERIFY(reachState(false));
+    if (presenting)
+        QVERIFY(reachState(true));
+
+    {
+        StoppedProcess stopped(managerPid);
+        QTRY_VERIFY(stopped.stopped());
+        for (const QString &step : steps) {
+            if (step == QLatin1String("start") || step == QLatin1String("stop"))
+                call(m_driver, "present", step == QLatin1String("start"));
+            else if (step == QLatin1String("user shows"))
+                manager.userShows();
+            else
+                manager.userMinimizes();
+            // The client handles whatever comes back meanwhile and sends all it asks for.
+            QCoreApplication::processEvents();
+            WindowManagerSide::clientRoundTrip();
+        }
+    }
+
+    QVERIFY(manager.settle(&state));
+    QVERIFY2(minimized ? state.minimized() : state.shown(),
+             qPrintable(QStringLiteral("viewable %1, WM_STATE %2").arg(state.viewable).arg(state.wmState)));
+    // The client sees the window as it is.
+    QCOMPARE(m_window->visibility() == QWindow::Minimized, minimized);
+
+    call(m_driver, "reset");
+    QVERIFY(showWindow());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -63,6 +63,9 @@ QtObject {
             States.state = States.settingsState
     }
 
+    // Presenting starts or ends, the rest of the row unchanged.
+    function present(on) { Client.session.isAD = on }
+
     function state() { return States.state }
     function hideMenu() { return States.hideMenu }
     function activeView() { return States.activeView }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+namespace halcyon {
+
+// Minimizes a top-level window and shows it again as asked, and makes the window end as last
+// asked whatever the window manager's pace. The manager carries a minimize out later, when it
+// gets to the request; a show sent before that finds the window still shown and does nothing
+// (the manager then minimizes it and nothing brings it back). So one request is sent at a time:
+// the next waits until the manager reports the window minimized or shown as the last one asked.
+// What the user does with the window meanwhile (minimizing or restoring it from a task bar) is
+// left as it is; it is followed only when `minimized` is set again.
+// A manager that never carries a request out (one that cannot minimize windows) holds the
+// next request back; the window then stays as that manager keeps it.
+class WindowMinimizer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool minimized READ minimized WRITE setMinimized NOTIFY minimizedChanged)
+
+public:
+    explicit WindowMinimizer(QObject *parent = nullptr);
+    ~WindowMinimizer() override;
+
+    QWindow *window() const { return m_window; }
+    void setWindow(QWindow *window);
+    // Whether the window is wanted minimized. Setting it (even to the same value) brings the
+    // window there: shown also when it was minimized otherwise.
+    bool minimized() const { return m_wanted; }
+    void setMinimized(bool minimized);
+
+Q_SIGNALS:
+    void windowChanged();
+    void minimizedChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void apply();
+
+    QPointer<QWindow> m_window;
+    bool m_wanted = false;
+    // The window as the window manager last reported it.
+    bool m_reportedMinimized = false;
+    // A request has gone to the manager that it has not yet reported carried out.
+    bool m_requestPending = false;
+};
+
+} // namespace halcyon
