@@ -33,36 +33,32 @@ QSize desktopSize()
     return screen->geometry().size() * screen->devicePixelRatio();
 }
 
-Connection::Connection(QObject *parent) : QObject(parent), m_ctx{*this, sessionSignaling}
+Connection::Connection(QObject *parent)
+    : QObject(parent),
+      m_localCamera(LocalCamera::instance()),
+      m_localAudio(LocalAudio::instance()),
+      m_meeting(Meeting::instance()),
+      m_limitations(Limitations::instance())
 {
-    m_ctx.localCamera = LocalCamera::instance();
-    m_ctx.localAudio = LocalAudio::instance();
-    m_ctx.meeting = Meeting::instance();
-    m_ctx.limitations = Limitations::instance();
-    m_media = std::make_unique<ConnectionMedia>(m_ctx);
-    m_moderation = std::make_unique<ConnectionModeration>(m_ctx);
-    m_presenting = std::make_unique<ConnectionPresenting>(m_ctx);
-    m_splitView = std::make_unique<ConnectionSplitView>(m_ctx);
-
-    connect(m_ctx.limitations, &Limitations::remoteControlAllowChanged, this, &Connection::onRemoteControlAllowChanged);
-    connect(m_ctx.limitations, &Limitations::reconnectAllowChanged, this, &Connection::onReconnectAllowChanged);
-    connect(m_ctx.limitations, &Limitations::previewScreenAllowChanged, this, &Connection::onPreviewScreenAllowChanged);
-    connect(m_ctx.limitations, &Limitations::moderatorPreviewScreenAllowChanged, this,
+    connect(m_limitations, &Limitations::remoteControlAllowChanged, this, &Connection::onRemoteControlAllowChanged);
+    connect(m_limitations, &Limitations::reconnectAllowChanged, this, &Connection::onReconnectAllowChanged);
+    connect(m_limitations, &Limitations::previewScreenAllowChanged, this, &Connection::onPreviewScreenAllowChanged);
+    connect(m_limitations, &Limitations::moderatorPreviewScreenAllowChanged, this,
             &Connection::onModeratorPreviewScreenAllowChanged);
 
     // The receiver's "disconnect" for this client: it was removed from the meeting.
-    connect(m_ctx.meeting, &Meeting::disconnected, this, [this] { m_join->onRemovedByReceiver(); });
-    connect(m_ctx.meeting, &Meeting::shapeAdded, this, &Connection::onWhiteboardShapeAdded);
-    connect(m_ctx.meeting, &Meeting::userConnected, this, &Connection::onUserConnected);
-    connect(m_ctx.meeting, &Meeting::presentInvitation, this, &Connection::onPresentInvitation);
-    connect(m_ctx.meeting, &Meeting::presentInvitationRemoved, this, &Connection::onPresentInvitationRemoved);
-    connect(m_ctx.meeting, &Meeting::meRemovedFromPresenter, this, &Connection::onMeRemovedFromPresenter);
-    connect(m_ctx.meeting, &Meeting::presenterInvitationReceived, this, &Connection::onPresenterInvitationReceived);
-    connect(m_ctx.meeting, &Meeting::presenterInvitationRejected, this, &Connection::onPresenterInvitationRejected);
-    connect(m_ctx.meeting, &Meeting::presenterChangeAD, this, &Connection::onPresenterChangeAD);
-    connect(m_ctx.meeting, &Meeting::statusChanged, this, &Connection::onMeetingStatusChanged);
-    connect(m_ctx.meeting, &Meeting::localOutputEnabledChanged, this, &Connection::onMeetingLocalOutputEnabledChanged);
-    connect(m_ctx.meeting, &Meeting::presenterChangeFromOtherToMe, this, &Connection::onPresenterChangeFromOtherToMe);
+    connect(m_meeting, &Meeting::disconnected, this, [this] { m_join->onRemovedByReceiver(); });
+    connect(m_meeting, &Meeting::shapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(m_meeting, &Meeting::userConnected, this, &Connection::onUserConnected);
+    connect(m_meeting, &Meeting::presentInvitation, this, &Connection::onPresentInvitation);
+    connect(m_meeting, &Meeting::presentInvitationRemoved, this, &Connection::onPresentInvitationRemoved);
+    connect(m_meeting, &Meeting::meRemovedFromPresenter, this, &Connection::onMeRemovedFromPresenter);
+    connect(m_meeting, &Meeting::presenterInvitationReceived, this, &Connection::onPresenterInvitationReceived);
+    connect(m_meeting, &Meeting::presenterInvitationRejected, this, &Connection::onPresenterInvitationRejected);
+    connect(m_meeting, &Meeting::presenterChangeAD, this, &Connection::onPresenterChangeAD);
+    connect(m_meeting, &Meeting::statusChanged, this, &Connection::onMeetingStatusChanged);
+    connect(m_meeting, &Meeting::localOutputEnabledChanged, this, &Connection::onMeetingLocalOutputEnabledChanged);
+    connect(m_meeting, &Meeting::presenterChangeFromOtherToMe, this, &Connection::onPresenterChangeFromOtherToMe);
 
     SessionSignaling *s = &sessionSignaling;
     connect(s, &SessionSignaling::connecting, this, &Connection::onConnecting);
@@ -88,24 +84,34 @@ Connection::Connection(QObject *parent) : QObject(parent), m_ctx{*this, sessionS
     connect(s, &SessionSignaling::meetingErrorReceived, this, &Connection::onMeetingError);
     connect(s, &SessionSignaling::receiverPreviewScreenAction, this, &Connection::onReceiverPreviewScreenAction);
     connect(s, &SessionSignaling::moderatorPreviewScreen, this, &Connection::onModeratorPreviewScreen);
-    connect(m_ctx.localCamera, &LocalCamera::cameraDeviceChanged, this, &Connection::onCameraDeviceChanged);
-    m_sharedItems = std::make_unique<ConnectionSharedItems>(m_ctx);
+    connect(m_localCamera, &LocalCamera::cameraDeviceChanged, this, &Connection::onCameraDeviceChanged);
+    m_sharedItems = std::make_unique<ConnectionSharedItems>(*this, sessionSignaling, m_local, m_meeting, m_limitations);
 
-    m_ctx.sourceManager = new SourceManager();
-    connect(m_ctx.sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
+    m_sourceManager = new SourceManager();
+    connect(m_sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
             &Connection::screenRecordingPermissionNotGranted);
-    connect(m_ctx.sourceManager, &SourceManager::selectedScreenSize, this,
+    connect(m_sourceManager, &SourceManager::selectedScreenSize, this,
             &Connection::onSourceManagerSelectedScreenSize);
 
-    m_join = std::make_unique<ConnectionJoin>(m_ctx, *m_presenting, *m_splitView, *m_media, *m_sharedItems,
-                                              callSessionLinks, lobbySessionLinks);
+    // The parts that work with the source manager are made once it exists.
+    m_media = std::make_unique<ConnectionMedia>(*this, sessionSignaling, m_local, m_meeting, m_localCamera,
+                                                m_localAudio, m_sourceManager);
+    m_moderation = std::make_unique<ConnectionModeration>(*this, sessionSignaling, m_local, m_meeting, m_limitations,
+                                                          m_featureFlags);
+    m_presenting = std::make_unique<ConnectionPresenting>(*this, sessionSignaling, m_local, m_meeting, m_limitations,
+                                                          m_sourceManager);
+    m_splitView = std::make_unique<ConnectionSplitView>(*this, sessionSignaling, m_local, m_meeting, m_limitations);
+    m_join = std::make_unique<ConnectionJoin>(*this, sessionSignaling, m_local, m_meeting, m_limitations,
+                                              m_localCamera, m_sourceManager, m_featureFlags, *m_presenting,
+                                              *m_splitView, *m_media, *m_sharedItems, callSessionLinks,
+                                              lobbySessionLinks);
     WebRTCReconnectionManager *reconnection = m_join->reconnectionManager();
     connect(reconnection, &WebRTCReconnectionManager::timerFinished, this,
             &Connection::onWebRTCReconnectionTimerFinished);
     connect(reconnection, &WebRTCReconnectionManager::retryTimerFinished, this,
             &Connection::onWebRTCReconnectionRetryTimerFinished);
 
-    m_ctx.featureFlags = featureFlagsFromFile(AppConfigurationManager::instance()->featureFlagsFilePath());
+    m_featureFlags = featureFlagsFromFile(AppConfigurationManager::instance()->featureFlagsFilePath());
 }
 
 remotecontrol::RemoteControlController *Connection::remoteControlController() const
@@ -122,17 +128,17 @@ Connection::~Connection()
 {
     disconnect(this, nullptr, nullptr, nullptr);
     m_sharedItems->setSession(nullptr);
-    disconnect(m_ctx.meeting, nullptr, this, nullptr);
-    m_ctx.meeting->clear();
-    if (m_ctx.session) {
-        disconnect(m_ctx.session, nullptr, this, nullptr);
-        delete m_ctx.session;
+    disconnect(m_meeting, nullptr, this, nullptr);
+    m_meeting->clear();
+    if (m_local.session()) {
+        disconnect(m_local.session(), nullptr, this, nullptr);
+        delete m_local.session();
     }
-    delete m_ctx.sourceManager;
-    disconnect(m_ctx.limitations, nullptr, this, nullptr);
-    disconnect(m_ctx.localCamera, nullptr, this, nullptr);
+    delete m_sourceManager;
+    disconnect(m_limitations, nullptr, this, nullptr);
+    disconnect(m_localCamera, nullptr, this, nullptr);
     // Speakers muted for sharing the computer's sound get their state back.
-    m_ctx.localAudio->restoreOutputAfterSharing();
+    m_localAudio->restoreOutputAfterSharing();
     // The join part holds the WebRTC reconnection manager.
     m_join.reset();
 }
@@ -257,37 +263,37 @@ void Connection::disconnectFromMeeting() { m_join->disconnectFromMeeting(); }
 
 void Connection::onReconnectAllowChanged()
 {
-    if (!m_ctx.limitations)
+    if (!m_limitations)
         return;
-    m_ctx.signaling.setReconnectionEnabled(m_ctx.limitations->reconnectAllow());
-    if (m_ctx.session)
-        m_ctx.session->setReconnectSupport(m_ctx.limitations->reconnectAllow());
+    sessionSignaling.setReconnectionEnabled(m_limitations->reconnectAllow());
+    if (m_local.session())
+        m_local.session()->setReconnectSupport(m_limitations->reconnectAllow());
 }
 
 void Connection::onPreviewScreenAllowChanged()
 {
-    if (!m_ctx.session) {
+    if (!m_local.session()) {
         qDebug() << "Session not defined";
         return;
     }
-    if (!m_ctx.limitations) {
+    if (!m_limitations) {
         qDebug() << "Limitations instance not created";
         return;
     }
-    m_ctx.session->setIsScreenApproved(!m_ctx.limitations->previewScreenAllow());
+    m_local.session()->setIsScreenApproved(!m_limitations->previewScreenAllow());
 }
 
 void Connection::onModeratorPreviewScreenAllowChanged()
 {
-    if (!m_ctx.session) {
+    if (!m_local.session()) {
         qDebug() << Q_FUNC_INFO << "Session not defined";
         return;
     }
-    if (!m_ctx.limitations) {
+    if (!m_limitations) {
         qDebug() << Q_FUNC_INFO << "Limitations instance not created";
         return;
     }
-    m_ctx.session->setPreviewScreenSupport(m_ctx.limitations->moderatorPreviewScreenAllow());
+    m_local.session()->setPreviewScreenSupport(m_limitations->moderatorPreviewScreenAllow());
 }
 
 void Connection::onRemoteControlAllowChanged() { m_sharedItems->onRemoteControlAllowChanged(); }
@@ -300,11 +306,11 @@ void Connection::stopPresent() { m_presenting->stopPresent(); }
 
 void Connection::onTrackError()
 {
-    if (!m_ctx.session)
+    if (!m_local.session())
         return;
-    if (m_ctx.session->isAD())
+    if (m_local.session()->isAD())
         stopPresent();
-    else if (m_ctx.session->splitView())
+    else if (m_local.session()->splitView())
         leaveSplitView();
 }
 
@@ -460,12 +466,12 @@ void Connection::onExitedMeeting() { AnalyticsManager::instance()->stopMeetingTr
 
 void Connection::onApplicationStateChanged(Qt::ApplicationState state)
 {
-    if (state != Qt::ApplicationActive || !m_ctx.session)
+    if (state != Qt::ApplicationActive || !m_local.session())
         return;
-    if (auto *rtc = qobject_cast<WebRTCSession *>(m_ctx.session.data()))
+    if (auto *rtc = qobject_cast<WebRTCSession *>(m_local.session()))
         rtc->setScreenSize(desktopSize());
-    m_ctx.session->setSize(desktopSize());
-    m_ctx.localCamera->attachVideoSource();
+    m_local.session()->setSize(desktopSize());
+    m_localCamera->attachVideoSource();
 }
 
 void Connection::onRequestMediaProjectionAccepted() { m_presenting->onRequestMediaProjectionAccepted(); }

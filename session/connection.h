@@ -1,6 +1,6 @@
 #pragma once
 
-#include <session/connectioncontext.h>
+#include <session/connectionlocalsession.h>
 #include <session/limitations.h>
 #include <session/meeting.h>
 #include <session/remotecontrolcontroller.h>
@@ -18,6 +18,10 @@
 #include <QVariantList>
 
 #include <memory>
+
+// The parts' log lines name the Connection function that was called, as they always did:
+// OB_CONNECTION_FUNC("startPresent()") is "void halcyon::client::Connection::startPresent()".
+#define OB_CONNECTION_FUNC(signature) "void halcyon::client::Connection::" signature
 
 namespace halcyon::whiteboard {
 class ShapeModel;
@@ -39,6 +43,9 @@ class ConnectionModeration;
 class ConnectionPresenting;
 class ConnectionSharedItems;
 class ConnectionSplitView;
+
+// The size of the primary screen in device pixels (empty without a screen).
+QSize desktopSize();
 
 // One meeting as the interface and the rest of the program see it: its status, the local
 // participant's session, the meeting, the source selection and what the user can do in it. It
@@ -113,10 +120,10 @@ public:
     ~Connection() override;
 
     Status status() const;
-    Session *session() const { return m_ctx.session; }
-    Meeting *meeting() const { return m_ctx.meeting; }
+    Session *session() const { return m_local.session(); }
+    Meeting *meeting() const { return m_meeting; }
     bool reconnecting() const;
-    SourceManager *sourceManager() const { return m_ctx.sourceManager; }
+    SourceManager *sourceManager() const { return m_sourceManager; }
     bool inputEnabled() const;
     void setInputEnabled(bool enable);
     bool localOutputEnabled() const;
@@ -127,7 +134,7 @@ public:
     void restoreLocalOutput();
     bool invited() const { return m_invited; }
     void setInvited(bool invited);
-    Limitations *limitations() const { return m_ctx.limitations; }
+    Limitations *limitations() const { return m_limitations; }
     remotecontrol::RemoteControlController *remoteControlController() const;
     remotecontrol::RemoteControlManager *remoteControlManager() const;
     QString clientUid() const;
@@ -135,7 +142,7 @@ public:
     int connectionType() const;
     WebRTCReconnectionManager *reconnectionManager() const;
     // The connection's own view of the feature flags (the configuration's file by default).
-    void setFeatureFlags(FeatureFlagCheck flags) { m_ctx.featureFlags = std::move(flags); }
+    void setFeatureFlags(FeatureFlagCheck flags) { m_featureFlags = std::move(flags); }
 
     void connectWithID(const QString &meetingId);
     void disconnectFromMeeting();
@@ -267,7 +274,15 @@ private:
     static const SessionLinks lobbySessionLinks;
 
     SessionSignaling sessionSignaling;
-    ConnectionContext m_ctx;
+    LocalCamera *const m_localCamera;
+    LocalAudio *const m_localAudio;
+    Meeting *const m_meeting;
+    Limitations *const m_limitations;
+    SourceManager *m_sourceManager = nullptr;
+    // The parts read it at each use, so that a check set later reaches them.
+    FeatureFlagCheck m_featureFlags;
+    // Written by the join part only.
+    LocalSession m_local;
     std::unique_ptr<ConnectionMedia> m_media;
     std::unique_ptr<ConnectionModeration> m_moderation;
     std::unique_ptr<ConnectionPresenting> m_presenting;

@@ -1,7 +1,7 @@
 #include <session/connectionjoin.h>
 
 #include <session/connection.h>
-#include <session/connectioncontext.h>
+#include <session/connectionlocalsession.h>
 #include <session/connectionmedia.h>
 #include <session/connectionpresenting.h>
 #include <session/connectionshareditems.h>
@@ -25,11 +25,20 @@
 
 namespace halcyon::client {
 
-ConnectionJoin::ConnectionJoin(ConnectionContext &context, ConnectionPresenting &presenting,
-                               ConnectionSplitView &splitView, ConnectionMedia &media,
-                               ConnectionSharedItems &sharedItems, Connection::SessionLinks callLinks,
-                               Connection::SessionLinks lobbyLinks)
-    : m_ctx(context),
+ConnectionJoin::ConnectionJoin(Connection &connection, SessionSignaling &signaling, LocalSession &local,
+                               Meeting *meeting, Limitations *limitations, LocalCamera *localCamera,
+                               SourceManager *sourceManager, const FeatureFlagCheck &featureFlags,
+                               ConnectionPresenting &presenting, ConnectionSplitView &splitView,
+                               ConnectionMedia &media, ConnectionSharedItems &sharedItems,
+                               Connection::SessionLinks callLinks, Connection::SessionLinks lobbyLinks)
+    : m_connection(connection),
+      m_signaling(signaling),
+      m_local(local),
+      m_meeting(meeting),
+      m_limitations(limitations),
+      m_localCamera(localCamera),
+      m_sourceManager(sourceManager),
+      m_featureFlags(featureFlags),
       m_presenting(presenting),
       m_splitView(splitView),
       m_media(media),
@@ -42,7 +51,7 @@ ConnectionJoin::ConnectionJoin(ConnectionContext &context, ConnectionPresenting 
     m_callAnswerTimer.setSingleShot(true);
     m_callAnswerTimer.setTimerType(Qt::PreciseTimer);
     m_callAnswerTimer.setInterval(Connection::CallAnswerTimeoutMs);
-    QObject::connect(&m_callAnswerTimer, &QTimer::timeout, &m_ctx.connection, [this] { onCallAnswerTimeout(); });
+    QObject::connect(&m_callAnswerTimer, &QTimer::timeout, &m_connection, [this] { onCallAnswerTimeout(); });
 }
 
 ConnectionJoin::~ConnectionJoin() = default;
@@ -66,7 +75,7 @@ void ConnectionJoin::setStatus(Connection::Status status)
         m_subscriptionPending = false;
         m_callAnswerTimer.stop();
     }
-    Q_EMIT m_ctx.connection.statusChanged();
+    Q_EMIT m_connection.statusChanged();
 }
 
 void ConnectionJoin::connectWithID(const QString &meetingId)
@@ -79,14 +88,14 @@ void ConnectionJoin::connectWithID(const QString &meetingId)
     m_leaving = false;
     m_removed = false;
     m_clientUid = QUuid::createUuid().toString(QUuid::WithBraces);
-    m_ctx.signaling.setClientUid(m_clientUid);
-    m_ctx.meeting->setClientUID(m_clientUid);
-    m_ctx.meeting->setSourceName(SettingsManager::instance()->name());
-    m_ctx.meeting->setId(meetingId);
-    m_ctx.limitations->setReconnectAllow(true);
-    m_ctx.limitations->setPreviewScreenAllow(true);
-    m_ctx.limitations->setModeratorPreviewScreenAllow(true);
-    m_ctx.signaling.connectWithId(meetingId);
+    m_signaling.setClientUid(m_clientUid);
+    m_meeting->setClientUID(m_clientUid);
+    m_meeting->setSourceName(SettingsManager::instance()->name());
+    m_meeting->setId(meetingId);
+    m_limitations->setReconnectAllow(true);
+    m_limitations->setPreviewScreenAllow(true);
+    m_limitations->setModeratorPreviewScreenAllow(true);
+    m_signaling.connectWithId(meetingId);
 }
 
 void ConnectionJoin::onConnecting(SessionSignaling::ConnectionType type)
@@ -95,16 +104,16 @@ void ConnectionJoin::onConnecting(SessionSignaling::ConnectionType type)
     if (m_reconnecting) {
         m_reconnecting = false;
         m_reconnectionManager->setRetriesEnabled(true);
-        Q_EMIT m_ctx.connection.reconnectingChanged();
+        Q_EMIT m_connection.reconnectingChanged();
     }
     m_connectionType = int(type);
     if (int(type) == 0) {
-        m_ctx.signaling.requestReceiverIdentification();
-        if (m_ctx.session)
-            m_ctx.signaling.sendConnect(m_ctx.session);
+        m_signaling.requestReceiverIdentification();
+        if (m_local.session())
+            m_signaling.sendConnect(m_local.session());
     } else {
         m_subscriptionPending = true;
-        m_ctx.signaling.sendLocalSubscription(m_clientUid);
+        m_signaling.sendLocalSubscription(m_clientUid);
     }
 }
 
@@ -126,9 +135,9 @@ void ConnectionJoin::onWebsocketConnected(const QString &state)
         setStatus(Connection::Idle);
         // No session exists yet, so resetSession would leave the socket open: every refusal
         // leaves the client logged out.
-        m_ctx.signaling.logout();
+        m_signaling.logout();
         resetSession();
-        Q_EMIT m_ctx.connection.connectionError(
+        Q_EMIT m_connection.connectionError(
             state == QLatin1String("wrong_meeting_id") ? Connection::BadMeetingId : Connection::BadStateOfReceiver);
     }
 }
@@ -139,11 +148,11 @@ void ConnectionJoin::onXmppMeetingAvailable(const QString &jid, const QString &c
     m_meetingUniqueId = meetingUuid;
     if (lobbysize > 0) {
         qDebug() << "[Lobby mode] Connecting to meeting";
-        m_ctx.limitations->setMaxUsers(lobbysize);
-        m_ctx.receiverJid = jid;
+        m_limitations->setMaxUsers(lobbysize);
+        m_local.setReceiverJid(jid);
         m_clientUid = clientJid;
-        m_ctx.signaling.setClientUid(m_clientUid);
-        m_ctx.meeting->setClientUID(m_clientUid);
+        m_signaling.setClientUid(m_clientUid);
+        m_meeting->setClientUID(m_clientUid);
         createLobbySession();
     } else {
         qDebug() << "Connecting to meeting";
@@ -173,72 +182,72 @@ QJsonObject ConnectionJoin::localNode() const
                        {"presentation", false},
                        {"teacher", 0},
                        {"connection-status", int(Session::SessionConnecting)},
-                       {"reconnect-allow", m_ctx.limitations->reconnectAllow()}};
+                       {"reconnect-allow", m_limitations->reconnectAllow()}};
 }
 
 void ConnectionJoin::createLocalSession(bool webSocket)
 {
-    if (!m_ctx.limitations) {
+    if (!m_limitations) {
         qWarning() << "Can't create session, limitations instance not created";
         return;
     }
-    if (m_ctx.session) {
-        m_ctx.signaling.sendConnect(m_ctx.session);
+    if (m_local.session()) {
+        m_signaling.sendConnect(m_local.session());
         return;
     }
     QJsonObject node = localNode();
     node.insert("webSocket", webSocket);
     node.insert("teacher", SettingsManager::instance()->userToken().isEmpty() ? 0 : 1);
-    node.insert("reconnect-allow", m_ctx.limitations->reconnectAllow());
-    node.insert("preview-screen-allow", m_ctx.limitations->moderatorPreviewScreenAllow());
-    auto *session = new WebRTCSession(node, &m_ctx.connection);
-    m_ctx.session = session;
+    node.insert("reconnect-allow", m_limitations->reconnectAllow());
+    node.insert("preview-screen-allow", m_limitations->moderatorPreviewScreenAllow());
+    auto *session = new WebRTCSession(node, &m_connection);
+    m_local.setSession(session);
     connectSession(session, m_callLinks);
     m_sharedItems.setSession(session);
-    session->setSourceManager(m_ctx.sourceManager);
+    session->setSourceManager(m_sourceManager);
     session->setCallInitiator(true);
-    session->setIsScreenApproved(!m_ctx.limitations->previewScreenAllow());
+    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
     if (session->teacherStatus() != Session::TeacherStatusNone)
-        m_ctx.signaling.requestCapabilities(session);
+        m_signaling.requestCapabilities(session);
     else
-        m_ctx.signaling.sendConnect(session);
+        m_signaling.sendConnect(session);
 }
 
 void ConnectionJoin::createLobbySession()
 {
-    if (!m_ctx.limitations) {
+    if (!m_limitations) {
         qWarning() << "Can't create Lobby session, limitations instance not created";
         return;
     }
-    if (m_ctx.session) {
+    if (m_local.session()) {
         // The previous local session is closed and released before it is replaced.
-        Session *old = m_ctx.session;
-        QObject::disconnect(old, nullptr, &m_ctx.connection, nullptr);
+        Session *old = m_local.session();
+        QObject::disconnect(old, nullptr, &m_connection, nullptr);
         old->close();
         old->deleteLater();
-        m_ctx.session = nullptr;
+        m_local.setSession(nullptr);
     }
     QJsonObject node = localNode();
     node.insert("teacher", SettingsManager::instance()->userToken().isEmpty() ? 0 : 1);
-    node.insert("admin-receiver", m_ctx.receiverJid);
+    node.insert("admin-receiver", m_local.receiverJid());
     node.insert("deviceType", "lobby");
     node.insert("reconnect-allow", false);
-    node.insert("preview-screen-allow", m_ctx.limitations->moderatorPreviewScreenAllow());
-    auto *session = new LobbySession(node, &m_ctx.connection);
-    m_ctx.session = session;
-    m_ctx.meeting->setLocalSession(session);
+    node.insert("preview-screen-allow", m_limitations->moderatorPreviewScreenAllow());
+    auto *session = new LobbySession(node, &m_connection);
+    m_local.setSession(session);
+    m_meeting->setLocalSession(session);
     connectSession(session, m_lobbyLinks);
-    session->setSourceManager(m_ctx.sourceManager);
+    session->setSourceManager(m_sourceManager);
     session->setCallInitiator(true);
-    session->setIsScreenApproved(!m_ctx.limitations->previewScreenAllow());
-    m_ctx.signaling.requestCapabilities(session);
-    Q_EMIT m_ctx.connection.sessionChanged();
+    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
+    m_signaling.requestCapabilities(session);
+    Q_EMIT m_connection.sessionChanged();
 }
 
 void ConnectionJoin::connectSession(Session *session, const Connection::SessionLinks &links)
 {
     for (Connection::SessionLink link : links)
-        link(session, &m_ctx.connection);
+        link(session, &m_connection);
 }
 
 void ConnectionJoin::refuse(SessionSignaling::SignalingError code)
@@ -249,16 +258,16 @@ void ConnectionJoin::refuse(SessionSignaling::SignalingError code)
 
 void ConnectionJoin::onCapabilitiesReceived(const QJsonObject &message)
 {
-    if (!m_ctx.session)
+    if (!m_local.session())
         return;
-    const bool teacher = m_ctx.session->teacherStatus() != Session::TeacherStatusNone;
-    if (m_ctx.isLobbySession()) {
+    const bool teacher = m_local.session()->teacherStatus() != Session::TeacherStatusNone;
+    if (m_local.isLobby()) {
         if (teacher && !message.value("teacherInLobbyAllow").toBool(false)) {
             refuse(SessionSignaling::TeacherInLobbyNotSupportedYet);
             return;
         }
-        m_ctx.limitations->update(message);
-        m_ctx.signaling.joinLobby(m_ctx.session);
+        m_limitations->update(message);
+        m_signaling.joinLobby(m_local.session());
         return;
     }
     if (teacher) {
@@ -277,23 +286,23 @@ void ConnectionJoin::onCapabilitiesReceived(const QJsonObject &message)
             return;
         }
     }
-    m_ctx.signaling.sendConnect(m_ctx.session);
+    m_signaling.sendConnect(m_local.session());
 }
 
 void ConnectionJoin::onConnected(const QJsonObject &message)
 {
-    if (!m_ctx.session)
+    if (!m_local.session())
         return;
     if (message.contains("meeting-unique-id"))
         m_meetingUniqueId = message.value("meeting-unique-id").toString();
     // Joining again after the signalling transport came back, while presenting.
     const bool presentingRejoin =
-        m_inMeeting && m_ctx.session->isAD() && m_ctx.meeting && m_ctx.meeting->presenter() == m_ctx.session.data();
-    m_ctx.limitations->update(message);
-    Q_EMIT m_ctx.connection.limitationsChanged();
+        m_inMeeting && m_local.session()->isAD() && m_meeting && m_meeting->presenter() == m_local.session();
+    m_limitations->update(message);
+    Q_EMIT m_connection.limitationsChanged();
 
-    if (m_ctx.meeting) {
-        SessionsModel *model = m_ctx.meeting->sessions();
+    if (m_meeting) {
+        SessionsModel *model = m_meeting->sessions();
         const QJsonArray nodes = message.value("body").toObject().value("nodes").toArray();
         QSet<QString> listed;
         QString activeDisplayUid;
@@ -301,8 +310,8 @@ void ConnectionJoin::onConnected(const QJsonObject &message)
             const QJsonObject node = value.toObject();
             const QString uid = node.value("uid").toString();
             listed.insert(uid);
-            if (uid == m_ctx.session->uid() && m_ctx.session->teacherStatus() != Session::TeacherStatusNone
-                && m_ctx.session->type() != Session::SessionTypeLobby) {
+            if (uid == m_local.session()->uid() && m_local.session()->teacherStatus() != Session::TeacherStatusNone
+                && m_local.session()->type() != Session::SessionTypeLobby) {
                 // A moderator's own session is listed by the model itself (below): a second
                 // session for the same uid would show the moderator twice.
                 if (node.value("activeDisplay").toBool(false))
@@ -313,15 +322,15 @@ void ConnectionJoin::onConnected(const QJsonObject &message)
             if (session) {
                 session->updateFromNode(node);
             } else {
-                session = m_ctx.meeting->addParticipant(node, Session::SessionConnected);
+                session = m_meeting->addParticipant(node, Session::SessionConnected);
                 if (!session)
                     continue; // the list is full
             }
             if (node.value("receiver").toBool(false)) {
-                m_ctx.meeting->setReceiver(session);
-            } else if (m_ctx.limitations->voIPAllow()) {
+                m_meeting->setReceiver(session);
+            } else if (m_limitations->voIPAllow()) {
                 if (auto *peer = qobject_cast<WebRTCSession *>(session)) {
-                    peer->setLocalUid(m_ctx.session->uid());
+                    peer->setLocalUid(m_local.session()->uid());
                     peer->setRemoteUid(uid);
                     peer->setCallInitiator(true);
                     peer->init();
@@ -342,28 +351,28 @@ void ConnectionJoin::onConnected(const QJsonObject &message)
             // client goes on presenting and asks for the active display again, so that the
             // receiver's state and this client's agree.
             qInfo() << "Presenting goes on after the reconnection; the active display is asked for again";
-            activeDisplayUid = m_ctx.session->uid();
-            m_ctx.signaling.sendActiveDisplayChange(m_ctx.session, m_ctx.session, true);
+            activeDisplayUid = m_local.session()->uid();
+            m_signaling.sendActiveDisplayChange(m_local.session(), m_local.session(), true);
         }
-        m_ctx.meeting->setPresenterByUid(activeDisplayUid);
-        m_ctx.meeting->setPreviewSession(nullptr);
+        m_meeting->setPresenterByUid(activeDisplayUid);
+        m_meeting->setPreviewSession(nullptr);
     }
     m_presenting.applyCaptureLimits();
-    m_ctx.session->setCameraDevice(m_ctx.localCamera->currentDevice());
-    if (auto *rtc = qobject_cast<WebRTCSession *>(m_ctx.session.data()); rtc && !rtc->hasCall()) {
+    m_local.session()->setCameraDevice(m_localCamera->currentDevice());
+    if (auto *rtc = qobject_cast<WebRTCSession *>(m_local.session()); rtc && !rtc->hasCall()) {
         rtc->init();
         if (!m_inMeeting)
             m_callAnswerTimer.start();
     }
-    m_ctx.meeting->setLocalSession(m_ctx.session);
-    Q_EMIT m_ctx.connection.sessionChanged();
+    m_meeting->setLocalSession(m_local.session());
+    Q_EMIT m_connection.sessionChanged();
 }
 
 void ConnectionJoin::onStatusChanged()
 {
-    if (!m_ctx.session)
+    if (!m_local.session())
         return;
-    switch (m_ctx.session->status()) {
+    switch (m_local.session()->status()) {
     case Session::SessionIdle: setStatus(Connection::Idle); break;
     case Session::SessionDisconnected:
         setStatus(Connection::Disconnected);
@@ -377,18 +386,18 @@ void ConnectionJoin::onStatusChanged()
         break;
     case Session::SessionConnected: {
         m_reconnectionManager->resetAll();
-        if (!m_ctx.limitations->lobbyMode())
-            m_ctx.signaling.sendScreenSize(m_ctx.session);
+        if (!m_limitations->lobbyMode())
+            m_signaling.sendScreenSize(m_local.session());
         setStatus(Connection::Connected);
         // The status change may have ended the meeting already.
-        if (!m_ctx.session)
+        if (!m_local.session())
             break;
-        Session *presenter = m_ctx.meeting->presenter();
-        if (presenter == m_ctx.session) {
-            m_ctx.session->setViewAD(false);
+        Session *presenter = m_meeting->presenter();
+        if (presenter == m_local.session()) {
+            m_local.session()->setViewAD(false);
         } else {
-            m_ctx.session->setViewAD(presenter != nullptr);
-            m_ctx.signaling.sendViewActiveDisplay(m_ctx.session);
+            m_local.session()->setViewAD(presenter != nullptr);
+            m_signaling.sendViewActiveDisplay(m_local.session());
         }
         break;
     }
@@ -396,8 +405,9 @@ void ConnectionJoin::onStatusChanged()
     case Session::SessionInitialized: setStatus(Connection::Initialized); break;
     case Session::SessionFailed:
         setStatus(Connection::Failed);
-        if (m_ctx.featureEnabled("WEBRTC_RECONNECTION") && m_ctx.session->reconnectSupport())
-            m_reconnectionManager->handleSessionFailure(m_ctx.session->uid());
+        if (m_featureFlags && m_featureFlags(QLatin1String("WEBRTC_RECONNECTION"))
+            && m_local.session()->reconnectSupport())
+            m_reconnectionManager->handleSessionFailure(m_local.session()->uid());
         else
             endAfterLoss(Connection::ConnectionLost, false);
         break;
@@ -412,10 +422,10 @@ void ConnectionJoin::onUserConnected(const QJsonObject &node)
 {
     if (node.value("receiver").toBool(false))
         return;
-    Session *session = m_ctx.meeting->addParticipant(node);
-    if (session && m_ctx.limitations->voIPAllow() && m_ctx.session) {
+    Session *session = m_meeting->addParticipant(node);
+    if (session && m_limitations->voIPAllow() && m_local.session()) {
         if (auto *peer = qobject_cast<WebRTCSession *>(session)) {
-            peer->setLocalUid(m_ctx.session->uid());
+            peer->setLocalUid(m_local.session()->uid());
             peer->setRemoteUid(node.value("uid").toString());
             peer->setCallInitiator(false);
             peer->init();
@@ -426,8 +436,8 @@ void ConnectionJoin::onUserConnected(const QJsonObject &node)
 void ConnectionJoin::onLobbyJoined(const QString &meetingId)
 {
     qDebug() << "[Lobby mode]: Connected to lobby" << meetingId;
-    if (m_ctx.session && m_ctx.session->teacherStatus() != Session::TeacherStatusNone)
-        m_ctx.signaling.sendTeacherInfo(m_ctx.session);
+    if (m_local.session() && m_local.session()->teacherStatus() != Session::TeacherStatusNone)
+        m_signaling.sendTeacherInfo(m_local.session());
     setStatus(Connection::Connected);
 }
 
@@ -437,7 +447,7 @@ void ConnectionJoin::onLobbyUserAdd(const QString &uid, const QString &name)
         qWarning() << "Cannot add new user, uid or name are invalid.";
         return;
     }
-    m_ctx.meeting->addLobbyUser(uid, name);
+    m_meeting->addLobbyUser(uid, name);
 }
 
 void ConnectionJoin::onLobbyUserRemove(const QString &uid)
@@ -446,13 +456,13 @@ void ConnectionJoin::onLobbyUserRemove(const QString &uid)
         qWarning() << "Cannot remove user, uid is invalid.";
         return;
     }
-    m_ctx.meeting->removeSessionByUid(uid);
+    m_meeting->removeSessionByUid(uid);
 }
 
 void ConnectionJoin::onLobbyDropped(const QString &meetingId, const QString &method)
 {
     qDebug() << OB_CONNECTION_FUNC("onLobbyDropped(QString, QString)") << meetingId << method;
-    m_ctx.signaling.logout();
+    m_signaling.logout();
     setStatus(Connection::Disconnecting);
     closeSession();
 }
@@ -460,16 +470,16 @@ void ConnectionJoin::onLobbyDropped(const QString &meetingId, const QString &met
 void ConnectionJoin::onLobbyExited(const QString &meetingId)
 {
     qDebug() << OB_CONNECTION_FUNC("onLobbyExited(QString)") << meetingId;
-    m_ctx.signaling.logout();
+    m_signaling.logout();
     closeSession();
 }
 
 void ConnectionJoin::onMeetingError(int errorCode, const QString &errorType, const QString &errorMessage)
 {
     qDebug() << "[Lobby mode]: Cannot join lobby" << errorCode << errorType << errorMessage;
-    m_ctx.signaling.logout();
+    m_signaling.logout();
     closeSession();
-    Q_EMIT m_ctx.connection.connectionError(errorCode == 500 && errorType == QLatin1String("wait")
+    Q_EMIT m_connection.connectionError(errorCode == 500 && errorType == QLatin1String("wait")
                                                 ? Connection::MeetingFull
                                                 : Connection::JoinLobbyNotAvailable,
                                             errorCode);
@@ -484,9 +494,9 @@ void ConnectionJoin::onConnectionError(SessionSignaling::SignalingError errorCod
         qDebug() << "[Lobby mode] There was an error trying to disconnect from lobby";
         setStatus(Connection::Idle);
     }
-    m_ctx.signaling.logout();
+    m_signaling.logout();
     resetSession();
-    Q_EMIT m_ctx.connection.connectionError(static_cast<Connection::SignalingError>(errorCode), serviceErrorCode);
+    Q_EMIT m_connection.connectionError(static_cast<Connection::SignalingError>(errorCode), serviceErrorCode);
 }
 
 void ConnectionJoin::onDisconnected()
@@ -497,7 +507,7 @@ void ConnectionJoin::onDisconnected()
     if (m_reconnecting) {
         m_reconnecting = false;
         m_reconnectionManager->setRetriesEnabled(true);
-        Q_EMIT m_ctx.connection.reconnectingChanged();
+        Q_EMIT m_connection.reconnectingChanged();
     }
     endAfterLoss(reason, true);
 }
@@ -512,7 +522,7 @@ void ConnectionJoin::endAfterLoss(Connection::EndReason reason, bool closeAll)
     if (unexpected) {
         qWarning() << "The meeting ended:"
                    << (reason == Connection::RemovedFromMeeting ? "removed by the receiver" : "connection lost");
-        Q_EMIT m_ctx.connection.meetingEnded(reason);
+        Q_EMIT m_connection.meetingEnded(reason);
     }
 }
 
@@ -522,14 +532,14 @@ void ConnectionJoin::onReconnecting()
     if (!m_reconnecting) {
         m_reconnecting = true;
         m_reconnectionManager->setRetriesEnabled(false);
-        Q_EMIT m_ctx.connection.reconnectingChanged();
+        Q_EMIT m_connection.reconnectingChanged();
     }
 }
 
 void ConnectionJoin::onWebRTCReconnectionRetryTimerFinished(const QString &uid)
 {
-    if (m_ctx.session && m_ctx.session->uid() == uid) {
-        if (auto *rtc = qobject_cast<WebRTCSession *>(m_ctx.session.data()))
+    if (m_local.session() && m_local.session()->uid() == uid) {
+        if (auto *rtc = qobject_cast<WebRTCSession *>(m_local.session()))
             rtc->reconnect();
     }
 }
@@ -553,9 +563,9 @@ void ConnectionJoin::cancelJoin()
     m_callAnswerTimer.stop();
     m_reconnectionManager->resetAll();
     // The receiver already heard "connect": it hears that this client goes.
-    if (m_ctx.session && !m_ctx.isLobbySession())
-        m_ctx.signaling.sendDisconnect(m_ctx.session);
-    m_ctx.signaling.logout();
+    if (m_local.session() && !m_local.isLobby())
+        m_signaling.sendDisconnect(m_local.session());
+    m_signaling.logout();
     resetSession();
 }
 
@@ -564,8 +574,8 @@ void ConnectionJoin::onCallAnswerTimeout()
     if (!isJoining())
         return;
     qWarning() << "The receiver's call did not come up within" << Connection::CallAnswerTimeoutMs << "ms";
-    if (m_ctx.session && !m_ctx.isLobbySession())
-        m_ctx.signaling.sendDisconnect(m_ctx.session);
+    if (m_local.session() && !m_local.isLobby())
+        m_signaling.sendDisconnect(m_local.session());
     m_leaving = true;
     onConnectionError(SessionSignaling::SignalingError(15));
 }
@@ -575,22 +585,22 @@ void ConnectionJoin::disconnectFromMeeting()
     m_leaving = true;
     m_callAnswerTimer.stop();
     m_reconnectionManager->resetAll();
-    if (m_status == Connection::Connected && m_ctx.isLobbySession())
-        m_ctx.signaling.exitLobby();
-    else if (m_ctx.session)
-        m_ctx.signaling.sendDisconnect(m_ctx.session);
-    if (m_ctx.connection.invited()) {
+    if (m_status == Connection::Connected && m_local.isLobby())
+        m_signaling.exitLobby();
+    else if (m_local.session())
+        m_signaling.sendDisconnect(m_local.session());
+    if (m_connection.invited()) {
         m_presenting.rejectInvitation();
-    } else if (m_ctx.meeting) {
-        if (m_ctx.meeting->status() != Meeting::MeetingSplitView)
+    } else if (m_meeting) {
+        if (m_meeting->status() != Meeting::MeetingSplitView)
             m_presenting.stopPresent();
         else
             m_splitView.leaveSplitView();
     }
-    if (m_ctx.session)
-        m_ctx.session->close();
-    if (m_ctx.meeting)
-        m_ctx.meeting->clear();
+    if (m_local.session())
+        m_local.session()->close();
+    if (m_meeting)
+        m_meeting->clear();
 }
 
 void ConnectionJoin::closeSession()
@@ -603,25 +613,25 @@ void ConnectionJoin::closeSession()
 
 void ConnectionJoin::resetSession()
 {
-    if (m_ctx.session && !m_ctx.isLobbySession())
-        m_ctx.signaling.logout();
-    if (m_ctx.meeting) {
-        m_ctx.meeting->resetPresenter();
-        m_ctx.meeting->setLocalSession(nullptr);
+    if (m_local.session() && !m_local.isLobby())
+        m_signaling.logout();
+    if (m_meeting) {
+        m_meeting->resetPresenter();
+        m_meeting->setLocalSession(nullptr);
         m_media.restoreLocalOutput();
     }
-    if (m_ctx.session) {
-        Session *old = m_ctx.session;
+    if (m_local.session()) {
+        Session *old = m_local.session();
         m_sharedItems.setSession(nullptr);
-        QObject::disconnect(old, nullptr, &m_ctx.connection, nullptr);
+        QObject::disconnect(old, nullptr, &m_connection, nullptr);
         // A session still open (a join that failed or was cancelled) ends its call first, so
         // that the RTC layer lets the call go.
         if (qobject_cast<WebRTCSession *>(old) && old->status() != Session::SessionDisconnected
             && old->status() != Session::SessionDisconnecting)
             old->close();
         old->deleteLater();
-        m_ctx.session = nullptr;
-        Q_EMIT m_ctx.connection.sessionChanged();
+        m_local.setSession(nullptr);
+        Q_EMIT m_connection.sessionChanged();
     }
     setStatus(Connection::Idle);
 }

@@ -3,6 +3,8 @@
 #include <session/connection.h>
 #include <session/sessionsignaling.h>
 
+#include <app/featureflagcheck.h>
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -11,14 +13,18 @@
 #include <memory>
 
 namespace halcyon {
+class LocalCamera;
+class SourceManager;
 class WebRTCReconnectionManager;
 
 namespace client {
-struct ConnectionContext;
 class ConnectionMedia;
 class ConnectionPresenting;
 class ConnectionSharedItems;
 class ConnectionSplitView;
+class Limitations;
+class LocalSession;
+class Meeting;
 
 // The join state machine of one meeting, from connectWithID through the subscription, the
 // capability checks and the connected message to Connected (directly or through the lobby),
@@ -28,11 +34,14 @@ class ConnectionSplitView;
 // signalling's messages here.
 class ConnectionJoin {
 public:
-    // callLinks and lobbyLinks connect the signals of a local session made for a call and of one
-    // made to wait in a lobby to the connection.
-    ConnectionJoin(ConnectionContext &context, ConnectionPresenting &presenting, ConnectionSplitView &splitView,
-                   ConnectionMedia &media, ConnectionSharedItems &sharedItems, Connection::SessionLinks callLinks,
-                   Connection::SessionLinks lobbyLinks);
+    // The join makes and ends the local session in local, the only part that does. featureFlags
+    // is the connection's own, read at each use. callLinks and lobbyLinks connect the signals of a
+    // local session made for a call and of one made to wait in a lobby to the connection.
+    ConnectionJoin(Connection &connection, SessionSignaling &signaling, LocalSession &local, Meeting *meeting,
+                   Limitations *limitations, LocalCamera *localCamera, SourceManager *sourceManager,
+                   const FeatureFlagCheck &featureFlags, ConnectionPresenting &presenting,
+                   ConnectionSplitView &splitView, ConnectionMedia &media, ConnectionSharedItems &sharedItems,
+                   Connection::SessionLinks callLinks, Connection::SessionLinks lobbyLinks);
     ~ConnectionJoin();
 
     Connection::Status status() const { return m_status; }
@@ -82,7 +91,14 @@ private:
     void endAfterLoss(Connection::EndReason reason, bool closeAll);
     void onCallAnswerTimeout();
 
-    ConnectionContext &m_ctx;
+    Connection &m_connection;
+    SessionSignaling &m_signaling;
+    LocalSession &m_local;
+    Meeting *const m_meeting;
+    Limitations *const m_limitations;
+    LocalCamera *const m_localCamera;
+    SourceManager *const m_sourceManager;
+    const FeatureFlagCheck &m_featureFlags;
     ConnectionPresenting &m_presenting;
     ConnectionSplitView &m_splitView;
     ConnectionMedia &m_media;

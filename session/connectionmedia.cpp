@@ -1,7 +1,7 @@
 #include <session/connectionmedia.h>
 
 #include <session/connection.h>
-#include <session/connectioncontext.h>
+#include <session/connectionlocalsession.h>
 #include <session/meeting.h>
 #include <session/session.h>
 #include <session/sessionsignaling.h>
@@ -15,100 +15,111 @@
 
 namespace halcyon::client {
 
-ConnectionMedia::ConnectionMedia(ConnectionContext &context) : m_ctx(context) {}
+ConnectionMedia::ConnectionMedia(Connection &connection, SessionSignaling &signaling, const LocalSession &local,
+                                 Meeting *meeting, LocalCamera *localCamera, LocalAudio *localAudio,
+                                 SourceManager *sourceManager)
+    : m_connection(connection),
+      m_signaling(signaling),
+      m_local(local),
+      m_meeting(meeting),
+      m_localCamera(localCamera),
+      m_localAudio(localAudio),
+      m_sourceManager(sourceManager)
+{
+}
 
 void ConnectionMedia::setScreenEnabled(bool enable)
 {
-    if (m_ctx.session)
-        m_ctx.session->setScreenEnabled(enable);
+    if (m_local.session())
+        m_local.session()->setScreenEnabled(enable);
 }
 
 void ConnectionMedia::setCamEnabled(bool enable)
 {
-    if (m_ctx.session)
-        m_ctx.session->setCamEnabled(enable);
+    if (m_local.session())
+        m_local.session()->setCamEnabled(enable);
 }
 
 void ConnectionMedia::setOutputEnabled(bool enable)
 {
-    if (m_ctx.session)
-        m_ctx.session->setOutputEnabled(enable);
+    if (m_local.session())
+        m_local.session()->setOutputEnabled(enable);
 }
 
 void ConnectionMedia::onCamEnabledChanged()
 {
-    if (!m_ctx.session)
+    if (!m_local.session())
         return;
-    m_ctx.signaling.sendActiveCamera(m_ctx.session);
-    m_ctx.session->enableCameraTrack(m_ctx.session->camEnabled());
-    m_ctx.localCamera->setEnabled(m_ctx.session->camEnabled());
+    m_signaling.sendActiveCamera(m_local.session());
+    m_local.session()->enableCameraTrack(m_local.session()->camEnabled());
+    m_localCamera->setEnabled(m_local.session()->camEnabled());
 }
 
 void ConnectionMedia::onCameraDeviceChanged()
 {
-    if (m_ctx.session)
-        m_ctx.session->setCameraDevice(m_ctx.localCamera->currentDevice());
+    if (m_local.session())
+        m_local.session()->setCameraDevice(m_localCamera->currentDevice());
 }
 
 void ConnectionMedia::onOutputEnabledChanged()
 {
-    if (!m_ctx.sourceManager) {
+    if (!m_sourceManager) {
         qWarning() << OB_CONNECTION_FUNC("onOutputEnabledChanged()") << "SourceManager not available!!!";
         return;
     }
-    if (!m_ctx.meeting) {
+    if (!m_meeting) {
         qWarning() << OB_CONNECTION_FUNC("onOutputEnabledChanged()") << "Meeting not available!!!";
         return;
     }
-    if (!m_ctx.session) {
+    if (!m_local.session()) {
         qWarning() << OB_CONNECTION_FUNC("onOutputEnabledChanged()") << "Local session not available!!!";
         return;
     }
-    const bool sharing = m_ctx.session->outputEnabled();
-    m_ctx.session->enableAudioLoopBackTrack(sharing);
+    const bool sharing = m_local.session()->outputEnabled();
+    m_local.session()->enableAudioLoopBackTrack(sharing);
     // The speakers are muted while the computer's sound is shared, when the settings ask so;
     // what was muted for it is given back whatever the setting says by then.
     if (sharing && SettingsManager::instance()->muteLocalAudio())
-        m_ctx.localAudio->muteOutputWhileSharing();
+        m_localAudio->muteOutputWhileSharing();
     else if (!sharing)
-        m_ctx.localAudio->restoreOutputAfterSharing();
+        m_localAudio->restoreOutputAfterSharing();
     notifyLocalOutput();
 }
 
 bool ConnectionMedia::inputEnabled() const
 {
-    return m_ctx.session ? m_ctx.session->inputEnabled() : false;
+    return m_local.session() ? m_local.session()->inputEnabled() : false;
 }
 
 void ConnectionMedia::setInputEnabled(bool enable)
 {
     qDebug() << OB_CONNECTION_FUNC("setInputEnabled(bool)") << enable;
-    if (!m_ctx.session || enable == m_ctx.session->inputEnabled())
+    if (!m_local.session() || enable == m_local.session()->inputEnabled())
         return;
-    m_ctx.session->setInputEnabled(enable);
-    m_ctx.session->enableAudioTrack(enable);
-    m_ctx.session->enableAudioLoopBackTrack(m_ctx.meeting->presenter() == m_ctx.session
-                                            && m_ctx.session->screenEnabled() && !enable);
-    Q_EMIT m_ctx.connection.inputEnabledChanged();
-    m_ctx.meeting->setRemoteInputEnabled(enable);
+    m_local.session()->setInputEnabled(enable);
+    m_local.session()->enableAudioTrack(enable);
+    m_local.session()->enableAudioLoopBackTrack(m_meeting->presenter() == m_local.session()
+                                            && m_local.session()->screenEnabled() && !enable);
+    Q_EMIT m_connection.inputEnabledChanged();
+    m_meeting->setRemoteInputEnabled(enable);
 }
 
 bool ConnectionMedia::localOutputEnabled() const
 {
-    return m_ctx.localAudio->outputEnabled();
+    return m_localAudio->outputEnabled();
 }
 
 void ConnectionMedia::setLocalOutputEnabled(bool enable)
 {
-    if (m_ctx.localAudio->outputEnabled() == enable)
+    if (m_localAudio->outputEnabled() == enable)
         return;
-    m_ctx.localAudio->setOutputEnabled(enable);
+    m_localAudio->setOutputEnabled(enable);
     notifyLocalOutput();
 }
 
 void ConnectionMedia::setLocalOutputMuted(bool muted)
 {
-    if (m_ctx.localAudio->outputEnabled() != !muted)
+    if (m_localAudio->outputEnabled() != !muted)
         setLocalOutputEnabled(!muted);
 }
 
@@ -119,19 +130,19 @@ void ConnectionMedia::localOutputStateChanged()
 
 void ConnectionMedia::restoreLocalOutput()
 {
-    m_ctx.localAudio->restoreOutputAfterSharing();
+    m_localAudio->restoreOutputAfterSharing();
     notifyLocalOutput();
 }
 
 void ConnectionMedia::notifyLocalOutput()
 {
-    const bool enabled = m_ctx.localAudio->outputEnabled();
+    const bool enabled = m_localAudio->outputEnabled();
     if (m_lastLocalOutputEnabled == enabled)
         return;
     m_lastLocalOutputEnabled = enabled;
-    Q_EMIT m_ctx.connection.localOutputEnabledChanged();
-    if (m_ctx.meeting)
-        Q_EMIT m_ctx.meeting->localOutputEnabledChanged();
+    Q_EMIT m_connection.localOutputEnabledChanged();
+    if (m_meeting)
+        Q_EMIT m_meeting->localOutputEnabledChanged();
 }
 
 } // namespace halcyon::client

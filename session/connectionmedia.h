@@ -2,8 +2,16 @@
 
 #include <optional>
 
-namespace halcyon::client {
-struct ConnectionContext;
+namespace halcyon {
+class LocalAudio;
+class LocalCamera;
+class SourceManager;
+
+namespace client {
+class Connection;
+class LocalSession;
+class Meeting;
+class SessionSignaling;
 
 // The local participant's media in a meeting: the screen, camera and loop-back audio it sends,
 // its microphone, and this display's own audio output (muted while the local audio is shared,
@@ -11,7 +19,8 @@ struct ConnectionContext;
 // calls and the local session's changes here.
 class ConnectionMedia {
 public:
-    explicit ConnectionMedia(ConnectionContext &context);
+    ConnectionMedia(Connection &connection, SessionSignaling &signaling, const LocalSession &local, Meeting *meeting,
+                    LocalCamera *localCamera, LocalAudio *localAudio, SourceManager *sourceManager);
 
     void setScreenEnabled(bool enable);
     void setCamEnabled(bool enable);
@@ -35,9 +44,16 @@ public:
 private:
     void notifyLocalOutput();
 
-    ConnectionContext &m_ctx;
+    Connection &m_connection;
+    SessionSignaling &m_signaling;
+    const LocalSession &m_local;
+    Meeting *const m_meeting;
+    LocalCamera *const m_localCamera;
+    LocalAudio *const m_localAudio;
+    SourceManager *const m_sourceManager;
     // What localOutputEnabled read when it was last told; unknown until then.
     std::optional<bool> m_lastLocalOutputEnabled;
 };
 
-} // namespace halcyon::client
+} // namespace client
+} // namespace halcyon

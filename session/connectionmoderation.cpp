@@ -1,7 +1,7 @@
 #include <session/connectionmoderation.h>
 
 #include <session/connection.h>
-#include <session/connectioncontext.h>
+#include <session/connectionlocalsession.h>
 #include <session/limitations.h>
 #include <session/meeting.h>
 #include <session/session.h>
@@ -13,21 +13,31 @@
 
 namespace halcyon::client {
 
-ConnectionModeration::ConnectionModeration(ConnectionContext &context) : m_ctx(context) {}
+ConnectionModeration::ConnectionModeration(Connection &connection, SessionSignaling &signaling,
+                                           const LocalSession &local, Meeting *meeting, Limitations *limitations,
+                                           const FeatureFlagCheck &featureFlags)
+    : m_connection(connection),
+      m_signaling(signaling),
+      m_local(local),
+      m_meeting(meeting),
+      m_limitations(limitations),
+      m_featureFlags(featureFlags)
+{
+}
 
 // ---- teacher moderation ----
 
 Session *ConnectionModeration::moderationTarget(const QString &uid) const
 {
-    if (!m_ctx.session || m_ctx.session->teacherStatus() == Session::TeacherStatusNone) {
+    if (!m_local.session() || m_local.session()->teacherStatus() == Session::TeacherStatusNone) {
         qWarning() << "local session not available or it's not a teacher";
         return nullptr;
     }
-    if (!m_ctx.meeting || !m_ctx.meeting->sessions()) {
+    if (!m_meeting || !m_meeting->sessions()) {
         qWarning() << "sessions model not available";
         return nullptr;
     }
-    Session *target = m_ctx.meeting->sessions()->sessionByUid(uid);
+    Session *target = m_meeting->sessions()->sessionByUid(uid);
     if (!target)
         qWarning() << "target session" << uid << "not found in meeting";
     return target;
@@ -35,7 +45,8 @@ Session *ConnectionModeration::moderationTarget(const QString &uid) const
 
 bool ConnectionModeration::previewCondition() const
 {
-    return m_ctx.featureEnabled("MODERATOR_PREVIEW_SCREEN") && m_ctx.limitations->moderatorPreviewScreenAllow();
+    return m_featureFlags && m_featureFlags(QLatin1String("MODERATOR_PREVIEW_SCREEN"))
+        && m_limitations->moderatorPreviewScreenAllow();
 }
 
 void ConnectionModeration::inviteToPresent(const QString &uid)
@@ -45,8 +56,8 @@ void ConnectionModeration::inviteToPresent(const QString &uid)
         return;
     AnalyticsManager::instance()->trackEvent(obanalytics::OBAnalyticsEvent::TeacherInviteAttendee);
     if (previewCondition())
-        m_ctx.meeting->setPreviewSession(target);
-    m_ctx.signaling.sendActiveDisplayChange(target, m_ctx.session, true);
+        m_meeting->setPreviewSession(target);
+    m_signaling.sendActiveDisplayChange(target, m_local.session(), true);
 }
 
 void ConnectionModeration::stopPresentAttendee(const QString &uid)
@@ -54,12 +65,12 @@ void ConnectionModeration::stopPresentAttendee(const QString &uid)
     Session *target = moderationTarget(uid);
     if (!target)
         return;
-    if (previewCondition() && m_ctx.meeting->previewSession()
-        && m_ctx.meeting->previewSession()->uid() == target->uid()) {
-        m_ctx.meeting->setPreviewSession(nullptr);
-        m_ctx.meeting->setStatus(Meeting::MeetingIdle);
+    if (previewCondition() && m_meeting->previewSession()
+        && m_meeting->previewSession()->uid() == target->uid()) {
+        m_meeting->setPreviewSession(nullptr);
+        m_meeting->setStatus(Meeting::MeetingIdle);
     }
-    m_ctx.signaling.sendActiveDisplayChange(target, m_ctx.session, false);
+    m_signaling.sendActiveDisplayChange(target, m_local.session(), false);
 }
 
 void ConnectionModeration::disconnectClient(const QString &uid)
@@ -67,55 +78,55 @@ void ConnectionModeration::disconnectClient(const QString &uid)
     Session *target = moderationTarget(uid);
     if (!target)
         return;
-    if (m_ctx.isLobbySession())
-        m_ctx.signaling.sendDropFromLobbyRequest(m_ctx.session, target);
+    if (m_local.isLobby())
+        m_signaling.sendDropFromLobbyRequest(m_local.session(), target);
     else
         // The participant leaves, on this client's word: "source" names the participant.
-        m_ctx.signaling.sendDisconnect(target, m_ctx.session);
+        m_signaling.sendDisconnect(target, m_local.session());
 }
 
 void ConnectionModeration::approvePresenterPreview(const QString &uid)
 {
     Session *target = moderationTarget(uid);
-    if (!target || !previewCondition() || !m_ctx.meeting->previewSession()
-        || m_ctx.meeting->previewSession()->uid() != target->uid())
+    if (!target || !previewCondition() || !m_meeting->previewSession()
+        || m_meeting->previewSession()->uid() != target->uid())
         return;
-    m_ctx.signaling.sendModeratorPreviewScreen(m_ctx.session, QStringLiteral("approve"), QString(), QString(),
+    m_signaling.sendModeratorPreviewScreen(m_local.session(), QStringLiteral("approve"), QString(), QString(),
                                                QString(), false, QString());
 }
 
 void ConnectionModeration::onTeacherStatusChanged()
 {
-    if (!m_ctx.session) {
+    if (!m_local.session()) {
         qDebug() << "Session not defined";
         return;
     }
-    if (m_ctx.limitations->moderatorPreviewScreenAllow()
-        && m_ctx.session->teacherStatus() == Session::TeacherStatusActive)
-        m_ctx.signaling.sendClientInfo(m_ctx.session);
+    if (m_limitations->moderatorPreviewScreenAllow()
+        && m_local.session()->teacherStatus() == Session::TeacherStatusActive)
+        m_signaling.sendClientInfo(m_local.session());
 }
 
 // ---- preview screen ----
 
 void ConnectionModeration::onReceiverPreviewScreenAction(const QString &uid, bool isApproved)
 {
-    if (!m_ctx.session) {
+    if (!m_local.session()) {
         qDebug() << "Session not defined";
         return;
     }
-    if (uid != m_ctx.session->uid()) {
+    if (uid != m_local.session()->uid()) {
         qDebug() << "Not intended for this session";
         return;
     }
-    if (!m_ctx.limitations) {
+    if (!m_limitations) {
         qDebug() << "Limitations instance not created";
         return;
     }
-    if (!m_ctx.limitations->previewScreenAllow()) {
+    if (!m_limitations->previewScreenAllow()) {
         qWarning() << "Received receiver-preview-screen message in a meeting not supporting screen preview";
         return;
     }
-    m_ctx.session->setIsScreenApproved(isApproved);
+    m_local.session()->setIsScreenApproved(isApproved);
 }
 
 void ConnectionModeration::onModeratorPreviewScreen(const QJsonObject &message)
@@ -125,11 +136,11 @@ void ConnectionModeration::onModeratorPreviewScreen(const QJsonObject &message)
     if (message.value("type").toString() == QLatin1String("result")) {
         if (body.value("success").toBool(false)) {
             if (action == QLatin1String("approve"))
-                m_ctx.meeting->setPreviewSession(nullptr);
+                m_meeting->setPreviewSession(nullptr);
         } else {
             qWarning() << "moderator-preview-screen"
                        << "action" << action << "not processed by receiver:" << body.value("reason").toString();
-            Q_EMIT m_ctx.connection.previewApprovalError();
+            Q_EMIT m_connection.previewApprovalError();
         }
         return;
     }
@@ -137,24 +148,24 @@ void ConnectionModeration::onModeratorPreviewScreen(const QJsonObject &message)
     QString reason;
     const QString clientUid = body.value("client-uid").toString();
     if (action == QLatin1String("add-track")) {
-        if (!m_ctx.meeting || !m_ctx.session) {
+        if (!m_meeting || !m_local.session()) {
             ok = false;
             reason = QStringLiteral("Currently not connected to a Meeting");
         } else {
-            Session *preview = m_ctx.meeting->previewSession();
+            Session *preview = m_meeting->previewSession();
             ok = preview && preview->uid() == clientUid
-                && m_ctx.session->teacherStatus() == Session::TeacherStatusActive;
+                && m_local.session()->teacherStatus() == Session::TeacherStatusActive;
             if (!ok)
                 reason = QStringLiteral("Not controlling preview for this client: '") + clientUid + QLatin1Char('\'');
         }
     }
     QString id = message.value("id").toString();
-    if (id.isEmpty() && m_ctx.session)
-        id = m_ctx.session->uid();
+    if (id.isEmpty() && m_local.session())
+        id = m_local.session()->uid();
     if (!ok)
         qWarning() << "[onModeratorPreviewScreen]" << reason;
-    if (m_ctx.session)
-        m_ctx.signaling.sendModeratorPreviewScreen(m_ctx.session, action, body.value("track-uuid").toString(),
+    if (m_local.session())
+        m_signaling.sendModeratorPreviewScreen(m_local.session(), action, body.value("track-uuid").toString(),
                                                    clientUid, id, ok, reason);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <app/featureflagcheck.h>
+
 #include <QJsonObject>
 #include <QString>
 
@@ -7,7 +9,11 @@ namespace halcyon {
 class Session;
 
 namespace client {
-struct ConnectionContext;
+class Connection;
+class Limitations;
+class LocalSession;
+class Meeting;
+class SessionSignaling;
 
 // A moderator's work in a meeting: inviting a participant to present (with the screen preview
 // the receiver may ask for first), stopping a participant's presentation, removing a
@@ -15,7 +21,9 @@ struct ConnectionContext;
 // local participant. Part of a Connection, which forwards its calls and messages here.
 class ConnectionModeration {
 public:
-    explicit ConnectionModeration(ConnectionContext &context);
+    // featureFlags is the connection's own, read at each use.
+    ConnectionModeration(Connection &connection, SessionSignaling &signaling, const LocalSession &local,
+                         Meeting *meeting, Limitations *limitations, const FeatureFlagCheck &featureFlags);
 
     void inviteToPresent(const QString &uid);
     void stopPresentAttendee(const QString &uid);
@@ -32,7 +40,12 @@ private:
     // Whether a moderator previews a participant's screen before it is shown to all.
     bool previewCondition() const;
 
-    ConnectionContext &m_ctx;
+    Connection &m_connection;
+    SessionSignaling &m_signaling;
+    const LocalSession &m_local;
+    Meeting *const m_meeting;
+    Limitations *const m_limitations;
+    const FeatureFlagCheck &m_featureFlags;
 };
 
 } // namespace client

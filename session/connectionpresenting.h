@@ -3,8 +3,15 @@
 #include <QSize>
 #include <QString>
 
-namespace halcyon::client {
-struct ConnectionContext;
+namespace halcyon {
+class SourceManager;
+
+namespace client {
+class Connection;
+class Limitations;
+class LocalSession;
+class Meeting;
+class SessionSignaling;
 
 // The local participant presenting to the receiver: asking for the active display and giving it
 // back, the invitations to present (accepted, rejected, withdrawn), the screen or window shared
@@ -12,7 +19,8 @@ struct ConnectionContext;
 // the screen. Part of a Connection, which forwards its calls and the meeting's changes here.
 class ConnectionPresenting {
 public:
-    explicit ConnectionPresenting(ConnectionContext &context);
+    ConnectionPresenting(Connection &connection, SessionSignaling &signaling, const LocalSession &local,
+                         Meeting *meeting, Limitations *limitations, SourceManager *sourceManager);
 
     void startPresent();
     void stopPresent();
@@ -47,11 +55,17 @@ public:
     }
 
 private:
-    ConnectionContext &m_ctx;
+    Connection &m_connection;
+    SessionSignaling &m_signaling;
+    const LocalSession &m_local;
+    Meeting *const m_meeting;
+    Limitations *const m_limitations;
+    SourceManager *const m_sourceManager;
     // The presentation follows an accepted invitation (reported with the stream).
     bool m_acceptedInvitation = false;
     // The id of the stream shared now, empty while none is.
     QString m_streamId;
 };
 
-} // namespace halcyon::client
+} // namespace client
+} // namespace halcyon

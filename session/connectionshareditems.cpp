@@ -2,7 +2,7 @@
 
 #include <session/connection.h>
 #include <session/connectionanalytics.h>
-#include <session/connectioncontext.h>
+#include <session/connectionlocalsession.h>
 #include <session/limitations.h>
 #include <session/meeting.h>
 #include <session/session.h>
@@ -12,12 +12,17 @@
 
 namespace halcyon::client {
 
-ConnectionSharedItems::ConnectionSharedItems(ConnectionContext &context)
-    : m_ctx(context),
+ConnectionSharedItems::ConnectionSharedItems(const Connection &connection, SessionSignaling &signaling,
+                                             const LocalSession &local, Meeting *meeting, Limitations *limitations)
+    : m_connection(connection),
+      m_signaling(signaling),
+      m_local(local),
+      m_meeting(meeting),
+      m_limitations(limitations),
       m_remoteControlManager(new remotecontrol::RemoteControlManager()),
       m_remoteControlController(new remotecontrol::RemoteControlController())
 {
-    m_remoteControlManager->setSignaling(&m_ctx.signaling);
+    m_remoteControlManager->setSignaling(&m_signaling);
     m_remoteControlController->setRemoteControlManager(m_remoteControlManager);
 }
 
@@ -30,8 +35,8 @@ void ConnectionSharedItems::setSession(Session *session)
 
 void ConnectionSharedItems::onRemoteControlAllowChanged()
 {
-    if (m_ctx.limitations)
-        m_remoteControlManager->setRemoteControlAllowed(m_ctx.limitations->remoteControlAllow());
+    if (m_limitations)
+        m_remoteControlManager->setRemoteControlAllowed(m_limitations->remoteControlAllow());
 }
 
 void ConnectionSharedItems::onBeginRemoteControlResponse(const QJsonObject &message)
@@ -45,21 +50,21 @@ void ConnectionSharedItems::onRemoteControlFinished(const QJsonObject &message)
 
 void ConnectionSharedItems::clearWhiteboard()
 {
-    Session *presenter = m_ctx.meeting->presenter();
-    if (!m_ctx.session || !presenter)
+    Session *presenter = m_meeting->presenter();
+    if (!m_local.session() || !presenter)
         return;
     presenter->whiteboardClear();
-    m_ctx.signaling.sendDrawingCleared(m_ctx.session, presenter);
+    m_signaling.sendDrawingCleared(m_local.session(), presenter);
 }
 
 void ConnectionSharedItems::onWhiteboardCleared(const QString &origin_id, const QString &target_id)
 {
-    if (origin_id == m_ctx.connection.clientUid())
+    if (origin_id == m_connection.clientUid())
         return;
-    if (origin_id == target_id || origin_id == kReceiverUid || !m_ctx.limitations->moderatorMode()) {
-        Session *target = (m_ctx.session && target_id == m_ctx.connection.clientUid())
-            ? m_ctx.session.data()
-            : m_ctx.meeting->sessions()->sessionByUid(target_id);
+    if (origin_id == target_id || origin_id == Meeting::kReceiverUid || !m_limitations->moderatorMode()) {
+        Session *target = (m_local.session() && target_id == m_connection.clientUid())
+            ? m_local.session()
+            : m_meeting->sessions()->sessionByUid(target_id);
         if (target)
             target->whiteboardClear();
         return;
@@ -70,18 +75,18 @@ void ConnectionSharedItems::onWhiteboardCleared(const QString &origin_id, const 
 
 void ConnectionSharedItems::onShapeReceived(whiteboard::ShapeModel *shape)
 {
-    Session *presenter = m_ctx.meeting->presenter();
-    if (m_ctx.session && presenter)
+    Session *presenter = m_meeting->presenter();
+    if (m_local.session() && presenter)
         presenter->whiteboardAddShape(shape);
 }
 
 void ConnectionSharedItems::onWhiteboardShapeAdded(const whiteboard::ShapeModel *shape)
 {
-    if (m_ctx.meeting)
-        analyticsreport::shapeDrawn(m_ctx.meeting->presenter());
+    if (m_meeting)
+        analyticsreport::shapeDrawn(m_meeting->presenter());
     // Without a local session there is nobody to send the shape to.
-    if (m_ctx.session)
-        m_ctx.session->notifyShapeAdded(shape, 1.0, 1.0);
+    if (m_local.session())
+        m_local.session()->notifyShapeAdded(shape, 1.0, 1.0);
 }
 
 } // namespace halcyon::client

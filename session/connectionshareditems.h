@@ -15,7 +15,11 @@ namespace halcyon {
 class Session;
 
 namespace client {
-struct ConnectionContext;
+class Connection;
+class Limitations;
+class LocalSession;
+class Meeting;
+class SessionSignaling;
 
 // What a meeting shares beside the streams: remote control of a presenter's screen (its
 // manager and controller follow the local session and the receiver's permission) and the
@@ -23,7 +27,9 @@ struct ConnectionContext;
 // clear it while a moderator leads). Part of a Connection, which forwards its messages here.
 class ConnectionSharedItems {
 public:
-    explicit ConnectionSharedItems(ConnectionContext &context);
+    // connection tells this client's uid.
+    ConnectionSharedItems(const Connection &connection, SessionSignaling &signaling, const LocalSession &local,
+                          Meeting *meeting, Limitations *limitations);
     ~ConnectionSharedItems();
 
     remotecontrol::RemoteControlManager *remoteControlManager() const { return m_remoteControlManager.data(); }
@@ -41,7 +47,11 @@ public:
     void onWhiteboardShapeAdded(const whiteboard::ShapeModel *shape);
 
 private:
-    ConnectionContext &m_ctx;
+    const Connection &m_connection;
+    SessionSignaling &m_signaling;
+    const LocalSession &m_local;
+    Meeting *const m_meeting;
+    Limitations *const m_limitations;
     QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;
     QSharedPointer<remotecontrol::RemoteControlController> m_remoteControlController;
 };

@@ -5,7 +5,11 @@
 #include <QVariantList>
 
 namespace halcyon::client {
-struct ConnectionContext;
+class Connection;
+class Limitations;
+class LocalSession;
+class Meeting;
+class SessionSignaling;
 
 // The split view (the grid of presenters) on the receiver: the receiver's presentation
 // messages to this client (invited to the grid, removed from it, positions), leaving the grid,
@@ -13,7 +17,8 @@ struct ConnectionContext;
 // minimizing a participant). Part of a Connection, which forwards its calls and messages here.
 class ConnectionSplitView {
 public:
-    explicit ConnectionSplitView(ConnectionContext &context);
+    ConnectionSplitView(Connection &connection, SessionSignaling &signaling, const LocalSession &local,
+                        Meeting *meeting, Limitations *limitations);
 
     void onPresentationMessage(const QString &id, const QString &message, const QString &meetingId, bool shareAudio,
                                const QList<QVariantList> &userList);
@@ -31,7 +36,11 @@ public:
     void minimizeClientInGrid(const QString &uid);
 
 private:
-    ConnectionContext &m_ctx;
+    Connection &m_connection;
+    SessionSignaling &m_signaling;
+    const LocalSession &m_local;
+    Meeting *const m_meeting;
+    Limitations *const m_limitations;
 };
 
 } // namespace halcyon::client

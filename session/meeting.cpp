@@ -21,7 +21,6 @@ namespace halcyon::client {
 namespace {
 const char *const kNoLocal = "Local session is null.";
 const char *const kNoPresenter = "Cannot find current presenter session object with uid ";
-const QString kReceiverUid = QStringLiteral("admin-receiver");
 }
 
 static Meeting::MediaListFactory &mediaListFactory()

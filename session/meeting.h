@@ -64,6 +64,9 @@ public:
     };
     Q_ENUM(MeetingStatus)
 
+    // The receiver's own uid in a meeting joined over the WebSocket route.
+    static inline const QString kReceiverUid = QStringLiteral("admin-receiver");
+
     // Makes the meeting's shared-media list (owned by the meeting); installed by the program.
     using MediaListFactory = std::function<QObject *(Meeting *meeting, ClientMessenger *messenger)>;
     static void setMediaListFactory(MediaListFactory factory);
