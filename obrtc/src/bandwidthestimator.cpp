@@ -38,6 +38,20 @@ const qint64 MinDecreaseIntervalMs = 300;
 const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
+// A probe is sent only while the encoder sends under this share of the target (otherwise the
+// media itself shows what the path carries), and its result is looked for in the reports of this
+// long after it (a feedback turn-around on top); a report is the probe's when what was sent over
+// its window is at least ProbeSeen times the target the probe started at (the padding makes up
+// most of it).
+const double ProbeWhenSentUnder = 0.8;
+const qint64 ProbeResultWithinMs = 1000;
+const double ProbeSeen = 1.2;
+// A probe got through when at least this share of what it sent arrived over the same time, and
+// the rate then goes to what arrived (no more than was sent: arrivals bunched by the receiver
+// read high).
+const double ProbeArrivedShare = 0.8;
+// The queue a probe left (at most its duration's worth at twice the path's rate) drains within this.
+const qint64 ProbeDrainMs = 1000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
 const qint64 MaxStepMs = 1000;
@@ -205,9 +219,13 @@ bool BandwidthEstimator::update(const Report &report)
         // not dropped. A queue that drops most of what comes holds its delay and shows all the
         // same.
         const bool overtaken = report.queueGrowthMs < -threshold / 2;
-        if (report.queueGrowthMs > threshold || (shortfall && !overtaken)) {
+        // Nor while a probe's packets may still be queued: the packets sent after them that
+        // took a faster way make them look missing (a probe that queued is answered below).
+        const bool probeQueued = now < m_probeQuietUntilMs;
+        const bool counted = shortfall && !overtaken && !probeQueued;
+        if (report.queueGrowthMs > threshold || counted) {
             ++m_overuseCount;
-            const bool severe = shortfall && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
+            const bool severe = counted && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
             m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
@@ -257,6 +275,38 @@ bool BandwidthEstimator::update(const Report &report)
     } else {
         m_lossBased = grown(m_lossBased);
     }
+    // A probe's result: the path carries what arrived of it when its packets did not queue.
+    if (m_probeStartMs >= 0) {
+        const bool expired = now - m_probeStartMs > qint64(m_roundTripMs) + ProbeResultWithinMs;
+        const bool seen = report.hasDelay && report.windowSentKbps >= ProbeSeen * m_probeTargetKbps;
+        if (decreased || expired) {
+            m_probeStartMs = -1;
+            m_nextProbeMs = now + ProbeRetryMs;
+        } else if (seen) {
+            const double sent = report.windowSentKbps;
+            const double arrived = std::min(double(report.receivedKbps), sent);
+            const bool through = arrived >= ProbeArrivedShare * sent
+                && report.queueGrowthMs < overuseThresholdMs() / 2 && !shortfall
+                && report.lossFraction < LowLoss;
+            m_probeStartMs = -1;
+            if (through) {
+                const double found = std::min(double(m_cap), arrived);
+                m_delayBased = std::max(m_delayBased, found);
+                m_lossBased = std::max(m_lossBased, found);
+                m_nextProbeMs = now;
+                m_probeQuietUntilMs = now;
+            } else {
+                // A probe that queued found the path's rate: what left the queue. A rate under
+                // it goes to where a cut would put it; the queue drains meanwhile.
+                const bool queued = report.queueGrowthMs >= overuseThresholdMs() / 2 && report.lossFraction < LowLoss;
+                if (queued && !decreased)
+                    m_delayBased = std::max(m_delayBased, std::min(double(m_cap), DelayBackOff * arrived));
+                m_nextProbeMs = now + ProbeRetryMs;
+                m_probeQuietUntilMs = now + ProbeDrainMs;
+            }
+        }
+    }
+
     // Any sign of congestion ends the calm.
     const bool growing = report.hasDelay && report.queueGrowthMs > overuseThresholdMs() / 2;
     if (decreased || growing || shortfall || m_usage != Usage::Normal
@@ -293,6 +343,22 @@ bool BandwidthEstimator::update(const Report &report)
         return true;
     }
     return false;
+}
+
+BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
+{
+    Probe probe;
+    const int target = targetKbps();
+    const int kbps = std::min(m_cap, int(std::lround(ProbeFactor * target)));
+    if (m_probeStartMs >= 0 || nowMs < m_nextProbeMs || m_calmMs < CalmMs || m_sentAverage < 0
+        || m_sentAverage >= ProbeWhenSentUnder * target || kbps < ProbeSeen * target * 1.1)
+        return probe;
+    m_probeStartMs = nowMs;
+    m_probeTargetKbps = target;
+    m_probeQuietUntilMs = nowMs + qint64(m_roundTripMs) + ProbeResultWithinMs;
+    probe.kbps = kbps;
+    probe.durationMs = ProbeDurationMs;
+    return probe;
 }
 
 void BandwidthEstimator::updateScale()

@@ -125,6 +125,30 @@ public:
     int lossBasedKbps() const { return int(m_lossBased); }
     Usage usage() const { return m_usage; }
     double overuseThresholdMs() const;
+    // The sent rate as the reports gave it, averaged over about a second (negative: not known).
+    int sentAverageKbps() const { return int(m_sentAverage); }
+
+    // Probing: an encoder that sends well under the target shows nothing of whether the path
+    // carries more, so a calm path whose target is under the cap is tried now and then with a
+    // short burst of padding, the whole connection sending at twice the target (never above the
+    // cap) for DurationMs. A probe whose packets arrived as sent, with no queue growing and no
+    // loss, raises the rate at once to what arrived; one that shows loss raises nothing, one
+    // whose packets queued raises it no further than 85 % of what arrived (a cut's share), and
+    // the next waits ProbeRetryMs. The packets of a probe that queued arrive late, after packets
+    // sent later that took a faster way: a shortfall is not counted as overuse until they can
+    // have come.
+    struct Probe
+    {
+        int kbps = 0; // 0: none
+        int durationMs = 0;
+    };
+    // The probe to send now, if one is due; it then counts as sent, and the reports that follow
+    // are read for its result.
+    Probe startProbe(qint64 nowMs);
+    bool probing() const { return m_probeStartMs >= 0; }
+    static constexpr int ProbeDurationMs = 100;
+    static constexpr double ProbeFactor = 2.0;
+    static constexpr qint64 ProbeRetryMs = 3000;
 
     // The picture's scale (1 = the full size) that fits the target: a step down when the
     // target leaves fewer than half the bits per pixel the cap gives the full size, a step up
@@ -166,6 +190,10 @@ private:
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
+    qint64 m_probeStartMs = -1; // the probe whose result is awaited
+    int m_probeTargetKbps = 0; // the target when it started
+    qint64 m_nextProbeMs = 0;
+    qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
 public:
     static constexpr double MaxEncoderShare = 0.9;
     static constexpr double MinEncoderShare = 0.4;

@@ -3,8 +3,9 @@
 // half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
 // three quarters at most), loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows
 // it by 8 % a second and, after 1 s without any sign of congestion, faster up to twice a second,
-// decreases come once per feedback turn-around, the floor and the cap bound it, and the
-// picture's scale follows the target without flapping.
+// decreases come once per feedback turn-around, the floor and the cap bound it, the
+// picture's scale follows the target without flapping, and an encoder sending under the target
+// has the path probed with padding.
 #include <obrtc/bandwidthestimator.h>
 
 #include <QtTest>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void arrivals_data();
     void arrivals();
     void lateAndLostPackets();
+    void probing_data();
+    void probing();
 };
 
 void TestBandwidthEstimator::feedback_data()
@@ -379,3 +382,109 @@ void TestBandwidthEstimator::lateAndLostPackets()
 
 QTEST_GUILESS_MAIN(TestBandwidthEstimator)
 #include "tst_bandwidthestimator.moc"
+
+// A simulated path behind the estimator: the encoder sends a share of the target, a probe the
+// estimator starts fills the next feedback window at its rate, the path carries up to its limit
+// (more builds a queue: 40 ms a window) and loses the given share of a probe's packets. A probe
+// over the limit may be reported mostly missing at first (packets sent after it that took a
+// faster way arrive before its queued ones), then arriving late at the next look. Looks every
+// 100 ms, starting from a cut to 85 % of `cutFrom`.
+void TestBandwidthEstimator::probing_data()
+{
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<int>("cutFrom");
+    QTest::addColumn<int>("pathKbps");
+    QTest::addColumn<double>("encoderShare"); // of the target, what the encoder sends
+    QTest::addColumn<double>("probeLoss");
+    QTest::addColumn<double>("queuedSeen"); // of a probe over the limit, the share first seen arriving
+    QTest::addColumn<int>("forMs");
+    QTest::addColumn<int>("minProbes");
+    QTest::addColumn<int>("maxProbes");
+    QTest::addColumn<int>("minTarget");
+    QTest::addColumn<int>("maxTarget");
+
+    // Without probes the target would creep at 8 % a second (about 2100 after 3 s).
+    QTest::newRow("a free path under a quiet encoder: probes take the target to the cap")
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 2 << 4 << 8000 << 8000;
+    QTest::newRow("a probe at the cap goes no further")
+        << 4000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 3000 << 1 << 2 << 4000 << 4000;
+    QTest::newRow("a held limit: the probe queues, raises nothing, the next waits 3 s")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2400;
+    QTest::newRow("a held limit, probed again after 3 s")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800;
+    // Without the rule the target would be about 950.
+    QTest::newRow("a held limit far over the target: the queued probe raises it to 85 % of the limit")
+        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350;
+    QTest::newRow("a queued probe's packets arriving late: no cut")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200;
+    QTest::newRow("a probe that loses packets raises nothing")
+        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2400;
+    // (Once the faster growth runs ahead of any encoder, it may be probed too.)
+    QTest::newRow("an encoder that fills the target: no probe")
+        << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500;
+    QTest::newRow("no probe within the calm second after a cut")
+        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 1900;
+}
+
+void TestBandwidthEstimator::probing()
+{
+    QFETCH(int, cap);
+    QFETCH(int, cutFrom);
+    QFETCH(int, pathKbps);
+    QFETCH(double, encoderShare);
+    QFETCH(double, probeLoss);
+    QFETCH(double, queuedSeen);
+    QFETCH(int, forMs);
+    QFETCH(int, minProbes);
+    QFETCH(int, maxProbes);
+    QFETCH(int, minTarget);
+    QFETCH(int, maxTarget);
+
+    BandwidthEstimator estimator(cap);
+    qint64 now = 0;
+    BandwidthEstimator::Report cut;
+    cut.lossFraction = 0;
+    cut.hasDelay = true;
+    cut.queueGrowthMs = 40;
+    cut.receivedKbps = cutFrom;
+    for (int i = 0; i < 2; ++i) {
+        cut.nowMs = now += 100;
+        estimator.update(cut);
+    }
+    QCOMPARE(estimator.targetKbps(), int(std::lround(cutFrom * 0.85)));
+
+    int probes = 0;
+    int probeKbps = 0; // the probe filling the next window
+    bool lateArrivals = false; // the queued part of the last probe arrives in the next window
+    for (int at = 0; at < forMs; at += 100) {
+        const int encoder = int(encoderShare * estimator.targetKbps());
+        const int sent = probeKbps > 0 ? probeKbps : encoder;
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 100;
+        report.hasDelay = true;
+        report.queueGrowthMs = sent > pathKbps ? 40.0 : 0.0;
+        report.receivedKbps = std::min(sent, pathKbps);
+        if (sent > pathKbps && queuedSeen < 1.0) {
+            report.receivedKbps = int(queuedSeen * sent);
+            report.queueGrowthMs = 0;
+        }
+        if (lateArrivals)
+            report.receivedKbps = pathKbps;
+        lateArrivals = sent > pathKbps && queuedSeen < 1.0;
+        report.windowSentKbps = sent;
+        report.lossFraction = probeKbps > 0 ? probeLoss : 0.0;
+        report.sentKbps = encoder;
+        estimator.update(report);
+        const BandwidthEstimator::Probe probe = estimator.startProbe(now);
+        probeKbps = probe.kbps;
+        if (probe.kbps > 0) {
+            ++probes;
+            QVERIFY2(probe.kbps <= cap, qPrintable(QString::number(probe.kbps)));
+            QVERIFY(probe.kbps > estimator.targetKbps());
+            QVERIFY(probe.durationMs > 0);
+        }
+    }
+    QVERIFY2(probes >= minProbes && probes <= maxProbes, qPrintable(QStringLiteral("%1 probes").arg(probes)));
+    QVERIFY2(estimator.targetKbps() >= minTarget && estimator.targetKbps() <= maxTarget,
+             qPrintable(QStringLiteral("target %1").arg(estimator.targetKbps())));
+}
