@@ -387,8 +387,8 @@ QTEST_GUILESS_MAIN(TestBandwidthEstimator)
 // estimator starts fills the next feedback window at its rate, the path carries up to its limit
 // (more builds a queue: 40 ms a window) and loses the given share of a probe's packets. A probe
 // over the limit may be reported mostly missing at first (packets sent after it that took a
-// faster way arrive before its queued ones), then arriving late at the next look. Looks every
-// 100 ms, starting from a cut to 85 % of `cutFrom`.
+// faster way arrive before its queued ones, and the next look's behind them), then arriving late
+// at the look after. Looks every 100 ms, starting a second after a cut to 85 % of `cutFrom`.
 void TestBandwidthEstimator::probing_data()
 {
     QTest::addColumn<int>("cap");
@@ -403,13 +403,13 @@ void TestBandwidthEstimator::probing_data()
     QTest::addColumn<int>("minTarget");
     QTest::addColumn<int>("maxTarget");
 
-    // Without probes the target would creep at 8 % a second (about 2100 after 3 s).
+    // Without probes the target would creep at 8 % a second (about 2300 after 3 s).
     QTest::newRow("a free path under a quiet encoder: probes take the target to the cap")
         << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 2 << 4 << 8000 << 8000;
     QTest::newRow("a probe at the cap goes no further")
         << 4000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 3000 << 1 << 2 << 4000 << 4000;
     QTest::newRow("a held limit: the probe queues, raises nothing, the next waits 3 s")
-        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2400;
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2700;
     QTest::newRow("a held limit, probed again after 3 s")
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800;
     // Without the rule the target would be about 950.
@@ -418,12 +418,12 @@ void TestBandwidthEstimator::probing_data()
     QTest::newRow("a queued probe's packets arriving late: no cut")
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200;
     QTest::newRow("a probe that loses packets raises nothing")
-        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2400;
+        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700;
     // (Once the faster growth runs ahead of any encoder, it may be probed too.)
     QTest::newRow("an encoder that fills the target: no probe")
         << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500;
     QTest::newRow("no probe within the calm second after a cut")
-        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 1900;
+        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 2100;
 }
 
 void TestBandwidthEstimator::probing()
@@ -452,10 +452,20 @@ void TestBandwidthEstimator::probing()
         estimator.update(cut);
     }
     QCOMPARE(estimator.targetKbps(), int(std::lround(cutFrom * 0.85)));
+    // The queue drains and settles, growing a little now and then (no calm yet) for a second:
+    // a further cut may come from here on.
+    const int cutTo = estimator.targetKbps();
+    for (int i = 0; i < 10; ++i) {
+        BandwidthEstimator::Report settling = cut;
+        settling.nowMs = now += 100;
+        settling.queueGrowthMs = 15;
+        settling.receivedKbps = settling.windowSentKbps = settling.sentKbps = int(encoderShare * cutTo);
+        estimator.update(settling);
+    }
 
     int probes = 0;
     int probeKbps = 0; // the probe filling the next window
-    bool lateArrivals = false; // the queued part of the last probe arrives in the next window
+    int late = 0; // looks since a probe went over the path's limit
     for (int at = 0; at < forMs; at += 100) {
         const int encoder = int(encoderShare * estimator.targetKbps());
         const int sent = probeKbps > 0 ? probeKbps : encoder;
@@ -464,13 +474,14 @@ void TestBandwidthEstimator::probing()
         report.hasDelay = true;
         report.queueGrowthMs = sent > pathKbps ? 40.0 : 0.0;
         report.receivedKbps = std::min(sent, pathKbps);
-        if (sent > pathKbps && queuedSeen < 1.0) {
+        // A queued probe: little seen at its own look and the next, then what was missing.
+        if (queuedSeen < 1.0 && (sent > pathKbps || late == 1)) {
             report.receivedKbps = int(queuedSeen * sent);
             report.queueGrowthMs = 0;
         }
-        if (lateArrivals)
+        if (late == 2)
             report.receivedKbps = pathKbps;
-        lateArrivals = sent > pathKbps && queuedSeen < 1.0;
+        late = sent > pathKbps ? 1 : late == 1 ? 2 : 0;
         report.windowSentKbps = sent;
         report.lossFraction = probeKbps > 0 ? probeLoss : 0.0;
         report.sentKbps = encoder;
