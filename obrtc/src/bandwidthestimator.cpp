@@ -127,6 +127,12 @@ ArrivalMeter::Measure ArrivalMeter::take()
             measure.hasDelay = true;
             measure.queueGrowthMs = meanDelayMs - m_lastMeanDelayMs;
         }
+        while (!m_lowest.empty() && m_lowest.back().second >= meanDelayMs)
+            m_lowest.pop_back();
+        m_lowest.emplace_back(m_takes, meanDelayMs);
+        while (m_lowest.front().first <= m_takes - BaseTakes)
+            m_lowest.pop_front();
+        measure.queueMs = meanDelayMs - m_lowest.front().second;
         m_lastMeanDelayMs = meanDelayMs;
         m_hasLastDelay = true;
     }
@@ -203,6 +209,8 @@ bool BandwidthEstimator::update(const Report &report)
     m_calmMs += elapsed;
     if (report.roundTripMs > 0)
         m_roundTripMs = report.roundTripMs;
+    if (report.hasDelay)
+        m_queueMs = report.queueMs;
     const int before = targetKbps();
     bool decreased = false;
 
@@ -351,7 +359,7 @@ BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
     const int target = targetKbps();
     const int kbps = std::min(m_cap, int(std::lround(ProbeFactor * target)));
     if (m_probeStartMs >= 0 || nowMs < m_nextProbeMs || m_calmMs < CalmMs || m_sentAverage < 0
-        || m_sentAverage >= ProbeWhenSentUnder * target || kbps < ProbeSeen * target * 1.1)
+        || m_sentAverage >= ProbeWhenSentUnder * target || m_queueMs >= ProbeQueueMs || kbps < ProbeSeen * target * 1.1)
         return probe;
     m_probeStartMs = nowMs;
     m_probeTargetKbps = target;

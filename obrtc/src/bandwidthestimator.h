@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QtGlobal>
 
+#include <deque>
+#include <utility>
+
 namespace obrtc {
 
 // What one or more transport-wide feedback messages say about the packets they cover, measured
@@ -23,6 +26,9 @@ public:
         double queueGrowthMs = 0;
         int receivedKbps = -1;
         int sentKbps = -1;
+        // The mean delay of these packets above the lowest mean of the last BaseTakes takes
+        // (the path with its queue empty): the queue standing on the path. Negative: not known.
+        double queueMs = -1;
     };
 
     // A packet the feedback reported: its transport-wide number, its send time, its arrival
@@ -38,6 +44,7 @@ public:
     // a rate).
     static constexpr qint64 MinSpanNs = 20'000'000;
     static constexpr int MinPackets = 4;
+    static constexpr int BaseTakes = 150;
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.
@@ -52,6 +59,9 @@ private:
     double m_delaySumMs = 0;
     double m_lastMeanDelayMs = 0;
     bool m_hasLastDelay = false;
+    // The candidates for the lowest mean delay of the last BaseTakes takes: (take, mean), the
+    // means rising.
+    std::deque<std::pair<int, double>> m_lowest;
 };
 
 // The send rate of a connection, from what the receiver reports about the packets it got.
@@ -96,6 +106,8 @@ public:
         double roundTripMs = -1;
         // What we sent over the feedback window.
         int sentKbps = -1;
+        // The queue standing on the path, in ms (see ArrivalMeter); negative: not known.
+        double queueMs = -1;
     };
 
     enum class Usage { Normal, Over, Under };
@@ -131,7 +143,7 @@ public:
     // Probing: an encoder that sends well under the target shows nothing of whether the path
     // carries more, so a calm path whose target is under the cap is tried now and then with a
     // short burst of padding, the whole connection sending at twice the target (never above the
-    // cap) for DurationMs. A probe whose packets arrived as sent, with no queue growing and no
+    // cap) for DurationMs, while no queue stands on the path (ProbeQueueMs). A probe whose packets arrived as sent, with no queue growing and no
     // loss, raises the rate at once to what arrived; one that shows loss raises nothing, one
     // whose packets queued raises it no further than 85 % of what arrived (a cut's share), and
     // the next waits ProbeRetryMs. The packets of a probe that queued arrive late, after packets
@@ -147,6 +159,7 @@ public:
     Probe startProbe(qint64 nowMs);
     bool probing() const { return m_probeStartMs >= 0; }
     static constexpr int ProbeDurationMs = 100;
+    static constexpr double ProbeQueueMs = 20.0;
     static constexpr double ProbeFactor = 2.0;
     static constexpr qint64 ProbeRetryMs = 3000;
 
@@ -194,6 +207,7 @@ private:
     int m_probeTargetKbps = 0; // the target when it started
     qint64 m_nextProbeMs = 0;
     qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
+    double m_queueMs = -1; // the standing queue the last feedback showed
 public:
     static constexpr double MaxEncoderShare = 0.9;
     static constexpr double MinEncoderShare = 0.4;

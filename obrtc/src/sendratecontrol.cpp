@@ -432,6 +432,7 @@ void SendRateControl::look()
     }
     report.hasDelay = feedback.hasDelay;
     report.queueGrowthMs = feedback.queueGrowthMs;
+    report.queueMs = feedback.queueMs;
     report.receivedKbps = feedback.receivedKbps;
     report.windowSentKbps = feedback.sentKbps;
     const double twccLoss = feedback.lossFraction;
@@ -473,7 +474,7 @@ void SendRateControl::look()
         qDebug().nospace() << "[RateControl] target " << m_estimator->targetKbps() << " kbps of "
                            << m_estimator->capKbps() << " (delay-based " << m_estimator->delayBasedKbps()
                            << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
-                           << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs
+                           << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs << " ms, standing " << report.queueMs
                            << " ms, received " << report.receivedKbps << " of " << report.windowSentKbps
                            << " kbps, sent " << report.sentKbps << " kbps), threshold "
                            << m_estimator->overuseThresholdMs() << " ms, encoder " << m_estimator->encoderKbps()

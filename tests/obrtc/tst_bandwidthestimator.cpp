@@ -47,6 +47,7 @@ private Q_SLOTS:
     void arrivals_data();
     void arrivals();
     void lateAndLostPackets();
+    void standingQueue();
     void probing_data();
     void probing();
 };
@@ -383,6 +384,31 @@ void TestBandwidthEstimator::lateAndLostPackets()
 QTEST_GUILESS_MAIN(TestBandwidthEstimator)
 #include "tst_bandwidthestimator.moc"
 
+// The standing queue: each take's mean delay above the lowest of the recent takes, whatever
+// the two clocks' origins; a low that has aged out no longer counts.
+void TestBandwidthEstimator::standingQueue()
+{
+    ArrivalMeter meter;
+    const qint64 ms = 1000 * 1000;
+    const qint64 remoteClock = 7'000'000 * ms;
+    int seq = 0;
+    auto take = [&](double delayMs) {
+        for (int i = 0; i < 10; ++i, ++seq)
+            meter.add(quint16(seq), qint64(seq) * 5 * ms, remoteClock + qint64(seq) * 5 * ms + qint64(delayMs * ms), 1000);
+        return meter.take().queueMs;
+    };
+    QCOMPARE(take(30), 0.0);
+    QCOMPARE(take(80), 50.0);
+    QCOMPARE(take(25), 0.0);
+    QCOMPARE(take(45), 20.0);
+    for (int i = 0; i < ArrivalMeter::BaseTakes - 1; ++i)
+        take(60);
+    // The lows of 25 and 45 ms are older than BaseTakes takes now.
+    QCOMPARE(take(60), 0.0);
+    QCOMPARE(take(100), 40.0);
+    QCOMPARE(meter.take().queueMs, -1.0); // no feedback
+}
+
 // A simulated path behind the estimator: the encoder sends a share of the target, a probe the
 // estimator starts fills the next feedback window at its rate, the path carries up to its limit
 // (more builds a queue: 40 ms a window) and loses the given share of a probe's packets. A probe
@@ -402,28 +428,31 @@ void TestBandwidthEstimator::probing_data()
     QTest::addColumn<int>("maxProbes");
     QTest::addColumn<int>("minTarget");
     QTest::addColumn<int>("maxTarget");
+    QTest::addColumn<double>("standingMs"); // the queue the feedback shows standing on the path
 
     // Without probes the target would creep at 8 % a second (about 2300 after 3 s).
     QTest::newRow("a free path under a quiet encoder: probes take the target to the cap")
-        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 2 << 4 << 8000 << 8000;
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 2 << 4 << 8000 << 8000 << 0.0;
     QTest::newRow("a probe at the cap goes no further")
-        << 4000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 3000 << 1 << 2 << 4000 << 4000;
+        << 4000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 3000 << 1 << 2 << 4000 << 4000 << 0.0;
     QTest::newRow("a held limit: the probe queues, raises nothing, the next waits 3 s")
-        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2700;
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0;
     QTest::newRow("a held limit, probed again after 3 s")
-        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800;
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800 << 0.0;
     // Without the rule the target would be about 950.
     QTest::newRow("a held limit far over the target: the queued probe raises it to 85 % of the limit")
-        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350;
+        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0;
     QTest::newRow("a queued probe's packets arriving late: no cut")
-        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200;
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200 << 0.0;
     QTest::newRow("a probe that loses packets raises nothing")
-        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700;
+        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0;
     // (Once the faster growth runs ahead of any encoder, it may be probed too.)
     QTest::newRow("an encoder that fills the target: no probe")
-        << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500;
+        << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500 << 0.0;
+    QTest::newRow("a queue standing on the path: no probe")
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 0 << 0 << 1700 << 8000 << 40.0;
     QTest::newRow("no probe within the calm second after a cut")
-        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 2100;
+        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 2100 << 0.0;
 }
 
 void TestBandwidthEstimator::probing()
@@ -439,6 +468,7 @@ void TestBandwidthEstimator::probing()
     QFETCH(int, maxProbes);
     QFETCH(int, minTarget);
     QFETCH(int, maxTarget);
+    QFETCH(double, standingMs);
 
     BandwidthEstimator estimator(cap);
     qint64 now = 0;
@@ -483,6 +513,7 @@ void TestBandwidthEstimator::probing()
             report.receivedKbps = pathKbps;
         late = sent > pathKbps ? 1 : late == 1 ? 2 : 0;
         report.windowSentKbps = sent;
+        report.queueMs = standingMs;
         report.lossFraction = probeKbps > 0 ? probeLoss : 0.0;
         report.sentKbps = encoder;
         estimator.update(report);
