@@ -293,9 +293,11 @@ bool BandwidthEstimator::update(const Report &report)
         } else if (seen) {
             const double sent = report.windowSentKbps;
             const double arrived = std::min(double(report.receivedKbps), sent);
+            // A queue that stands (full, dropping what does not fit, or holding the late
+            // packets of a probe before) neither grows nor lets what arrives show the path.
             const bool through = arrived >= ProbeArrivedShare * sent
                 && report.queueGrowthMs < overuseThresholdMs() / 2 && !shortfall
-                && report.lossFraction < LowLoss;
+                && report.lossFraction < LowLoss && report.queueMs < ProbeQueueMs;
             m_probeStartMs = -1;
             if (through) {
                 const double found = std::min(double(m_cap), arrived);

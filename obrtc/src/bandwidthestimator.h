@@ -143,12 +143,12 @@ public:
     // Probing: an encoder that sends well under the target shows nothing of whether the path
     // carries more, so a calm path whose target is under the cap is tried now and then with a
     // short burst of padding, the whole connection sending at twice the target (never above the
-    // cap) for DurationMs, while no queue stands on the path (ProbeQueueMs). A probe whose packets arrived as sent, with no queue growing and no
-    // loss, raises the rate at once to what arrived; one that shows loss raises nothing, one
-    // whose packets queued raises it no further than 85 % of what arrived (a cut's share), and
-    // the next waits ProbeRetryMs. The packets of a probe that queued arrive late, after packets
-    // sent later that took a faster way: a shortfall is not counted as overuse until they can
-    // have come.
+    // cap) for ProbeDurationMs, while no queue stands on the path (ProbeQueueMs). A probe whose
+    // packets arrived as sent, with no queue growing or standing and no loss, raises the rate at
+    // once to what arrived; one that shows loss raises nothing, one whose packets queued raises
+    // it no further than 85 % of what arrived (a cut's share), and the next waits ProbeRetryMs.
+    // The packets of a probe that queued arrive late, after packets sent later that took a
+    // faster way: a shortfall is not counted as overuse until they can have come.
     struct Probe
     {
         int kbps = 0; // 0: none

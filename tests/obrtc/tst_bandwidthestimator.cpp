@@ -429,30 +429,35 @@ void TestBandwidthEstimator::probing_data()
     QTest::addColumn<int>("minTarget");
     QTest::addColumn<int>("maxTarget");
     QTest::addColumn<double>("standingMs"); // the queue the feedback shows standing on the path
+    QTest::addColumn<double>("probeStandingMs"); // the same, at a probe's look
 
     // Without probes the target would creep at 8 % a second (about 2300 after 3 s).
     QTest::newRow("a free path under a quiet encoder: probes take the target to the cap")
-        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 2 << 4 << 8000 << 8000 << 0.0;
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 2 << 4 << 8000 << 8000 << 0.0 << 0.0;
     QTest::newRow("a probe at the cap goes no further")
-        << 4000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 3000 << 1 << 2 << 4000 << 4000 << 0.0;
+        << 4000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 3000 << 1 << 2 << 4000 << 4000 << 0.0 << 0.0;
     QTest::newRow("a held limit: the probe queues, raises nothing, the next waits 3 s")
-        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0;
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0 << 0.0;
     QTest::newRow("a held limit, probed again after 3 s")
-        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800 << 0.0;
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800 << 0.0 << 0.0;
     // Without the rule the target would be about 950.
     QTest::newRow("a held limit far over the target: the queued probe raises it to 85 % of the limit")
-        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0;
+        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0 << 0.0;
     QTest::newRow("a queued probe's packets arriving late: no cut")
-        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200 << 0.0;
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200 << 0.0 << 0.0;
     QTest::newRow("a probe that loses packets raises nothing")
-        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0;
+        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0 << 0.0;
     // (Once the faster growth runs ahead of any encoder, it may be probed too.)
     QTest::newRow("an encoder that fills the target: no probe")
-        << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500 << 0.0;
+        << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500 << 0.0 << 0.0;
     QTest::newRow("a queue standing on the path: no probe")
-        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 0 << 0 << 1700 << 8000 << 40.0;
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 0 << 0 << 1700 << 8000 << 40.0 << 0.0;
+    // A full queue dropping what does not fit: what arrives of the probe is near what was sent,
+    // and the delay does not grow, but the packets that arrive waited.
+    QTest::newRow("a probe that arrives behind a standing queue raises nothing")
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 1 << 1 << 1700 << 2700 << 0.0 << 40.0;
     QTest::newRow("no probe within the calm second after a cut")
-        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 2100 << 0.0;
+        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 2100 << 0.0 << 0.0;
 }
 
 void TestBandwidthEstimator::probing()
@@ -469,6 +474,7 @@ void TestBandwidthEstimator::probing()
     QFETCH(int, minTarget);
     QFETCH(int, maxTarget);
     QFETCH(double, standingMs);
+    QFETCH(double, probeStandingMs);
 
     BandwidthEstimator estimator(cap);
     qint64 now = 0;
@@ -513,7 +519,7 @@ void TestBandwidthEstimator::probing()
             report.receivedKbps = pathKbps;
         late = sent > pathKbps ? 1 : late == 1 ? 2 : 0;
         report.windowSentKbps = sent;
-        report.queueMs = standingMs;
+        report.queueMs = probeKbps > 0 ? probeStandingMs : standingMs;
         report.lossFraction = probeKbps > 0 ? probeLoss : 0.0;
         report.sentKbps = encoder;
         estimator.update(report);
