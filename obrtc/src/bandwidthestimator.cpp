@@ -39,17 +39,16 @@ const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
 // A probe is sent only while the encoder sends under this share of the target (otherwise the
-// media itself shows what the path carries), and its result is looked for in the reports of this
-// long after it (a feedback turn-around on top); a report is the probe's when what was sent over
-// its window is at least ProbeSeen times the target the probe started at (the padding makes up
-// most of it).
+// media itself shows what the path carries), and its result is looked for within this long after
+// it (a feedback turn-around on top).
 const double ProbeWhenSentUnder = 0.8;
 const qint64 ProbeResultWithinMs = 1000;
-const double ProbeSeen = 1.2;
-// A probe got through when at least this share of what it sent arrived over the same time, and
-// the rate then goes to what arrived (no more than was sent: arrivals bunched by the receiver
-// read high).
-const double ProbeArrivedShare = 0.8;
+// A probe got through when its packets arrived at least at this share of the rate they were sent
+// at, and the rate then goes to what arrived (no more than was sent: arrivals bunched by the
+// receiver read high).
+const double ProbeArrivedShare = 0.9;
+// A probe of under this many times the target is not worth sending.
+const double ProbeMinFactor = 1.3;
 // The queue a probe left (at most its duration's worth at twice the path's rate) drains within this.
 const qint64 ProbeDrainMs = 1000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
@@ -67,6 +66,27 @@ void ArrivalMeter::add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes)
     if (arrivedNs < 0 && late)
         return; // reported missing again: still waiting
     // A late packet counts with the arrivals (it was counted as sent when first reported).
+    const bool probe = sentNs >= m_probeFromNs && sentNs <= m_probeUntilNs && !m_probeDone;
+    if (sentNs > m_probeUntilNs && m_probeUntilNs >= 0 && m_probe.packets > 0)
+        m_probeDone = true;
+    if (probe && !late) {
+        ++m_probe.packets;
+        m_probe.sentBytes += bytes;
+        if (m_probe.firstSentNs < 0 || sentNs < m_probe.firstSentNs) {
+            m_probe.firstSentNs = sentNs;
+            m_probe.firstSentBytes = bytes;
+        }
+        m_probe.lastSentNs = std::max(m_probe.lastSentNs, sentNs);
+    }
+    if (probe && arrivedNs >= 0) {
+        ++m_probe.received;
+        m_probe.receivedBytes += bytes;
+        if (m_probe.firstArrivedNs < 0 || arrivedNs < m_probe.firstArrivedNs) {
+            m_probe.firstArrivedNs = arrivedNs;
+            m_probe.firstArrivedBytes = bytes;
+        }
+        m_probe.lastArrivedNs = std::max(m_probe.lastArrivedNs, arrivedNs);
+    }
     if (late) {
         m_missing.erase(missing);
     } else {
@@ -136,12 +156,34 @@ ArrivalMeter::Measure ArrivalMeter::take()
         m_lastMeanDelayMs = meanDelayMs;
         m_hasLastDelay = true;
     }
+    if (m_probeDone) {
+        const Span &probe = m_probe;
+        measure.probeDone = true;
+        measure.probeLossFraction = 1.0 - double(probe.received) / double(probe.packets);
+        const qint64 sentSpan = probe.lastSentNs - probe.firstSentNs;
+        const qint64 arrivedSpan = probe.lastArrivedNs - probe.firstArrivedNs;
+        if (probe.packets >= MinPackets && sentSpan > 0)
+            measure.probeSentKbps = rate(probe.sentBytes - probe.firstSentBytes, sentSpan);
+        if (probe.received >= MinPackets && arrivedSpan > 0)
+            measure.probeReceivedKbps = rate(probe.receivedBytes - probe.firstArrivedBytes, arrivedSpan);
+        m_probe = Span();
+        m_probeFromNs = m_probeUntilNs = -1;
+        m_probeDone = false;
+    }
     m_packets = m_lost = m_received = 0;
     m_firstSentNs = m_lastSentNs = m_firstArrivedNs = m_lastArrivedNs = -1;
     m_firstSentBytes = m_firstArrivedBytes = m_sentBytes = m_receivedBytes = 0;
     m_delaySumMs = 0;
     ++m_takes;
     return measure;
+}
+
+void ArrivalMeter::watchProbe(qint64 fromNs, qint64 untilNs)
+{
+    m_probeFromNs = fromNs;
+    m_probeUntilNs = untilNs;
+    m_probe = Span();
+    m_probeDone = false;
 }
 
 BandwidthEstimator::BandwidthEstimator(int capKbps, int floorKbps)
@@ -286,30 +328,27 @@ bool BandwidthEstimator::update(const Report &report)
     // A probe's result: the path carries what arrived of it when its packets did not queue.
     if (m_probeStartMs >= 0) {
         const bool expired = now - m_probeStartMs > qint64(m_roundTripMs) + ProbeResultWithinMs;
-        const bool seen = report.hasDelay && report.windowSentKbps >= ProbeSeen * m_probeTargetKbps;
         if (decreased || expired) {
             m_probeStartMs = -1;
             m_nextProbeMs = now + ProbeRetryMs;
-        } else if (seen) {
-            const double sent = report.windowSentKbps;
-            const double arrived = std::min(double(report.receivedKbps), sent);
-            // A queue that stands (full, dropping what does not fit, or holding the late
-            // packets of a probe before) neither grows nor lets what arrives show the path.
-            const bool through = arrived >= ProbeArrivedShare * sent
-                && report.queueGrowthMs < overuseThresholdMs() / 2 && !shortfall
-                && report.lossFraction < LowLoss && report.queueMs < ProbeQueueMs;
+        } else if (report.probeDone) {
+            const double sent = report.probeSentKbps;
+            const double arrived = std::min(double(report.probeReceivedKbps), sent);
+            // All of it arrived (a queue that drops, or holds packets that others overtake,
+            // shows as loss), with no more loss reported and no queue standing before it.
+            const bool whole = report.probeLossFraction == 0.0 && report.lossFraction < LowLoss
+                && report.queueMs < ProbeQueueMs && sent > 0 && arrived > 0;
             m_probeStartMs = -1;
-            if (through) {
+            if (whole && arrived >= ProbeArrivedShare * sent) {
                 const double found = std::min(double(m_cap), arrived);
                 m_delayBased = std::max(m_delayBased, found);
                 m_lossBased = std::max(m_lossBased, found);
                 m_nextProbeMs = now;
                 m_probeQuietUntilMs = now;
             } else {
-                // A probe that queued found the path's rate: what left the queue. A rate under
-                // it goes to where a cut would put it; the queue drains meanwhile.
-                const bool queued = report.queueGrowthMs >= overuseThresholdMs() / 2 && report.lossFraction < LowLoss;
-                if (queued && !decreased)
+                // Spread out by a queue: its packets left the queue at the path's rate. A rate
+                // under it goes to where a cut would put it; the queue drains meanwhile.
+                if (whole)
                     m_delayBased = std::max(m_delayBased, std::min(double(m_cap), DelayBackOff * arrived));
                 m_nextProbeMs = now + ProbeRetryMs;
                 m_probeQuietUntilMs = now + ProbeDrainMs;
@@ -361,10 +400,9 @@ BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
     const int target = targetKbps();
     const int kbps = std::min(m_cap, int(std::lround(ProbeFactor * target)));
     if (m_probeStartMs >= 0 || nowMs < m_nextProbeMs || m_calmMs < CalmMs || m_sentAverage < 0
-        || m_sentAverage >= ProbeWhenSentUnder * target || m_queueMs >= ProbeQueueMs || kbps < ProbeSeen * target * 1.1)
+        || m_sentAverage >= ProbeWhenSentUnder * target || m_queueMs >= ProbeQueueMs || kbps < ProbeMinFactor * target)
         return probe;
     m_probeStartMs = nowMs;
-    m_probeTargetKbps = target;
     m_probeQuietUntilMs = nowMs + qint64(m_roundTripMs) + ProbeResultWithinMs;
     probe.kbps = kbps;
     probe.durationMs = ProbeDurationMs;

@@ -29,7 +29,18 @@ public:
         // The mean delay of these packets above the lowest mean of the last BaseTakes takes
         // (the path with its queue empty): the queue standing on the path. Negative: not known.
         double queueMs = -1;
+        // A probe (see watchProbe) whose packets have all been reported: what was sent over its
+        // time, what arrived of it (timed over its arrivals) and the share of its packets that
+        // had not arrived when a packet sent after it was reported.
+        bool probeDone = false;
+        int probeSentKbps = -1;
+        int probeReceivedKbps = -1;
+        double probeLossFraction = -1;
     };
+
+    // The packets sent from fromNs to untilNs (on the clock of the send times) are a probe's:
+    // they are measured apart as well, once a packet sent after them is reported.
+    void watchProbe(qint64 fromNs, qint64 untilNs);
 
     // A packet the feedback reported: its transport-wide number, its send time, its arrival
     // time on the receiver's clock (negative: not arrived) and its size. A packet reported
@@ -62,6 +73,17 @@ private:
     // The candidates for the lowest mean delay of the last BaseTakes takes: (take, mean), the
     // means rising.
     std::deque<std::pair<int, double>> m_lowest;
+    // The probe watched, and what its packets say so far.
+    struct Span
+    {
+        int packets = 0, received = 0;
+        qint64 sentBytes = 0, receivedBytes = 0;
+        qint64 firstSentNs = -1, lastSentNs = -1, firstSentBytes = 0;
+        qint64 firstArrivedNs = -1, lastArrivedNs = -1, firstArrivedBytes = 0;
+    };
+    qint64 m_probeFromNs = -1, m_probeUntilNs = -1;
+    Span m_probe;
+    bool m_probeDone = false;
 };
 
 // The send rate of a connection, from what the receiver reports about the packets it got.
@@ -106,6 +128,11 @@ public:
         double roundTripMs = -1;
         // What we sent over the feedback window.
         int sentKbps = -1;
+        // The result of a probe, once all its packets were reported (see ArrivalMeter).
+        bool probeDone = false;
+        int probeSentKbps = -1;
+        int probeReceivedKbps = -1;
+        double probeLossFraction = -1;
         // The queue standing on the path, in ms (see ArrivalMeter); negative: not known.
         double queueMs = -1;
     };
@@ -144,11 +171,12 @@ public:
     // carries more, so a calm path whose target is under the cap is tried now and then with a
     // short burst of padding, the whole connection sending at twice the target (never above the
     // cap) for ProbeDurationMs, while no queue stands on the path (ProbeQueueMs). A probe whose
-    // packets arrived as sent, with no queue growing or standing and no loss, raises the rate at
-    // once to what arrived; one that shows loss raises nothing, one whose packets queued raises
-    // it no further than 85 % of what arrived (a cut's share), and the next waits ProbeRetryMs.
-    // The packets of a probe that queued arrive late, after packets sent later that took a
-    // faster way: a shortfall is not counted as overuse until they can have come.
+    // packets all arrived as fast as they were sent, with no queue standing and no loss, raises
+    // the rate at once to what arrived; one whose packets all arrived, but spread out by a
+    // queue, raises it no further than 85 % of what arrived (a cut's share: the path's rate);
+    // any other raises nothing, and the next waits ProbeRetryMs. The packets of a probe that
+    // queued arrive late, after packets sent later that took a faster way: a shortfall is not
+    // counted as overuse until they can have come.
     struct Probe
     {
         int kbps = 0; // 0: none
@@ -204,7 +232,6 @@ private:
     double m_sentAverage = -1; // kbps, averaged over the reports
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
     qint64 m_probeStartMs = -1; // the probe whose result is awaited
-    int m_probeTargetKbps = 0; // the target when it started
     qint64 m_nextProbeMs = 0;
     qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
     double m_queueMs = -1; // the standing queue the last feedback showed

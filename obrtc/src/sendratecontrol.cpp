@@ -433,6 +433,14 @@ void SendRateControl::look()
     report.hasDelay = feedback.hasDelay;
     report.queueGrowthMs = feedback.queueGrowthMs;
     report.queueMs = feedback.queueMs;
+    report.probeDone = feedback.probeDone;
+    report.probeSentKbps = feedback.probeSentKbps;
+    report.probeReceivedKbps = feedback.probeReceivedKbps;
+    report.probeLossFraction = feedback.probeLossFraction;
+    if (feedback.probeDone)
+        qDebug().nospace() << "[RateControl] probe: sent " << feedback.probeSentKbps << " kbps, received "
+                           << feedback.probeReceivedKbps << " kbps, lost " << feedback.probeLossFraction
+                           << ", standing queue " << feedback.queueMs << " ms";
     report.receivedKbps = feedback.receivedKbps;
     report.windowSentKbps = feedback.sentKbps;
     const double twccLoss = feedback.lossFraction;
@@ -528,6 +536,11 @@ void SendRateControl::sendProbe(const BandwidthEstimator::Probe &probe)
     for (size_t i = 0; askedBytes < bytes; i = (i + 1) % packets.size()) {
         asked.push_back(&packets[i]);
         askedBytes += packets[i].bytes;
+    }
+    {
+        // The feedback's send times are on the monotonic clock too.
+        std::lock_guard<std::mutex> lock(m_feedback->mutex);
+        m_feedback->meter.watchProbe(now, now + qint64(probe.durationMs) * 1'000'000);
     }
     {
         std::lock_guard<std::mutex> lock(chosen->probeMutex);

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void arrivals();
     void lateAndLostPackets();
     void standingQueue();
+    void probeMeasure_data();
+    void probeMeasure();
     void probing_data();
     void probing();
 };
@@ -409,12 +411,73 @@ void TestBandwidthEstimator::standingQueue()
     QCOMPARE(meter.take().queueMs, -1.0); // no feedback
 }
 
+// A probe of 20 packets of 1000 bytes sent 2 ms apart (4 Mbit/s) among packets sent before and
+// after it, reported in two feedback messages: the probe is measured apart, once a packet sent
+// after it has been reported.
+void TestBandwidthEstimator::probeMeasure_data()
+{
+    QTest::addColumn<double>("arriveEveryMs"); // the probe's packets, in order
+    QTest::addColumn<int>("missing"); // of its last packets, reported missing in the first message
+    QTest::addColumn<bool>("reportedAfter"); // a packet sent after it is in the first message
+    QTest::addColumn<int>("receivedKbps");
+    QTest::addColumn<double>("lossFraction");
+
+    QTest::newRow("arrived as sent") << 2.0 << 0 << true << 4000 << 0.0;
+    QTest::newRow("spread out by a queue: the path's rate") << 4.0 << 0 << true << 2000 << 0.0;
+    QTest::newRow("packets overtaken: lost when the probe is measured") << 2.0 << 10 << true << 4000 << 0.5;
+    QTest::newRow("nothing sent after it reported yet: measured at the next message") << 2.0 << 0 << false << 4000
+                                                                                        << 0.0;
+}
+
+void TestBandwidthEstimator::probeMeasure()
+{
+    QFETCH(double, arriveEveryMs);
+    QFETCH(int, missing);
+    QFETCH(bool, reportedAfter);
+    QFETCH(int, receivedKbps);
+    QFETCH(double, lossFraction);
+
+    ArrivalMeter meter;
+    const qint64 ms = 1000 * 1000;
+    const qint64 remoteClock = 3'000'000 * ms;
+    const qint64 probeFrom = 1000 * ms;
+    meter.watchProbe(probeFrom, probeFrom + 40 * ms);
+    // Before the probe: 10 packets 10 ms apart.
+    for (int i = 0; i < 10; ++i)
+        meter.add(quint16(i), probeFrom - (10 - i) * 10 * ms, remoteClock + probeFrom - (10 - i) * 10 * ms, 1000);
+    for (int i = 0; i < 20; ++i) {
+        const bool lost = i >= 20 - missing;
+        meter.add(quint16(10 + i), probeFrom + i * 2 * ms,
+                  lost ? -1 : remoteClock + probeFrom + qint64(i * arriveEveryMs * ms), 1000);
+    }
+    const auto after = [&] { meter.add(30, probeFrom + 60 * ms, remoteClock + probeFrom + 100 * ms, 1000); };
+    if (reportedAfter)
+        after();
+    ArrivalMeter::Measure measure = meter.take();
+    QCOMPARE(measure.probeDone, reportedAfter);
+    if (!reportedAfter) {
+        after();
+        measure = meter.take();
+        QVERIFY(measure.probeDone);
+    }
+    QVERIFY2(std::abs(measure.probeSentKbps - 4000) <= 2, qPrintable(QString::number(measure.probeSentKbps)));
+    // Over the packets that arrived (the first 19 - missing intervals).
+    QVERIFY2(std::abs(measure.probeReceivedKbps - receivedKbps) <= 2, qPrintable(QString::number(measure.probeReceivedKbps)));
+    QCOMPARE(measure.probeLossFraction, lossFraction);
+    // The overtaken packets arriving late change nothing of the probe's measure, now taken.
+    for (int i = 20 - missing; i < 20; ++i)
+        meter.add(quint16(10 + i), probeFrom + i * 2 * ms, remoteClock + probeFrom + 120 * ms, 1000);
+    QVERIFY(!meter.take().probeDone);
+}
+
 // A simulated path behind the estimator: the encoder sends a share of the target, a probe the
-// estimator starts fills the next feedback window at its rate, the path carries up to its limit
-// (more builds a queue: 40 ms a window) and loses the given share of a probe's packets. A probe
-// over the limit may be reported mostly missing at first (packets sent after it that took a
-// faster way arrive before its queued ones, and the next look's behind them), then arriving late
-// at the look after. Looks every 100 ms, starting a second after a cut to 85 % of `cutFrom`.
+// estimator starts fills the next feedback window at its rate and is measured there, the path
+// carries up to its limit (more builds a queue: 40 ms a window, and the probe's packets arrive
+// spread out to the limit's rate) and loses the given share of a probe's packets. A probe over
+// the limit may instead have only its first packets seen arriving, at its own rate, before
+// packets sent after it that took a faster way (the rest reported missing at its look and the
+// next, and arriving late at the look after). Looks every 100 ms, starting a second after a cut
+// to 85 % of `cutFrom`.
 void TestBandwidthEstimator::probing_data()
 {
     QTest::addColumn<int>("cap");
@@ -422,7 +485,7 @@ void TestBandwidthEstimator::probing_data()
     QTest::addColumn<int>("pathKbps");
     QTest::addColumn<double>("encoderShare"); // of the target, what the encoder sends
     QTest::addColumn<double>("probeLoss");
-    QTest::addColumn<double>("queuedSeen"); // of a probe over the limit, the share first seen arriving
+    QTest::addColumn<double>("queuedSeen"); // of a probe over the limit, the share seen arriving in order
     QTest::addColumn<int>("forMs");
     QTest::addColumn<int>("minProbes");
     QTest::addColumn<int>("maxProbes");
@@ -443,7 +506,7 @@ void TestBandwidthEstimator::probing_data()
     // Without the rule the target would be about 950.
     QTest::newRow("a held limit far over the target: the queued probe raises it to 85 % of the limit")
         << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0 << 0.0;
-    QTest::newRow("a queued probe's packets arriving late: no cut")
+    QTest::newRow("a queued probe, its first packets on time and the rest overtaken: no raise, no cut")
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200 << 0.0 << 0.0;
     QTest::newRow("a probe that loses packets raises nothing")
         << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0 << 0.0;
@@ -518,6 +581,12 @@ void TestBandwidthEstimator::probing()
         if (late == 2)
             report.receivedKbps = pathKbps;
         late = sent > pathKbps ? 1 : late == 1 ? 2 : 0;
+        if (probeKbps > 0) {
+            report.probeDone = true;
+            report.probeSentKbps = probeKbps;
+            report.probeReceivedKbps = probeKbps > pathKbps && queuedSeen == 1.0 ? pathKbps : probeKbps;
+            report.probeLossFraction = std::max(probeLoss, probeKbps > pathKbps ? 1.0 - queuedSeen : 0.0);
+        }
         report.windowSentKbps = sent;
         report.queueMs = probeKbps > 0 ? probeStandingMs : standingMs;
         report.lossFraction = probeKbps > 0 ? probeLoss : 0.0;
