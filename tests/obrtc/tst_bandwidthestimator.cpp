@@ -419,14 +419,18 @@ void TestBandwidthEstimator::probeMeasure_data()
     QTest::addColumn<double>("arriveEveryMs"); // the probe's packets, in order
     QTest::addColumn<int>("missing"); // of its last packets, reported missing in the first message
     QTest::addColumn<bool>("reportedAfter"); // a packet sent after it is in the first message
+    QTest::addColumn<bool>("lateFirst"); // the missing ones arrive (at 120 ms) before that
     QTest::addColumn<int>("receivedKbps");
     QTest::addColumn<double>("lossFraction");
 
-    QTest::newRow("arrived as sent") << 2.0 << 0 << true << 4000 << 0.0;
-    QTest::newRow("spread out by a queue: the path's rate") << 4.0 << 0 << true << 2000 << 0.0;
-    QTest::newRow("packets overtaken: lost when the probe is measured") << 2.0 << 10 << true << 4000 << 0.5;
-    QTest::newRow("nothing sent after it reported yet: measured at the next message") << 2.0 << 0 << false << 4000
-                                                                                        << 0.0;
+    QTest::newRow("arrived as sent") << 2.0 << 0 << true << false << 4000 << 0.0;
+    QTest::newRow("spread out by a queue: the path's rate") << 4.0 << 0 << true << false << 2000 << 0.0;
+    QTest::newRow("packets overtaken: lost when the probe is measured") << 2.0 << 10 << true << false << 4000 << 0.5;
+    // 19 packets' bytes over 120 ms.
+    QTest::newRow("packets overtaken, arriving before one sent after it: all arrived, late")
+        << 2.0 << 10 << true << true << 1266 << 0.0;
+    QTest::newRow("nothing sent after it reported yet: measured at the next message")
+        << 2.0 << 0 << false << false << 4000 << 0.0;
 }
 
 void TestBandwidthEstimator::probeMeasure()
@@ -434,6 +438,7 @@ void TestBandwidthEstimator::probeMeasure()
     QFETCH(double, arriveEveryMs);
     QFETCH(int, missing);
     QFETCH(bool, reportedAfter);
+    QFETCH(bool, lateFirst);
     QFETCH(int, receivedKbps);
     QFETCH(double, lossFraction);
 
@@ -450,6 +455,12 @@ void TestBandwidthEstimator::probeMeasure()
         meter.add(quint16(10 + i), probeFrom + i * 2 * ms,
                   lost ? -1 : remoteClock + probeFrom + qint64(i * arriveEveryMs * ms), 1000);
     }
+    const auto arriveLate = [&] {
+        for (int i = 20 - missing; i < 20; ++i)
+            meter.add(quint16(10 + i), probeFrom + i * 2 * ms, remoteClock + probeFrom + 120 * ms, 1000);
+    };
+    if (lateFirst)
+        arriveLate();
     const auto after = [&] { meter.add(30, probeFrom + 60 * ms, remoteClock + probeFrom + 100 * ms, 1000); };
     if (reportedAfter)
         after();
@@ -465,15 +476,15 @@ void TestBandwidthEstimator::probeMeasure()
     QVERIFY2(std::abs(measure.probeReceivedKbps - receivedKbps) <= 2, qPrintable(QString::number(measure.probeReceivedKbps)));
     QCOMPARE(measure.probeLossFraction, lossFraction);
     // The overtaken packets arriving late change nothing of the probe's measure, now taken.
-    for (int i = 20 - missing; i < 20; ++i)
-        meter.add(quint16(10 + i), probeFrom + i * 2 * ms, remoteClock + probeFrom + 120 * ms, 1000);
+    if (!lateFirst)
+        arriveLate();
     QVERIFY(!meter.take().probeDone);
 }
 
 // A simulated path behind the estimator: the encoder sends a share of the target, a probe the
 // estimator starts fills the next feedback window at its rate and is measured there, the path
 // carries up to its limit (more builds a queue: 40 ms a window, and the probe's packets arrive
-// spread out to the limit's rate) and loses the given share of a probe's packets. A probe over
+// spread out to the limit's rate); the receiver may report loss at a probe's look. A probe over
 // the limit may instead have only its first packets seen arriving, at its own rate, before
 // packets sent after it that took a faster way (the rest reported missing at its look and the
 // next, and arriving late at the look after). Looks every 100 ms, starting a second after a cut
@@ -484,7 +495,7 @@ void TestBandwidthEstimator::probing_data()
     QTest::addColumn<int>("cutFrom");
     QTest::addColumn<int>("pathKbps");
     QTest::addColumn<double>("encoderShare"); // of the target, what the encoder sends
-    QTest::addColumn<double>("probeLoss");
+    QTest::addColumn<double>("probeLoss"); // what the receiver reports lost at a probe's look
     QTest::addColumn<double>("queuedSeen"); // of a probe over the limit, the share seen arriving in order
     QTest::addColumn<int>("forMs");
     QTest::addColumn<int>("minProbes");
@@ -508,7 +519,8 @@ void TestBandwidthEstimator::probing_data()
         << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0 << 0.0;
     QTest::newRow("a queued probe, its first packets on time and the rest overtaken: no raise, no cut")
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200 << 0.0 << 0.0;
-    QTest::newRow("a probe that loses packets raises nothing")
+    // The probe's own packets all arrived: too few to show random loss.
+    QTest::newRow("a probe while the receiver reports loss raises nothing")
         << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0 << 0.0;
     // (Once the faster growth runs ahead of any encoder, it may be probed too.)
     QTest::newRow("an encoder that fills the target: no probe")
@@ -585,7 +597,7 @@ void TestBandwidthEstimator::probing()
             report.probeDone = true;
             report.probeSentKbps = probeKbps;
             report.probeReceivedKbps = probeKbps > pathKbps && queuedSeen == 1.0 ? pathKbps : probeKbps;
-            report.probeLossFraction = std::max(probeLoss, probeKbps > pathKbps ? 1.0 - queuedSeen : 0.0);
+            report.probeLossFraction = probeKbps > pathKbps ? 1.0 - queuedSeen : 0.0;
         }
         report.windowSentKbps = sent;
         report.queueMs = probeKbps > 0 ? probeStandingMs : standingMs;
