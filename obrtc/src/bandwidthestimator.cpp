@@ -253,6 +253,8 @@ bool BandwidthEstimator::update(const Report &report)
         m_roundTripMs = report.roundTripMs;
     if (report.hasDelay)
         m_queueMs = report.queueMs;
+    if (report.feedbackLossFraction >= LowLoss || report.lossFraction >= LowLoss)
+        m_lastLossMs = now;
     const int before = targetKbps();
     bool decreased = false;
 
@@ -400,7 +402,8 @@ BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
     const int target = targetKbps();
     const int kbps = std::min(m_cap, int(std::lround(ProbeFactor * target)));
     if (m_probeStartMs >= 0 || nowMs < m_nextProbeMs || m_calmMs < CalmMs || m_sentAverage < 0
-        || m_sentAverage >= ProbeWhenSentUnder * target || m_queueMs >= ProbeQueueMs || kbps < ProbeMinFactor * target)
+        || m_sentAverage >= ProbeWhenSentUnder * target || m_queueMs >= ProbeQueueMs
+        || (m_lastLossMs >= 0 && nowMs - m_lastLossMs < CalmMs) || kbps < ProbeMinFactor * target)
         return probe;
     m_probeStartMs = nowMs;
     m_probeQuietUntilMs = nowMs + qint64(m_roundTripMs) + ProbeResultWithinMs;

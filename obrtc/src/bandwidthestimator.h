@@ -128,6 +128,9 @@ public:
         double roundTripMs = -1;
         // What we sent over the feedback window.
         int sentKbps = -1;
+        // The share of the packets the transport-wide feedback since the last report showed
+        // lost (negative: not known); whatever the receiver reports.
+        double feedbackLossFraction = -1;
         // The result of a probe, once all its packets were reported (see ArrivalMeter).
         bool probeDone = false;
         int probeSentKbps = -1;
@@ -170,7 +173,8 @@ public:
     // Probing: an encoder that sends well under the target shows nothing of whether the path
     // carries more, so a calm path whose target is under the cap is tried now and then with a
     // short burst of padding, the whole connection sending at twice the target (never above the
-    // cap) for ProbeDurationMs, while no queue stands on the path (ProbeQueueMs). A probe whose
+    // cap) for ProbeDurationMs, while no queue stands on the path (ProbeQueueMs) and the feedback
+    // has shown no loss for a second (a lossy path fails every probe). A probe whose
     // packets all arrived as fast as they were sent, with no queue standing and no loss, raises
     // the rate at once to what arrived; one whose packets all arrived, but spread out by a
     // queue, raises it no further than 85 % of what arrived (a cut's share: the path's rate);
@@ -235,6 +239,7 @@ private:
     qint64 m_nextProbeMs = 0;
     qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
     double m_queueMs = -1; // the standing queue the last feedback showed
+    qint64 m_lastLossMs = -1; // when the feedback last showed loss
 public:
     static constexpr double MaxEncoderShare = 0.9;
     static constexpr double MinEncoderShare = 0.4;

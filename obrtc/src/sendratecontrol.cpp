@@ -444,6 +444,7 @@ void SendRateControl::look()
     report.receivedKbps = feedback.receivedKbps;
     report.windowSentKbps = feedback.sentKbps;
     const double twccLoss = feedback.lossFraction;
+    report.feedbackLossFraction = twccLoss;
     report.roundTripMs = reports.roundTripMs;
     // Loss as the receiver counted it over its report interval (a block already counted says
     // nothing new). The transport-wide feedback's loss stands in only for a receiver that sends

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void probeMeasure();
     void probing_data();
     void probing();
+    void noProbeOnALossyPath();
 };
 
 void TestBandwidthEstimator::feedback_data()
@@ -616,4 +617,43 @@ void TestBandwidthEstimator::probing()
     QVERIFY2(probes >= minProbes && probes <= maxProbes, qPrintable(QStringLiteral("%1 probes").arg(probes)));
     QVERIFY2(estimator.targetKbps() >= minTarget && estimator.targetKbps() <= maxTarget,
              qPrintable(QStringLiteral("target %1").arg(estimator.targetKbps())));
+}
+
+// A path losing a tenth of the packets at random fails every probe: none while the feedback shows
+// loss, whatever the receiver's reports (which come a second apart) say; one a second after it
+// stops.
+void TestBandwidthEstimator::noProbeOnALossyPath()
+{
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    BandwidthEstimator::Report cut;
+    cut.hasDelay = true;
+    cut.queueGrowthMs = 40;
+    cut.receivedKbps = 2000;
+    for (int i = 0; i < 2; ++i) {
+        cut.nowMs = now += 100;
+        estimator.update(cut);
+    }
+    QCOMPARE(estimator.targetKbps(), 1700);
+    int probes = 0;
+    auto feed = [&](int looks, double feedbackLoss) {
+        for (int i = 0; i < looks; ++i) {
+            BandwidthEstimator::Report report;
+            report.nowMs = now += 100;
+            report.hasDelay = true;
+            report.queueGrowthMs = 0;
+            report.receivedKbps = report.windowSentKbps = report.sentKbps = 1000;
+            // One look in three without a loss (a few packets each).
+            report.feedbackLossFraction = i % 3 == 0 ? 0.0 : feedbackLoss;
+            estimator.update(report);
+            if (estimator.startProbe(now).kbps > 0)
+                ++probes;
+        }
+    };
+    feed(50, 0.1);
+    QCOMPARE(probes, 0);
+    feed(9, 0.0);
+    QCOMPARE(probes, 0);
+    feed(3, 0.0);
+    QCOMPARE(probes, 1);
 }
