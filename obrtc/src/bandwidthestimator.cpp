@@ -332,7 +332,8 @@ bool BandwidthEstimator::update(const Report &report)
         const bool expired = now - m_probeStartMs > qint64(m_roundTripMs) + ProbeResultWithinMs;
         if (decreased || expired) {
             m_probeStartMs = -1;
-            m_nextProbeMs = now + ProbeRetryMs;
+            m_nextProbeMs = now + m_probeRetryMs;
+            m_probeRetryMs = std::min(MaxProbeRetryMs, 2 * m_probeRetryMs);
         } else if (report.probeDone) {
             const double sent = report.probeSentKbps;
             const double arrived = std::min(double(report.probeReceivedKbps), sent);
@@ -346,13 +347,15 @@ bool BandwidthEstimator::update(const Report &report)
                 m_delayBased = std::max(m_delayBased, found);
                 m_lossBased = std::max(m_lossBased, found);
                 m_nextProbeMs = now;
+                m_probeRetryMs = ProbeRetryMs;
                 m_probeQuietUntilMs = now;
             } else {
                 // Spread out by a queue: its packets left the queue at the path's rate. A rate
                 // under it goes to where a cut would put it; the queue drains meanwhile.
                 if (whole)
                     m_delayBased = std::max(m_delayBased, std::min(double(m_cap), DelayBackOff * arrived));
-                m_nextProbeMs = now + ProbeRetryMs;
+                m_nextProbeMs = now + m_probeRetryMs;
+                m_probeRetryMs = std::min(MaxProbeRetryMs, 2 * m_probeRetryMs);
                 m_probeQuietUntilMs = now + ProbeDrainMs;
             }
         }

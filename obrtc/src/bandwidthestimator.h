@@ -174,13 +174,14 @@ public:
     // carries more, so a calm path whose target is under the cap is tried now and then with a
     // short burst of padding, the whole connection sending at twice the target (never above the
     // cap) for ProbeDurationMs, while no queue stands on the path (ProbeQueueMs) and the feedback
-    // has shown no loss for a second (a lossy path fails every probe). A probe whose
-    // packets all arrived as fast as they were sent, with no queue standing and no loss, raises
-    // the rate at once to what arrived; one whose packets all arrived, but spread out by a
-    // queue, raises it no further than 85 % of what arrived (a cut's share: the path's rate);
-    // any other raises nothing, and the next waits ProbeRetryMs. The packets of a probe that
-    // queued arrive late, after packets sent later that took a faster way: a shortfall is not
-    // counted as overuse until they can have come.
+    // has shown no loss for a second (a lossy path fails every probe). A probe whose packets all
+    // arrived as fast as they were sent, with no queue standing and no loss, raises the rate at
+    // once to what arrived; one whose packets all arrived, but spread out by a queue, raises it
+    // no further than 85 % of what arrived (a cut's share: the path's rate); any other raises
+    // nothing, and the next waits ProbeRetryMs, twice as long after each further one that fails
+    // (up to MaxProbeRetryMs: a held limit is not tried every few seconds). The packets of a
+    // probe that queued arrive late, after packets sent later that took a faster way: a
+    // shortfall is not counted as overuse until they can have come.
     struct Probe
     {
         int kbps = 0; // 0: none
@@ -190,10 +191,11 @@ public:
     // are read for its result.
     Probe startProbe(qint64 nowMs);
     bool probing() const { return m_probeStartMs >= 0; }
-    static constexpr int ProbeDurationMs = 100;
+    static constexpr int ProbeDurationMs = 50;
     static constexpr double ProbeQueueMs = 20.0;
     static constexpr double ProbeFactor = 2.0;
     static constexpr qint64 ProbeRetryMs = 3000;
+    static constexpr qint64 MaxProbeRetryMs = 12000;
 
     // The picture's scale (1 = the full size) that fits the target: a step down when the
     // target leaves fewer than half the bits per pixel the cap gives the full size, a step up
@@ -237,6 +239,7 @@ private:
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
     qint64 m_probeStartMs = -1; // the probe whose result is awaited
     qint64 m_nextProbeMs = 0;
+    qint64 m_probeRetryMs = ProbeRetryMs;
     qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
     double m_queueMs = -1; // the standing queue the last feedback showed
     qint64 m_lastLossMs = -1; // when the feedback last showed loss

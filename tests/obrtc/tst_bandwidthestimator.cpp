@@ -515,6 +515,9 @@ void TestBandwidthEstimator::probing_data()
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0 << 0.0;
     QTest::newRow("a held limit, probed again after 3 s")
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800 << 0.0 << 0.0;
+    // Probes at 1.2, 4.3 and 10.4 s (every 3 s: 4).
+    QTest::newRow("a held limit: each failed probe doubles the wait")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 12000 << 3 << 3 << 1700 << 8000 << 0.0 << 0.0;
     // Without the rule the target would be about 950.
     QTest::newRow("a held limit far over the target: the queued probe raises it to 85 % of the limit")
         << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0 << 0.0;
