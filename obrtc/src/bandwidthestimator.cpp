@@ -38,6 +38,19 @@ const qint64 MinDecreaseIntervalMs = 300;
 const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
+// A probe is sent only while the encoder sends under this share of the target (otherwise the
+// media itself shows what the path carries), and its result is looked for within this long after
+// it (a feedback turn-around on top).
+const double ProbeWhenSentUnder = 0.8;
+const qint64 ProbeResultWithinMs = 1000;
+// A probe got through when its packets arrived at least at this share of the rate they were sent
+// at, and the rate then goes to what arrived (no more than was sent: arrivals bunched by the
+// receiver read high).
+const double ProbeArrivedShare = 0.9;
+// A probe of under this many times the target is not worth sending.
+const double ProbeMinFactor = 1.3;
+// The queue a probe left (at most its duration's worth at twice the path's rate) drains within this.
+const qint64 ProbeDrainMs = 1000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
 const qint64 MaxStepMs = 1000;
@@ -53,6 +66,27 @@ void ArrivalMeter::add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes)
     if (arrivedNs < 0 && late)
         return; // reported missing again: still waiting
     // A late packet counts with the arrivals (it was counted as sent when first reported).
+    const bool probe = sentNs >= m_probeFromNs && sentNs <= m_probeUntilNs && !m_probeDone;
+    if (sentNs > m_probeUntilNs && m_probeUntilNs >= 0 && m_probe.packets > 0)
+        m_probeDone = true;
+    if (probe && !late) {
+        ++m_probe.packets;
+        m_probe.sentBytes += bytes;
+        if (m_probe.firstSentNs < 0 || sentNs < m_probe.firstSentNs) {
+            m_probe.firstSentNs = sentNs;
+            m_probe.firstSentBytes = bytes;
+        }
+        m_probe.lastSentNs = std::max(m_probe.lastSentNs, sentNs);
+    }
+    if (probe && arrivedNs >= 0) {
+        ++m_probe.received;
+        m_probe.receivedBytes += bytes;
+        if (m_probe.firstArrivedNs < 0 || arrivedNs < m_probe.firstArrivedNs) {
+            m_probe.firstArrivedNs = arrivedNs;
+            m_probe.firstArrivedBytes = bytes;
+        }
+        m_probe.lastArrivedNs = std::max(m_probe.lastArrivedNs, arrivedNs);
+    }
     if (late) {
         m_missing.erase(missing);
     } else {
@@ -113,8 +147,28 @@ ArrivalMeter::Measure ArrivalMeter::take()
             measure.hasDelay = true;
             measure.queueGrowthMs = meanDelayMs - m_lastMeanDelayMs;
         }
+        while (!m_lowest.empty() && m_lowest.back().second >= meanDelayMs)
+            m_lowest.pop_back();
+        m_lowest.emplace_back(m_takes, meanDelayMs);
+        while (m_lowest.front().first <= m_takes - BaseTakes)
+            m_lowest.pop_front();
+        measure.queueMs = meanDelayMs - m_lowest.front().second;
         m_lastMeanDelayMs = meanDelayMs;
         m_hasLastDelay = true;
+    }
+    if (m_probeDone) {
+        const Span &probe = m_probe;
+        measure.probeDone = true;
+        measure.probeLossFraction = 1.0 - double(probe.received) / double(probe.packets);
+        const qint64 sentSpan = probe.lastSentNs - probe.firstSentNs;
+        const qint64 arrivedSpan = probe.lastArrivedNs - probe.firstArrivedNs;
+        if (probe.packets >= MinPackets && sentSpan > 0)
+            measure.probeSentKbps = rate(probe.sentBytes - probe.firstSentBytes, sentSpan);
+        if (probe.received >= MinPackets && arrivedSpan > 0)
+            measure.probeReceivedKbps = rate(probe.receivedBytes - probe.firstArrivedBytes, arrivedSpan);
+        m_probe = Span();
+        m_probeFromNs = m_probeUntilNs = -1;
+        m_probeDone = false;
     }
     m_packets = m_lost = m_received = 0;
     m_firstSentNs = m_lastSentNs = m_firstArrivedNs = m_lastArrivedNs = -1;
@@ -122,6 +176,14 @@ ArrivalMeter::Measure ArrivalMeter::take()
     m_delaySumMs = 0;
     ++m_takes;
     return measure;
+}
+
+void ArrivalMeter::watchProbe(qint64 fromNs, qint64 untilNs)
+{
+    m_probeFromNs = fromNs;
+    m_probeUntilNs = untilNs;
+    m_probe = Span();
+    m_probeDone = false;
 }
 
 BandwidthEstimator::BandwidthEstimator(int capKbps, int floorKbps)
@@ -189,6 +251,10 @@ bool BandwidthEstimator::update(const Report &report)
     m_calmMs += elapsed;
     if (report.roundTripMs > 0)
         m_roundTripMs = report.roundTripMs;
+    if (report.hasDelay)
+        m_queueMs = report.queueMs;
+    if (report.feedbackLossFraction >= LowLoss || report.lossFraction >= LowLoss)
+        m_lastLossMs = now;
     const int before = targetKbps();
     bool decreased = false;
 
@@ -205,9 +271,13 @@ bool BandwidthEstimator::update(const Report &report)
         // not dropped. A queue that drops most of what comes holds its delay and shows all the
         // same.
         const bool overtaken = report.queueGrowthMs < -threshold / 2;
-        if (report.queueGrowthMs > threshold || (shortfall && !overtaken)) {
+        // Nor while a probe's packets may still be queued: the packets sent after them that
+        // took a faster way make them look missing (a probe that queued is answered below).
+        const bool probeQueued = now < m_probeQuietUntilMs;
+        const bool counted = shortfall && !overtaken && !probeQueued;
+        if (report.queueGrowthMs > threshold || counted) {
             ++m_overuseCount;
-            const bool severe = shortfall && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
+            const bool severe = counted && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
             m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
@@ -257,6 +327,40 @@ bool BandwidthEstimator::update(const Report &report)
     } else {
         m_lossBased = grown(m_lossBased);
     }
+    // A probe's result: the path carries what arrived of it when its packets did not queue.
+    if (m_probeStartMs >= 0) {
+        const bool expired = now - m_probeStartMs > qint64(m_roundTripMs) + ProbeResultWithinMs;
+        if (decreased || expired) {
+            m_probeStartMs = -1;
+            m_nextProbeMs = now + m_probeRetryMs;
+            m_probeRetryMs = std::min(MaxProbeRetryMs, 2 * m_probeRetryMs);
+        } else if (report.probeDone) {
+            const double sent = report.probeSentKbps;
+            const double arrived = std::min(double(report.probeReceivedKbps), sent);
+            // All of it arrived (a queue that drops, or holds packets that others overtake,
+            // shows as loss), with no more loss reported and no queue standing before it.
+            const bool whole = report.probeLossFraction == 0.0 && report.lossFraction < LowLoss
+                && report.queueMs < ProbeQueueMs && sent > 0 && arrived > 0;
+            m_probeStartMs = -1;
+            if (whole && arrived >= ProbeArrivedShare * sent) {
+                const double found = std::min(double(m_cap), arrived);
+                m_delayBased = std::max(m_delayBased, found);
+                m_lossBased = std::max(m_lossBased, found);
+                m_nextProbeMs = now;
+                m_probeRetryMs = ProbeRetryMs;
+                m_probeQuietUntilMs = now;
+            } else {
+                // Spread out by a queue: its packets left the queue at the path's rate. A rate
+                // under it goes to where a cut would put it; the queue drains meanwhile.
+                if (whole)
+                    m_delayBased = std::max(m_delayBased, std::min(double(m_cap), DelayBackOff * arrived));
+                m_nextProbeMs = now + m_probeRetryMs;
+                m_probeRetryMs = std::min(MaxProbeRetryMs, 2 * m_probeRetryMs);
+                m_probeQuietUntilMs = now + ProbeDrainMs;
+            }
+        }
+    }
+
     // Any sign of congestion ends the calm.
     const bool growing = report.hasDelay && report.queueGrowthMs > overuseThresholdMs() / 2;
     if (decreased || growing || shortfall || m_usage != Usage::Normal
@@ -293,6 +397,22 @@ bool BandwidthEstimator::update(const Report &report)
         return true;
     }
     return false;
+}
+
+BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
+{
+    Probe probe;
+    const int target = targetKbps();
+    const int kbps = std::min(m_cap, int(std::lround(ProbeFactor * target)));
+    if (m_probeStartMs >= 0 || nowMs < m_nextProbeMs || m_calmMs < CalmMs || m_sentAverage < 0
+        || m_sentAverage >= ProbeWhenSentUnder * target || m_queueMs >= ProbeQueueMs
+        || (m_lastLossMs >= 0 && nowMs - m_lastLossMs < CalmMs) || kbps < ProbeMinFactor * target)
+        return probe;
+    m_probeStartMs = nowMs;
+    m_probeQuietUntilMs = nowMs + qint64(m_roundTripMs) + ProbeResultWithinMs;
+    probe.kbps = kbps;
+    probe.durationMs = ProbeDurationMs;
+    return probe;
 }
 
 void BandwidthEstimator::updateScale()

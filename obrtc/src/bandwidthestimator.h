@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QtGlobal>
 
+#include <deque>
+#include <utility>
+
 namespace obrtc {
 
 // What one or more transport-wide feedback messages say about the packets they cover, measured
@@ -23,7 +26,21 @@ public:
         double queueGrowthMs = 0;
         int receivedKbps = -1;
         int sentKbps = -1;
+        // The mean delay of these packets above the lowest mean of the last BaseTakes takes
+        // (the path with its queue empty): the queue standing on the path. Negative: not known.
+        double queueMs = -1;
+        // A probe (see watchProbe) whose packets have all been reported: what was sent over its
+        // time, what arrived of it (timed over its arrivals) and the share of its packets that
+        // had not arrived when a packet sent after it was reported.
+        bool probeDone = false;
+        int probeSentKbps = -1;
+        int probeReceivedKbps = -1;
+        double probeLossFraction = -1;
     };
+
+    // The packets sent from fromNs to untilNs (on the clock of the send times) are a probe's:
+    // they are measured apart as well, once a packet sent after them is reported.
+    void watchProbe(qint64 fromNs, qint64 untilNs);
 
     // A packet the feedback reported: its transport-wide number, its send time, its arrival
     // time on the receiver's clock (negative: not arrived) and its size. A packet reported
@@ -38,6 +55,7 @@ public:
     // a rate).
     static constexpr qint64 MinSpanNs = 20'000'000;
     static constexpr int MinPackets = 4;
+    static constexpr int BaseTakes = 150;
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.
@@ -52,6 +70,20 @@ private:
     double m_delaySumMs = 0;
     double m_lastMeanDelayMs = 0;
     bool m_hasLastDelay = false;
+    // The candidates for the lowest mean delay of the last BaseTakes takes: (take, mean), the
+    // means rising.
+    std::deque<std::pair<int, double>> m_lowest;
+    // The probe watched, and what its packets say so far.
+    struct Span
+    {
+        int packets = 0, received = 0;
+        qint64 sentBytes = 0, receivedBytes = 0;
+        qint64 firstSentNs = -1, lastSentNs = -1, firstSentBytes = 0;
+        qint64 firstArrivedNs = -1, lastArrivedNs = -1, firstArrivedBytes = 0;
+    };
+    qint64 m_probeFromNs = -1, m_probeUntilNs = -1;
+    Span m_probe;
+    bool m_probeDone = false;
 };
 
 // The send rate of a connection, from what the receiver reports about the packets it got.
@@ -96,6 +128,16 @@ public:
         double roundTripMs = -1;
         // What we sent over the feedback window.
         int sentKbps = -1;
+        // The share of the packets the transport-wide feedback since the last report showed
+        // lost (negative: not known); whatever the receiver reports.
+        double feedbackLossFraction = -1;
+        // The result of a probe, once all its packets were reported (see ArrivalMeter).
+        bool probeDone = false;
+        int probeSentKbps = -1;
+        int probeReceivedKbps = -1;
+        double probeLossFraction = -1;
+        // The queue standing on the path, in ms (see ArrivalMeter); negative: not known.
+        double queueMs = -1;
     };
 
     enum class Usage { Normal, Over, Under };
@@ -125,6 +167,35 @@ public:
     int lossBasedKbps() const { return int(m_lossBased); }
     Usage usage() const { return m_usage; }
     double overuseThresholdMs() const;
+    // The sent rate as the reports gave it, averaged over about a second (negative: not known).
+    int sentAverageKbps() const { return int(m_sentAverage); }
+
+    // Probing: an encoder that sends well under the target shows nothing of whether the path
+    // carries more, so a calm path whose target is under the cap is tried now and then with a
+    // short burst of padding, the whole connection sending at twice the target (never above the
+    // cap) for ProbeDurationMs, while no queue stands on the path (ProbeQueueMs) and the feedback
+    // has shown no loss for a second (a lossy path fails every probe). A probe whose packets all
+    // arrived as fast as they were sent, with no queue standing and no loss, raises the rate at
+    // once to what arrived; one whose packets all arrived, but spread out by a queue, raises it
+    // no further than 85 % of what arrived (a cut's share: the path's rate); any other raises
+    // nothing, and the next waits ProbeRetryMs, twice as long after each further one that fails
+    // (up to MaxProbeRetryMs: a held limit is not tried every few seconds). The packets of a
+    // probe that queued arrive late, after packets sent later that took a faster way: a
+    // shortfall is not counted as overuse until they can have come.
+    struct Probe
+    {
+        int kbps = 0; // 0: none
+        int durationMs = 0;
+    };
+    // The probe to send now, if one is due; it then counts as sent, and the reports that follow
+    // are read for its result.
+    Probe startProbe(qint64 nowMs);
+    bool probing() const { return m_probeStartMs >= 0; }
+    static constexpr int ProbeDurationMs = 50;
+    static constexpr double ProbeQueueMs = 20.0;
+    static constexpr double ProbeFactor = 2.0;
+    static constexpr qint64 ProbeRetryMs = 3000;
+    static constexpr qint64 MaxProbeRetryMs = 12000;
 
     // The picture's scale (1 = the full size) that fits the target: a step down when the
     // target leaves fewer than half the bits per pixel the cap gives the full size, a step up
@@ -166,6 +237,12 @@ private:
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
+    qint64 m_probeStartMs = -1; // the probe whose result is awaited
+    qint64 m_nextProbeMs = 0;
+    qint64 m_probeRetryMs = ProbeRetryMs;
+    qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
+    double m_queueMs = -1; // the standing queue the last feedback showed
+    qint64 m_lastLossMs = -1; // when the feedback last showed loss
 public:
     static constexpr double MaxEncoderShare = 0.9;
     static constexpr double MinEncoderShare = 0.4;

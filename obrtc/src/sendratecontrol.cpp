@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 #include <cmath>
@@ -34,6 +35,30 @@ struct RetransmissionBudget
     QSet<guint> payloadTypes;
     double tokensBytes = 0;
     qint64 lastNs = -1;
+
+    // Probing the path: retransmissions of recent packets asked for as padding. They pass
+    // outside the budget and the pacer (they are meant to go over the target), paced at the
+    // probe's own rate, and their payload is counted apart from what the encoder sends.
+    // The retransmission element's output, to ask it for retransmissions.
+    GWeakRef source;
+    std::mutex probeMutex;
+    // The original sequence numbers asked for as padding and not yet gone out, with how many times.
+    QHash<quint16, int> padding;
+    double paddingBytesPerNs = 0;
+    qint64 paddingNextNs = 0;
+    // The media packets that entered lately: (ssrc, sequence number, size, when).
+    struct Recent
+    {
+        guint ssrc;
+        quint16 seq;
+        int bytes;
+        qint64 atNs;
+    };
+    std::deque<Recent> recent;
+    std::atomic<quint64> paddingPayloadBytes{0};
+
+    RetransmissionBudget() { g_weak_ref_init(&source, nullptr); }
+    ~RetransmissionBudget() { g_weak_ref_clear(&source); }
 };
 
 // The transport-wide feedback of one connection, filled on the thread that receives the
@@ -53,6 +78,9 @@ namespace {
 // this share of the target.
 const int RetransmitWithinMs = 500;
 const double RetransmissionShare = 0.25;
+// Padding repeats packets sent within this (well inside what the retransmission element keeps).
+const qint64 PaddingFromWithinNs = 200'000'000;
+const size_t MaxRecentPackets = 128;
 
 const int LookIntervalMs = 200;
 // Feedback comes every 50 to 100 ms; a look takes at least this much of it, so that the two
@@ -123,9 +151,31 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
     if (!buffer || !gst_rtp_buffer_map(buffer, GST_MAP_READ, &rtp))
         return GST_PAD_PROBE_OK;
     const guint payloadType = gst_rtp_buffer_get_payload_type(&rtp);
+    const guint payloadBytes = gst_rtp_buffer_get_payload_len(&rtp);
+    int originalSeq = -1;
+    if (payloadBytes >= 2)
+        originalSeq = GST_READ_UINT16_BE(gst_rtp_buffer_get_payload(&rtp));
     gst_rtp_buffer_unmap(&rtp);
     if (!budget->payloadTypes.contains(payloadType))
         return GST_PAD_PROBE_OK;
+    const double size = double(gst_buffer_get_size(buffer));
+    if (originalSeq >= 0) {
+        std::unique_lock<std::mutex> lock(budget->probeMutex);
+        const auto asked = budget->padding.find(quint16(originalSeq));
+        if (asked != budget->padding.end()) {
+            if (--asked.value() <= 0)
+                budget->padding.erase(asked);
+            // Padding goes at the probe's rate, whatever the budget and the pacer say.
+            const qint64 now = g_get_monotonic_time() * 1000;
+            const qint64 at = std::max(now, budget->paddingNextNs);
+            budget->paddingNextNs = at + qint64(size / std::max(1e-9, budget->paddingBytesPerNs));
+            lock.unlock();
+            if (at > now)
+                g_usleep(gulong((at - now) / 1000));
+            budget->paddingPayloadBytes += payloadBytes;
+            return GST_PAD_PROBE_OK;
+        }
+    }
     const int kbps = budget->kbps.load(std::memory_order_relaxed);
     if (kbps <= 0)
         return GST_PAD_PROBE_OK;
@@ -134,13 +184,30 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
     if (budget->lastNs >= 0)
         budget->tokensBytes = std::min(rate * 0.1, budget->tokensBytes + rate * double(now - budget->lastNs) / 1e9);
     budget->lastNs = now;
-    const double size = double(gst_buffer_get_size(buffer));
     if (budget->tokensBytes < size) {
         return GST_PAD_PROBE_DROP;
     }
     budget->tokensBytes -= size;
     if (budget->pacer)
         budget->pacer->spend(qint64(size));
+    return GST_PAD_PROBE_OK;
+}
+
+// Notes the media packets entering a retransmission element: the ones padding may repeat.
+GstPadProbeReturn noteSent(GstPad *, GstPadProbeInfo *info, gpointer user)
+{
+    auto *budget = static_cast<std::shared_ptr<RetransmissionBudget> *>(user)->get();
+    GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    GstRTPBuffer rtp = GST_RTP_BUFFER_INIT;
+    if (!buffer || !gst_rtp_buffer_map(buffer, GST_MAP_READ, &rtp))
+        return GST_PAD_PROBE_OK;
+    const RetransmissionBudget::Recent packet{gst_rtp_buffer_get_ssrc(&rtp), gst_rtp_buffer_get_seq(&rtp),
+                                              int(gst_buffer_get_size(buffer)), g_get_monotonic_time() * 1000};
+    gst_rtp_buffer_unmap(&rtp);
+    std::lock_guard<std::mutex> lock(budget->probeMutex);
+    budget->recent.push_back(packet);
+    while (budget->recent.size() > MaxRecentPackets)
+        budget->recent.pop_front();
     return GST_PAD_PROBE_OK;
 }
 
@@ -241,9 +308,16 @@ void SendRateControl::limitRetransmissions(GstElement *rtpbin)
         g_object_set(element, "max-size-time", guint(RetransmitWithinMs), nullptr);
         budget->kbps = m_retransmissionKbps;
         budget->pacer = m_pacer;
+        g_weak_ref_set(&budget->source, pad);
+        const auto release = [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); };
         gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, spendBudget, new std::shared_ptr<RetransmissionBudget>(budget),
-                          [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); });
+                          release);
         gst_object_unref(pad);
+        if (GstPad *sink = gst_element_get_static_pad(element, "sink")) {
+            gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BUFFER, noteSent, new std::shared_ptr<RetransmissionBudget>(budget),
+                              release);
+            gst_object_unref(sink);
+        }
         g_object_set_data(G_OBJECT(element), kLimited, GINT_TO_POINTER(1));
         m_budgets.push_back(budget);
         return false;
@@ -358,9 +432,19 @@ void SendRateControl::look()
     }
     report.hasDelay = feedback.hasDelay;
     report.queueGrowthMs = feedback.queueGrowthMs;
+    report.queueMs = feedback.queueMs;
+    report.probeDone = feedback.probeDone;
+    report.probeSentKbps = feedback.probeSentKbps;
+    report.probeReceivedKbps = feedback.probeReceivedKbps;
+    report.probeLossFraction = feedback.probeLossFraction;
+    if (feedback.probeDone)
+        qDebug().nospace() << "[RateControl] probe: sent " << feedback.probeSentKbps << " kbps, received "
+                           << feedback.probeReceivedKbps << " kbps, lost " << feedback.probeLossFraction
+                           << ", standing queue " << feedback.queueMs << " ms";
     report.receivedKbps = feedback.receivedKbps;
     report.windowSentKbps = feedback.sentKbps;
     const double twccLoss = feedback.lossFraction;
+    report.feedbackLossFraction = twccLoss;
     report.roundTripMs = reports.roundTripMs;
     // Loss as the receiver counted it over its report interval (a block already counted says
     // nothing new). The transport-wide feedback's loss stands in only for a receiver that sends
@@ -372,6 +456,11 @@ void SendRateControl::look()
         report.lossFraction = twccLoss;
     }
     m_lastReportKey = reports.key;
+    // The padding of probes is not the encoder's.
+    quint64 padding = 0;
+    for (const auto &budget : m_budgets)
+        padding += budget->paddingPayloadBytes.load();
+    reports.octetsSent -= std::min(reports.octetsSent, padding);
     // What we sent since the count last moved: a busy encoder skipping frames sends in lumps,
     // a whole picture at once after a gap, which a look-by-look count would take for a rate
     // many times the real one.
@@ -394,7 +483,7 @@ void SendRateControl::look()
         qDebug().nospace() << "[RateControl] target " << m_estimator->targetKbps() << " kbps of "
                            << m_estimator->capKbps() << " (delay-based " << m_estimator->delayBasedKbps()
                            << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
-                           << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs
+                           << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs << " ms, standing " << report.queueMs
                            << " ms, received " << report.receivedKbps << " of " << report.windowSentKbps
                            << " kbps, sent " << report.sentKbps << " kbps), threshold "
                            << m_estimator->overuseThresholdMs() << " ms, encoder " << m_estimator->encoderKbps()
@@ -405,6 +494,73 @@ void SendRateControl::look()
         budget->kbps = m_retransmissionKbps;
     m_pacer->setRateKbps(m_estimator->targetKbps());
     m_apply(m_estimator->encoderKbps(), m_estimator->scale());
+
+    const BandwidthEstimator::Probe probe = m_estimator->startProbe(report.nowMs);
+    if (probe.kbps > 0)
+        sendProbe(probe);
+}
+
+void SendRateControl::sendProbe(const BandwidthEstimator::Probe &probe)
+{
+    // The encoder goes on sending its share; padding makes up the rest of the probe's rate.
+    const int mediaKbps = std::max(0, m_estimator->sentAverageKbps());
+    const double bytes = double(probe.kbps - mediaKbps) * 1000.0 / 8.0 * probe.durationMs / 1000.0;
+    if (bytes <= 0)
+        return;
+    // The video's retransmission element: the one that saw the most bytes lately.
+    const qint64 now = g_get_monotonic_time() * 1000;
+    std::shared_ptr<RetransmissionBudget> chosen;
+    std::vector<RetransmissionBudget::Recent> packets;
+    qint64 chosenBytes = 0;
+    for (const auto &budget : m_budgets) {
+        std::lock_guard<std::mutex> lock(budget->probeMutex);
+        std::vector<RetransmissionBudget::Recent> fresh;
+        qint64 total = 0;
+        for (auto it = budget->recent.rbegin(); it != budget->recent.rend() && now - it->atNs <= PaddingFromWithinNs; ++it) {
+            fresh.push_back(*it);
+            total += it->bytes;
+        }
+        if (total > chosenBytes) {
+            chosen = budget;
+            chosenBytes = total;
+            packets = std::move(fresh);
+        }
+    }
+    if (!chosen)
+        return;
+    GstPad *source = static_cast<GstPad *>(g_weak_ref_get(&chosen->source));
+    if (!source)
+        return;
+    // The newest packets first, again from the newest when there are too few.
+    std::vector<const RetransmissionBudget::Recent *> asked;
+    double askedBytes = 0;
+    for (size_t i = 0; askedBytes < bytes; i = (i + 1) % packets.size()) {
+        asked.push_back(&packets[i]);
+        askedBytes += packets[i].bytes;
+    }
+    {
+        // The feedback's send times are on the monotonic clock too.
+        std::lock_guard<std::mutex> lock(m_feedback->mutex);
+        m_feedback->meter.watchProbe(now, now + qint64(probe.durationMs) * 1'000'000);
+    }
+    {
+        std::lock_guard<std::mutex> lock(chosen->probeMutex);
+        chosen->paddingBytesPerNs = askedBytes / (double(probe.durationMs) * 1e6);
+        chosen->paddingNextNs = now;
+        // What the last probe asked for and did not get (gone from the element's history) is
+        // not padding any more.
+        chosen->padding.clear();
+        for (const auto *packet : asked)
+            ++chosen->padding[packet->seq];
+    }
+    qDebug().nospace() << "[RateControl] probe at " << probe.kbps << " kbps for " << probe.durationMs << " ms: "
+                       << asked.size() << " packets of padding";
+    for (const auto *packet : asked) {
+        GstStructure *request = gst_structure_new("GstRTPRetransmissionRequest", "seqnum", G_TYPE_UINT, guint(packet->seq),
+                                                  "ssrc", G_TYPE_UINT, packet->ssrc, nullptr);
+        gst_pad_send_event(source, gst_event_new_custom(GST_EVENT_CUSTOM_UPSTREAM, request));
+    }
+    gst_object_unref(source);
 }
 
 } // namespace obrtc

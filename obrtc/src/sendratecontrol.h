@@ -58,6 +58,9 @@ private:
     GstElement *rtpBin() const;
     // Bounds the retransmissions of the connection's retransmission elements (once each).
     void limitRetransmissions(GstElement *rtpbin);
+    // Sends a probe's padding: retransmissions of the video's latest packets, asked for from
+    // its retransmission element.
+    void sendProbe(const BandwidthEstimator::Probe &probe);
 
     Apply m_apply;
     std::unique_ptr<BandwidthEstimator> m_estimator;

@@ -3,8 +3,9 @@
 // half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
 // three quarters at most), loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows
 // it by 8 % a second and, after 1 s without any sign of congestion, faster up to twice a second,
-// decreases come once per feedback turn-around, the floor and the cap bound it, and the
-// picture's scale follows the target without flapping.
+// decreases come once per feedback turn-around, the floor and the cap bound it, the
+// picture's scale follows the target without flapping, and an encoder sending under the target
+// has the path probed with padding.
 #include <obrtc/bandwidthestimator.h>
 
 #include <QtTest>
@@ -46,6 +47,12 @@ private Q_SLOTS:
     void arrivals_data();
     void arrivals();
     void lateAndLostPackets();
+    void standingQueue();
+    void probeMeasure_data();
+    void probeMeasure();
+    void probing_data();
+    void probing();
+    void noProbeOnALossyPath();
 };
 
 void TestBandwidthEstimator::feedback_data()
@@ -379,3 +386,277 @@ void TestBandwidthEstimator::lateAndLostPackets()
 
 QTEST_GUILESS_MAIN(TestBandwidthEstimator)
 #include "tst_bandwidthestimator.moc"
+
+// The standing queue: each take's mean delay above the lowest of the recent takes, whatever
+// the two clocks' origins; a low that has aged out no longer counts.
+void TestBandwidthEstimator::standingQueue()
+{
+    ArrivalMeter meter;
+    const qint64 ms = 1000 * 1000;
+    const qint64 remoteClock = 7'000'000 * ms;
+    int seq = 0;
+    auto take = [&](double delayMs) {
+        for (int i = 0; i < 10; ++i, ++seq)
+            meter.add(quint16(seq), qint64(seq) * 5 * ms, remoteClock + qint64(seq) * 5 * ms + qint64(delayMs * ms), 1000);
+        return meter.take().queueMs;
+    };
+    QCOMPARE(take(30), 0.0);
+    QCOMPARE(take(80), 50.0);
+    QCOMPARE(take(25), 0.0);
+    QCOMPARE(take(45), 20.0);
+    for (int i = 0; i < ArrivalMeter::BaseTakes - 1; ++i)
+        take(60);
+    // The lows of 25 and 45 ms are older than BaseTakes takes now.
+    QCOMPARE(take(60), 0.0);
+    QCOMPARE(take(100), 40.0);
+    QCOMPARE(meter.take().queueMs, -1.0); // no feedback
+}
+
+// A probe of 20 packets of 1000 bytes sent 2 ms apart (4 Mbit/s) among packets sent before and
+// after it, reported in two feedback messages: the probe is measured apart, once a packet sent
+// after it has been reported.
+void TestBandwidthEstimator::probeMeasure_data()
+{
+    QTest::addColumn<double>("arriveEveryMs"); // the probe's packets, in order
+    QTest::addColumn<int>("missing"); // of its last packets, reported missing in the first message
+    QTest::addColumn<bool>("reportedAfter"); // a packet sent after it is in the first message
+    QTest::addColumn<bool>("lateFirst"); // the missing ones arrive (at 120 ms) before that
+    QTest::addColumn<int>("receivedKbps");
+    QTest::addColumn<double>("lossFraction");
+
+    QTest::newRow("arrived as sent") << 2.0 << 0 << true << false << 4000 << 0.0;
+    QTest::newRow("spread out by a queue: the path's rate") << 4.0 << 0 << true << false << 2000 << 0.0;
+    QTest::newRow("packets overtaken: lost when the probe is measured") << 2.0 << 10 << true << false << 4000 << 0.5;
+    // 19 packets' bytes over 120 ms.
+    QTest::newRow("packets overtaken, arriving before one sent after it: all arrived, late")
+        << 2.0 << 10 << true << true << 1266 << 0.0;
+    QTest::newRow("nothing sent after it reported yet: measured at the next message")
+        << 2.0 << 0 << false << false << 4000 << 0.0;
+}
+
+void TestBandwidthEstimator::probeMeasure()
+{
+    QFETCH(double, arriveEveryMs);
+    QFETCH(int, missing);
+    QFETCH(bool, reportedAfter);
+    QFETCH(bool, lateFirst);
+    QFETCH(int, receivedKbps);
+    QFETCH(double, lossFraction);
+
+    ArrivalMeter meter;
+    const qint64 ms = 1000 * 1000;
+    const qint64 remoteClock = 3'000'000 * ms;
+    const qint64 probeFrom = 1000 * ms;
+    meter.watchProbe(probeFrom, probeFrom + 40 * ms);
+    // Before the probe: 10 packets 10 ms apart.
+    for (int i = 0; i < 10; ++i)
+        meter.add(quint16(i), probeFrom - (10 - i) * 10 * ms, remoteClock + probeFrom - (10 - i) * 10 * ms, 1000);
+    for (int i = 0; i < 20; ++i) {
+        const bool lost = i >= 20 - missing;
+        meter.add(quint16(10 + i), probeFrom + i * 2 * ms,
+                  lost ? -1 : remoteClock + probeFrom + qint64(i * arriveEveryMs * ms), 1000);
+    }
+    const auto arriveLate = [&] {
+        for (int i = 20 - missing; i < 20; ++i)
+            meter.add(quint16(10 + i), probeFrom + i * 2 * ms, remoteClock + probeFrom + 120 * ms, 1000);
+    };
+    if (lateFirst)
+        arriveLate();
+    const auto after = [&] { meter.add(30, probeFrom + 60 * ms, remoteClock + probeFrom + 100 * ms, 1000); };
+    if (reportedAfter)
+        after();
+    ArrivalMeter::Measure measure = meter.take();
+    QCOMPARE(measure.probeDone, reportedAfter);
+    if (!reportedAfter) {
+        after();
+        measure = meter.take();
+        QVERIFY(measure.probeDone);
+    }
+    QVERIFY2(std::abs(measure.probeSentKbps - 4000) <= 2, qPrintable(QString::number(measure.probeSentKbps)));
+    // Over the packets that arrived (the first 19 - missing intervals).
+    QVERIFY2(std::abs(measure.probeReceivedKbps - receivedKbps) <= 2, qPrintable(QString::number(measure.probeReceivedKbps)));
+    QCOMPARE(measure.probeLossFraction, lossFraction);
+    // The overtaken packets arriving late change nothing of the probe's measure, now taken.
+    if (!lateFirst)
+        arriveLate();
+    QVERIFY(!meter.take().probeDone);
+}
+
+// A simulated path behind the estimator: the encoder sends a share of the target, a probe the
+// estimator starts fills the next feedback window at its rate and is measured there, the path
+// carries up to its limit (more builds a queue: 40 ms a window, and the probe's packets arrive
+// spread out to the limit's rate); the receiver may report loss at a probe's look. A probe over
+// the limit may instead have only its first packets seen arriving, at its own rate, before
+// packets sent after it that took a faster way (the rest reported missing at its look and the
+// next, and arriving late at the look after). Looks every 100 ms, starting a second after a cut
+// to 85 % of `cutFrom`.
+void TestBandwidthEstimator::probing_data()
+{
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<int>("cutFrom");
+    QTest::addColumn<int>("pathKbps");
+    QTest::addColumn<double>("encoderShare"); // of the target, what the encoder sends
+    QTest::addColumn<double>("probeLoss"); // what the receiver reports lost at a probe's look
+    QTest::addColumn<double>("queuedSeen"); // of a probe over the limit, the share seen arriving in order
+    QTest::addColumn<int>("forMs");
+    QTest::addColumn<int>("minProbes");
+    QTest::addColumn<int>("maxProbes");
+    QTest::addColumn<int>("minTarget");
+    QTest::addColumn<int>("maxTarget");
+    QTest::addColumn<double>("standingMs"); // the queue the feedback shows standing on the path
+    QTest::addColumn<double>("probeStandingMs"); // the same, at a probe's look
+
+    // Without probes the target would creep at 8 % a second (about 2300 after 3 s).
+    QTest::newRow("a free path under a quiet encoder: probes take the target to the cap")
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 2 << 4 << 8000 << 8000 << 0.0 << 0.0;
+    QTest::newRow("a probe at the cap goes no further")
+        << 4000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 3000 << 1 << 2 << 4000 << 4000 << 0.0 << 0.0;
+    QTest::newRow("a held limit: the probe queues, raises nothing, the next waits 3 s")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0 << 0.0;
+    QTest::newRow("a held limit, probed again after 3 s")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 5000 << 2 << 2 << 1700 << 2800 << 0.0 << 0.0;
+    // Probes at 1.2, 4.3 and 10.4 s (every 3 s: 4).
+    QTest::newRow("a held limit: each failed probe doubles the wait")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 12000 << 3 << 3 << 1700 << 8000 << 0.0 << 0.0;
+    // Without the rule the target would be about 950.
+    QTest::newRow("a held limit far over the target: the queued probe raises it to 85 % of the limit")
+        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0 << 0.0;
+    QTest::newRow("a queued probe, its first packets on time and the rest overtaken: no raise, no cut")
+        << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200 << 0.0 << 0.0;
+    // The probe's own packets all arrived: too few to show random loss.
+    QTest::newRow("a probe while the receiver reports loss raises nothing")
+        << 8000 << 2000 << 100000 << 0.6 << 0.05 << 1.0 << 4000 << 1 << 1 << 1700 << 2700 << 0.0 << 0.0;
+    // (Once the faster growth runs ahead of any encoder, it may be probed too.)
+    QTest::newRow("an encoder that fills the target: no probe")
+        << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500 << 0.0 << 0.0;
+    QTest::newRow("a queue standing on the path: no probe")
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 0 << 0 << 1700 << 8000 << 40.0 << 0.0;
+    // A full queue dropping what does not fit: what arrives of the probe is near what was sent,
+    // and the delay does not grow, but the packets that arrive waited.
+    QTest::newRow("a probe that arrives behind a standing queue raises nothing")
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 1 << 1 << 1700 << 2700 << 0.0 << 40.0;
+    QTest::newRow("no probe within the calm second after a cut")
+        << 8000 << 2000 << 100000 << 0.5 << 0.0 << 1.0 << 900 << 0 << 0 << 1700 << 2100 << 0.0 << 0.0;
+}
+
+void TestBandwidthEstimator::probing()
+{
+    QFETCH(int, cap);
+    QFETCH(int, cutFrom);
+    QFETCH(int, pathKbps);
+    QFETCH(double, encoderShare);
+    QFETCH(double, probeLoss);
+    QFETCH(double, queuedSeen);
+    QFETCH(int, forMs);
+    QFETCH(int, minProbes);
+    QFETCH(int, maxProbes);
+    QFETCH(int, minTarget);
+    QFETCH(int, maxTarget);
+    QFETCH(double, standingMs);
+    QFETCH(double, probeStandingMs);
+
+    BandwidthEstimator estimator(cap);
+    qint64 now = 0;
+    BandwidthEstimator::Report cut;
+    cut.lossFraction = 0;
+    cut.hasDelay = true;
+    cut.queueGrowthMs = 40;
+    cut.receivedKbps = cutFrom;
+    for (int i = 0; i < 2; ++i) {
+        cut.nowMs = now += 100;
+        estimator.update(cut);
+    }
+    QCOMPARE(estimator.targetKbps(), int(std::lround(cutFrom * 0.85)));
+    // The queue drains and settles, growing a little now and then (no calm yet) for a second:
+    // a further cut may come from here on.
+    const int cutTo = estimator.targetKbps();
+    for (int i = 0; i < 10; ++i) {
+        BandwidthEstimator::Report settling = cut;
+        settling.nowMs = now += 100;
+        settling.queueGrowthMs = 15;
+        settling.receivedKbps = settling.windowSentKbps = settling.sentKbps = int(encoderShare * cutTo);
+        estimator.update(settling);
+    }
+
+    int probes = 0;
+    int probeKbps = 0; // the probe filling the next window
+    int late = 0; // looks since a probe went over the path's limit
+    for (int at = 0; at < forMs; at += 100) {
+        const int encoder = int(encoderShare * estimator.targetKbps());
+        const int sent = probeKbps > 0 ? probeKbps : encoder;
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 100;
+        report.hasDelay = true;
+        report.queueGrowthMs = sent > pathKbps ? 40.0 : 0.0;
+        report.receivedKbps = std::min(sent, pathKbps);
+        // A queued probe: little seen at its own look and the next, then what was missing.
+        if (queuedSeen < 1.0 && (sent > pathKbps || late == 1)) {
+            report.receivedKbps = int(queuedSeen * sent);
+            report.queueGrowthMs = 0;
+        }
+        if (late == 2)
+            report.receivedKbps = pathKbps;
+        late = sent > pathKbps ? 1 : late == 1 ? 2 : 0;
+        if (probeKbps > 0) {
+            report.probeDone = true;
+            report.probeSentKbps = probeKbps;
+            report.probeReceivedKbps = probeKbps > pathKbps && queuedSeen == 1.0 ? pathKbps : probeKbps;
+            report.probeLossFraction = probeKbps > pathKbps ? 1.0 - queuedSeen : 0.0;
+        }
+        report.windowSentKbps = sent;
+        report.queueMs = probeKbps > 0 ? probeStandingMs : standingMs;
+        report.lossFraction = probeKbps > 0 ? probeLoss : 0.0;
+        report.sentKbps = encoder;
+        estimator.update(report);
+        const BandwidthEstimator::Probe probe = estimator.startProbe(now);
+        probeKbps = probe.kbps;
+        if (probe.kbps > 0) {
+            ++probes;
+            QVERIFY2(probe.kbps <= cap, qPrintable(QString::number(probe.kbps)));
+            QVERIFY(probe.kbps > estimator.targetKbps());
+            QVERIFY(probe.durationMs > 0);
+        }
+    }
+    QVERIFY2(probes >= minProbes && probes <= maxProbes, qPrintable(QStringLiteral("%1 probes").arg(probes)));
+    QVERIFY2(estimator.targetKbps() >= minTarget && estimator.targetKbps() <= maxTarget,
+             qPrintable(QStringLiteral("target %1").arg(estimator.targetKbps())));
+}
+
+// A path losing a tenth of the packets at random fails every probe: none while the feedback shows
+// loss, whatever the receiver's reports (which come a second apart) say; one a second after it
+// stops.
+void TestBandwidthEstimator::noProbeOnALossyPath()
+{
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    BandwidthEstimator::Report cut;
+    cut.hasDelay = true;
+    cut.queueGrowthMs = 40;
+    cut.receivedKbps = 2000;
+    for (int i = 0; i < 2; ++i) {
+        cut.nowMs = now += 100;
+        estimator.update(cut);
+    }
+    QCOMPARE(estimator.targetKbps(), 1700);
+    int probes = 0;
+    auto feed = [&](int looks, double feedbackLoss) {
+        for (int i = 0; i < looks; ++i) {
+            BandwidthEstimator::Report report;
+            report.nowMs = now += 100;
+            report.hasDelay = true;
+            report.queueGrowthMs = 0;
+            report.receivedKbps = report.windowSentKbps = report.sentKbps = 1000;
+            // One look in three without a loss (a few packets each).
+            report.feedbackLossFraction = i % 3 == 0 ? 0.0 : feedbackLoss;
+            estimator.update(report);
+            if (estimator.startProbe(now).kbps > 0)
+                ++probes;
+        }
+    };
+    feed(50, 0.1);
+    QCOMPARE(probes, 0);
+    feed(9, 0.0);
+    QCOMPARE(probes, 0);
+    feed(3, 0.0);
+    QCOMPARE(probes, 1);
+}
