@@ -273,6 +273,46 @@ QList<Case> displayControlCases()
     };
 }
 
+QList<Case> meetingConnectionCases()
+{
+    return {
+        row("connect-to-meeting with every attribute and the teacher's token",
+            s(R"(<connect-to-meeting client-jid="a@b/c" quillon-version="5.1" branding="Q" name="Ann" device-type="pc" device-os="linux" screen-label="scr" camera-label="cam" audio-label="mic" meeting-id="m1" rotate="90" width="1920" height="1080" muted-screen="true" muted-mic="false" reconnect-allow="true" preview-screen-allow="true" touchback-control="true" teacher="2" connection-status="1"><teacher-credentials token="tok"/></connect-to-meeting>)"),
+            "ConnectToMeetingIq", same),
+        row("connect-to-meeting: empty labels fall back to their kind, absent flags read false",
+            s(R"(<connect-to-meeting name="" device-type="" device-os="" meeting-id="" width="wide" height="" screen-label="" teacher="x"/>)"),
+            "ConnectToMeetingIq", 
+            s(R"(<connect-to-meeting name="" device-type="" device-os="" screen-label="screen" camera-label="camera" audio-label="audio" meeting-id="" rotate="0" width="0" height="0" muted-screen="false" muted-mic="false" reconnect-allow="false" preview-screen-allow="false" touchback-control="false" teacher="0" connection-status="0"><teacher-credentials/></connect-to-meeting>)")),
+        row("connected-to-meeting with clients of any element name",
+            s(R"(<connected-to-meeting active-display-allow="true" audio-allow="true" camera-allow="false" file-share-allow="true" active-camera="true" realtime-stats-enabled="true" whiteboard-allow="false" login-as-teacher-allow="true" moderator-mode="true" max-users="12" pixlane-allow="true" broadcast-to-displays-allow="true" meeting-unique-id="mu1" remote-control-allow="true" teacher-in-moderator-allow="true" teacher-in-lobby-allow="false" grid-maximize-allow="true" reconnect-allow="true" max-users-grid-view="9" preview-screen-allow="false" moderator-preview-screen-allow="true"><quillon-clients><skip uid="z"/><quillon-client client-jid="a@b/c" uid="a" name="Ann" width="640" height="480" device-type="pc" device-os="linux" receiver="true" screen-label="s"/><guest uid="b" muted-mic="false"/></quillon-clients></connected-to-meeting>)"),
+            "ConnectedToMeetingIq", 
+            s(R"(<connected-to-meeting active-display-allow="true" audio-allow="true" camera-allow="false" file-share-allow="true" active-camera="true" realtime-stats-enabled="true" whiteboard-allow="false" login-as-teacher-allow="true" moderator-mode="true" max-users="12" pixlane-allow="true" broadcast-to-displays-allow="true" meeting-unique-id="mu1" remote-control-allow="true" teacher-in-moderator-allow="true" teacher-in-lobby-allow="false" grid-maximize-allow="true" reconnect-allow="true" max-users-grid-view="9" preview-screen-allow="false" moderator-preview-screen-allow="true"><quillon-clients><quillon-client client-jid="a@b/c" uid="a" name="Ann" width="640" height="480" device-type="pc" device-os="linux" receiver="true" active-display="false" screen-label="s" rotate="0" muted-screen="false" muted-mic="true" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/><quillon-client uid="b" width="-1" height="-1" receiver="false" active-display="false" rotate="0" muted-screen="false" muted-mic="false" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/></quillon-clients></connected-to-meeting>)")),
+        row("connected-to-meeting: absent numbers read 0, no clients",
+            s(R"(<connected-to-meeting active-display-allow="" audio-allow="" camera-allow="" file-share-allow="" active-camera="" whiteboard-allow="" moderator-mode="TRUE" max-users-grid-view="-1"/>)"),
+            "ConnectedToMeetingIq", 
+            s(R"(<connected-to-meeting active-display-allow="false" audio-allow="false" camera-allow="false" file-share-allow="false" active-camera="false" realtime-stats-enabled="false" whiteboard-allow="false" login-as-teacher-allow="false" moderator-mode="false" max-users="0" pixlane-allow="false" broadcast-to-displays-allow="false" remote-control-allow="false" teacher-in-moderator-allow="false" teacher-in-lobby-allow="false" grid-maximize-allow="false" reconnect-allow="false" max-users-grid-view="0" preview-screen-allow="false" moderator-preview-screen-allow="false"><quillon-clients/></connected-to-meeting>)")),
+        row("connection-refused", s(R"(<connection-refused reason="3"/>)"), "ConnectionRefusedIq", same),
+        row("connection-refused with a malformed reason", s(R"(<connection-refused reason="busy"/>)"), "ConnectionRefusedIq", 
+            s(R"(<connection-refused reason="0"/>)")),
+        row("connect-to-meeting-notification with labels",
+            s(R"(<connect-to-meeting-notification client-jid="a@b/c" uid="u1" name="Ann" device-type="pc" device-os="linux" screen-label="" camera-label="cam" audio-label="mic" rotate="180"/>)"),
+            "ConnectToQuillonNotificationIq", 
+            s(R"(<connect-to-meeting-notification client-jid="a@b/c" uid="u1" name="Ann" device-type="pc" device-os="linux" camera-label="cam" audio-label="mic" rotate="180"/>)")),
+        row("connect-to-meeting-notification without labels or rotation",
+            s(R"(<connect-to-meeting-notification client-jid="" uid="" name="" device-type="" device-os=""/>)"),
+            "ConnectToQuillonNotificationIq", 
+            s(R"(<connect-to-meeting-notification client-jid="" uid="" name="" device-type="" device-os="" rotate="0"/>)")),
+        row("disconnect-from-meeting with content", s(R"(<disconnect-from-meeting why="x"><x/></disconnect-from-meeting>)"),
+            "DisconnectFromMeetingIq", 
+            s(R"(<disconnect-from-meeting/>)")),
+        miss("connect-to-meeting without height", s(R"(<connect-to-meeting name="" device-type="" device-os="" meeting-id="" width=""/>)")),
+        miss("connected-to-meeting without active-camera",
+             s(R"(<connected-to-meeting active-display-allow="" audio-allow="" camera-allow="" file-share-allow="" whiteboard-allow="" moderator-mode=""/>)")),
+        miss("connection-refused without reason", s("<connection-refused/>")),
+        miss("notification without uid", s(R"(<connect-to-meeting-notification client-jid="" name="" device-type="" device-os=""/>)")),
+    };
+}
+
 QList<Case> mediaCases()
 {
     const auto m = [](const char *inner, const char *type = "set") { return media(QString::fromLatin1(type), QString::fromUtf8(inner)); };
@@ -340,7 +380,7 @@ QList<Case> allCases()
     QList<Case> all;
     for (const auto &family : {callCases(), remoteControlCases(), lobbyTeacherCases(), activeDisplayCases(), screenMuteCases(),
                                fileSharingCases(), negotiationCases(), presentationCases(), capabilitiesCases(),
-                               broadcastCases(), displayControlCases(), mediaCases(), deviceCases()})
+                               broadcastCases(), displayControlCases(), meetingConnectionCases(), mediaCases(), deviceCases()})
         all += family;
     return all;
 }

@@ -42,6 +42,7 @@ QList<Case> presentationCases();
 QList<Case> capabilitiesCases();
 QList<Case> broadcastCases();
 QList<Case> displayControlCases();
+QList<Case> meetingConnectionCases();
 QList<Case> mediaCases();
 QList<Case> deviceCases();
 QList<Case> allCases();

@@ -81,6 +81,8 @@ private slots:
     void broadcastIqs() { checkCase(); }
     void displayControlIqs_data() { addCases(iqcases::displayControlCases()); }
     void displayControlIqs() { checkCase(); }
+    void meetingConnectionIqs_data() { addCases(iqcases::meetingConnectionCases()); }
+    void meetingConnectionIqs() { checkCase(); }
     void mediaIqs_data() { addCases(iqcases::mediaCases()); }
     void mediaIqs() { checkCase(); }
     void deviceIqs_data() { addCases(iqcases::deviceCases()); }
