@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <functional>
+#include <type_traits>
 
 using namespace xmpp::iq;
 
@@ -452,6 +453,17 @@ struct Handlers
 {
     std::function<QString(const QDomElement &)> rewrite;
     std::function<QString()> writtenDefault;
+    // Null for a class without a comparison.
+    std::function<bool(const QDomElement &, const QDomElement &)> sameAfterParse;
+};
+
+template <class T, class = void>
+struct Comparable : std::false_type
+{
+};
+template <class T>
+struct Comparable<T, std::void_t<decltype(std::declval<const T &>() == std::declval<const T &>())>> : std::true_type
+{
 };
 
 template <class T>
@@ -466,7 +478,20 @@ Handlers handlers()
                         T value;
                         value.setId(QStringLiteral("d1"));
                         return value.toXmlString();
-                    }};
+                    },
+                    [] {
+                        std::function<bool(const QDomElement &, const QDomElement &)> same;
+                        if constexpr (Comparable<T>::value) {
+                            same = [](const QDomElement &a, const QDomElement &b) {
+                                T first;
+                                first.parse(a);
+                                T second;
+                                second.parse(b);
+                                return first == second;
+                            };
+                        }
+                        return same;
+                    }()};
 }
 
 #define H(Class) {QStringLiteral(#Class), handlers<Class>()}
@@ -542,6 +567,15 @@ QString writtenDefault(const QString &className)
             return entry.second.writtenDefault();
     }
     return QString();
+}
+
+std::optional<bool> sameAfterParse(const QString &className, const QDomElement &a, const QDomElement &b)
+{
+    for (const auto &entry : registry()) {
+        if (entry.first == className && entry.second.sameAfterParse)
+            return entry.second.sameAfterParse(a, b);
+    }
+    return std::nullopt;
 }
 
 QStringList classNames()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace iqcases {
 
 struct Case
@@ -63,5 +65,8 @@ QString rewrite(const QString &className, const QDomElement &element);
 // A default-constructed IQ of the class, written.
 QString writtenDefault(const QString &className);
 QStringList classNames();
+// Whether the class's comparison finds the two elements, each parsed as the class, the same (no
+// value for a class without a comparison).
+std::optional<bool> sameAfterParse(const QString &className, const QDomElement &a, const QDomElement &b);
 
 } // namespace iqcases

@@ -88,6 +88,8 @@ private slots:
     void deviceIqs_data() { addCases(iqcases::deviceCases()); }
     void deviceIqs() { checkCase(); }
 
+    void comparisonSeesEveryWrittenValue_data();
+    void comparisonSeesEveryWrittenValue();
     void recognitionOrder_data();
     void recognitionOrder();
     void freshIqsAreRecognised_data();
@@ -102,6 +104,64 @@ private slots:
     void deviceInfoWithoutSecrets();
     void managers();
 };
+
+// Each row: a recognised peer-signalling case whose class has a comparison. Each attribute of the
+// class's element (and of its child elements) is changed in turn; when the IQ written back
+// changes, the comparison must tell the two apart, and an unchanged IQ compares equal to itself.
+void TestIqFamilies::comparisonSeesEveryWrittenValue_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("className");
+    const QDomElement probe = xmpp::parseStanzaXml(iqcases::signaling(QStringLiteral("set"), QStringLiteral("<x/>")));
+    for (const iqcases::Case &c : iqcases::allCases()) {
+        if (!c.input.contains(iqcases::kSignalingNs) || c.recognisedAs.isEmpty())
+            continue;
+        if (!iqcases::sameAfterParse(c.recognisedAs, probe, probe).has_value())
+            continue;
+        QTest::newRow(qPrintable(c.name)) << c.input << c.recognisedAs;
+    }
+}
+
+void TestIqFamilies::comparisonSeesEveryWrittenValue()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, className);
+    const QDomElement original = xmpp::parseStanzaXml(input);
+    QCOMPARE(iqcases::sameAfterParse(className, original, original), std::optional<bool>(true));
+    const QString written = iqcases::rewrite(className, original);
+    // The class's element and every element below it, each as its path of child indexes.
+    QList<QList<int>> paths{{0, 0}};
+    const auto at = [](QDomNode node, const QList<int> &path) {
+        for (int index : path)
+            node = node.childNodes().at(index);
+        return node.toElement();
+    };
+    for (int i = 0; i < paths.size(); ++i) {
+        const QDomNodeList children = at(original, paths.at(i)).childNodes();
+        for (int c = 0; c < children.count(); ++c) {
+            if (children.at(c).isElement())
+                paths.append(paths.at(i) + QList<int>{c});
+        }
+    }
+    for (const QList<int> &path : paths) {
+        const QDomNamedNodeMap attributes = at(original, path).attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QString name = attributes.item(i).nodeName();
+            const QString before = attributes.item(i).nodeValue();
+            // A presentation user's maximized flag is a display state, left out of the comparison.
+            if (path.size() > 2 && name == QLatin1String("maximized"))
+                continue;
+            for (const QString &after : {before + QLatin1String("7"), QStringLiteral("true"), QStringLiteral("false")}) {
+                const QDomElement changed = original.cloneNode(true).toElement();
+                at(changed, path).setAttribute(name, after);
+                if (iqcases::rewrite(className, changed) == written)
+                    continue;
+                QVERIFY2(!iqcases::sameAfterParse(className, original, changed).value(),
+                         qPrintable(QStringLiteral("%1=\"%2\" is not compared").arg(name, after)));
+            }
+        }
+    }
+}
 
 // Each row: a wrapper holding the child of a class and the child of the class tried right after
 // it (in the later class's position first); the earlier class wins.

@@ -122,9 +122,7 @@ ClientInfoIq::ClientInfoIq() : QuillonSignalingIq(Iq::Set) {}
 
 bool ClientInfoIq::isClientInfoIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("client-info"),
-                   {QStringLiteral("client-jid"), QStringLiteral("uid"), QStringLiteral("name"),
-                    QStringLiteral("device-type"), QStringLiteral("device-os")});
+    return isClass(element, QStringLiteral("client-info"), QuillonClient::description().recognised());
 }
 
 void ClientInfoIq::parseElementFromChild(const QDomElement &element)

@@ -8,6 +8,11 @@
 
 namespace xmpp::iq {
 
+namespace signalingwire {
+template <class Record>
+struct Description;
+} // namespace signalingwire
+
 // One participant of a meeting as the peer-signalling IQs describe it.
 class QuillonClient
 {
@@ -33,6 +38,8 @@ class QuillonClient
     XMPP_IQ_FIELD(bool, previewScreenAllow, PreviewScreenAllow)
 public:
     QuillonClient();
+    // The "quillon-client" element and its attributes.
+    static const signalingwire::Description<QuillonClient> &description();
 
     // Reads the twenty attributes of the element, whatever its name; a null element changes
     // nothing. The labels change only when their attribute is present; an absent number or flag

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -105,10 +106,11 @@ void writeUsers(QXmlStreamWriter *writer, const QList<User> &users)
 
 // ---- IQ classes described once
 
-// One attribute of an IQ class's element and the field of the class that holds it.
-template <class Iq>
+// One attribute of an element and the field of the record that holds it.
+template <class Record>
 struct Attribute {
-    using Field = std::variant<QString Iq::*, bool Iq::*, int Iq::*, uint Iq::*>;
+    // No field: a constant the element always carries.
+    using Field = std::variant<std::monostate, QString Record::*, bool Record::*, int Record::*, uint Record::*>;
     const char *name;
     Field field;
     // The recogniser asks for it: text is then written even when empty (numbers and flags are
@@ -116,45 +118,262 @@ struct Attribute {
     bool recognised;
     // Numbers and flags: what an absent attribute reads as.
     qint64 absent;
+    // What the debug printer shows before the value, as it is; null: the name and a colon.
+    const char *label = nullptr;
+    // Text: what an absent or empty attribute reads as; null: the text as it is.
+    const char *fallback = nullptr;
+    // An absent attribute leaves the field as it was.
+    bool keptWhenAbsent = false;
+    // The text of a constant: written always, never read, compared or printed.
+    const char *constant = nullptr;
 };
 
 // Text the recogniser asks for, and optional text (left out when empty).
-template <class Iq>
-Attribute<Iq> requiredText(const char *name, QString Iq::*field)
+template <class Record>
+Attribute<Record> requiredText(const char *name, QString Record::*field)
 {
     return {name, field, true, 0};
 }
 
-template <class Iq>
-Attribute<Iq> optionalText(const char *name, QString Iq::*field)
+template <class Record>
+Attribute<Record> optionalText(const char *name, QString Record::*field)
 {
     return {name, field, false, 0};
 }
 
 // A number or flag, with what an absent one reads as.
-template <class Iq, class Value>
-Attribute<Iq> flagOrNumber(const char *name, Value Iq::*field, Value absent, bool recognised = false)
+template <class Record, class Value>
+Attribute<Record> flagOrNumber(const char *name, Value Record::*field, Value absent, bool recognised = false)
 {
     return {name, field, recognised, qint64(absent)};
 }
 
-template <class Iq>
+// An attribute written with the same text whatever the record holds.
+template <class Record>
+Attribute<Record> constant(const char *name, const char *text)
+{
+    Attribute<Record> attribute{name, std::monostate(), false, 0};
+    attribute.constant = text;
+    return attribute;
+}
+
+// The attribute printed under another label.
+template <class Record>
+Attribute<Record> printedAs(Attribute<Record> attribute, const char *label)
+{
+    attribute.label = label;
+    return attribute;
+}
+
+// Text whose absence, or emptiness, reads as the fallback.
+template <class Record>
+Attribute<Record> orElse(Attribute<Record> attribute, const char *fallback)
+{
+    attribute.fallback = fallback;
+    return attribute;
+}
+
+// An attribute whose absence leaves the field as it was.
+template <class Record>
+Attribute<Record> keptWhenAbsent(Attribute<Record> attribute)
+{
+    attribute.keptWhenAbsent = true;
+    return attribute;
+}
+
+// What an element holds besides its attributes (child elements, lists, text), as the four
+// things done with it.
+template <class Record>
+struct Part {
+    std::function<void(const QDomElement &element, Record &record)> read;
+    std::function<void(QXmlStreamWriter *writer, const Record &record)> write;
+    std::function<bool(const Record &a, const Record &b)> same;
+    std::function<void(QDebug &debug, const Record &record)> print;
+};
+
+template <class Record>
 struct Description {
-    // The element inside the wrapper.
+    // The element inside the wrapper (or the element of a nested record).
     QString element;
     // In the order they are written.
-    std::vector<Attribute<Iq>> attributes;
+    std::vector<Attribute<Record>> attributes;
+    // Written after the attributes, in this order.
+    std::vector<Part<Record>> parts = {};
 
     QStringList recognised() const
     {
         QStringList names;
-        for (const Attribute<Iq> &attribute : attributes) {
+        for (const Attribute<Record> &attribute : attributes) {
             if (attribute.recognised)
                 names.append(QLatin1String(attribute.name));
         }
         return names;
     }
 };
+
+// Reads the described attributes and parts of e into record.
+template <class Record>
+void readElement(const QDomElement &e, Record &record, const Description<Record> &description)
+{
+    for (const Attribute<Record> &attribute : description.attributes) {
+        if (attribute.keptWhenAbsent && !e.hasAttribute(QLatin1String(attribute.name)))
+            continue;
+        std::visit(
+            [&](auto field) {
+                if constexpr (!std::is_same_v<decltype(field), std::monostate>) {
+                    using Value = std::decay_t<decltype(record.*field)>;
+                    if constexpr (std::is_same_v<Value, QString>) {
+                        const QString text = readText(e, attribute.name);
+                        record.*field = attribute.fallback && text.isEmpty() ? QString::fromLatin1(attribute.fallback)
+                                                                              : text;
+                    } else if constexpr (std::is_same_v<Value, bool>) {
+                        record.*field = readBool(e, attribute.name, attribute.absent != 0);
+                    } else if constexpr (std::is_same_v<Value, int>) {
+                        record.*field = readInt(e, attribute.name, int(attribute.absent));
+                    } else {
+                        record.*field = readUInt(e, attribute.name, uint(attribute.absent));
+                    }
+                }
+            },
+            attribute.field);
+    }
+    for (const Part<Record> &part : description.parts)
+        part.read(e, record);
+}
+
+// Writes the described attributes and parts onto the open element. keepRecognised false: text
+// the recogniser asks for is left out when empty, like optional text.
+template <class Record>
+void writeContent(QXmlStreamWriter *writer, const Record &record, const Description<Record> &description,
+                  bool keepRecognised = true)
+{
+    for (const Attribute<Record> &attribute : description.attributes) {
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), std::monostate>) {
+                    addRequired(writer, attribute.name, QLatin1String(attribute.constant));
+                } else {
+                    using Value = std::decay_t<decltype(record.*field)>;
+                    if constexpr (std::is_same_v<Value, QString>) {
+                        if (attribute.recognised && keepRecognised)
+                            addRequired(writer, attribute.name, record.*field);
+                        else
+                            addText(writer, attribute.name, record.*field);
+                    } else if constexpr (std::is_same_v<Value, bool>) {
+                        addBool(writer, attribute.name, record.*field);
+                    } else {
+                        addNumber(writer, attribute.name, qint64(record.*field));
+                    }
+                }
+            },
+            attribute.field);
+    }
+    for (const Part<Record> &part : description.parts)
+        part.write(writer, record);
+}
+
+// Whether every described field of a and b is the same.
+template <class Record>
+bool sameContent(const Record &a, const Record &b, const Description<Record> &description)
+{
+    for (const Attribute<Record> &attribute : description.attributes) {
+        const bool same = std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), std::monostate>)
+                    return true;
+                else
+                    return a.*field == b.*field;
+            },
+            attribute.field);
+        if (!same)
+            return false;
+    }
+    for (const Part<Record> &part : description.parts) {
+        if (!part.same(a, b))
+            return false;
+    }
+    return true;
+}
+
+// One line a described field: its label and value.
+template <class Record>
+QDebug &printContent(QDebug &debug, const Record &record, const Description<Record> &description)
+{
+    for (const Attribute<Record> &attribute : description.attributes) {
+        std::visit(
+            [&](auto field) {
+                if constexpr (!std::is_same_v<decltype(field), std::monostate>) {
+                    const QString label = attribute.label ? QString::fromLatin1(attribute.label)
+                                                          : QLatin1String(attribute.name) + QLatin1Char(':');
+                    debug << label << record.*field << "\n";
+                }
+            },
+            attribute.field);
+    }
+    for (const Part<Record> &part : description.parts)
+        part.print(debug, record);
+    return debug;
+}
+
+// A nested record in a child element of its own (Sub::description() names it): read when the
+// child is there, written always.
+template <class Record, class Sub>
+Part<Record> nested(Sub Record::*field, const char *label)
+{
+    return {[field](const QDomElement &e, Record &record) {
+                const QDomElement child = e.firstChildElement(Sub::description().element);
+                if (!child.isNull())
+                    readElement(child, record.*field, Sub::description());
+            },
+            [field](QXmlStreamWriter *writer, const Record &record) {
+                writer->writeStartElement(Sub::description().element);
+                writeContent(writer, record.*field, Sub::description());
+                writer->writeEndElement();
+            },
+            [field](const Record &a, const Record &b) { return sameContent(a.*field, b.*field, Sub::description()); },
+            [field, label](QDebug &debug, const Record &record) {
+                debug << label << "\n";
+                printContent(debug, record.*field, Sub::description());
+            }};
+}
+
+// A list element written even when empty; reading takes its first itemElement child and every
+// following sibling element, whatever its name. Items read and write themselves (parse, toXml).
+template <class Record, class Item>
+Part<Record> list(const char *listElement, const char *itemElement, QList<Item> Record::*field, const char *label)
+{
+    return {[=](const QDomElement &e, Record &record) {
+                const QDomElement owner = e.firstChildElement(QLatin1String(listElement));
+                for (QDomElement c = owner.firstChildElement(QLatin1String(itemElement)); !c.isNull();
+                     c = c.nextSiblingElement()) {
+                    Item item;
+                    item.parse(c);
+                    (record.*field).append(item);
+                }
+            },
+            [=](QXmlStreamWriter *writer, const Record &record) {
+                writer->writeStartElement(QLatin1String(listElement));
+                for (const Item &item : record.*field)
+                    item.toXml(writer, true);
+                writer->writeEndElement();
+            },
+            [=](const Record &a, const Record &b) { return a.*field == b.*field; },
+            [=](QDebug &debug, const Record &record) {
+                debug << label << "\n";
+                for (const Item &item : record.*field)
+                    debug << item << "\n";
+            }};
+}
+
+// The element's text, written as one CDATA section.
+template <class Record>
+Part<Record> cdata(QString Record::*field, const char *label)
+{
+    return {[=](const QDomElement &e, Record &record) { record.*field = e.text(); },
+            [=](QXmlStreamWriter *writer, const Record &record) { writer->writeCDATA(record.*field); },
+            [=](const Record &a, const Record &b) { return a.*field == b.*field; },
+            [=](QDebug &debug, const Record &record) { debug << label << record.*field << "\n"; }};
+}
 
 // The recogniser of a described class.
 template <class Iq>
@@ -164,8 +383,8 @@ bool isDescribed(const QDomElement &iq)
     return Iq::isClass(iq, description.element, description.recognised());
 }
 
-// Reads the wrapper and the attributes of the class's element into iq; the element, null when
-// there is none (the fields are then left as they were).
+// Reads the wrapper and the class's element into iq; the element, null when there is none (the
+// fields are then left as they were).
 template <class Iq>
 QDomElement readDescribed(const QDomElement &stanza, Iq &iq)
 {
@@ -173,51 +392,20 @@ QDomElement readDescribed(const QDomElement &stanza, Iq &iq)
     if (!iq.parseWrapper(stanza))
         return QDomElement();
     const QDomElement e = Iq::childElement(stanza, description.element);
-    if (e.isNull())
-        return e;
-    for (const Attribute<Iq> &attribute : description.attributes) {
-        std::visit(
-            [&](auto field) {
-                using Value = std::decay_t<decltype(iq.*field)>;
-                if constexpr (std::is_same_v<Value, QString>)
-                    iq.*field = readText(e, attribute.name);
-                else if constexpr (std::is_same_v<Value, bool>)
-                    iq.*field = readBool(e, attribute.name, attribute.absent != 0);
-                else if constexpr (std::is_same_v<Value, int>)
-                    iq.*field = readInt(e, attribute.name, int(attribute.absent));
-                else
-                    iq.*field = readUInt(e, attribute.name, uint(attribute.absent));
-            },
-            attribute.field);
-    }
+    if (!e.isNull())
+        readElement(e, iq, description);
     return e;
 }
 
-// Writes the wrapper and the class's element with its attributes; children writes what the
-// element holds besides.
+// Writes the wrapper and the class's element with its attributes and parts; children writes
+// what the element holds besides.
 template <class Iq, class Children>
 void writeDescribed(QXmlStreamWriter *writer, const Iq &iq, Children children)
 {
     const Description<Iq> &description = Iq::description();
     iq.writeWrapperStart(writer);
     writer->writeStartElement(description.element);
-    for (const Attribute<Iq> &attribute : description.attributes) {
-        std::visit(
-            [&](auto field) {
-                using Value = std::decay_t<decltype(iq.*field)>;
-                if constexpr (std::is_same_v<Value, QString>) {
-                    if (attribute.recognised)
-                        addRequired(writer, attribute.name, iq.*field);
-                    else
-                        addText(writer, attribute.name, iq.*field);
-                } else if constexpr (std::is_same_v<Value, bool>) {
-                    addBool(writer, attribute.name, iq.*field);
-                } else {
-                    addNumber(writer, attribute.name, qint64(iq.*field));
-                }
-            },
-            attribute.field);
-    }
+    writeContent(writer, iq, description);
     children();
     writer->writeEndElement();
     iq.writeWrapperEnd(writer);
@@ -233,30 +421,31 @@ void writeDescribed(QXmlStreamWriter *writer, const Iq &iq)
 template <class Iq>
 bool sameDescribed(const Iq &a, const Iq &b)
 {
-    for (const Attribute<Iq> &attribute : Iq::description().attributes) {
-        const bool same = std::visit([&](auto field) { return a.*field == b.*field; }, attribute.field);
-        if (!same)
-            return false;
-    }
-    return true;
+    return sameContent(a, b, Iq::description());
 }
 
-// One line a described field: "name: value".
 template <class Iq>
 QDebug &printDescribed(QDebug &debug, const Iq &iq)
 {
-    for (const Attribute<Iq> &attribute : Iq::description().attributes) {
-        const QString label = QLatin1String(attribute.name) + QLatin1Char(':');
-        std::visit([&](auto field) { debug << label << iq.*field << "\n"; }, attribute.field);
-    }
+    return printContent(debug, iq, Iq::description());
+}
+
+// A described class's debug print: its title, the common lines, then each field.
+template <class Iq>
+QDebug printIq(QDebug debug, const Iq &iq, const char *title, CommonLines which = CommonLines::All)
+{
+    QDebugStateSaver saver(debug);
+    debug.noquote() << title;
+    commonLines(debug, iq, which);
+    printDescribed(debug, iq);
     return debug;
 }
 
 } // namespace xmpp::iq::signalingwire
 
-// Defines the recogniser, parsing, writing and comparison of a class whose element holds its
-// described attributes and nothing else.
-#define XMPP_SIGNALING_IQ_FROM_DESCRIPTION(Class)                                                  \
+// Defines the recogniser, parsing and writing of a class whose element holds only what its
+// description names.
+#define XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(Class)                                            \
     bool Class::is##Class(const QDomElement &element)                                              \
     {                                                                                              \
         return signalingwire::isDescribed<Class>(element);                                         \
@@ -268,7 +457,11 @@ QDebug &printDescribed(QDebug &debug, const Iq &iq)
     void Class::toXmlElementFromChild(QXmlStreamWriter *writer) const                              \
     {                                                                                              \
         signalingwire::writeDescribed(writer, *this);                                              \
-    }                                                                                              \
+    }
+
+// The same, and the comparison.
+#define XMPP_SIGNALING_IQ_FROM_DESCRIPTION(Class)                                                  \
+    XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(Class)                                                \
     bool Class::operator==(const Class &other) const                                               \
     {                                                                                              \
         return sameStanza(other) && signalingwire::sameDescribed(*this, other);                    \
