@@ -22,7 +22,8 @@ const Description<WebrtcNegotiationIq> &WebrtcNegotiationIq::description()
         {printedAs(requiredText("type", &WebrtcNegotiationIq::m_signalingType), "signalingType:"),
          printedAs(requiredText("call-id", &WebrtcNegotiationIq::m_callId), "callId:"),
          printedAs(keptWhenAbsent(optionalText("sdp-m-id", &WebrtcNegotiationIq::m_sdpMid)), "sdpMid:"),
-         printedAs(keptWhenAbsent(flagOrNumber("sdp-m-line-index", &WebrtcNegotiationIq::m_sdpMLineIndex, 0)), "sdpMLineIndex:")},
+         printedAs(keptWhenAbsent(flagOrNumber("sdp-m-line-index", &WebrtcNegotiationIq::m_sdpMLineIndex, 0)),
+                   "sdpMLineIndex:")},
         {cdata(&WebrtcNegotiationIq::m_body, "body:")}};
     return description;
 }
