@@ -16,7 +16,7 @@ class BecomeActiveDisplayIq : public QuillonSignalingIq
 public:
     BecomeActiveDisplayIq();
     // The "become-active-display" element and what it holds.
-    static const signalingwire::Description<BecomeActiveDisplayIq> &description();
+    static const described::Description<BecomeActiveDisplayIq> &description();
     static bool isBecomeActiveDisplayIq(const QDomElement &element);
     bool operator==(const BecomeActiveDisplayIq &other) const;
 
@@ -31,7 +31,7 @@ class ShowActiveDisplayIq : public QuillonSignalingIq
 public:
     ShowActiveDisplayIq();
     // The "show-active-display" element and what it holds.
-    static const signalingwire::Description<ShowActiveDisplayIq> &description();
+    static const described::Description<ShowActiveDisplayIq> &description();
     static bool isShowActiveDisplayIq(const QDomElement &element);
 
 protected:
@@ -45,7 +45,7 @@ class ActiveDisplayCameraStatusIq : public QuillonSignalingIq
 public:
     ActiveDisplayCameraStatusIq();
     // The "active-display-camera-status" element and what it holds.
-    static const signalingwire::Description<ActiveDisplayCameraStatusIq> &description();
+    static const described::Description<ActiveDisplayCameraStatusIq> &description();
     static bool isActiveDisplayCameraStatusIq(const QDomElement &element);
 
 protected:
@@ -64,7 +64,7 @@ public:
     explicit ModeratorPreviewScreenIq(const QString &action = QString(), const QString &trackUuid = QString(),
                                       const QString &clientUid = QString());
     // The "moderator-preview-screen" element and what it holds.
-    static const signalingwire::Description<ModeratorPreviewScreenIq> &description();
+    static const described::Description<ModeratorPreviewScreenIq> &description();
     static bool isModeratorPreviewScreenIq(const QDomElement &element);
     bool operator==(const ModeratorPreviewScreenIq &other) const;
 

@@ -19,7 +19,7 @@ class ConnectBcastToDisplayIq : public QuillonSignalingIq
 public:
     ConnectBcastToDisplayIq();
     // The "connect-bcast-to-display" element and what it holds.
-    static const signalingwire::Description<ConnectBcastToDisplayIq> &description();
+    static const described::Description<ConnectBcastToDisplayIq> &description();
     static bool isConnectBcastToDisplayIq(const QDomElement &element);
 
 protected:
@@ -35,7 +35,7 @@ class ConnectBcastToDisplayResponseIq : public QuillonSignalingIq
 public:
     ConnectBcastToDisplayResponseIq();
     // The "connect-bcast-to-display-response" element and what it holds.
-    static const signalingwire::Description<ConnectBcastToDisplayResponseIq> &description();
+    static const described::Description<ConnectBcastToDisplayResponseIq> &description();
     static bool isConnectBcastToDisplayResponseIq(const QDomElement &element);
 
 protected:
@@ -51,7 +51,7 @@ class DisconnectBcastToDisplayIq : public QuillonSignalingIq
 public:
     DisconnectBcastToDisplayIq();
     // The "disconnect-bcast-to-display" element and what it holds.
-    static const signalingwire::Description<DisconnectBcastToDisplayIq> &description();
+    static const described::Description<DisconnectBcastToDisplayIq> &description();
     static bool isDisconnectBcastToDisplayIq(const QDomElement &element);
 
 protected:
@@ -67,7 +67,7 @@ class DisconnectBcastToDisplayResponseIq : public QuillonSignalingIq
 public:
     DisconnectBcastToDisplayResponseIq();
     // The "disconnect-bcast-to-display-response" element and what it holds.
-    static const signalingwire::Description<DisconnectBcastToDisplayResponseIq> &description();
+    static const described::Description<DisconnectBcastToDisplayResponseIq> &description();
     static bool isDisconnectBcastToDisplayResponseIq(const QDomElement &element);
 
 protected:
@@ -82,7 +82,7 @@ class DisconnectedBcastToDisplayIq : public QuillonSignalingIq
 public:
     DisconnectedBcastToDisplayIq();
     // The "disconnected-bcast-to-display" element and what it holds.
-    static const signalingwire::Description<DisconnectedBcastToDisplayIq> &description();
+    static const described::Description<DisconnectedBcastToDisplayIq> &description();
     static bool isDisconnectedBcastToDisplayIq(const QDomElement &element);
 
 protected:
@@ -98,7 +98,7 @@ class DisconnectedBcastToDisplayResponseIq : public QuillonSignalingIq
 public:
     DisconnectedBcastToDisplayResponseIq();
     // The "disconnected-bcast-to-display-response" element and what it holds.
-    static const signalingwire::Description<DisconnectedBcastToDisplayResponseIq> &description();
+    static const described::Description<DisconnectedBcastToDisplayResponseIq> &description();
     static bool isDisconnectedBcastToDisplayResponseIq(const QDomElement &element);
 
 protected:

@@ -20,7 +20,7 @@ class GetCapabilitiesIq : public QuillonSignalingIq
 public:
     GetCapabilitiesIq();
     // The "get-capabilities" element and what it holds.
-    static const signalingwire::Description<GetCapabilitiesIq> &description();
+    static const described::Description<GetCapabilitiesIq> &description();
     static bool isGetCapabilitiesIq(const QDomElement &element);
 
 protected:
@@ -53,7 +53,7 @@ class ResultCapabilitiesIq : public QuillonSignalingIq
 public:
     ResultCapabilitiesIq();
     // The "result-capabilities" element and what it holds.
-    static const signalingwire::Description<ResultCapabilitiesIq> &description();
+    static const described::Description<ResultCapabilitiesIq> &description();
     static bool isResultCapabilitiesIq(const QDomElement &element);
 
 protected:

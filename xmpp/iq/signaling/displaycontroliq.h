@@ -15,7 +15,7 @@ class AirplayRotateIq : public QuillonSignalingIq
 public:
     AirplayRotateIq();
     // The "airplay-rotate" element and what it holds.
-    static const signalingwire::Description<AirplayRotateIq> &description();
+    static const described::Description<AirplayRotateIq> &description();
     static bool isAirplayRotateIq(const QDomElement &element);
     bool operator==(const AirplayRotateIq &other) const;
 
@@ -30,7 +30,7 @@ class ClearDrawingsIq : public QuillonSignalingIq
 public:
     ClearDrawingsIq();
     // The "clear-drawings" element and what it holds.
-    static const signalingwire::Description<ClearDrawingsIq> &description();
+    static const described::Description<ClearDrawingsIq> &description();
     static bool isClearDrawingsIq(const QDomElement &element);
     bool operator==(const ClearDrawingsIq &other) const;
 
@@ -44,7 +44,7 @@ class ShareFileCancelIq : public QuillonSignalingIq
 public:
     ShareFileCancelIq();
     // The "share-file-cancel" element and what it holds.
-    static const signalingwire::Description<ShareFileCancelIq> &description();
+    static const described::Description<ShareFileCancelIq> &description();
     static bool isShareFileCancelIq(const QDomElement &element);
     bool operator==(const ShareFileCancelIq &other) const;
 
@@ -59,7 +59,7 @@ class ReceiverPreviewScreenIq : public QuillonSignalingIq
 public:
     ReceiverPreviewScreenIq();
     // The "receiver-preview-screen" element and what it holds.
-    static const signalingwire::Description<ReceiverPreviewScreenIq> &description();
+    static const described::Description<ReceiverPreviewScreenIq> &description();
     static bool isReceiverPreviewScreenIq(const QDomElement &element);
     bool operator==(const ReceiverPreviewScreenIq &other) const;
 

@@ -15,7 +15,7 @@ class EnableFileSharingIq : public QuillonSignalingIq
 public:
     EnableFileSharingIq();
     // The "enable-file-sharing" element and what it holds.
-    static const signalingwire::Description<EnableFileSharingIq> &description();
+    static const described::Description<EnableFileSharingIq> &description();
     static bool isEnableFileSharingIq(const QDomElement &element);
 
 protected:
@@ -29,7 +29,7 @@ class ShareFileIq : public QuillonSignalingIq
 public:
     ShareFileIq();
     // The "share-file" element and what it holds.
-    static const signalingwire::Description<ShareFileIq> &description();
+    static const described::Description<ShareFileIq> &description();
     static bool isShareFileIq(const QDomElement &element);
 
 protected:
@@ -44,7 +44,7 @@ class ShareFileResponseIq : public QuillonSignalingIq
 public:
     ShareFileResponseIq();
     // The "share-file-response" element and what it holds.
-    static const signalingwire::Description<ShareFileResponseIq> &description();
+    static const described::Description<ShareFileResponseIq> &description();
     static bool isShareFileResponseIq(const QDomElement &element);
 
 protected:
@@ -58,7 +58,7 @@ class ShareFileDownloadedIq : public QuillonSignalingIq
 public:
     ShareFileDownloadedIq();
     // The "file-downloaded" element and what it holds.
-    static const signalingwire::Description<ShareFileDownloadedIq> &description();
+    static const described::Description<ShareFileDownloadedIq> &description();
     static bool isShareFileDownloadedIq(const QDomElement &element);
 
 protected:

@@ -16,7 +16,7 @@ QuillonClient::QuillonClient()
     m_mutedMic = true;
 }
 
-const signalingwire::Description<QuillonClient> &QuillonClient::description()
+const described::Description<QuillonClient> &QuillonClient::description()
 {
     using namespace signalingwire;
     // The identity is what client-info is recognised by.

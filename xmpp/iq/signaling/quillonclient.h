@@ -8,10 +8,10 @@
 
 namespace xmpp::iq {
 
-namespace signalingwire {
+namespace described {
 template <class Record>
 struct Description;
-} // namespace signalingwire
+} // namespace described
 
 // One participant of a meeting as the peer-signalling IQs describe it.
 class QuillonClient
@@ -39,7 +39,7 @@ class QuillonClient
 public:
     QuillonClient();
     // The "quillon-client" element and its attributes.
-    static const signalingwire::Description<QuillonClient> &description();
+    static const described::Description<QuillonClient> &description();
 
     // Reads the twenty attributes of the element, whatever its name; a null element changes
     // nothing. The labels change only when their attribute is present; an absent number or flag

@@ -9,12 +9,11 @@
 
 namespace xmpp::iq {
 
-namespace signalingwire {
-// The element of a peer-signalling IQ class and its attributes, each tied to the field that
-// holds it (signalingwire.h).
-template <class Iq>
+namespace described {
+// The element of a record, its attributes and what it holds besides (iqdescription.h).
+template <class Record>
 struct Description;
-} // namespace signalingwire
+} // namespace described
 
 // Base of the peer-signalling family: the "quillon-signaling" wrapper with its time stamp and
 // the uids of sender, addressee and origin.
@@ -57,7 +56,7 @@ public:
         XMPP_IQ_FIELD(QString, token, Token)
     public:
         // The "teacher-credentials" element and its attribute.
-        static const signalingwire::Description<TeacherCredentials> &description();
+        static const described::Description<TeacherCredentials> &description();
         bool operator==(const TeacherCredentials &other) const { return m_token == other.m_token; }
     };
 
@@ -86,7 +85,7 @@ private:
 public:
     ConnectToMeetingIq();
     // The "connect-to-meeting" element and what it holds.
-    static const signalingwire::Description<ConnectToMeetingIq> &description();
+    static const described::Description<ConnectToMeetingIq> &description();
     static bool isConnectToMeetingIq(const QDomElement &element);
     bool operator==(const ConnectToMeetingIq &other) const;
 
@@ -122,7 +121,7 @@ class ConnectedToMeetingIq : public QuillonSignalingIq
 public:
     ConnectedToMeetingIq();
     // The "connected-to-meeting" element and what it holds.
-    static const signalingwire::Description<ConnectedToMeetingIq> &description();
+    static const described::Description<ConnectedToMeetingIq> &description();
     static bool isConnectedToMeetingIq(const QDomElement &element);
     void addClient(QuillonClient client) { m_clients.append(std::move(client)); }
     bool operator==(const ConnectedToMeetingIq &other) const;
@@ -138,7 +137,7 @@ class ConnectionRefusedIq : public QuillonSignalingIq
 public:
     ConnectionRefusedIq();
     // The "connection-refused" element and what it holds.
-    static const signalingwire::Description<ConnectionRefusedIq> &description();
+    static const described::Description<ConnectionRefusedIq> &description();
     static bool isConnectionRefusedIq(const QDomElement &element);
 
 protected:
@@ -160,7 +159,7 @@ class ConnectToQuillonNotificationIq : public QuillonSignalingIq
 public:
     ConnectToQuillonNotificationIq();
     // The "connect-to-meeting-notification" element and what it holds.
-    static const signalingwire::Description<ConnectToQuillonNotificationIq> &description();
+    static const described::Description<ConnectToQuillonNotificationIq> &description();
     static bool isConnectToQuillonNotificationIq(const QDomElement &element);
     bool operator==(const ConnectToQuillonNotificationIq &other) const;
 
@@ -174,7 +173,7 @@ class DisconnectFromMeetingIq : public QuillonSignalingIq
 public:
     DisconnectFromMeetingIq();
     // The "disconnect-from-meeting" element and what it holds.
-    static const signalingwire::Description<DisconnectFromMeetingIq> &description();
+    static const described::Description<DisconnectFromMeetingIq> &description();
     static bool isDisconnectFromMeetingIq(const QDomElement &element);
 
 protected:

@@ -14,7 +14,7 @@ class BeginRemoteControlIq : public QuillonSignalingIq
 public:
     BeginRemoteControlIq();
     // The "begin-remote-control" element and what it holds.
-    static const signalingwire::Description<BeginRemoteControlIq> &description();
+    static const described::Description<BeginRemoteControlIq> &description();
     static bool isBeginRemoteControlIq(const QDomElement &element);
     bool operator==(const BeginRemoteControlIq &other) const;
 
@@ -29,7 +29,7 @@ class BeginRemoteControlResponseIq : public QuillonSignalingIq
 public:
     BeginRemoteControlResponseIq();
     // The "begin-remote-control-response" element and what it holds.
-    static const signalingwire::Description<BeginRemoteControlResponseIq> &description();
+    static const described::Description<BeginRemoteControlResponseIq> &description();
     static bool isBeginRemoteControlResponseIq(const QDomElement &element);
     bool operator==(const BeginRemoteControlResponseIq &other) const;
 
@@ -43,7 +43,7 @@ class EndRemoteControlIq : public QuillonSignalingIq
 public:
     EndRemoteControlIq();
     // The "end-remote-control" element and what it holds.
-    static const signalingwire::Description<EndRemoteControlIq> &description();
+    static const described::Description<EndRemoteControlIq> &description();
     static bool isEndRemoteControlIq(const QDomElement &element);
     bool operator==(const EndRemoteControlIq &other) const;
 
@@ -58,7 +58,7 @@ class EndRemoteControlResponseIq : public QuillonSignalingIq
 public:
     EndRemoteControlResponseIq();
     // The "end-remote-control-response" element and what it holds.
-    static const signalingwire::Description<EndRemoteControlResponseIq> &description();
+    static const described::Description<EndRemoteControlResponseIq> &description();
     static bool isEndRemoteControlResponseIq(const QDomElement &element);
     bool operator==(const EndRemoteControlResponseIq &other) const;
 
@@ -73,7 +73,7 @@ class RemoteControlFinishedIq : public QuillonSignalingIq
 public:
     RemoteControlFinishedIq();
     // The "remote-control-finished" element and what it holds.
-    static const signalingwire::Description<RemoteControlFinishedIq> &description();
+    static const described::Description<RemoteControlFinishedIq> &description();
     static bool isRemoteControlFinishedIq(const QDomElement &element);
     bool operator==(const RemoteControlFinishedIq &other) const;
 
@@ -89,7 +89,7 @@ class BecomeActiveDisplayResponseIq : public QuillonSignalingIq
 public:
     BecomeActiveDisplayResponseIq();
     // The "become-active-display-response" element and what it holds.
-    static const signalingwire::Description<BecomeActiveDisplayResponseIq> &description();
+    static const described::Description<BecomeActiveDisplayResponseIq> &description();
     static bool isBecomeActiveDisplayResponseIq(const QDomElement &element);
     bool operator==(const BecomeActiveDisplayResponseIq &other) const;
 

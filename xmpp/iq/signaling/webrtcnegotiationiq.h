@@ -19,7 +19,7 @@ class WebrtcNegotiationIq : public QuillonSignalingIq
 public:
     WebrtcNegotiationIq();
     // The "webrtc-negotiation" element and what it holds.
-    static const signalingwire::Description<WebrtcNegotiationIq> &description();
+    static const described::Description<WebrtcNegotiationIq> &description();
     static bool isWebrtcNegotiationIq(const QDomElement &element);
     bool operator==(const WebrtcNegotiationIq &other) const;
 
@@ -35,7 +35,7 @@ class MediaStreamLabelIq : public QuillonSignalingIq
 public:
     MediaStreamLabelIq();
     // The "mediastream-label" element and what it holds.
-    static const signalingwire::Description<MediaStreamLabelIq> &description();
+    static const described::Description<MediaStreamLabelIq> &description();
     static bool isMediaStreamLabelIq(const QDomElement &element);
     bool operator==(const MediaStreamLabelIq &other) const;
 
