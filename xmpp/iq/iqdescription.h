@@ -144,9 +144,9 @@ Attribute<Record> keptWhenAbsent(Attribute<Record> attribute)
 // A time stamp in milliseconds since the epoch (text that is no number reads as the epoch),
 // always written.
 template <class Record>
-Attribute<Record> timeStamp(const char *name, QDateTime Record::*field)
+Attribute<Record> timeStamp(const char *name, QDateTime Record::*field, bool recognised = false)
 {
-    return {name, field, false, 0};
+    return {name, field, recognised, 0};
 }
 
 // An attribute read into its field but never written back.

@@ -1,5 +1,6 @@
 #include <xmpp/iq/meetings/lobbyiq.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/meetings/meetingswire.h>
 
 #include <QXmlStreamWriter>
@@ -8,6 +9,7 @@ namespace xmpp::iq {
 
 using namespace wire;
 using namespace meetingswire;
+using namespace described;
 
 // ---- ExitLobbyIq ----
 
@@ -23,34 +25,18 @@ JoinLobbyIq::JoinLobbyIq(const QString &meetingId, const QString &branding, cons
     m_name = name;
 }
 
-bool JoinLobbyIq::isJoinLobbyIq(const QDomElement &element)
+const Description<JoinLobbyIq> &JoinLobbyIq::description()
 {
-    return isClass(element, QStringLiteral("join-lobby"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("branding")}, {QStringLiteral("name")});
+    static const Description<JoinLobbyIq> description{
+        QStringLiteral("join-lobby"),
+        {printedAs(requiredText("meeting-id", &JoinLobbyIq::m_meetingId), "meeting Id:"),
+         requiredText("branding", &JoinLobbyIq::m_branding)},
+        {textChild("name", &JoinLobbyIq::m_name, "name:", Written::Always, true)},
+        {QStringLiteral("name")}};
+    return description;
 }
 
-void JoinLobbyIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("join-lobby"));
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    m_branding = attr(e, "branding");
-    m_name = e.firstChildElement(QStringLiteral("name")).text();
-}
-
-void JoinLobbyIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("join-lobby"));
-    addAttr(writer, "meeting-id", m_meetingId);
-    addAttr(writer, "branding", m_branding);
-    writeTextElement(writer, QStringLiteral("name"), m_name);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(JoinLobbyIq)
 
 // ---- LobbyJoinedIq ----
 
@@ -64,36 +50,18 @@ LobbyJoinedIq::LobbyJoinedIq(const QString &meetingId, const QString &joinTs, co
     m_name = name;
 }
 
-bool LobbyJoinedIq::isLobbyJoinedIq(const QDomElement &element)
+const Description<LobbyJoinedIq> &LobbyJoinedIq::description()
 {
-    return isClass(element, QStringLiteral("lobby-joined"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("join-ts")});
+    static const Description<LobbyJoinedIq> description{
+        QStringLiteral("lobby-joined"),
+        {printedAs(requiredText("meeting-id", &LobbyJoinedIq::m_meetingId), "meeting Id:"),
+         requiredText("join-ts", &LobbyJoinedIq::m_joinTs),
+         readOnly(optionalText("client-jid", &LobbyJoinedIq::m_clientJid))},
+        {textChild("name", &LobbyJoinedIq::m_name, "name:", Written::UnlessEmpty, true)}};
+    return description;
 }
 
-void LobbyJoinedIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("lobby-joined"));
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    m_joinTs = attr(e, "join-ts");
-    m_clientJid = attr(e, "client-jid");
-    m_name = e.firstChildElement(QStringLiteral("name")).text();
-}
-
-void LobbyJoinedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("lobby-joined"));
-    addAttr(writer, "meeting-id", m_meetingId);
-    addAttr(writer, "join-ts", m_joinTs);
-    if (!m_name.isEmpty())
-        writeTextElement(writer, QStringLiteral("name"), m_name);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(LobbyJoinedIq)
 
 // ---- LobbyAttributesIq ----
 
@@ -194,12 +162,7 @@ bool RejectedFromLobbyIq::isRejectedFromLobbyIq(const QDomElement &element)
 
 QDebug operator<<(QDebug debug, const JoinLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Join lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "branding:" << iq.branding() << "\n"
-                                    << "name:" << iq.name() << "\n";
-    return debug;
+    return printIq(debug, iq, "Join lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ExitLobbyIq &iq)
@@ -212,13 +175,7 @@ QDebug operator<<(QDebug debug, const ExitLobbyIq &iq)
 
 QDebug operator<<(QDebug debug, const LobbyJoinedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Lobby joined IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "join-ts:" << iq.joinTs() << "\n";
-    if (!iq.name().isEmpty())
-        debug << "name:" << iq.name() << "\n";
-    return debug;
+    return printIq(debug, iq, "Lobby joined IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const DropFromLobbyIq &iq)

@@ -17,6 +17,8 @@ class JoinLobbyIq : public MeetingsIq
 public:
     JoinLobbyIq(const QString &meetingId = QString(), const QString &branding = QString(),
                 const QString &name = QString());
+    // The "join-lobby" element and what it holds.
+    static const described::Description<JoinLobbyIq> &description();
     static bool isJoinLobbyIq(const QDomElement &element);
 
 protected:
@@ -40,6 +42,8 @@ class LobbyJoinedIq : public MeetingsIq
 public:
     LobbyJoinedIq(const QString &meetingId = QString(), const QString &joinTs = QString(),
                   const QString &clientJid = QString(), const QString &name = QString());
+    // The "lobby-joined" element and what it holds.
+    static const described::Description<LobbyJoinedIq> &description();
     static bool isLobbyJoinedIq(const QDomElement &element);
 
 protected:

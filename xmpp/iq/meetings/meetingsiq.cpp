@@ -1,5 +1,6 @@
 #include <xmpp/iq/meetings/meetingsiq.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/meetings/meetingswire.h>
 
 #include <QXmlStreamWriter>
@@ -15,21 +16,11 @@ const char *const kNamespace = "https://www.quillon.example/ns/meetings";
 
 // ---- Lobby ----
 
-void Lobby::parse(const QDomElement &classElement)
+const described::Description<Lobby> &Lobby::description()
 {
-    const QDomElement size =
-        classElement.firstChildElement(QStringLiteral("lobby")).firstChildElement(QStringLiteral("size"));
-    if (!size.isNull())
-        m_size = intFromText(size.text());
-}
-
-void Lobby::toXml(QXmlStreamWriter *writer) const
-{
-    if (m_size == 0)
-        return;
-    writer->writeStartElement(QStringLiteral("lobby"));
-    writeTextElement(writer, QStringLiteral("size"), QString::number(m_size));
-    writer->writeEndElement();
+    static const described::Description<Lobby> description{
+        QStringLiteral("lobby"), {}, {described::textChild("size", &Lobby::m_size, "size:")}};
+    return description;
 }
 
 // ---- MeetingsIq ----

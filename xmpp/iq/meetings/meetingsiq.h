@@ -13,6 +13,12 @@
 
 namespace xmpp::iq {
 
+namespace described {
+// The element of a record, its attributes and what it holds besides (iqdescription.h).
+template <class Record>
+struct Description;
+} // namespace described
+
 // Number of participants waiting in a meeting's lobby.
 class Lobby
 {
@@ -21,11 +27,9 @@ public:
     int size() const { return m_size; }
     void setSize(int size) { m_size = size; }
     bool operator==(const Lobby &other) const { return m_size == other.m_size; }
+    // The "lobby" element with its "size".
+    static const described::Description<Lobby> &description();
 
-    // Reads "lobby"/"size" under the class element; size stays when "size" is missing.
-    void parse(const QDomElement &classElement);
-    // Writes "lobby" with "size", nothing for size 0.
-    void toXml(QXmlStreamWriter *writer) const;
 
 private:
     int m_size;
