@@ -84,7 +84,8 @@ const described::Description<DeviceInfoElement::WiredInterface> &DeviceInfoEleme
         QStringLiteral("wired"),
         {optionalText<W>("name", &W::name), optionalText<W>("address", &W::address), optionalText<W>("mac", &W::mac),
          optionalText<W>("netmask", &W::netmask), flagOrNumber<W, bool>("dynamic", &W::dynamic, false),
-         optionalText<W>("gateway", &W::gateway), optionalText<W>("dns1", &W::dns1), optionalText<W>("dns2", &W::dns2)}};
+         optionalText<W>("gateway", &W::gateway), optionalText<W>("dns1", &W::dns1),
+         optionalText<W>("dns2", &W::dns2)}};
     return description;
 }
 
