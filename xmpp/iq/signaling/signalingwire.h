@@ -35,29 +35,6 @@ inline QDebug &commonLines(QDebug &debug, const QuillonSignalingIq &iq, CommonLi
     return debug;
 }
 
-// A "users" list: from the first "user" child of the first "users" element on, every following
-// sibling element counts as a user whatever its name. The parsed users are appended.
-template <class User>
-void readUsers(const QDomElement &owner, QList<User> *users)
-{
-    const QDomElement list = owner.firstChildElement(QStringLiteral("users"));
-    for (QDomElement e = list.firstChildElement(QStringLiteral("user")); !e.isNull(); e = e.nextSiblingElement()) {
-        User user;
-        user.parse(e);
-        users->append(user);
-    }
-}
-
-// The "users" element, written even when the list is empty.
-template <class User>
-void writeUsers(QXmlStreamWriter *writer, const QList<User> &users)
-{
-    writer->writeStartElement(QStringLiteral("users"));
-    for (const User &user : users)
-        user.toXml(writer, true);
-    writer->writeEndElement();
-}
-
 // The recogniser of a described class.
 template <class Iq>
 bool isDescribed(const QDomElement &iq)
@@ -80,24 +57,16 @@ QDomElement readDescribed(const QDomElement &stanza, Iq &iq)
     return e;
 }
 
-// Writes the wrapper and the class's element with its attributes and parts; children writes
-// what the element holds besides.
-template <class Iq, class Children>
-void writeDescribed(QXmlStreamWriter *writer, const Iq &iq, Children children)
+// Writes the wrapper and the class's element with its attributes and parts.
+template <class Iq>
+void writeDescribed(QXmlStreamWriter *writer, const Iq &iq)
 {
     const Description<Iq> &description = Iq::description();
     iq.writeWrapperStart(writer);
     writer->writeStartElement(description.element);
     writeContent(writer, iq, description);
-    children();
     writer->writeEndElement();
     iq.writeWrapperEnd(writer);
-}
-
-template <class Iq>
-void writeDescribed(QXmlStreamWriter *writer, const Iq &iq)
-{
-    writeDescribed(writer, iq, [] {});
 }
 
 // Whether every described field of a and b is the same (the stanza is compared apart).
@@ -149,19 +118,3 @@ QDebug printIq(QDebug debug, const Iq &iq, const char *title, CommonLines which 
     {                                                                                              \
         return sameStanza(other) && signalingwire::sameDescribed(*this, other);                    \
     }
-
-namespace xmpp::iq::signalingwire {
-
-template <class User>
-bool sameUsers(const QList<User> &a, const QList<User> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (!a.at(i).isEqual(b.at(i)))
-            return false;
-    }
-    return true;
-}
-
-} // namespace xmpp::iq::signalingwire
