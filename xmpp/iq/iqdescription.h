@@ -86,6 +86,10 @@ struct Attribute {
     const char *constant = nullptr;
     // Read but never written, or written but never read.
     enum Direction { Both, ReadOnly, WriteOnly } direction = Both;
+    // Left out of the comparison (a state of the record, not part of what it is).
+    bool compared = true;
+    // A signed number read as unsigned text: negative or malformed text reads as 0.
+    bool readUnsigned = false;
 };
 
 // Text the recogniser asks for, and optional text (left out when empty).
@@ -138,6 +142,22 @@ template <class Record>
 Attribute<Record> keptWhenAbsent(Attribute<Record> attribute)
 {
     attribute.keptWhenAbsent = true;
+    return attribute;
+}
+
+// An attribute the comparison leaves out.
+template <class Record>
+Attribute<Record> notCompared(Attribute<Record> attribute)
+{
+    attribute.compared = false;
+    return attribute;
+}
+
+// A signed number whose text is read as unsigned.
+template <class Record>
+Attribute<Record> readAsUnsigned(Attribute<Record> attribute)
+{
+    attribute.readUnsigned = true;
     return attribute;
 }
 
@@ -218,7 +238,8 @@ void readElement(const QDomElement &e, Record &record, const Description<Record>
                     } else if constexpr (std::is_same_v<Value, QDateTime>) {
                         record.*field = wire::tsFromText(readText(e, attribute.name));
                     } else if constexpr (std::is_same_v<Value, int>) {
-                        record.*field = readInt(e, attribute.name, int(attribute.absent));
+                        record.*field = attribute.readUnsigned ? int(readUInt(e, attribute.name, uint(attribute.absent)))
+                                                               : readInt(e, attribute.name, int(attribute.absent));
                     } else {
                         record.*field = readUInt(e, attribute.name, uint(attribute.absent));
                     }
@@ -270,6 +291,8 @@ template <class Record>
 bool sameContent(const Record &a, const Record &b, const Description<Record> &description)
 {
     for (const Attribute<Record> &attribute : description.attributes) {
+        if (!attribute.compared)
+            continue;
         const bool same = std::visit(
             [&](auto field) {
                 if constexpr (std::is_same_v<decltype(field), std::monostate>)

@@ -69,70 +69,86 @@ bool QuillonClient::operator==(const QuillonClient &o) const
 
 UserElement::~UserElement() = default;
 
-void UserElement::parse(const QDomElement &element)
+namespace {
+// A user of the given kind as its description says: read from any element, written as "user"
+// (asElement) or onto the open element.
+template <class User>
+void readUser(const QDomElement &element, User &user)
 {
-    if (element.isNull())
-        return;
-    m_clientUid = signalingwire::readText(element, "client-uid");
+    if (!element.isNull())
+        signalingwire::readElement(element, user, User::description());
 }
 
-bool UserElement::isEqual(const UserElement &other) const
-{
-    return m_clientUid == other.m_clientUid;
-}
-
-void UserElement::writeStart(QXmlStreamWriter *writer, bool asElement) const
+template <class User>
+void writeUser(QXmlStreamWriter *writer, const User &user, bool asElement)
 {
     if (asElement)
-        writer->writeStartElement(QStringLiteral("user"));
-    signalingwire::addText(writer, "client-uid", m_clientUid);
+        writer->writeStartElement(User::description().element);
+    signalingwire::writeContent(writer, user, User::description());
+    if (asElement)
+        writer->writeEndElement();
+}
+
+template <class User>
+bool sameUser(const User &user, const UserElement &other)
+{
+    const auto *same = dynamic_cast<const User *>(&other);
+    return same && signalingwire::sameContent(user, *same, User::description());
+}
+} // namespace
+
+const described::Description<LobbyUserElement> &LobbyUserElement::description()
+{
+    using namespace described;
+    using U = LobbyUserElement;
+    static const Description<U> description{
+        QStringLiteral("user"),
+        {printedAs(optionalText<U>("client-uid", &U::m_clientUid), "\tclientUid:"),
+         printedAs(optionalText<U>("name", &U::m_name), "\tclientName:")}};
+    return description;
 }
 
 void LobbyUserElement::parse(const QDomElement &element)
 {
-    if (element.isNull())
-        return;
-    UserElement::parse(element);
-    m_name = signalingwire::readText(element, "name");
+    readUser(element, *this);
 }
 
 void LobbyUserElement::toXml(QXmlStreamWriter *writer, bool asElement) const
 {
-    writeStart(writer, asElement);
-    signalingwire::addText(writer, "name", m_name);
-    if (asElement)
-        writer->writeEndElement();
+    writeUser(writer, *this, asElement);
 }
 
 bool LobbyUserElement::isEqual(const UserElement &other) const
 {
-    const auto *lobby = dynamic_cast<const LobbyUserElement *>(&other);
-    return lobby && UserElement::isEqual(other) && m_name == lobby->m_name;
+    return sameUser(*this, other);
+}
+
+const described::Description<PresentationUserElement> &PresentationUserElement::description()
+{
+    using namespace described;
+    using U = PresentationUserElement;
+    // The maximized flag is a display state, not an identity: it is not compared.
+    static const Description<U> description{
+        QStringLiteral("user"),
+        {printedAs(optionalText<U>("client-uid", &U::m_clientUid), "\tclientUid:"),
+         printedAs(readAsUnsigned(flagOrNumber<U, int>("position", &U::m_position, 0)), "\tposition:"),
+         printedAs(notCompared(flagOrNumber<U, bool>("maximized", &U::m_maximized, false)), "\tmaximized:")}};
+    return description;
 }
 
 void PresentationUserElement::parse(const QDomElement &element)
 {
-    if (element.isNull())
-        return;
-    UserElement::parse(element);
-    // Read as unsigned: negative or malformed text gives 0.
-    m_position = int(uintFromText(signalingwire::readText(element, "position")));
-    m_maximized = boolFromText(signalingwire::readText(element, "maximized"));
+    readUser(element, *this);
 }
 
 void PresentationUserElement::toXml(QXmlStreamWriter *writer, bool asElement) const
 {
-    writeStart(writer, asElement);
-    signalingwire::addNumber(writer, "position", m_position);
-    signalingwire::addBool(writer, "maximized", m_maximized);
-    if (asElement)
-        writer->writeEndElement();
+    writeUser(writer, *this, asElement);
 }
 
 bool PresentationUserElement::isEqual(const UserElement &other) const
 {
-    const auto *presentation = dynamic_cast<const PresentationUserElement *>(&other);
-    return presentation && UserElement::isEqual(other) && m_position == presentation->m_position;
+    return sameUser(*this, other);
 }
 
 QDebug operator<<(QDebug debug, const QuillonClient &c)
@@ -146,19 +162,16 @@ QDebug operator<<(QDebug debug, const QuillonClient &c)
 QDebug operator<<(QDebug debug, const LobbyUserElement &user)
 {
     QDebugStateSaver saver(debug);
-    debug.noquote() << "Client: \n"
-                    << "\tclientUid:" << user.clientUid() << "\n"
-                    << "\tclientName:" << user.name() << "\n";
+    debug.noquote() << "Client: \n";
+    signalingwire::printContent(debug, user, LobbyUserElement::description());
     return debug;
 }
 
 QDebug operator<<(QDebug debug, const PresentationUserElement &user)
 {
     QDebugStateSaver saver(debug);
-    debug.noquote() << "Client: \n"
-                    << "\tclientUid:" << user.clientUid() << "\n"
-                    << "\tposition:" << user.position() << "\n"
-                    << "\tmaximized:" << user.maximized() << "\n";
+    debug.noquote() << "Client: \n";
+    signalingwire::printContent(debug, user, PresentationUserElement::description());
     return debug;
 }
 
