@@ -6,6 +6,7 @@
 #include <xmpp/iq/media/xmppmediamanager.h>
 #include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
 
+#include <QDebug>
 #include <QHash>
 
 #include <functional>
@@ -459,6 +460,17 @@ struct Handlers
     std::function<QString()> writtenDefault;
     // Null for a class without a comparison.
     std::function<bool(const QDomElement &, const QDomElement &)> sameAfterParse;
+    // Null for a class without a debug print.
+    std::function<QString(const QDomElement &)> printed;
+};
+
+template <class T, class = void>
+struct Printable : std::false_type
+{
+};
+template <class T>
+struct Printable<T, std::void_t<decltype(std::declval<QDebug>() << std::declval<const T &>())>> : std::true_type
+{
 };
 
 template <class T, class = void>
@@ -495,6 +507,19 @@ Handlers handlers()
                             };
                         }
                         return same;
+                    }(),
+                    [] {
+                        std::function<QString(const QDomElement &)> printed;
+                        if constexpr (Printable<T>::value) {
+                            printed = [](const QDomElement &e) {
+                                T value;
+                                value.parse(e);
+                                QString text;
+                                QDebug(&text) << value;
+                                return text;
+                            };
+                        }
+                        return printed;
                     }()};
 }
 
@@ -578,6 +603,15 @@ std::optional<bool> sameAfterParse(const QString &className, const QDomElement &
     for (const auto &entry : registry()) {
         if (entry.first == className && entry.second.sameAfterParse)
             return entry.second.sameAfterParse(a, b);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> printed(const QString &className, const QDomElement &element)
+{
+    for (const auto &entry : registry()) {
+        if (entry.first == className && entry.second.printed)
+            return entry.second.printed(element);
     }
     return std::nullopt;
 }

@@ -68,5 +68,7 @@ QStringList classNames();
 // Whether the class's comparison finds the two elements, each parsed as the class, the same (no
 // value for a class without a comparison).
 std::optional<bool> sameAfterParse(const QString &className, const QDomElement &a, const QDomElement &b);
+// The class's debug print of the element parsed as the class (no value for a class without one).
+std::optional<QString> printed(const QString &className, const QDomElement &element);
 
 } // namespace iqcases

@@ -90,6 +90,8 @@ private slots:
 
     void comparisonSeesEveryWrittenValue_data();
     void comparisonSeesEveryWrittenValue();
+    void printShowsEveryWrittenValue_data();
+    void printShowsEveryWrittenValue();
     void recognitionOrder_data();
     void recognitionOrder();
     void freshIqsAreRecognised_data();
@@ -160,6 +162,41 @@ void TestIqFamilies::comparisonSeesEveryWrittenValue()
                          qPrintable(QStringLiteral("%1=\"%2\" is not compared").arg(name, after)));
             }
         }
+    }
+}
+
+// Each row: a recognised case whose class has a debug print. Every attribute value the class
+// writes back below its wrapper shows in the print.
+void TestIqFamilies::printShowsEveryWrittenValue_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("className");
+    for (const iqcases::Case &c : iqcases::allCases()) {
+        if (c.recognisedAs.isEmpty() || !iqcases::printed(c.recognisedAs, xmpp::parseStanzaXml(c.input)).has_value())
+            continue;
+        QTest::newRow(qPrintable(c.name)) << c.input << c.recognisedAs;
+    }
+}
+
+void TestIqFamilies::printShowsEveryWrittenValue()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, className);
+    const QDomElement element = xmpp::parseStanzaXml(input);
+    const QString print = iqcases::printed(className, element).value();
+    const QDomElement written = xmpp::parseStanzaXml(iqcases::rewrite(className, element));
+    QList<QDomElement> pending{written.firstChildElement().firstChildElement()};
+    while (!pending.isEmpty()) {
+        const QDomElement e = pending.takeLast();
+        if (e.isNull())
+            continue;
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QString value = attributes.item(i).nodeValue();
+            QVERIFY2(print.contains(value), qPrintable(QStringLiteral("%1=\"%2\" not printed:\n%3")
+                                                           .arg(attributes.item(i).nodeName(), value, print)));
+        }
+        pending << e.nextSiblingElement() << e.firstChildElement();
     }
 }
 
