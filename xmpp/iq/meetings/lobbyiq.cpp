@@ -65,39 +65,35 @@ XMPP_MEETINGS_IQ_FROM_DESCRIPTION(LobbyJoinedIq)
 
 // ---- LobbyAttributesIq ----
 
-LobbyAttributesIq::LobbyAttributesIq(const QString &element, int fields, Iq::Type type,
+LobbyAttributesIq::LobbyAttributesIq(const Description<LobbyAttributesIq> &description, Iq::Type type,
                                      const QString &meetingId, const QString &clientJid,
                                      const QString &method)
-    : MeetingsIq(type), m_element(element), m_fields(fields)
+    : MeetingsIq(type), m_description(&description)
 {
     m_meetingId = meetingId;
     m_clientJid = clientJid;
     m_method = method;
 }
 
+bool LobbyAttributesIq::isClass(const QDomElement &iq, const Description<LobbyAttributesIq> &description)
+{
+    return MeetingsIq::isClass(iq, description.element, description.recognised());
+}
+
 void LobbyAttributesIq::parseElementFromChild(const QDomElement &element)
 {
     if (!parseWrapper(element))
         return;
-    const QDomElement e = classElement(element, m_element);
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    if (m_fields & ClientJidField)
-        m_clientJid = attr(e, "client-jid");
-    if (m_fields & MethodField)
-        m_method = attr(e, "method");
+    const QDomElement e = classElement(element, m_description->element);
+    if (!e.isNull())
+        readElement(e, *this, *m_description);
 }
 
 void LobbyAttributesIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
     writeWrapperStart(writer);
-    writer->writeStartElement(m_element);
-    addAttr(writer, "meeting-id", m_meetingId);
-    if (m_fields & ClientJidField)
-        addAttr(writer, "client-jid", m_clientJid);
-    if (m_fields & MethodField)
-        addAttr(writer, "method", m_method);
+    writer->writeStartElement(m_description->element);
+    writeContent(writer, *this, *m_description, false);
     writer->writeEndElement();
     writeWrapperEnd(writer);
 }
@@ -105,57 +101,87 @@ void LobbyAttributesIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 // ---- LobbyExitedIq ----
 
 LobbyExitedIq::LobbyExitedIq(const QString &meetingId, const QString &clientJid, const QString &method)
-    : LobbyAttributesIq(QStringLiteral("lobby-exited"), MeetingIdField | ClientJidField | MethodField,
-                        Iq::Get, meetingId, clientJid, method)
+    : LobbyAttributesIq(description(), Iq::Get, meetingId, clientJid, method)
 {
+}
+
+const Description<LobbyAttributesIq> &LobbyExitedIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("lobby-exited"),
+        {printedAs(requiredText("meeting-id", &LobbyExitedIq::m_meetingId), "meeting Id:"),
+         optionalText("client-jid", &LobbyExitedIq::m_clientJid), optionalText("method", &LobbyExitedIq::m_method)}};
+    return description;
 }
 
 bool LobbyExitedIq::isLobbyExitedIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("lobby-exited"), {QStringLiteral("meeting-id")});
+    return isClass(element, description());
 }
 
 // ---- DropFromLobbyIq ----
 
 DropFromLobbyIq::DropFromLobbyIq(const QString &meetingId, const QString &clientJid)
-    : LobbyAttributesIq(QStringLiteral("drop-from-lobby"), MeetingIdField | ClientJidField, Iq::Set,
-                        meetingId, clientJid, QString())
+    : LobbyAttributesIq(description(), Iq::Set, meetingId, clientJid, QString())
 {
+}
+
+const Description<LobbyAttributesIq> &DropFromLobbyIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("drop-from-lobby"),
+        {printedAs(requiredText("meeting-id", &DropFromLobbyIq::m_meetingId), "meeting Id:"),
+         printedAs(requiredText("client-jid", &DropFromLobbyIq::m_clientJid), "client Jid:")}};
+    return description;
 }
 
 bool DropFromLobbyIq::isDropFromLobbyIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("drop-from-lobby"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("client-jid")});
+    return isClass(element, description());
 }
 
 // ---- DroppedFromLobbyIq ----
 
 DroppedFromLobbyIq::DroppedFromLobbyIq(const QString &meetingId, const QString &clientJid,
                                        const QString &method)
-    : LobbyAttributesIq(QStringLiteral("dropped-from-lobby"),
-                        MeetingIdField | ClientJidField | MethodField, Iq::Set, meetingId, clientJid,
-                        method)
+    : LobbyAttributesIq(description(), Iq::Set, meetingId, clientJid, method)
 {
+}
+
+const Description<LobbyAttributesIq> &DroppedFromLobbyIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("dropped-from-lobby"),
+        {printedAs(requiredText("meeting-id", &DroppedFromLobbyIq::m_meetingId), "meeting Id:"),
+         optionalText("client-jid", &DroppedFromLobbyIq::m_clientJid),
+         optionalText("method", &DroppedFromLobbyIq::m_method)}};
+    return description;
 }
 
 bool DroppedFromLobbyIq::isDroppedFromLobbyIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("dropped-from-lobby"), {QStringLiteral("meeting-id")});
+    return isClass(element, description());
 }
 
 // ---- RejectedFromLobbyIq ----
 
 RejectedFromLobbyIq::RejectedFromLobbyIq(const QString &meetingId, const QString &method)
-    : LobbyAttributesIq(QStringLiteral("rejected-from-lobby"), MeetingIdField | MethodField, Iq::Get,
-                        meetingId, QString(), method)
+    : LobbyAttributesIq(description(), Iq::Get, meetingId, QString(), method)
 {
+}
+
+const Description<LobbyAttributesIq> &RejectedFromLobbyIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("rejected-from-lobby"),
+        {printedAs(requiredText("meeting-id", &RejectedFromLobbyIq::m_meetingId), "meeting Id:"),
+         printedAs(requiredText("method", &RejectedFromLobbyIq::m_method), "method: ")}};
+    return description;
 }
 
 bool RejectedFromLobbyIq::isRejectedFromLobbyIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("rejected-from-lobby"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("method")});
+    return isClass(element, description());
 }
 
 // ---- debug printers ----
@@ -182,8 +208,8 @@ QDebug operator<<(QDebug debug, const DropFromLobbyIq &iq)
 {
     QDebugStateSaver saver(debug);
     debug.noquote() << "Drop from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "client Jid:" << iq.clientJid() << "\n";
+    commonLines(debug, iq, iq.ts());
+    printContent<LobbyAttributesIq>(debug, iq, DropFromLobbyIq::description());
     return debug;
 }
 
@@ -191,11 +217,8 @@ QDebug operator<<(QDebug debug, const DroppedFromLobbyIq &iq)
 {
     QDebugStateSaver saver(debug);
     debug.noquote() << "Dropped from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n";
-    if (!iq.clientJid().isEmpty())
-        debug << "client-jid:" << iq.clientJid() << "\n";
-    if (!iq.method().isEmpty())
-        debug << "method:" << iq.method() << "\n";
+    commonLines(debug, iq, iq.ts());
+    printContent<LobbyAttributesIq>(debug, iq, DroppedFromLobbyIq::description());
     return debug;
 }
 
@@ -203,8 +226,8 @@ QDebug operator<<(QDebug debug, const RejectedFromLobbyIq &iq)
 {
     QDebugStateSaver saver(debug);
     debug.noquote() << "Rejected from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "method: " << iq.method() << "\n";
+    commonLines(debug, iq, iq.ts());
+    printContent<LobbyAttributesIq>(debug, iq, RejectedFromLobbyIq::description());
     return debug;
 }
 
