@@ -13,7 +13,7 @@ using namespace described;
 
 // ---- ExitLobbyIq ----
 
-XMPP_MEETING_ID_IQ(ExitLobbyIq, "exit-lobby", Iq::Set)
+XMPP_MEETING_ID_IQ(ExitLobbyIq, "exit-lobby", Iq::Set, "meeting Id:")
 
 // ---- JoinLobbyIq ----
 
@@ -193,10 +193,7 @@ QDebug operator<<(QDebug debug, const JoinLobbyIq &iq)
 
 QDebug operator<<(QDebug debug, const ExitLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Exit lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, ExitLobbyIq::description(), "Exit lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const LobbyJoinedIq &iq)
@@ -206,29 +203,17 @@ QDebug operator<<(QDebug debug, const LobbyJoinedIq &iq)
 
 QDebug operator<<(QDebug debug, const DropFromLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Drop from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts());
-    printContent<LobbyAttributesIq>(debug, iq, DropFromLobbyIq::description());
-    return debug;
+    return printIq(debug, iq, DropFromLobbyIq::description(), "Drop from lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const DroppedFromLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Dropped from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts());
-    printContent<LobbyAttributesIq>(debug, iq, DroppedFromLobbyIq::description());
-    return debug;
+    return printIq(debug, iq, DroppedFromLobbyIq::description(), "Dropped from lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const RejectedFromLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Rejected from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts());
-    printContent<LobbyAttributesIq>(debug, iq, RejectedFromLobbyIq::description());
-    return debug;
+    return printIq(debug, iq, RejectedFromLobbyIq::description(), "Rejected from lobby IQ: \n");
 }
 
 } // namespace xmpp::iq

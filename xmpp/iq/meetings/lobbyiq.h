@@ -30,6 +30,7 @@ class ExitLobbyIq : public MeetingIdIq
 {
 public:
     explicit ExitLobbyIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isExitLobbyIq(const QDomElement &element);
 };
 

@@ -13,7 +13,7 @@ using namespace described;
 
 // ---- RequestLobbyMetaIq ----
 
-XMPP_MEETING_ID_IQ(RequestLobbyMetaIq, "request-lobby-meta", Iq::Get)
+XMPP_MEETING_ID_IQ(RequestLobbyMetaIq, "request-lobby-meta", Iq::Get, "meeting Id:")
 
 // ---- LobbyMember ----
 
@@ -102,10 +102,7 @@ QDebug operator<<(QDebug debug, const LobbyMeta &meta)
 
 QDebug operator<<(QDebug debug, const RequestLobbyMetaIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Request lobby meta IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, RequestLobbyMetaIq::description(), "Request lobby meta IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const LobbyMetaIq &iq)

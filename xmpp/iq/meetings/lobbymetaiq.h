@@ -37,6 +37,7 @@ class RequestLobbyMetaIq : public MeetingIdIq
 {
 public:
     explicit RequestLobbyMetaIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isRequestLobbyMetaIq(const QDomElement &element);
 };
 

@@ -71,8 +71,8 @@ XMPP_MEETINGS_IQ_FROM_DESCRIPTION(MeetingCreatedIq)
 
 // ---- TerminateMeetingIq, MeetingTerminatedIq ----
 
-XMPP_MEETING_ID_IQ(TerminateMeetingIq, "terminate-meeting", Iq::Set)
-XMPP_MEETING_ID_IQ(MeetingTerminatedIq, "meeting-terminated", Iq::Set)
+XMPP_MEETING_ID_IQ(TerminateMeetingIq, "terminate-meeting", Iq::Set, "meetingId:")
+XMPP_MEETING_ID_IQ(MeetingTerminatedIq, "meeting-terminated", Iq::Set, "meetingId:")
 
 // ---- debug printers ----
 
@@ -88,18 +88,12 @@ QDebug operator<<(QDebug debug, const MeetingCreatedIq &iq)
 
 QDebug operator<<(QDebug debug, const TerminateMeetingIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Terminate Meeting IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meetingId:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, TerminateMeetingIq::description(), "Terminate Meeting IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const MeetingTerminatedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Meeting Terminated IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meetingId:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, MeetingTerminatedIq::description(), "Meeting Terminated IQ: \n");
 }
 
 } // namespace xmpp::iq

@@ -55,6 +55,7 @@ class TerminateMeetingIq : public MeetingIdIq
 {
 public:
     explicit TerminateMeetingIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isTerminateMeetingIq(const QDomElement &element);
 };
 
@@ -62,6 +63,7 @@ class MeetingTerminatedIq : public MeetingIdIq
 {
 public:
     explicit MeetingTerminatedIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isMeetingTerminatedIq(const QDomElement &element);
 };
 

@@ -83,26 +83,38 @@ bool MeetingsIq::isClass(const QDomElement &iq, const QString &name, const QStri
 
 // ---- MeetingIdIq ----
 
-MeetingIdIq::MeetingIdIq(const QString &element, Iq::Type type, const QString &meetingId)
-    : MeetingsIq(type), m_element(element)
+MeetingIdIq::MeetingIdIq(const described::Description<MeetingIdIq> &description, Iq::Type type,
+                         const QString &meetingId)
+    : MeetingsIq(type), m_description(&description)
 {
     m_meetingId = meetingId;
+}
+
+described::Description<MeetingIdIq> MeetingIdIq::describe(const char *element, const char *label)
+{
+    using namespace described;
+    return {QLatin1String(element), {printedAs(requiredText("meeting-id", &MeetingIdIq::m_meetingId), label)}};
+}
+
+bool MeetingIdIq::isClass(const QDomElement &iq, const described::Description<MeetingIdIq> &description)
+{
+    return MeetingsIq::isClass(iq, description.element, description.recognised());
 }
 
 void MeetingIdIq::parseElementFromChild(const QDomElement &element)
 {
     if (!parseWrapper(element))
         return;
-    const QDomElement e = classElement(element, m_element);
+    const QDomElement e = classElement(element, m_description->element);
     if (!e.isNull())
-        m_meetingId = attr(e, "meeting-id");
+        described::readElement(e, *this, *m_description);
 }
 
 void MeetingIdIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
     writeWrapperStart(writer);
-    writer->writeStartElement(m_element);
-    addAttr(writer, "meeting-id", m_meetingId);
+    writer->writeStartElement(m_description->element);
+    described::writeContent(writer, *this, *m_description, false);
     writer->writeEndElement();
     writeWrapperEnd(writer);
 }

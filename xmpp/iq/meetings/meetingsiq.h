@@ -68,14 +68,18 @@ class MeetingIdIq : public MeetingsIq
 {
     XMPP_IQ_FIELD(QString, meetingId, MeetingId)
 public:
-    MeetingIdIq(const QString &element, Iq::Type type, const QString &meetingId);
+    // description: the class's element (describe() makes it).
+    MeetingIdIq(const described::Description<MeetingIdIq> &description, Iq::Type type, const QString &meetingId);
 
 protected:
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    // The element of a class carrying only the meeting id, printed under label.
+    static described::Description<MeetingIdIq> describe(const char *element, const char *label);
+    static bool isClass(const QDomElement &iq, const described::Description<MeetingIdIq> &description);
 
 private:
-    QString m_element;
+    const described::Description<MeetingIdIq> *m_description;
 };
 
 QDebug operator<<(QDebug debug, const Lobby &lobby);

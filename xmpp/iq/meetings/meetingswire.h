@@ -95,14 +95,20 @@ described::Part<Record> services(QList<halcyon::ServiceDefinition> Record::*fiel
 }
 
 // A described class's debug print: its title, the common lines, then each field.
-template <class Iq>
-QDebug printIq(QDebug debug, const Iq &iq, const char *title)
+template <class Record, class Iq>
+QDebug printIq(QDebug debug, const Iq &iq, const described::Description<Record> &description, const char *title)
 {
     QDebugStateSaver saver(debug);
     debug.noquote() << title;
     commonLines(debug, iq, iq.ts());
-    described::printContent(debug, iq, Iq::description());
+    described::printContent<Record>(debug, iq, description);
     return debug;
+}
+
+template <class Iq>
+QDebug printIq(QDebug debug, const Iq &iq, const char *title)
+{
+    return printIq(debug, iq, Iq::description(), title);
 }
 
 } // namespace xmpp::iq::meetingswire
@@ -132,10 +138,16 @@ QDebug printIq(QDebug debug, const Iq &iq, const char *title)
         writeWrapperEnd(writer);                                                                   \
     }
 
-// The constructor and recogniser of a class whose payload is one element with a "meeting-id".
-#define XMPP_MEETING_ID_IQ(Class, element, type)                                                   \
-    Class::Class(const QString &meetingId) : MeetingIdIq(QStringLiteral(element), type, meetingId) {} \
+// The constructor, description and recogniser of a class whose payload is one element with a
+// "meeting-id", printed under label.
+#define XMPP_MEETING_ID_IQ(Class, element, type, label)                                            \
+    Class::Class(const QString &meetingId) : MeetingIdIq(description(), type, meetingId) {}         \
+    const described::Description<MeetingIdIq> &Class::description()                                \
+    {                                                                                              \
+        static const described::Description<MeetingIdIq> description = describe(element, label);   \
+        return description;                                                                        \
+    }                                                                                              \
     bool Class::is##Class(const QDomElement &iq)                                                   \
     {                                                                                              \
-        return isClass(iq, QStringLiteral(element), {QStringLiteral("meeting-id")});               \
+        return isClass(iq, description());                                                         \
     }
