@@ -71,8 +71,8 @@ struct Attribute {
                                QDateTime Record::*>;
     const char *name;
     Field field;
-    // The recogniser asks for it: text is then written even when empty (numbers and flags are
-    // always written).
+    // The recogniser asks for it: text is then written even when empty, unless the writer is told
+    // to leave all empty text out (writeContent). Numbers and flags are always written.
     bool recognised;
     // Numbers and flags: what an absent attribute reads as.
     qint64 absent;
