@@ -6,9 +6,11 @@
 #include <xmpp/iq/media/xmppmediamanager.h>
 #include <xmpp/iq/signaling/xmppquillonsignalingmanager.h>
 
+#include <QDebug>
 #include <QHash>
 
 #include <functional>
+#include <type_traits>
 
 using namespace xmpp::iq;
 
@@ -273,6 +275,46 @@ QList<Case> displayControlCases()
     };
 }
 
+QList<Case> meetingConnectionCases()
+{
+    return {
+        row("connect-to-meeting with every attribute and the teacher's token",
+            s(R"(<connect-to-meeting client-jid="a@b/c" quillon-version="5.1" branding="Q" name="Ann" device-type="pc" device-os="linux" screen-label="scr" camera-label="cam" audio-label="mic" meeting-id="m1" rotate="90" width="1920" height="1080" muted-screen="true" muted-mic="false" reconnect-allow="true" preview-screen-allow="true" touchback-control="true" teacher="2" connection-status="1"><teacher-credentials token="tok"/></connect-to-meeting>)"),
+            "ConnectToMeetingIq", same),
+        row("connect-to-meeting: empty labels fall back to their kind, absent flags read false",
+            s(R"(<connect-to-meeting name="" device-type="" device-os="" meeting-id="" width="wide" height="" screen-label="" teacher="x"/>)"),
+            "ConnectToMeetingIq", 
+            s(R"(<connect-to-meeting name="" device-type="" device-os="" screen-label="screen" camera-label="camera" audio-label="audio" meeting-id="" rotate="0" width="0" height="0" muted-screen="false" muted-mic="false" reconnect-allow="false" preview-screen-allow="false" touchback-control="false" teacher="0" connection-status="0"><teacher-credentials/></connect-to-meeting>)")),
+        row("connected-to-meeting with clients of any element name",
+            s(R"(<connected-to-meeting active-display-allow="true" audio-allow="true" camera-allow="false" file-share-allow="true" active-camera="true" realtime-stats-enabled="true" whiteboard-allow="false" login-as-teacher-allow="true" moderator-mode="true" max-users="12" pixlane-allow="true" broadcast-to-displays-allow="true" meeting-unique-id="mu1" remote-control-allow="true" teacher-in-moderator-allow="true" teacher-in-lobby-allow="false" grid-maximize-allow="true" reconnect-allow="true" max-users-grid-view="9" preview-screen-allow="false" moderator-preview-screen-allow="true"><quillon-clients><skip uid="z"/><quillon-client client-jid="a@b/c" uid="a" name="Ann" width="640" height="480" device-type="pc" device-os="linux" receiver="true" screen-label="s" muted-mic="true"/><guest uid="b" width="2" height="3" muted-mic="false"/></quillon-clients></connected-to-meeting>)"),
+            "ConnectedToMeetingIq", 
+            s(R"(<connected-to-meeting active-display-allow="true" audio-allow="true" camera-allow="false" file-share-allow="true" active-camera="true" realtime-stats-enabled="true" whiteboard-allow="false" login-as-teacher-allow="true" moderator-mode="true" max-users="12" pixlane-allow="true" broadcast-to-displays-allow="true" meeting-unique-id="mu1" remote-control-allow="true" teacher-in-moderator-allow="true" teacher-in-lobby-allow="false" grid-maximize-allow="true" reconnect-allow="true" max-users-grid-view="9" preview-screen-allow="false" moderator-preview-screen-allow="true"><quillon-clients><quillon-client client-jid="a@b/c" uid="a" name="Ann" width="640" height="480" device-type="pc" device-os="linux" receiver="true" active-display="false" screen-label="s" rotate="0" muted-screen="false" muted-mic="true" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/><quillon-client uid="b" width="2" height="3" receiver="false" active-display="false" rotate="0" muted-screen="false" muted-mic="false" touchback-control="false" teacher="0" reconnect-allow="false" connection-status="0" preview-screen-allow="false"/></quillon-clients></connected-to-meeting>)")),
+        row("connected-to-meeting: absent numbers read 0, no clients",
+            s(R"(<connected-to-meeting active-display-allow="" audio-allow="" camera-allow="" file-share-allow="" active-camera="" whiteboard-allow="" moderator-mode="TRUE" max-users-grid-view="-1"/>)"),
+            "ConnectedToMeetingIq", 
+            s(R"(<connected-to-meeting active-display-allow="false" audio-allow="false" camera-allow="false" file-share-allow="false" active-camera="false" realtime-stats-enabled="false" whiteboard-allow="false" login-as-teacher-allow="false" moderator-mode="false" max-users="0" pixlane-allow="false" broadcast-to-displays-allow="false" remote-control-allow="false" teacher-in-moderator-allow="false" teacher-in-lobby-allow="false" grid-maximize-allow="false" reconnect-allow="false" max-users-grid-view="0" preview-screen-allow="false" moderator-preview-screen-allow="false"><quillon-clients/></connected-to-meeting>)")),
+        row("connection-refused", s(R"(<connection-refused reason="3"/>)"), "ConnectionRefusedIq", same),
+        row("connection-refused with a malformed reason", s(R"(<connection-refused reason="busy"/>)"), "ConnectionRefusedIq", 
+            s(R"(<connection-refused reason="0"/>)")),
+        row("connect-to-meeting-notification with labels",
+            s(R"(<connect-to-meeting-notification client-jid="a@b/c" uid="u1" name="Ann" device-type="pc" device-os="linux" screen-label="" camera-label="cam" audio-label="mic" rotate="180"/>)"),
+            "ConnectToQuillonNotificationIq", 
+            s(R"(<connect-to-meeting-notification client-jid="a@b/c" uid="u1" name="Ann" device-type="pc" device-os="linux" camera-label="cam" audio-label="mic" rotate="180"/>)")),
+        row("connect-to-meeting-notification without labels or rotation",
+            s(R"(<connect-to-meeting-notification client-jid="" uid="" name="" device-type="" device-os=""/>)"),
+            "ConnectToQuillonNotificationIq", 
+            s(R"(<connect-to-meeting-notification client-jid="" uid="" name="" device-type="" device-os="" rotate="0"/>)")),
+        row("disconnect-from-meeting with content", s(R"(<disconnect-from-meeting why="x"><x/></disconnect-from-meeting>)"),
+            "DisconnectFromMeetingIq", 
+            s(R"(<disconnect-from-meeting/>)")),
+        miss("connect-to-meeting without height", s(R"(<connect-to-meeting name="" device-type="" device-os="" meeting-id="" width=""/>)")),
+        miss("connected-to-meeting without active-camera",
+             s(R"(<connected-to-meeting active-display-allow="" audio-allow="" camera-allow="" file-share-allow="" whiteboard-allow="" moderator-mode=""/>)")),
+        miss("connection-refused without reason", s("<connection-refused/>")),
+        miss("notification without uid", s(R"(<connect-to-meeting-notification client-jid="" name="" device-type="" device-os=""/>)")),
+    };
+}
+
 QList<Case> mediaCases()
 {
     const auto m = [](const char *inner, const char *type = "set") { return media(QString::fromLatin1(type), QString::fromUtf8(inner)); };
@@ -323,6 +365,10 @@ QList<Case> deviceCases()
             c(R"(<set-device-info><device-info><device name="Room 1"/><net-interfaces><wired name="eth0" address="10.0.0.2" mac="m" netmask="255.0.0.0" dynamic="true" gateway="10.0.0.1" dns1="1.1.1.1" dns2="8.8.8.8"/><wifi name="w0" access-point="false" password="pw" channel="6" band="2.4"/><wifi name="w1" access-point="true"/></net-interfaces><cloud-connections enabled="true"/><file-sharing enabled="false"/><share-internet enabled="true"/><pin enabled="false"/><airplay enabled="true"/><lock-settings enabled="true" code="1234"/><background-image url="https://img"/><proxy type="HTTP" host="proxy" port="3128" user="u" password="p"/><media-devices><audio type="in" id="a1" name="Mic" selected="true"/><video type="cam" id="v1" name="Cam" selected="false"/><speaker id="s"/></media-devices></device-info></set-device-info>)"),
             "SetDeviceInfoRequestIq",
             c(R"(<set-device-info><device-info><net-interfaces><wifi name="w1" access-point="true"/><wired name="eth0" address="10.0.0.2" mac="m" netmask="255.0.0.0" dynamic="true" gateway="10.0.0.1" dns1="1.1.1.1" dns2="8.8.8.8"/></net-interfaces><cloud-connections enabled="true"/><file-sharing enabled="false"/><share-internet enabled="true"/><pin enabled="false"/><airplay enabled="true"/><lock-settings enabled="true" code="1234"/><background-image url="https://img"/><proxy type="HTTP" host="proxy" port="3128" user="u" password="p"/><media-devices><audio type="in" id="a1" name="Mic" selected="true"/><video type="cam" id="v1" name="Cam" selected="false"/></media-devices></device-info></set-device-info>)")),
+        row("set-device-info: a wifi interface with every attribute",
+            c(R"(<set-device-info><device-info><device name="R"/><net-interfaces><wifi dns2="d2" dns1="d1" band="5" channel="36" password="pw" access-point="TRUE" gateway="g" netmask="n" mac="m" address="a" name="w0"/></net-interfaces></device-info></set-device-info>)"),
+            "SetDeviceInfoRequestIq",
+            c(R"(<set-device-info><device-info><net-interfaces><wifi name="w0" address="a" mac="m" netmask="n" gateway="g" access-point="false" password="pw" channel="36" band="5" dns1="d1" dns2="d2"/></net-interfaces></device-info></set-device-info>)")),
         row("set-device-info without device-info", c("<set-device-info/>"), "SetDeviceInfoRequestIq", same),
         miss("add-device-request without timeout", c(R"(<add-device-request code="1"/>)")),
         miss("add-device-request without code", c(R"(<add-device-request timeout="1"/>)")),
@@ -340,7 +386,7 @@ QList<Case> allCases()
     QList<Case> all;
     for (const auto &family : {callCases(), remoteControlCases(), lobbyTeacherCases(), activeDisplayCases(), screenMuteCases(),
                                fileSharingCases(), negotiationCases(), presentationCases(), capabilitiesCases(),
-                               broadcastCases(), displayControlCases(), mediaCases(), deviceCases()})
+                               broadcastCases(), displayControlCases(), meetingConnectionCases(), mediaCases(), deviceCases()})
         all += family;
     return all;
 }
@@ -412,6 +458,28 @@ struct Handlers
 {
     std::function<QString(const QDomElement &)> rewrite;
     std::function<QString()> writtenDefault;
+    // Null for a class without a comparison.
+    std::function<bool(const QDomElement &, const QDomElement &)> sameAfterParse;
+    // Null for a class without a debug print.
+    std::function<QString(const QDomElement &)> printed;
+};
+
+template <class T, class = void>
+struct Printable : std::false_type
+{
+};
+template <class T>
+struct Printable<T, std::void_t<decltype(std::declval<QDebug>() << std::declval<const T &>())>> : std::true_type
+{
+};
+
+template <class T, class = void>
+struct Comparable : std::false_type
+{
+};
+template <class T>
+struct Comparable<T, std::void_t<decltype(std::declval<const T &>() == std::declval<const T &>())>> : std::true_type
+{
 };
 
 template <class T>
@@ -426,7 +494,33 @@ Handlers handlers()
                         T value;
                         value.setId(QStringLiteral("d1"));
                         return value.toXmlString();
-                    }};
+                    },
+                    [] {
+                        std::function<bool(const QDomElement &, const QDomElement &)> same;
+                        if constexpr (Comparable<T>::value) {
+                            same = [](const QDomElement &a, const QDomElement &b) {
+                                T first;
+                                first.parse(a);
+                                T second;
+                                second.parse(b);
+                                return first == second;
+                            };
+                        }
+                        return same;
+                    }(),
+                    [] {
+                        std::function<QString(const QDomElement &)> printed;
+                        if constexpr (Printable<T>::value) {
+                            printed = [](const QDomElement &e) {
+                                T value;
+                                value.parse(e);
+                                QString text;
+                                QDebug(&text) << value;
+                                return text;
+                            };
+                        }
+                        return printed;
+                    }()};
 }
 
 #define H(Class) {QStringLiteral(#Class), handlers<Class>()}
@@ -502,6 +596,24 @@ QString writtenDefault(const QString &className)
             return entry.second.writtenDefault();
     }
     return QString();
+}
+
+std::optional<bool> sameAfterParse(const QString &className, const QDomElement &a, const QDomElement &b)
+{
+    for (const auto &entry : registry()) {
+        if (entry.first == className && entry.second.sameAfterParse)
+            return entry.second.sameAfterParse(a, b);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> printed(const QString &className, const QDomElement &element)
+{
+    for (const auto &entry : registry()) {
+        if (entry.first == className && entry.second.printed)
+            return entry.second.printed(element);
+    }
+    return std::nullopt;
 }
 
 QStringList classNames()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace iqcases {
 
 struct Case
@@ -42,6 +44,7 @@ QList<Case> presentationCases();
 QList<Case> capabilitiesCases();
 QList<Case> broadcastCases();
 QList<Case> displayControlCases();
+QList<Case> meetingConnectionCases();
 QList<Case> mediaCases();
 QList<Case> deviceCases();
 QList<Case> allCases();
@@ -62,5 +65,10 @@ QString rewrite(const QString &className, const QDomElement &element);
 // A default-constructed IQ of the class, written.
 QString writtenDefault(const QString &className);
 QStringList classNames();
+// Whether the class's comparison finds the two elements, each parsed as the class, the same (no
+// value for a class without a comparison).
+std::optional<bool> sameAfterParse(const QString &className, const QDomElement &a, const QDomElement &b);
+// The class's debug print of the element parsed as the class (no value for a class without one).
+std::optional<QString> printed(const QString &className, const QDomElement &element);
 
 } // namespace iqcases

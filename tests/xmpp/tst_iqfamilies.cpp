@@ -81,11 +81,17 @@ private slots:
     void broadcastIqs() { checkCase(); }
     void displayControlIqs_data() { addCases(iqcases::displayControlCases()); }
     void displayControlIqs() { checkCase(); }
+    void meetingConnectionIqs_data() { addCases(iqcases::meetingConnectionCases()); }
+    void meetingConnectionIqs() { checkCase(); }
     void mediaIqs_data() { addCases(iqcases::mediaCases()); }
     void mediaIqs() { checkCase(); }
     void deviceIqs_data() { addCases(iqcases::deviceCases()); }
     void deviceIqs() { checkCase(); }
 
+    void comparisonSeesEveryWrittenValue_data();
+    void comparisonSeesEveryWrittenValue();
+    void printShowsEveryWrittenValue_data();
+    void printShowsEveryWrittenValue();
     void recognitionOrder_data();
     void recognitionOrder();
     void freshIqsAreRecognised_data();
@@ -100,6 +106,99 @@ private slots:
     void deviceInfoWithoutSecrets();
     void managers();
 };
+
+// Each row: a recognised peer-signalling case whose class has a comparison. Each attribute of the
+// class's element (and of its child elements) is changed in turn; when the IQ written back
+// changes, the comparison must tell the two apart, and an unchanged IQ compares equal to itself.
+void TestIqFamilies::comparisonSeesEveryWrittenValue_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("className");
+    const QDomElement probe = xmpp::parseStanzaXml(iqcases::signaling(QStringLiteral("set"), QStringLiteral("<x/>")));
+    for (const iqcases::Case &c : iqcases::allCases()) {
+        if (!c.input.contains(iqcases::kSignalingNs) || c.recognisedAs.isEmpty())
+            continue;
+        if (!iqcases::sameAfterParse(c.recognisedAs, probe, probe).has_value())
+            continue;
+        QTest::newRow(qPrintable(c.name)) << c.input << c.recognisedAs;
+    }
+}
+
+void TestIqFamilies::comparisonSeesEveryWrittenValue()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, className);
+    const QDomElement original = xmpp::parseStanzaXml(input);
+    QCOMPARE(iqcases::sameAfterParse(className, original, original), std::optional<bool>(true));
+    const QString written = iqcases::rewrite(className, original);
+    // The class's element and every element below it, each as its path of child indexes.
+    QList<QList<int>> paths{{0, 0}};
+    const auto at = [](QDomNode node, const QList<int> &path) {
+        for (int index : path)
+            node = node.childNodes().at(index);
+        return node.toElement();
+    };
+    for (int i = 0; i < paths.size(); ++i) {
+        const QDomNodeList children = at(original, paths.at(i)).childNodes();
+        for (int c = 0; c < children.count(); ++c) {
+            if (children.at(c).isElement())
+                paths.append(paths.at(i) + QList<int>{c});
+        }
+    }
+    for (const QList<int> &path : paths) {
+        const QDomNamedNodeMap attributes = at(original, path).attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QString name = attributes.item(i).nodeName();
+            const QString before = attributes.item(i).nodeValue();
+            // A presentation user's maximized flag is a display state, left out of the comparison.
+            if (path.size() > 2 && name == QLatin1String("maximized"))
+                continue;
+            for (const QString &after : {before + QLatin1String("7"), QStringLiteral("true"), QStringLiteral("false")}) {
+                const QDomElement changed = original.cloneNode(true).toElement();
+                at(changed, path).setAttribute(name, after);
+                if (iqcases::rewrite(className, changed) == written)
+                    continue;
+                QVERIFY2(!iqcases::sameAfterParse(className, original, changed).value(),
+                         qPrintable(QStringLiteral("%1=\"%2\" is not compared").arg(name, after)));
+            }
+        }
+    }
+}
+
+// Each row: a recognised case whose class has a debug print. Every attribute value the class
+// writes back below its wrapper shows in the print.
+void TestIqFamilies::printShowsEveryWrittenValue_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("className");
+    for (const iqcases::Case &c : iqcases::allCases()) {
+        if (c.recognisedAs.isEmpty() || !iqcases::printed(c.recognisedAs, xmpp::parseStanzaXml(c.input)).has_value())
+            continue;
+        QTest::newRow(qPrintable(c.name)) << c.input << c.recognisedAs;
+    }
+}
+
+void TestIqFamilies::printShowsEveryWrittenValue()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, className);
+    const QDomElement element = xmpp::parseStanzaXml(input);
+    const QString print = iqcases::printed(className, element).value();
+    const QDomElement written = xmpp::parseStanzaXml(iqcases::rewrite(className, element));
+    QList<QDomElement> pending{written.firstChildElement().firstChildElement()};
+    while (!pending.isEmpty()) {
+        const QDomElement e = pending.takeLast();
+        if (e.isNull())
+            continue;
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QString value = attributes.item(i).nodeValue();
+            QVERIFY2(print.contains(value), qPrintable(QStringLiteral("%1=\"%2\" not printed:\n%3")
+                                                           .arg(attributes.item(i).nodeName(), value, print)));
+        }
+        pending << e.nextSiblingElement() << e.firstChildElement();
+    }
+}
 
 // Each row: a wrapper holding the child of a class and the child of the class tried right after
 // it (in the later class's position first); the earlier class wins.

@@ -123,7 +123,8 @@ void TestIqFamiliesAsan::oversized()
     const QList<QList<iqcases::Case>> families = {
         iqcases::callCases(), iqcases::remoteControlCases(), iqcases::lobbyTeacherCases(), iqcases::activeDisplayCases(),
         iqcases::screenMuteCases(), iqcases::fileSharingCases(), iqcases::negotiationCases(), iqcases::presentationCases(),
-        iqcases::capabilitiesCases(), iqcases::broadcastCases(), iqcases::displayControlCases(), iqcases::mediaCases(),
+        iqcases::capabilitiesCases(), iqcases::broadcastCases(), iqcases::displayControlCases(),
+        iqcases::meetingConnectionCases(), iqcases::mediaCases(),
         iqcases::deviceCases()};
     static const QRegularExpression firstValue(QStringLiteral("(<[\\w-]+ (?:xmlns=\"[^\"]*\" )?[\\w-]+=\")[^\"]*\""));
     for (const QList<iqcases::Case> &family : families) {
@@ -191,7 +192,10 @@ void TestIqFamiliesAsan::wrongTyped()
                     continue;
                 const bool fallback = written == QLatin1String("0") || written == QLatin1String("false")
                     || (name == QLatin1String("immediate") && written == QLatin1String("true"))
-                    || (name == QLatin1String("pin-enabled"));
+                    || (name == QLatin1String("pin-enabled"))
+                    // An empty track label reads as its kind.
+                    || (name.endsWith(QLatin1String("-label")) && expectedText.isEmpty()
+                        && written == name.section(QLatin1Char('-'), 0, 0));
                 QVERIFY2(written == expectedText || fallback,
                          qPrintable(QStringLiteral("%1: %2=\"%3\"").arg(c.name, name, written)));
             }

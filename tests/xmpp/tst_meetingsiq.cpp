@@ -7,10 +7,12 @@
 #include <xmpp/iq/meetings/receiverjidiq.h>
 #include <xmpp/iq/meetings/xmppmeetingsmanager.h>
 
+#include <QDebug>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 using namespace xmpp::iq;
 
@@ -33,6 +35,47 @@ QString rewriteAs(const QDomElement &element)
     T value;
     value.parse(element);
     return value.toXmlString();
+}
+
+template <class T>
+QString printAs(const QDomElement &element)
+{
+    T value;
+    value.parse(element);
+    QString text;
+    QDebug(&text) << value;
+    return text;
+}
+
+// The debug print of the element parsed as the class the manager recognises (no value for a class
+// without one).
+std::optional<QString> print(const QDomElement &element)
+{
+    static const QHash<QString, std::function<QString(const QDomElement &)>> printers = {
+        {"CreateMeetingIq", printAs<CreateMeetingIq>},
+        {"DropFromLobbyIq", printAs<DropFromLobbyIq>},
+        {"DroppedFromLobbyIq", printAs<DroppedFromLobbyIq>},
+        {"ExitLobbyIq", printAs<ExitLobbyIq>},
+        {"JoinLobbyIq", printAs<JoinLobbyIq>},
+        {"LobbyJoinedIq", printAs<LobbyJoinedIq>},
+        {"LobbyMetaIq", printAs<LobbyMetaIq>},
+        {"MeetingCreatedIq", printAs<MeetingCreatedIq>},
+        {"MeetingTerminatedIq", printAs<MeetingTerminatedIq>},
+        {"ReceiverJidIq", printAs<ReceiverJidIq>},
+        {"RejectedFromLobbyIq", printAs<RejectedFromLobbyIq>},
+        {"RequestLobbyMetaIq", printAs<RequestLobbyMetaIq>},
+        {"RequestReceiverJidIq",
+         [](const QDomElement &e) {
+             RequestReceiverJidIq value(QString(), QStringLiteral("1.0"));
+             value.parse(e);
+             QString text;
+             QDebug(&text) << value;
+             return text;
+         }},
+        {"TerminateMeetingIq", printAs<TerminateMeetingIq>},
+    };
+    const auto printer = printers.value(XMPPMeetingsManager::recognisedClass(element));
+    return printer ? std::optional<QString>(printer(element)) : std::nullopt;
 }
 
 // Parses the element as the class the manager recognises and writes it back.
@@ -74,6 +117,8 @@ private slots:
     void recognise();
     void rewrite_data();
     void rewrite();
+    void printShowsEveryWrittenValue_data() { rewrite_data(); }
+    void printShowsEveryWrittenValue();
     void managerConsumesOnlyItsIqs();
     void servicesAndNumbers();
     void meetingError_data();
@@ -238,6 +283,37 @@ void TestMeetingsIq::rewrite()
     const QDomElement element = xmpp::parseStanzaXml(input);
     QVERIFY(!element.isNull());
     QCOMPARE(::rewrite(element), output);
+}
+
+// Every attribute value and text the class writes back below its wrapper shows in its debug print
+// (the expiry time stamp is printed as a date).
+void TestMeetingsIq::printShowsEveryWrittenValue()
+{
+    QFETCH(QString, input);
+    const QDomElement element = xmpp::parseStanzaXml(input);
+    const std::optional<QString> print = ::print(element);
+    // The lobby-exited notice has no debug print.
+    if (!print.has_value())
+        return;
+    const QString &printed = *print;
+    const QDomElement written = xmpp::parseStanzaXml(::rewrite(element));
+    QList<QDomElement> pending{written.firstChildElement().firstChildElement()};
+    while (!pending.isEmpty()) {
+        const QDomElement e = pending.takeLast();
+        if (e.isNull())
+            continue;
+        QStringList values;
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            if (attributes.item(i).nodeName() != QLatin1String("expiry-ts"))
+                values << attributes.item(i).nodeValue();
+        }
+        if (e.firstChildElement().isNull())
+            values << e.text();
+        for (const QString &value : values)
+            QVERIFY2(printed.contains(value), qPrintable(QStringLiteral("\"%1\" not printed:\n%2").arg(value, printed)));
+        pending << e.nextSiblingElement() << e.firstChildElement();
+    }
 }
 
 void TestMeetingsIq::managerConsumesOnlyItsIqs()

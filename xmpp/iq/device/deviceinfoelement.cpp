@@ -1,5 +1,6 @@
 #include <xmpp/iq/device/deviceinfoelement.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/iqhelpers.h>
 #include <xmpp/stanza.h>
 
@@ -40,61 +41,62 @@ bool isTrue(const QDomElement &e, const char *name)
 }
 } // namespace
 
-void DeviceInfoElement::NetInterface::parse(const QDomElement &e)
+namespace {
+// Writes and reads an interface as its description says.
+template <class Interface>
+void writeInterface(QXmlStreamWriter *writer, const Interface &record)
 {
-    name = attr(e, "name");
-    address = attr(e, "address");
-    mac = attr(e, "mac");
-    netmask = attr(e, "netmask");
-    gateway = attr(e, "gateway");
-    dns1 = attr(e, "dns1");
-    dns2 = attr(e, "dns2");
+    writer->writeStartElement(Interface::description().element);
+    described::writeContent(writer, record, Interface::description());
+    writer->writeEndElement();
+}
+} // namespace
+
+const described::Description<DeviceInfoElement::WifiInterface> &DeviceInfoElement::WifiInterface::description()
+{
+    using namespace described;
+    using W = WifiInterface;
+    static const Description<W> description{
+        QStringLiteral("wifi"),
+        {optionalText<W>("name", &W::name), optionalText<W>("address", &W::address), optionalText<W>("mac", &W::mac),
+         optionalText<W>("netmask", &W::netmask), optionalText<W>("gateway", &W::gateway),
+         flagOrNumber<W, bool>("access-point", &W::accessPoint, false), optionalText<W>("password", &W::password),
+         optionalText<W>("channel", &W::channel), optionalText<W>("band", &W::band), optionalText<W>("dns1", &W::dns1),
+         optionalText<W>("dns2", &W::dns2)}};
+    return description;
 }
 
 void DeviceInfoElement::WifiInterface::toXml(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(QStringLiteral("wifi"));
-    text(writer, "name", name);
-    text(writer, "address", address);
-    text(writer, "mac", mac);
-    text(writer, "netmask", netmask);
-    text(writer, "gateway", gateway);
-    flag(writer, "access-point", accessPoint);
-    text(writer, "password", password);
-    text(writer, "channel", channel);
-    text(writer, "band", band);
-    text(writer, "dns1", dns1);
-    text(writer, "dns2", dns2);
-    writer->writeEndElement();
+    writeInterface(writer, *this);
 }
 
 void DeviceInfoElement::WifiInterface::parse(const QDomElement &e)
 {
-    NetInterface::parse(e);
-    accessPoint = isTrue(e, "access-point");
-    password = attr(e, "password");
-    channel = attr(e, "channel");
-    band = attr(e, "band");
+    described::readElement(e, *this, description());
+}
+
+const described::Description<DeviceInfoElement::WiredInterface> &DeviceInfoElement::WiredInterface::description()
+{
+    using namespace described;
+    using W = WiredInterface;
+    static const Description<W> description{
+        QStringLiteral("wired"),
+        {optionalText<W>("name", &W::name), optionalText<W>("address", &W::address), optionalText<W>("mac", &W::mac),
+         optionalText<W>("netmask", &W::netmask), flagOrNumber<W, bool>("dynamic", &W::dynamic, false),
+         optionalText<W>("gateway", &W::gateway), optionalText<W>("dns1", &W::dns1),
+         optionalText<W>("dns2", &W::dns2)}};
+    return description;
 }
 
 void DeviceInfoElement::WiredInterface::toXml(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(QStringLiteral("wired"));
-    text(writer, "name", name);
-    text(writer, "address", address);
-    text(writer, "mac", mac);
-    text(writer, "netmask", netmask);
-    flag(writer, "dynamic", dynamic);
-    text(writer, "gateway", gateway);
-    text(writer, "dns1", dns1);
-    text(writer, "dns2", dns2);
-    writer->writeEndElement();
+    writeInterface(writer, *this);
 }
 
 void DeviceInfoElement::WiredInterface::parse(const QDomElement &e)
 {
-    NetInterface::parse(e);
-    dynamic = isTrue(e, "dynamic");
+    described::readElement(e, *this, description());
 }
 
 void DeviceInfoElement::toXml(QXmlStreamWriter *writer) const

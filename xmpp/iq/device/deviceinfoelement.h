@@ -14,6 +14,12 @@ class QXmlStreamWriter;
 
 namespace xmpp::iq {
 
+namespace described {
+// The element of a record, its attributes and what it holds besides (iqdescription.h).
+template <class Record>
+struct Description;
+} // namespace described
+
 class DeviceInfoElement
 {
 public:
@@ -22,12 +28,14 @@ public:
     public:
         virtual ~NetInterface() = default;
         virtual void toXml(QXmlStreamWriter *writer) const = 0;
-        virtual void parse(const QDomElement &element);
+        virtual void parse(const QDomElement &element) = 0;
         QString name, address, mac, netmask, gateway, dns1, dns2;
     };
     class WifiInterface : public NetInterface
     {
     public:
+        // The "wifi" element and its attributes.
+        static const described::Description<WifiInterface> &description();
         void toXml(QXmlStreamWriter *writer) const override;
         void parse(const QDomElement &element) override;
         bool accessPoint = false;
@@ -36,6 +44,8 @@ public:
     class WiredInterface : public NetInterface
     {
     public:
+        // The "wired" element and its attributes.
+        static const described::Description<WiredInterface> &description();
         void toXml(QXmlStreamWriter *writer) const override;
         void parse(const QDomElement &element) override;
         bool dynamic = false;

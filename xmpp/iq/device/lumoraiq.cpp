@@ -1,10 +1,13 @@
 #include <xmpp/iq/device/lumoraiq.h>
 
+#include <xmpp/iq/iqdescription.h>
+
 #include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
 using namespace wire;
+using namespace described;
 
 namespace {
 const char *const kWrapper = "commands";
@@ -17,6 +20,25 @@ void writeCommandsStart(QXmlStreamWriter *writer, const QDateTime &ts)
     writer->writeAttribute(QStringLiteral("ts"), tsText(ts));
 }
 } // namespace
+
+// Defines the recogniser, parsing and writing of a command from its description.
+#define XMPP_COMMAND_IQ_FROM_DESCRIPTION(Class)                                                    \
+    bool Class::is##Class(const QDomElement &element)                                              \
+    {                                                                                              \
+        return isClass(element, description().element, description().recognised());               \
+    }                                                                                              \
+    void Class::parseElementFromChild(const QDomElement &element)                                  \
+    {                                                                                              \
+        const QDomElement e = readCommands(element, description().element);                        \
+        if (!e.isNull())                                                                           \
+            readElement(e, *this, description());                                                  \
+    }                                                                                              \
+    void Class::writeChild(QXmlStreamWriter *writer) const                                         \
+    {                                                                                              \
+        writer->writeStartElement(description().element);                                          \
+        writeContent(writer, *this, description());                                                \
+        writer->writeEndElement();                                                                 \
+    }
 
 // ---- base ----
 
@@ -76,63 +98,48 @@ void LumoraIqError::toXmlElementFromChild(QXmlStreamWriter *writer) const
 
 AddDeviceRequestIq::AddDeviceRequestIq() : LumoraIq(Iq::Set) {}
 
-bool AddDeviceRequestIq::isAddDeviceRequestIq(const QDomElement &element)
+const Description<AddDeviceRequestIq> &AddDeviceRequestIq::description()
 {
-    return isClass(element, QStringLiteral("add-device-request"), {QStringLiteral("code"), QStringLiteral("timeout")});
+    // Both written even when empty: the receiving side recognises the request by them.
+    static const Description<AddDeviceRequestIq> description{
+        QStringLiteral("add-device-request"),
+        {requiredText("code", &AddDeviceRequestIq::m_code),
+         flagOrNumber("timeout", &AddDeviceRequestIq::m_timeout, 0u, true)}};
+    return description;
 }
 
-void AddDeviceRequestIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement e = readCommands(element, QStringLiteral("add-device-request"));
-    if (e.isNull())
-        return;
-    m_code = e.attribute(QStringLiteral("code"));
-    m_timeout = uintFromText(e.attribute(QStringLiteral("timeout")));
-}
-
-void AddDeviceRequestIq::writeChild(QXmlStreamWriter *writer) const
-{
-    writer->writeStartElement(QStringLiteral("add-device-request"));
-    // Written even when empty: the receiving side recognises the request by it.
-    writer->writeAttribute(QStringLiteral("code"), m_code);
-    writer->writeAttribute(QStringLiteral("timeout"), QString::number(m_timeout));
-    writer->writeEndElement();
-}
+XMPP_COMMAND_IQ_FROM_DESCRIPTION(AddDeviceRequestIq)
 
 AddDeviceRequestIqResult::AddDeviceRequestIqResult() : LumoraIq(Iq::Result) {}
 
+const Description<AddDeviceRequestIqResult> &AddDeviceRequestIqResult::description()
+{
+    static const Description<AddDeviceRequestIqResult> description{
+        QStringLiteral("add-device-request"),
+        {optionalText("name", &AddDeviceRequestIqResult::m_name),
+         optionalText("receiver-platform", &AddDeviceRequestIqResult::m_receiverPlatform)}};
+    return description;
+}
+
 void AddDeviceRequestIqResult::writeChild(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(QStringLiteral("add-device-request"));
-    helperToXmlAddAttribute(writer, QStringLiteral("name"), m_name);
-    helperToXmlAddAttribute(writer, QStringLiteral("receiver-platform"), m_receiverPlatform);
+    writer->writeStartElement(description().element);
+    writeContent(writer, *this, description());
     writer->writeEndElement();
 }
 
 AddDeviceConfirmationIq::AddDeviceConfirmationIq() : LumoraIq(Iq::Set) {}
 
-bool AddDeviceConfirmationIq::isAddDeviceConfirmationIq(const QDomElement &element)
+const Description<AddDeviceConfirmationIq> &AddDeviceConfirmationIq::description()
 {
-    return isClass(element, QStringLiteral("add-device-confirmation"),
-                   {QStringLiteral("user-name"), QStringLiteral("account-name")});
+    static const Description<AddDeviceConfirmationIq> description{
+        QStringLiteral("add-device-confirmation"),
+        {requiredText("user-name", &AddDeviceConfirmationIq::m_userName),
+         requiredText("account-name", &AddDeviceConfirmationIq::m_accountName)}};
+    return description;
 }
 
-void AddDeviceConfirmationIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement e = readCommands(element, QStringLiteral("add-device-confirmation"));
-    if (e.isNull())
-        return;
-    m_userName = e.attribute(QStringLiteral("user-name"));
-    m_accountName = e.attribute(QStringLiteral("account-name"));
-}
-
-void AddDeviceConfirmationIq::writeChild(QXmlStreamWriter *writer) const
-{
-    writer->writeStartElement(QStringLiteral("add-device-confirmation"));
-    writer->writeAttribute(QStringLiteral("user-name"), m_userName);
-    writer->writeAttribute(QStringLiteral("account-name"), m_accountName);
-    writer->writeEndElement();
-}
+XMPP_COMMAND_IQ_FROM_DESCRIPTION(AddDeviceConfirmationIq)
 
 AddDeviceConfirmationIqResult::AddDeviceConfirmationIqResult() : LumoraIq(Iq::Result) {}
 

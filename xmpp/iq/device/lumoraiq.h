@@ -10,6 +10,12 @@
 
 namespace xmpp::iq {
 
+namespace described {
+// The element of a record, its attributes and what it holds besides (iqdescription.h).
+template <class Record>
+struct Description;
+} // namespace described
+
 // Base of the family's requests and results: the "commands" wrapper with its time stamp.
 class LumoraIq : public Iq
 {
@@ -66,6 +72,8 @@ class AddDeviceRequestIq : public LumoraIq
     XMPP_IQ_FIELD(uint, timeout, Timeout)
 public:
     AddDeviceRequestIq();
+    // The "add-device-request" element and its attributes.
+    static const described::Description<AddDeviceRequestIq> &description();
     static bool isAddDeviceRequestIq(const QDomElement &element);
 
 protected:
@@ -79,6 +87,8 @@ class AddDeviceRequestIqResult : public LumoraIq
     XMPP_IQ_FIELD(QString, receiverPlatform, ReceiverPlatform)
 public:
     AddDeviceRequestIqResult();
+    // The "add-device-request" element of the answer and its attributes.
+    static const described::Description<AddDeviceRequestIqResult> &description();
 
 protected:
     void writeChild(QXmlStreamWriter *writer) const override;
@@ -90,6 +100,8 @@ class AddDeviceConfirmationIq : public LumoraIq
     XMPP_IQ_FIELD(QString, userName, UserName)
 public:
     AddDeviceConfirmationIq();
+    // The "add-device-confirmation" element and its attributes.
+    static const described::Description<AddDeviceConfirmationIq> &description();
     static bool isAddDeviceConfirmationIq(const QDomElement &element);
 
 protected:

@@ -1,5 +1,7 @@
 #include <xmpp/iq/media/mediaiq.h>
 
+#include <xmpp/iq/iqdescription.h>
+
 #include <QJsonValue>
 #include <QXmlStreamWriter>
 
@@ -164,9 +166,16 @@ MediaAddedIq MediaAddedIq::fromJson(const QJsonObject &object)
 
 MediaErrorIq::MediaErrorIq() : MediaIdIq("mediaError") {}
 
+const described::Description<MediaErrorIq> &MediaErrorIq::description()
+{
+    static const described::Description<MediaErrorIq> description{
+        QStringLiteral("mediaError"), {described::flagOrNumber("errorCode", &MediaErrorIq::m_errorCode, 0, true)}};
+    return description;
+}
+
 bool MediaErrorIq::isMediaErrorIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("mediaError"), {QStringLiteral("mediaId"), QStringLiteral("errorCode")});
+    return isClass(element, description().element, QStringList{QStringLiteral("mediaId")} + description().recognised());
 }
 
 MediaErrorIq MediaErrorIq::fromJson(const QJsonObject &object)
@@ -184,21 +193,28 @@ MediaErrorIq MediaErrorIq::fromJson(const QJsonObject &object)
 
 void MediaErrorIq::readAttributes(const QDomElement &e)
 {
-    m_errorCode = intFromText(e.attribute(QStringLiteral("errorCode")));
+    described::readElement(e, *this, description());
 }
 
 void MediaErrorIq::writeAttributes(QXmlStreamWriter *writer) const
 {
-    writer->writeAttribute(QStringLiteral("errorCode"), QString::number(m_errorCode));
+    described::writeContent(writer, *this, description());
 }
 
 // ---- mute ----
 
 MuteMediaIq::MuteMediaIq() : MediaIdIq("muteMedia") {}
 
+const described::Description<MuteMediaIq> &MuteMediaIq::description()
+{
+    static const described::Description<MuteMediaIq> description{
+        QStringLiteral("muteMedia"), {described::flagOrNumber("mute", &MuteMediaIq::m_mute, false, true)}};
+    return description;
+}
+
 bool MuteMediaIq::isMuteMediaIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("muteMedia"), {QStringLiteral("mediaId"), QStringLiteral("mute")});
+    return isClass(element, description().element, QStringList{QStringLiteral("mediaId")} + description().recognised());
 }
 
 MuteMediaIq MuteMediaIq::fromJson(const QJsonObject &object)
@@ -211,12 +227,12 @@ MuteMediaIq MuteMediaIq::fromJson(const QJsonObject &object)
 
 void MuteMediaIq::readAttributes(const QDomElement &e)
 {
-    m_mute = boolFromText(e.attribute(QStringLiteral("mute")));
+    described::readElement(e, *this, description());
 }
 
 void MuteMediaIq::writeAttributes(QXmlStreamWriter *writer) const
 {
-    writer->writeAttribute(QStringLiteral("mute"), boolText(m_mute));
+    described::writeContent(writer, *this, description());
 }
 
 // ---- add-media ----

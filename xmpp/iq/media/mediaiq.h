@@ -13,6 +13,12 @@
 
 namespace xmpp::iq {
 
+namespace described {
+// The element of a record, its attributes and what it holds besides (iqdescription.h).
+template <class Record>
+struct Description;
+} // namespace described
+
 // Base of the family: the "media" wrapper with its time stamp and the uids of sender and
 // addressee.
 class MediaIq : public Iq
@@ -96,6 +102,8 @@ class MediaErrorIq : public MediaIdIq
     XMPP_IQ_FIELD(int, errorCode, ErrorCode)
 public:
     MediaErrorIq();
+    // The "mediaError" element and the attribute it carries besides the media id.
+    static const described::Description<MediaErrorIq> &description();
     static bool isMediaErrorIq(const QDomElement &element);
     static MediaErrorIq fromJson(const QJsonObject &object);
 
@@ -108,6 +116,8 @@ class MuteMediaIq : public MediaIdIq
 {
 public:
     MuteMediaIq();
+    // The "muteMedia" element and the attribute it carries besides the media id.
+    static const described::Description<MuteMediaIq> &description();
     static bool isMuteMediaIq(const QDomElement &element);
     static MuteMediaIq fromJson(const QJsonObject &object);
     bool mute() const { return m_mute; }

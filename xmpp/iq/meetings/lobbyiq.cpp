@@ -1,5 +1,6 @@
 #include <xmpp/iq/meetings/lobbyiq.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/meetings/meetingswire.h>
 
 #include <QXmlStreamWriter>
@@ -8,10 +9,11 @@ namespace xmpp::iq {
 
 using namespace wire;
 using namespace meetingswire;
+using namespace described;
 
 // ---- ExitLobbyIq ----
 
-XMPP_MEETING_ID_IQ(ExitLobbyIq, "exit-lobby", Iq::Set)
+XMPP_MEETING_ID_IQ(ExitLobbyIq, "exit-lobby", Iq::Set, "meeting Id:")
 
 // ---- JoinLobbyIq ----
 
@@ -23,34 +25,18 @@ JoinLobbyIq::JoinLobbyIq(const QString &meetingId, const QString &branding, cons
     m_name = name;
 }
 
-bool JoinLobbyIq::isJoinLobbyIq(const QDomElement &element)
+const Description<JoinLobbyIq> &JoinLobbyIq::description()
 {
-    return isClass(element, QStringLiteral("join-lobby"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("branding")}, {QStringLiteral("name")});
+    static const Description<JoinLobbyIq> description{
+        QStringLiteral("join-lobby"),
+        {printedAs(requiredText("meeting-id", &JoinLobbyIq::m_meetingId), "meeting Id:"),
+         requiredText("branding", &JoinLobbyIq::m_branding)},
+        {textChild("name", &JoinLobbyIq::m_name, "name:", Written::Always, true)},
+        {QStringLiteral("name")}};
+    return description;
 }
 
-void JoinLobbyIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("join-lobby"));
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    m_branding = attr(e, "branding");
-    m_name = e.firstChildElement(QStringLiteral("name")).text();
-}
-
-void JoinLobbyIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("join-lobby"));
-    addAttr(writer, "meeting-id", m_meetingId);
-    addAttr(writer, "branding", m_branding);
-    writeTextElement(writer, QStringLiteral("name"), m_name);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(JoinLobbyIq)
 
 // ---- LobbyJoinedIq ----
 
@@ -64,72 +50,50 @@ LobbyJoinedIq::LobbyJoinedIq(const QString &meetingId, const QString &joinTs, co
     m_name = name;
 }
 
-bool LobbyJoinedIq::isLobbyJoinedIq(const QDomElement &element)
+const Description<LobbyJoinedIq> &LobbyJoinedIq::description()
 {
-    return isClass(element, QStringLiteral("lobby-joined"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("join-ts")});
+    static const Description<LobbyJoinedIq> description{
+        QStringLiteral("lobby-joined"),
+        {printedAs(requiredText("meeting-id", &LobbyJoinedIq::m_meetingId), "meeting Id:"),
+         requiredText("join-ts", &LobbyJoinedIq::m_joinTs),
+         readOnly(optionalText("client-jid", &LobbyJoinedIq::m_clientJid))},
+        {textChild("name", &LobbyJoinedIq::m_name, "name:", Written::UnlessEmpty, true)}};
+    return description;
 }
 
-void LobbyJoinedIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("lobby-joined"));
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    m_joinTs = attr(e, "join-ts");
-    m_clientJid = attr(e, "client-jid");
-    m_name = e.firstChildElement(QStringLiteral("name")).text();
-}
-
-void LobbyJoinedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("lobby-joined"));
-    addAttr(writer, "meeting-id", m_meetingId);
-    addAttr(writer, "join-ts", m_joinTs);
-    if (!m_name.isEmpty())
-        writeTextElement(writer, QStringLiteral("name"), m_name);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(LobbyJoinedIq)
 
 // ---- LobbyAttributesIq ----
 
-LobbyAttributesIq::LobbyAttributesIq(const QString &element, int fields, Iq::Type type,
+LobbyAttributesIq::LobbyAttributesIq(const Description<LobbyAttributesIq> &description, Iq::Type type,
                                      const QString &meetingId, const QString &clientJid,
                                      const QString &method)
-    : MeetingsIq(type), m_element(element), m_fields(fields)
+    : MeetingsIq(type), m_description(&description)
 {
     m_meetingId = meetingId;
     m_clientJid = clientJid;
     m_method = method;
 }
 
+bool LobbyAttributesIq::isClass(const QDomElement &iq, const Description<LobbyAttributesIq> &description)
+{
+    return MeetingsIq::isClass(iq, description.element, description.recognised());
+}
+
 void LobbyAttributesIq::parseElementFromChild(const QDomElement &element)
 {
     if (!parseWrapper(element))
         return;
-    const QDomElement e = classElement(element, m_element);
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    if (m_fields & ClientJidField)
-        m_clientJid = attr(e, "client-jid");
-    if (m_fields & MethodField)
-        m_method = attr(e, "method");
+    const QDomElement e = classElement(element, m_description->element);
+    if (!e.isNull())
+        readElement(e, *this, *m_description);
 }
 
 void LobbyAttributesIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
     writeWrapperStart(writer);
-    writer->writeStartElement(m_element);
-    addAttr(writer, "meeting-id", m_meetingId);
-    if (m_fields & ClientJidField)
-        addAttr(writer, "client-jid", m_clientJid);
-    if (m_fields & MethodField)
-        addAttr(writer, "method", m_method);
+    writer->writeStartElement(m_description->element);
+    writeContent(writer, *this, *m_description, false);
     writer->writeEndElement();
     writeWrapperEnd(writer);
 }
@@ -137,118 +101,119 @@ void LobbyAttributesIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 // ---- LobbyExitedIq ----
 
 LobbyExitedIq::LobbyExitedIq(const QString &meetingId, const QString &clientJid, const QString &method)
-    : LobbyAttributesIq(QStringLiteral("lobby-exited"), MeetingIdField | ClientJidField | MethodField,
-                        Iq::Get, meetingId, clientJid, method)
+    : LobbyAttributesIq(description(), Iq::Get, meetingId, clientJid, method)
 {
+}
+
+const Description<LobbyAttributesIq> &LobbyExitedIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("lobby-exited"),
+        {printedAs(requiredText("meeting-id", &LobbyExitedIq::m_meetingId), "meeting Id:"),
+         optionalText("client-jid", &LobbyExitedIq::m_clientJid), optionalText("method", &LobbyExitedIq::m_method)}};
+    return description;
 }
 
 bool LobbyExitedIq::isLobbyExitedIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("lobby-exited"), {QStringLiteral("meeting-id")});
+    return isClass(element, description());
 }
 
 // ---- DropFromLobbyIq ----
 
 DropFromLobbyIq::DropFromLobbyIq(const QString &meetingId, const QString &clientJid)
-    : LobbyAttributesIq(QStringLiteral("drop-from-lobby"), MeetingIdField | ClientJidField, Iq::Set,
-                        meetingId, clientJid, QString())
+    : LobbyAttributesIq(description(), Iq::Set, meetingId, clientJid, QString())
 {
+}
+
+const Description<LobbyAttributesIq> &DropFromLobbyIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("drop-from-lobby"),
+        {printedAs(requiredText("meeting-id", &DropFromLobbyIq::m_meetingId), "meeting Id:"),
+         printedAs(requiredText("client-jid", &DropFromLobbyIq::m_clientJid), "client Jid:")}};
+    return description;
 }
 
 bool DropFromLobbyIq::isDropFromLobbyIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("drop-from-lobby"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("client-jid")});
+    return isClass(element, description());
 }
 
 // ---- DroppedFromLobbyIq ----
 
 DroppedFromLobbyIq::DroppedFromLobbyIq(const QString &meetingId, const QString &clientJid,
                                        const QString &method)
-    : LobbyAttributesIq(QStringLiteral("dropped-from-lobby"),
-                        MeetingIdField | ClientJidField | MethodField, Iq::Set, meetingId, clientJid,
-                        method)
+    : LobbyAttributesIq(description(), Iq::Set, meetingId, clientJid, method)
 {
+}
+
+const Description<LobbyAttributesIq> &DroppedFromLobbyIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("dropped-from-lobby"),
+        {printedAs(requiredText("meeting-id", &DroppedFromLobbyIq::m_meetingId), "meeting Id:"),
+         optionalText("client-jid", &DroppedFromLobbyIq::m_clientJid),
+         optionalText("method", &DroppedFromLobbyIq::m_method)}};
+    return description;
 }
 
 bool DroppedFromLobbyIq::isDroppedFromLobbyIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("dropped-from-lobby"), {QStringLiteral("meeting-id")});
+    return isClass(element, description());
 }
 
 // ---- RejectedFromLobbyIq ----
 
 RejectedFromLobbyIq::RejectedFromLobbyIq(const QString &meetingId, const QString &method)
-    : LobbyAttributesIq(QStringLiteral("rejected-from-lobby"), MeetingIdField | MethodField, Iq::Get,
-                        meetingId, QString(), method)
+    : LobbyAttributesIq(description(), Iq::Get, meetingId, QString(), method)
 {
+}
+
+const Description<LobbyAttributesIq> &RejectedFromLobbyIq::description()
+{
+    static const Description<LobbyAttributesIq> description{
+        QStringLiteral("rejected-from-lobby"),
+        {printedAs(requiredText("meeting-id", &RejectedFromLobbyIq::m_meetingId), "meeting Id:"),
+         printedAs(requiredText("method", &RejectedFromLobbyIq::m_method), "method: ")}};
+    return description;
 }
 
 bool RejectedFromLobbyIq::isRejectedFromLobbyIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("rejected-from-lobby"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("method")});
+    return isClass(element, description());
 }
 
 // ---- debug printers ----
 
 QDebug operator<<(QDebug debug, const JoinLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Join lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "branding:" << iq.branding() << "\n"
-                                    << "name:" << iq.name() << "\n";
-    return debug;
+    return printIq(debug, iq, "Join lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ExitLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Exit lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, ExitLobbyIq::description(), "Exit lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const LobbyJoinedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Lobby joined IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "join-ts:" << iq.joinTs() << "\n";
-    if (!iq.name().isEmpty())
-        debug << "name:" << iq.name() << "\n";
-    return debug;
+    return printIq(debug, iq, "Lobby joined IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const DropFromLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Drop from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "client Jid:" << iq.clientJid() << "\n";
-    return debug;
+    return printIq(debug, iq, DropFromLobbyIq::description(), "Drop from lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const DroppedFromLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Dropped from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n";
-    if (!iq.clientJid().isEmpty())
-        debug << "client-jid:" << iq.clientJid() << "\n";
-    if (!iq.method().isEmpty())
-        debug << "method:" << iq.method() << "\n";
-    return debug;
+    return printIq(debug, iq, DroppedFromLobbyIq::description(), "Dropped from lobby IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const RejectedFromLobbyIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Rejected from lobby IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n"
-                                    << "method: " << iq.method() << "\n";
-    return debug;
+    return printIq(debug, iq, RejectedFromLobbyIq::description(), "Rejected from lobby IQ: \n");
 }
 
 } // namespace xmpp::iq

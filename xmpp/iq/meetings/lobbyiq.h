@@ -17,6 +17,8 @@ class JoinLobbyIq : public MeetingsIq
 public:
     JoinLobbyIq(const QString &meetingId = QString(), const QString &branding = QString(),
                 const QString &name = QString());
+    // The "join-lobby" element and what it holds.
+    static const described::Description<JoinLobbyIq> &description();
     static bool isJoinLobbyIq(const QDomElement &element);
 
 protected:
@@ -28,6 +30,7 @@ class ExitLobbyIq : public MeetingIdIq
 {
 public:
     explicit ExitLobbyIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isExitLobbyIq(const QDomElement &element);
 };
 
@@ -40,6 +43,8 @@ class LobbyJoinedIq : public MeetingsIq
 public:
     LobbyJoinedIq(const QString &meetingId = QString(), const QString &joinTs = QString(),
                   const QString &clientJid = QString(), const QString &name = QString());
+    // The "lobby-joined" element and what it holds.
+    static const described::Description<LobbyJoinedIq> &description();
     static bool isLobbyJoinedIq(const QDomElement &element);
 
 protected:
@@ -54,15 +59,21 @@ class LobbyAttributesIq : public MeetingsIq
     XMPP_IQ_FIELD(QString, clientJid, ClientJid)
     XMPP_IQ_FIELD(QString, method, Method)
 protected:
-    enum Field { MeetingIdField = 1, ClientJidField = 2, MethodField = 4 };
-    LobbyAttributesIq(const QString &element, int fields, Iq::Type type, const QString &meetingId,
-                      const QString &clientJid, const QString &method);
+    // description: the class's element and which of the attributes it carries.
+    LobbyAttributesIq(const described::Description<LobbyAttributesIq> &description, Iq::Type type,
+                      const QString &meetingId, const QString &clientJid, const QString &method);
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    static bool isClass(const QDomElement &iq, const described::Description<LobbyAttributesIq> &description);
 
 private:
-    QString m_element;
-    int m_fields;
+    const described::Description<LobbyAttributesIq> *m_description;
+
+    // Each class describes its own choice of the attributes.
+    friend class LobbyExitedIq;
+    friend class DropFromLobbyIq;
+    friend class DroppedFromLobbyIq;
+    friend class RejectedFromLobbyIq;
 };
 
 class LobbyExitedIq : public LobbyAttributesIq
@@ -70,6 +81,8 @@ class LobbyExitedIq : public LobbyAttributesIq
 public:
     LobbyExitedIq(const QString &meetingId = QString(), const QString &clientJid = QString(),
                   const QString &method = QString());
+    // The "lobby-exited" element and its attributes.
+    static const described::Description<LobbyAttributesIq> &description();
     static bool isLobbyExitedIq(const QDomElement &element);
 };
 
@@ -77,6 +90,8 @@ class DropFromLobbyIq : public LobbyAttributesIq
 {
 public:
     DropFromLobbyIq(const QString &meetingId = QString(), const QString &clientJid = QString());
+    // The "drop-from-lobby" element and its attributes.
+    static const described::Description<LobbyAttributesIq> &description();
     static bool isDropFromLobbyIq(const QDomElement &element);
 };
 
@@ -85,6 +100,8 @@ class DroppedFromLobbyIq : public LobbyAttributesIq
 public:
     DroppedFromLobbyIq(const QString &meetingId = QString(), const QString &clientJid = QString(),
                        const QString &method = QString());
+    // The "dropped-from-lobby" element and its attributes.
+    static const described::Description<LobbyAttributesIq> &description();
     static bool isDroppedFromLobbyIq(const QDomElement &element);
 };
 
@@ -92,6 +109,8 @@ class RejectedFromLobbyIq : public LobbyAttributesIq
 {
 public:
     RejectedFromLobbyIq(const QString &meetingId = QString(), const QString &method = QString());
+    // The "rejected-from-lobby" element and its attributes.
+    static const described::Description<LobbyAttributesIq> &description();
     static bool isRejectedFromLobbyIq(const QDomElement &element);
 };
 

@@ -1,5 +1,6 @@
 #include <xmpp/iq/meetings/lobbymetaiq.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/meetings/meetingswire.h>
 
 #include <QXmlStreamWriter>
@@ -8,62 +9,53 @@ namespace xmpp::iq {
 
 using namespace wire;
 using namespace meetingswire;
+using namespace described;
 
 // ---- RequestLobbyMetaIq ----
 
-XMPP_MEETING_ID_IQ(RequestLobbyMetaIq, "request-lobby-meta", Iq::Get)
+XMPP_MEETING_ID_IQ(RequestLobbyMetaIq, "request-lobby-meta", Iq::Get, "meeting Id:")
 
 // ---- LobbyMember ----
 
-void LobbyMember::parse(const QDomElement &member)
+const Description<LobbyMember> &LobbyMember::description()
 {
-    m_clientJid = attr(member, "client-jid");
-    m_joinTs = attr(member, "join-ts");
-    const QDomElement name = member.firstChildElement(QStringLiteral("name"));
-    if (!name.isNull())
-        m_name = name.text();
+    static const Description<LobbyMember> description{
+        QStringLiteral("member"),
+        {printedAs(optionalText("client-jid", &LobbyMember::m_clientJid), "client-jid: "),
+         printedAs(optionalText("join-ts", &LobbyMember::m_joinTs), "join-ts: ")},
+        {textChild("name", &LobbyMember::m_name, "name: ")}};
+    return description;
 }
 
-void LobbyMember::toXml(QXmlStreamWriter *writer) const
+bool LobbyMember::operator==(const LobbyMember &other) const
 {
-    writer->writeStartElement(QStringLiteral("member"));
-    addAttr(writer, "client-jid", m_clientJid);
-    addAttr(writer, "join-ts", m_joinTs);
-    writeTextElement(writer, QStringLiteral("name"), m_name);
-    writer->writeEndElement();
+    return sameContent(*this, other, description());
 }
 
 // ---- LobbyMeta ----
 
+const Description<LobbyMeta> &LobbyMeta::description()
+{
+    static const Description<LobbyMeta> description{
+        QStringLiteral("lobby-meta"),
+        {requiredText("meeting-id", &LobbyMeta::m_meetingId)},
+        {textChild("size", &LobbyMeta::m_size, "size:"),
+         records("members", &LobbyMeta::m_members, "members:", Written::UnlessEmpty)}};
+    return description;
+}
+
 void LobbyMeta::parse(const QDomElement &parent)
 {
-    const QDomElement e = parent.firstChildElement(QStringLiteral("lobby-meta"));
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    const QDomElement size = e.firstChildElement(QStringLiteral("size"));
-    if (!size.isNull())
-        m_size = intFromText(size.text());
-    const QDomElement members = e.firstChildElement(QStringLiteral("members"));
-    for (QDomElement m = members.firstChildElement(QStringLiteral("member")); !m.isNull();
-         m = m.nextSiblingElement()) {
-        LobbyMember member;
-        member.parse(m);
-        m_members.append(member);
-    }
+    const QDomElement e = parent.firstChildElement(description().element);
+    if (!e.isNull())
+        readElement(e, *this, description());
 }
 
 void LobbyMeta::toXml(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(QStringLiteral("lobby-meta"));
-    addAttr(writer, "meeting-id", m_meetingId);
-    writeTextElement(writer, QStringLiteral("size"), QString::number(m_size));
-    if (!m_members.isEmpty()) {
-        writer->writeStartElement(QStringLiteral("members"));
-        for (const LobbyMember &member : m_members)
-            member.toXml(writer);
-        writer->writeEndElement();
-    }
+    writer->writeStartElement(description().element);
+    // The recognised meeting id is left out when empty, like every meetings attribute.
+    writeContent(writer, *this, description(), false);
     writer->writeEndElement();
 }
 
@@ -73,7 +65,7 @@ LobbyMetaIq::LobbyMetaIq() : MeetingsIq(Iq::Get) {}
 
 bool LobbyMetaIq::isLobbyMetaIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("lobby-meta"), {QStringLiteral("meeting-id")});
+    return isClass(element, LobbyMeta::description().element, LobbyMeta::description().recognised());
 }
 
 void LobbyMetaIq::parseElementFromChild(const QDomElement &element)
@@ -95,8 +87,8 @@ void LobbyMetaIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 QDebug operator<<(QDebug debug, const LobbyMember &member)
 {
     QDebugStateSaver saver(debug);
-    debug.noquote() << "name: " << member.name() << "client-jid: " << member.clientJid()
-                    << "join-ts: " << member.joinTs() << "\n";
+    debug.noquote();
+    printContent(debug, member, LobbyMember::description());
     return debug;
 }
 
@@ -104,24 +96,13 @@ QDebug operator<<(QDebug debug, const LobbyMeta &meta)
 {
     QDebugStateSaver saver(debug);
     debug.noquote() << "Lobby: \n";
-    if (meta.size() != 0)
-        debug << "size:" << meta.size() << "\n";
-    if (!meta.meetingId().isEmpty())
-        debug << "meeting-id:" << meta.meetingId() << "\n";
-    if (!meta.members().isEmpty()) {
-        debug << "members:" << "\n";
-        for (const LobbyMember &member : meta.members())
-            debug << member;
-    }
+    printContent(debug, meta, LobbyMeta::description());
     return debug;
 }
 
 QDebug operator<<(QDebug debug, const RequestLobbyMetaIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Request lobby meta IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting Id:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, RequestLobbyMetaIq::description(), "Request lobby meta IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const LobbyMetaIq &iq)

@@ -15,13 +15,9 @@ class LobbyMember
     XMPP_IQ_FIELD(QString, clientJid, ClientJid)
     XMPP_IQ_FIELD(QString, joinTs, JoinTs)
 public:
-    // Reads the "member" element itself.
-    void parse(const QDomElement &member);
-    void toXml(QXmlStreamWriter *writer) const;
-    bool operator==(const LobbyMember &other) const
-    {
-        return m_name == other.m_name && m_clientJid == other.m_clientJid && m_joinTs == other.m_joinTs;
-    }
+    // The "member" element, its attributes and its "name".
+    static const described::Description<LobbyMember> &description();
+    bool operator==(const LobbyMember &other) const;
 };
 
 class LobbyMeta
@@ -30,6 +26,8 @@ class LobbyMeta
     XMPP_IQ_FIELD(QString, meetingId, MeetingId)
     XMPP_IQ_FIELD(QList<LobbyMember>, members, Members)
 public:
+    // The "lobby-meta" element with its "size" and "members".
+    static const described::Description<LobbyMeta> &description();
     // Reads the "lobby-meta" child of the given element.
     void parse(const QDomElement &parent);
     void toXml(QXmlStreamWriter *writer) const;
@@ -39,6 +37,7 @@ class RequestLobbyMetaIq : public MeetingIdIq
 {
 public:
     explicit RequestLobbyMetaIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isRequestLobbyMetaIq(const QDomElement &element);
 };
 

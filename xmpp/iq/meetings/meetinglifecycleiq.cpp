@@ -1,5 +1,6 @@
 #include <xmpp/iq/meetings/meetinglifecycleiq.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/meetings/meetingswire.h>
 
 #include <QXmlStreamWriter>
@@ -8,6 +9,7 @@ namespace xmpp::iq {
 
 using namespace wire;
 using namespace meetingswire;
+using namespace described;
 
 // ---- CreateMeetingIq ----
 
@@ -23,37 +25,19 @@ CreateMeetingIq::CreateMeetingIq(const QString &apiVersion, const QString &quill
     m_lobby = lobby;
 }
 
-bool CreateMeetingIq::isCreateMeetingIq(const QDomElement &element)
+const Description<CreateMeetingIq> &CreateMeetingIq::description()
 {
-    return isClass(element, QStringLiteral("create-meeting"), {QStringLiteral("api-version")});
+    static const Description<CreateMeetingIq> description{
+        QStringLiteral("create-meeting"),
+        {printedAs(requiredText("api-version", &CreateMeetingIq::m_apiVersion), "apiVersion:"),
+         printedAs(optionalText("quillon-version", &CreateMeetingIq::m_quillonVersion), "quillonVersion:"),
+         optionalText("branding", &CreateMeetingIq::m_branding)},
+        {meetingswire::services(&CreateMeetingIq::m_services, "services:"),
+         nested(&CreateMeetingIq::m_lobby, "Lobby:", Written::UnlessEmpty)}};
+    return description;
 }
 
-void CreateMeetingIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("create-meeting"));
-    if (e.isNull())
-        return;
-    m_apiVersion = attr(e, "api-version");
-    m_quillonVersion = attr(e, "quillon-version");
-    m_branding = attr(e, "branding");
-    parseServices(e, m_services);
-    m_lobby.parse(e);
-}
-
-void CreateMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("create-meeting"));
-    addAttr(writer, "api-version", m_apiVersion);
-    addAttr(writer, "quillon-version", m_quillonVersion);
-    addAttr(writer, "branding", m_branding);
-    writeServices(writer, m_services);
-    m_lobby.toXml(writer);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(CreateMeetingIq)
 
 // ---- MeetingCreatedIq ----
 
@@ -70,86 +54,46 @@ MeetingCreatedIq::MeetingCreatedIq(const QDateTime &expiry, const QString &meeti
     m_lobby = lobby;
 }
 
-bool MeetingCreatedIq::isMeetingCreatedIq(const QDomElement &element)
+const Description<MeetingCreatedIq> &MeetingCreatedIq::description()
 {
-    return isClass(element, QStringLiteral("meeting-created"),
-                   {QStringLiteral("expiry-ts"), QStringLiteral("meeting-id"), QStringLiteral("muc-jid")});
+    static const Description<MeetingCreatedIq> description{
+        QStringLiteral("meeting-created"),
+        {printedAs(timeStamp("expiry-ts", &MeetingCreatedIq::m_expiry, true), "expiry:"),
+         printedAs(requiredText("meeting-id", &MeetingCreatedIq::m_meetingId), "meetingId:"),
+         printedAs(optionalText("meeting-unique-id", &MeetingCreatedIq::m_meetingUniqueId), "meetingUUId:"),
+         printedAs(requiredText("muc-jid", &MeetingCreatedIq::m_mucJid), "mucJid:"),
+         optionalText("branding", &MeetingCreatedIq::m_branding)},
+        {nested(&MeetingCreatedIq::m_lobby, "Lobby:", Written::UnlessEmpty)}};
+    return description;
 }
 
-void MeetingCreatedIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("meeting-created"));
-    if (e.isNull())
-        return;
-    m_expiry = tsFromText(attr(e, "expiry-ts"));
-    m_meetingId = attr(e, "meeting-id");
-    m_meetingUniqueId = attr(e, "meeting-unique-id");
-    m_mucJid = attr(e, "muc-jid");
-    m_branding = attr(e, "branding");
-    m_lobby.parse(e);
-}
-
-void MeetingCreatedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("meeting-created"));
-    writer->writeAttribute(QStringLiteral("expiry-ts"), tsText(m_expiry));
-    addAttr(writer, "meeting-id", m_meetingId);
-    addAttr(writer, "meeting-unique-id", m_meetingUniqueId);
-    addAttr(writer, "muc-jid", m_mucJid);
-    addAttr(writer, "branding", m_branding);
-    m_lobby.toXml(writer);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(MeetingCreatedIq)
 
 // ---- TerminateMeetingIq, MeetingTerminatedIq ----
 
-XMPP_MEETING_ID_IQ(TerminateMeetingIq, "terminate-meeting", Iq::Set)
-XMPP_MEETING_ID_IQ(MeetingTerminatedIq, "meeting-terminated", Iq::Set)
+XMPP_MEETING_ID_IQ(TerminateMeetingIq, "terminate-meeting", Iq::Set, "meetingId:")
+XMPP_MEETING_ID_IQ(MeetingTerminatedIq, "meeting-terminated", Iq::Set, "meetingId:")
 
 // ---- debug printers ----
 
 QDebug operator<<(QDebug debug, const CreateMeetingIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Create Meeting IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "apiVersion:" << iq.apiVersion() << "\n"
-                                    << "quillonVersion:" << iq.quillonVersion() << "\n"
-                                    << "branding:" << iq.branding() << "\n"
-                                    << "services:" << "\n";
-    printServices(debug, iq.services(), "  service:");
-    return debug << iq.lobby();
+    return printIq(debug, iq, "Create Meeting IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const MeetingCreatedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Meeting Created IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "expiry:" << iq.expiry() << "\n"
-                                    << "meetingId:" << iq.meetingId() << "\n"
-                                    << "meetingUUId:" << iq.meetingUniqueId() << "\n"
-                                    << "mucJid:" << iq.mucJid() << "\n"
-                                    << "branding:" << iq.branding() << "\n";
-    return debug << iq.lobby();
+    return printIq(debug, iq, "Meeting Created IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const TerminateMeetingIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Terminate Meeting IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meetingId:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, TerminateMeetingIq::description(), "Terminate Meeting IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const MeetingTerminatedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Meeting Terminated IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meetingId:" << iq.meetingId() << "\n";
-    return debug;
+    return printIq(debug, iq, MeetingTerminatedIq::description(), "Meeting Terminated IQ: \n");
 }
 
 } // namespace xmpp::iq

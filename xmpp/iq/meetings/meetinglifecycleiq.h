@@ -20,6 +20,8 @@ public:
     CreateMeetingIq(const QString &apiVersion = QString(), const QString &quillonVersion = QString(),
                     const QList<halcyon::ServiceDefinition> &services = {},
                     const QString &branding = QString(), const Lobby &lobby = Lobby());
+    // The "create-meeting" element and what it holds.
+    static const described::Description<CreateMeetingIq> &description();
     static bool isCreateMeetingIq(const QDomElement &element);
 
 protected:
@@ -40,6 +42,8 @@ public:
                      const QString &meetingId = QString(), const QString &meetingUniqueId = QString(),
                      const QString &mucJid = QString(), const QString &branding = QString(),
                      const Lobby &lobby = Lobby());
+    // The "meeting-created" element and what it holds.
+    static const described::Description<MeetingCreatedIq> &description();
     static bool isMeetingCreatedIq(const QDomElement &element);
 
 protected:
@@ -51,6 +55,7 @@ class TerminateMeetingIq : public MeetingIdIq
 {
 public:
     explicit TerminateMeetingIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isTerminateMeetingIq(const QDomElement &element);
 };
 
@@ -58,6 +63,7 @@ class MeetingTerminatedIq : public MeetingIdIq
 {
 public:
     explicit MeetingTerminatedIq(const QString &meetingId = QString());
+    static const described::Description<MeetingIdIq> &description();
     static bool isMeetingTerminatedIq(const QDomElement &element);
 };
 

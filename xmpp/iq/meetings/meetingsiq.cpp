@@ -1,5 +1,6 @@
 #include <xmpp/iq/meetings/meetingsiq.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/meetings/meetingswire.h>
 
 #include <QXmlStreamWriter>
@@ -15,21 +16,11 @@ const char *const kNamespace = "https://www.quillon.example/ns/meetings";
 
 // ---- Lobby ----
 
-void Lobby::parse(const QDomElement &classElement)
+const described::Description<Lobby> &Lobby::description()
 {
-    const QDomElement size =
-        classElement.firstChildElement(QStringLiteral("lobby")).firstChildElement(QStringLiteral("size"));
-    if (!size.isNull())
-        m_size = intFromText(size.text());
-}
-
-void Lobby::toXml(QXmlStreamWriter *writer) const
-{
-    if (m_size == 0)
-        return;
-    writer->writeStartElement(QStringLiteral("lobby"));
-    writeTextElement(writer, QStringLiteral("size"), QString::number(m_size));
-    writer->writeEndElement();
+    static const described::Description<Lobby> description{
+        QStringLiteral("lobby"), {}, {described::textChild("size", &Lobby::m_size, "size:")}};
+    return description;
 }
 
 // ---- MeetingsIq ----
@@ -92,26 +83,38 @@ bool MeetingsIq::isClass(const QDomElement &iq, const QString &name, const QStri
 
 // ---- MeetingIdIq ----
 
-MeetingIdIq::MeetingIdIq(const QString &element, Iq::Type type, const QString &meetingId)
-    : MeetingsIq(type), m_element(element)
+MeetingIdIq::MeetingIdIq(const described::Description<MeetingIdIq> &description, Iq::Type type,
+                         const QString &meetingId)
+    : MeetingsIq(type), m_description(&description)
 {
     m_meetingId = meetingId;
+}
+
+described::Description<MeetingIdIq> MeetingIdIq::describe(const char *element, const char *label)
+{
+    using namespace described;
+    return {QLatin1String(element), {printedAs(requiredText("meeting-id", &MeetingIdIq::m_meetingId), label)}};
+}
+
+bool MeetingIdIq::isClass(const QDomElement &iq, const described::Description<MeetingIdIq> &description)
+{
+    return MeetingsIq::isClass(iq, description.element, description.recognised());
 }
 
 void MeetingIdIq::parseElementFromChild(const QDomElement &element)
 {
     if (!parseWrapper(element))
         return;
-    const QDomElement e = classElement(element, m_element);
+    const QDomElement e = classElement(element, m_description->element);
     if (!e.isNull())
-        m_meetingId = attr(e, "meeting-id");
+        described::readElement(e, *this, *m_description);
 }
 
 void MeetingIdIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
     writeWrapperStart(writer);
-    writer->writeStartElement(m_element);
-    addAttr(writer, "meeting-id", m_meetingId);
+    writer->writeStartElement(m_description->element);
+    described::writeContent(writer, *this, *m_description, false);
     writer->writeEndElement();
     writeWrapperEnd(writer);
 }

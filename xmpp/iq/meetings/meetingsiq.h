@@ -13,6 +13,12 @@
 
 namespace xmpp::iq {
 
+namespace described {
+// The element of a record, its attributes and what it holds besides (iqdescription.h).
+template <class Record>
+struct Description;
+} // namespace described
+
 // Number of participants waiting in a meeting's lobby.
 class Lobby
 {
@@ -21,11 +27,9 @@ public:
     int size() const { return m_size; }
     void setSize(int size) { m_size = size; }
     bool operator==(const Lobby &other) const { return m_size == other.m_size; }
+    // The "lobby" element with its "size".
+    static const described::Description<Lobby> &description();
 
-    // Reads "lobby"/"size" under the class element; size stays when "size" is missing.
-    void parse(const QDomElement &classElement);
-    // Writes "lobby" with "size", nothing for size 0.
-    void toXml(QXmlStreamWriter *writer) const;
 
 private:
     int m_size;
@@ -64,14 +68,18 @@ class MeetingIdIq : public MeetingsIq
 {
     XMPP_IQ_FIELD(QString, meetingId, MeetingId)
 public:
-    MeetingIdIq(const QString &element, Iq::Type type, const QString &meetingId);
+    // description: the class's element (describe() makes it).
+    MeetingIdIq(const described::Description<MeetingIdIq> &description, Iq::Type type, const QString &meetingId);
 
 protected:
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    // The element of a class carrying only the meeting id, printed under label.
+    static described::Description<MeetingIdIq> describe(const char *element, const char *label);
+    static bool isClass(const QDomElement &iq, const described::Description<MeetingIdIq> &description);
 
 private:
-    QString m_element;
+    const described::Description<MeetingIdIq> *m_description;
 };
 
 QDebug operator<<(QDebug debug, const Lobby &lobby);

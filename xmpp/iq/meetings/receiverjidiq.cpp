@@ -1,5 +1,6 @@
 #include <xmpp/iq/meetings/receiverjidiq.h>
 
+#include <xmpp/iq/iqdescription.h>
 #include <xmpp/iq/meetings/meetingswire.h>
 
 #include <QXmlStreamWriter>
@@ -8,6 +9,7 @@ namespace xmpp::iq {
 
 using namespace wire;
 using namespace meetingswire;
+using namespace described;
 
 // ---- RequestReceiverJidIq ----
 
@@ -18,29 +20,17 @@ RequestReceiverJidIq::RequestReceiverJidIq(const QString &meetingId, const QStri
     m_apiVersion = apiVersion;
 }
 
-bool RequestReceiverJidIq::isRequestReceiverJidIq(const QDomElement &element)
+// The api version stays the one given at construction.
+const Description<RequestReceiverJidIq> &RequestReceiverJidIq::description()
 {
-    return isClass(element, QStringLiteral("request-receiver-jid"), {QStringLiteral("meeting-id")});
+    static const Description<RequestReceiverJidIq> description{
+        QStringLiteral("request-receiver-jid"),
+        {requiredText("meeting-id", &RequestReceiverJidIq::m_meetingId),
+         writeOnly(optionalText("api-version", &RequestReceiverJidIq::m_apiVersion))}};
+    return description;
 }
 
-void RequestReceiverJidIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("request-receiver-jid"));
-    if (!e.isNull())
-        m_meetingId = attr(e, "meeting-id"); // the api version stays the one given at construction
-}
-
-void RequestReceiverJidIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("request-receiver-jid"));
-    addAttr(writer, "meeting-id", m_meetingId);
-    addAttr(writer, "api-version", m_apiVersion);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(RequestReceiverJidIq)
 
 // ---- ReceiverJidIq ----
 
@@ -57,68 +47,32 @@ ReceiverJidIq::ReceiverJidIq(const QString &meetingId, const QString &meetingUni
     m_lobby = lobby;
 }
 
-bool ReceiverJidIq::isReceiverJidIq(const QDomElement &element)
+const Description<ReceiverJidIq> &ReceiverJidIq::description()
 {
-    return isClass(element, QStringLiteral("receiver-jid"),
-                   {QStringLiteral("meeting-id"), QStringLiteral("status")});
+    static const Description<ReceiverJidIq> description{
+        QStringLiteral("receiver-jid"),
+        {printedAs(requiredText("meeting-id", &ReceiverJidIq::m_meetingId), "meetingId:"),
+         printedAs(optionalText("meeting-unique-id", &ReceiverJidIq::m_meetingUniqueId), "meetingUuid:"),
+         printedAs(optionalText("receiver-jid", &ReceiverJidIq::m_receiverJid), "receiverJid:"),
+         requiredText("status", &ReceiverJidIq::m_status),
+         optionalText("branding", &ReceiverJidIq::m_branding)},
+        {meetingswire::services(&ReceiverJidIq::m_services, "services:"),
+         nested(&ReceiverJidIq::m_lobby, "Lobby:", Written::UnlessEmpty)}};
+    return description;
 }
 
-void ReceiverJidIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = classElement(element, QStringLiteral("receiver-jid"));
-    if (e.isNull())
-        return;
-    m_meetingId = attr(e, "meeting-id");
-    m_meetingUniqueId = attr(e, "meeting-unique-id");
-    m_receiverJid = attr(e, "receiver-jid");
-    m_status = attr(e, "status");
-    m_branding = attr(e, "branding");
-    parseServices(e, m_services);
-    m_lobby.parse(e);
-}
-
-void ReceiverJidIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("receiver-jid"));
-    addAttr(writer, "meeting-id", m_meetingId);
-    addAttr(writer, "meeting-unique-id", m_meetingUniqueId);
-    addAttr(writer, "receiver-jid", m_receiverJid);
-    addAttr(writer, "status", m_status);
-    addAttr(writer, "branding", m_branding);
-    writeServices(writer, m_services);
-    m_lobby.toXml(writer);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_MEETINGS_IQ_FROM_DESCRIPTION(ReceiverJidIq)
 
 // ---- debug printers ----
 
 QDebug operator<<(QDebug debug, const RequestReceiverJidIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Request Receiver Jid IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meeting-id:" << iq.meetingId() << "\n"
-                                    << "api-version:" << iq.apiVersion() << "\n";
-    return debug;
+    return printIq(debug, iq, "Request Receiver Jid IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ReceiverJidIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Receiver Jid IQ: \n";
-    commonLines(debug, iq, iq.ts()) << "meetingId:" << iq.meetingId() << "\n"
-                                    << "meetingUuid:" << iq.meetingUniqueId() << "\n"
-                                    << "receiverJid:" << iq.receiverJid() << "\n"
-                                    << "status:" << iq.status() << "\n"
-                                    << "branding:" << iq.branding() << "\n";
-    if (!iq.services().isEmpty()) {
-        debug << "services:" << "\n";
-        printServices(debug, iq.services(), " service:");
-    }
-    return debug << iq.lobby();
+    return printIq(debug, iq, "Receiver Jid IQ: \n");
 }
 
 } // namespace xmpp::iq

@@ -14,6 +14,8 @@ class RequestReceiverJidIq : public MeetingsIq
     XMPP_IQ_FIELD(QString, apiVersion, ApiVersion)
 public:
     RequestReceiverJidIq(const QString &meetingId = QString(), const QString &apiVersion = QString());
+    // The "request-receiver-jid" element and what it holds.
+    static const described::Description<RequestReceiverJidIq> &description();
     static bool isRequestReceiverJidIq(const QDomElement &element);
 
 protected:
@@ -34,6 +36,8 @@ public:
     ReceiverJidIq(const QString &meetingId = QString(), const QString &meetingUniqueId = QString(),
                   const QString &receiverJid = QString(), const QString &status = QString(),
                   const QString &branding = QString(), const Lobby &lobby = Lobby());
+    // The "receiver-jid" element and what it holds.
+    static const described::Description<ReceiverJidIq> &description();
     static bool isReceiverJidIq(const QDomElement &element);
     int lobbySize() const { return lobby().size(); }
 

@@ -12,94 +12,44 @@ using namespace signalingwire;
 
 BecomeActiveDisplayIq::BecomeActiveDisplayIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool BecomeActiveDisplayIq::isBecomeActiveDisplayIq(const QDomElement &element)
+const Description<BecomeActiveDisplayIq> &BecomeActiveDisplayIq::description()
 {
-    return isClass(element, QStringLiteral("become-active-display"), {});
+    static const Description<BecomeActiveDisplayIq> description{
+        QStringLiteral("become-active-display"),
+        {optionalText("target", &BecomeActiveDisplayIq::m_target),
+         optionalText("name", &BecomeActiveDisplayIq::m_name)}};
+    return description;
 }
 
-void BecomeActiveDisplayIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("become-active-display"));
-    if (e.isNull())
-        return;
-    m_target = readText(e, "target");
-    m_name = readText(e, "name");
-}
-
-void BecomeActiveDisplayIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("become-active-display"));
-    addText(writer, "target", m_target);
-    addText(writer, "name", m_name);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool BecomeActiveDisplayIq::operator==(const BecomeActiveDisplayIq &other) const
-{
-    return sameStanza(other)
-        && m_target == other.m_target
-        && m_name == other.m_name;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(BecomeActiveDisplayIq)
 
 // ---- ShowActiveDisplayIq ----
 
 ShowActiveDisplayIq::ShowActiveDisplayIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ShowActiveDisplayIq::isShowActiveDisplayIq(const QDomElement &element)
+const Description<ShowActiveDisplayIq> &ShowActiveDisplayIq::description()
 {
-    return isClass(element, QStringLiteral("show-active-display"), {QStringLiteral("value")});
+    static const Description<ShowActiveDisplayIq> description{
+        QStringLiteral("show-active-display"),
+        {flagOrNumber("value", &ShowActiveDisplayIq::m_value, false, true)}};
+    return description;
 }
 
-void ShowActiveDisplayIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("show-active-display"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
-
-void ShowActiveDisplayIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("show-active-display"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ShowActiveDisplayIq)
 
 // ---- ActiveDisplayCameraStatusIq ----
 
 ActiveDisplayCameraStatusIq::ActiveDisplayCameraStatusIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ActiveDisplayCameraStatusIq::isActiveDisplayCameraStatusIq(const QDomElement &element)
+const Description<ActiveDisplayCameraStatusIq> &ActiveDisplayCameraStatusIq::description()
 {
-    return isClass(element, QStringLiteral("active-display-camera-status"), {QStringLiteral("value")});
+    static const Description<ActiveDisplayCameraStatusIq> description{
+        QStringLiteral("active-display-camera-status"),
+        {flagOrNumber("value", &ActiveDisplayCameraStatusIq::m_value, false, true)}};
+    return description;
 }
 
-void ActiveDisplayCameraStatusIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("active-display-camera-status"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
-
-void ActiveDisplayCameraStatusIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("active-display-camera-status"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ActiveDisplayCameraStatusIq)
 
 // ---- ModeratorPreviewScreenIq ----
 
@@ -112,87 +62,38 @@ ModeratorPreviewScreenIq::ModeratorPreviewScreenIq(const QString &action, const 
     m_clientUid = clientUid;
 }
 
-bool ModeratorPreviewScreenIq::isModeratorPreviewScreenIq(const QDomElement &element)
+const Description<ModeratorPreviewScreenIq> &ModeratorPreviewScreenIq::description()
 {
-    return isClass(element, QStringLiteral("moderator-preview-screen"), {QStringLiteral("action")});
+    static const Description<ModeratorPreviewScreenIq> description{
+        QStringLiteral("moderator-preview-screen"),
+        {requiredText("action", &ModeratorPreviewScreenIq::m_action),
+         optionalText("track-uuid", &ModeratorPreviewScreenIq::m_trackUuid),
+         optionalText("client-uid", &ModeratorPreviewScreenIq::m_clientUid),
+         flagOrNumber("success", &ModeratorPreviewScreenIq::m_success, false),
+         optionalText("reason", &ModeratorPreviewScreenIq::m_reason)}};
+    return description;
 }
 
-void ModeratorPreviewScreenIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("moderator-preview-screen"));
-    if (e.isNull())
-        return;
-    m_action = readText(e, "action");
-    m_trackUuid = readText(e, "track-uuid");
-    m_clientUid = readText(e, "client-uid");
-    m_success = readBool(e, "success", false);
-    m_reason = readText(e, "reason");
-}
-
-void ModeratorPreviewScreenIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("moderator-preview-screen"));
-    addRequired(writer, "action", m_action);
-    addText(writer, "track-uuid", m_trackUuid);
-    addText(writer, "client-uid", m_clientUid);
-    addBool(writer, "success", m_success);
-    addText(writer, "reason", m_reason);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool ModeratorPreviewScreenIq::operator==(const ModeratorPreviewScreenIq &other) const
-{
-    return sameStanza(other)
-        && m_action == other.m_action
-        && m_trackUuid == other.m_trackUuid
-        && m_clientUid == other.m_clientUid
-        && m_success == other.m_success
-        && m_reason == other.m_reason;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(ModeratorPreviewScreenIq)
 
 QDebug operator<<(QDebug debug, const BecomeActiveDisplayIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Become Active Display IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "target:" << iq.target() << "\n";
-    debug << "name:" << iq.name() << "\n";
-    return debug;
+    return printIq(debug, iq, "Become Active Display IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ShowActiveDisplayIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Show Active Display IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
-    return debug;
+    return printIq(debug, iq, "Show Active Display IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ActiveDisplayCameraStatusIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Active Display Camera Status IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
-    return debug;
+    return printIq(debug, iq, "Active Display Camera Status IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ModeratorPreviewScreenIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Moderator Preview Screen IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "action:" << iq.action() << "\n";
-    debug << "track-uuid:" << iq.trackUuid() << "\n";
-    debug << "client-uid:" << iq.clientUid() << "\n";
-    debug << "success:" << iq.success() << "\n";
-    debug << "reason:" << iq.reason() << "\n";
-    return debug;
+    return printIq(debug, iq, "Moderator Preview Screen IQ: \n");
 }
 
 } // namespace xmpp::iq

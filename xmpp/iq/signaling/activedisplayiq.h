@@ -15,6 +15,8 @@ class BecomeActiveDisplayIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, name, Name)
 public:
     BecomeActiveDisplayIq();
+    // The "become-active-display" element and what it holds.
+    static const described::Description<BecomeActiveDisplayIq> &description();
     static bool isBecomeActiveDisplayIq(const QDomElement &element);
     bool operator==(const BecomeActiveDisplayIq &other) const;
 
@@ -28,6 +30,8 @@ class ShowActiveDisplayIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     ShowActiveDisplayIq();
+    // The "show-active-display" element and what it holds.
+    static const described::Description<ShowActiveDisplayIq> &description();
     static bool isShowActiveDisplayIq(const QDomElement &element);
 
 protected:
@@ -40,6 +44,8 @@ class ActiveDisplayCameraStatusIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     ActiveDisplayCameraStatusIq();
+    // The "active-display-camera-status" element and what it holds.
+    static const described::Description<ActiveDisplayCameraStatusIq> &description();
     static bool isActiveDisplayCameraStatusIq(const QDomElement &element);
 
 protected:
@@ -57,6 +63,8 @@ class ModeratorPreviewScreenIq : public QuillonSignalingIq
 public:
     explicit ModeratorPreviewScreenIq(const QString &action = QString(), const QString &trackUuid = QString(),
                                       const QString &clientUid = QString());
+    // The "moderator-preview-screen" element and what it holds.
+    static const described::Description<ModeratorPreviewScreenIq> &description();
     static bool isModeratorPreviewScreenIq(const QDomElement &element);
     bool operator==(const ModeratorPreviewScreenIq &other) const;
 

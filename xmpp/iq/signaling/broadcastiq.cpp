@@ -12,267 +12,127 @@ using namespace signalingwire;
 
 ConnectBcastToDisplayIq::ConnectBcastToDisplayIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ConnectBcastToDisplayIq::isConnectBcastToDisplayIq(const QDomElement &element)
+const Description<ConnectBcastToDisplayIq> &ConnectBcastToDisplayIq::description()
 {
-    return isClass(element, QStringLiteral("connect-bcast-to-display"),
-                   {QStringLiteral("display-root"), QStringLiteral("display-src"), QStringLiteral("display-node"),
-                    QStringLiteral("branding"), QStringLiteral("release-flavour")});
+    static const Description<ConnectBcastToDisplayIq> description{
+        QStringLiteral("connect-bcast-to-display"),
+        {requiredText("display-root", &ConnectBcastToDisplayIq::m_displayRoot),
+         requiredText("display-src", &ConnectBcastToDisplayIq::m_displaySrc),
+         requiredText("display-node", &ConnectBcastToDisplayIq::m_displayNode),
+         requiredText("branding", &ConnectBcastToDisplayIq::m_branding),
+         requiredText("release-flavour", &ConnectBcastToDisplayIq::m_releaseFlavour)}};
+    return description;
 }
 
-void ConnectBcastToDisplayIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("connect-bcast-to-display"));
-    if (e.isNull())
-        return;
-    m_displayRoot = readText(e, "display-root");
-    m_displaySrc = readText(e, "display-src");
-    m_displayNode = readText(e, "display-node");
-    m_branding = readText(e, "branding");
-    m_releaseFlavour = readText(e, "release-flavour");
-}
-
-void ConnectBcastToDisplayIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("connect-bcast-to-display"));
-    addRequired(writer, "display-root", m_displayRoot);
-    addRequired(writer, "display-src", m_displaySrc);
-    addRequired(writer, "display-node", m_displayNode);
-    addRequired(writer, "branding", m_branding);
-    addRequired(writer, "release-flavour", m_releaseFlavour);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ConnectBcastToDisplayIq)
 
 // ---- ConnectBcastToDisplayResponseIq ----
 
 ConnectBcastToDisplayResponseIq::ConnectBcastToDisplayResponseIq() : QuillonSignalingIq(Iq::Result) {}
 
-bool ConnectBcastToDisplayResponseIq::isConnectBcastToDisplayResponseIq(const QDomElement &element)
+const Description<ConnectBcastToDisplayResponseIq> &ConnectBcastToDisplayResponseIq::description()
 {
-    return isClass(element, QStringLiteral("connect-bcast-to-display-response"),
-                   {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
+    static const Description<ConnectBcastToDisplayResponseIq> description{
+        QStringLiteral("connect-bcast-to-display-response"),
+        {requiredText("display-node", &ConnectBcastToDisplayResponseIq::m_displayNode),
+         flagOrNumber("ack", &ConnectBcastToDisplayResponseIq::m_ack, false, true),
+         flagOrNumber("error-code", &ConnectBcastToDisplayResponseIq::m_errorCode, 0, true)}};
+    return description;
 }
 
-void ConnectBcastToDisplayResponseIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("connect-bcast-to-display-response"));
-    if (e.isNull())
-        return;
-    m_displayNode = readText(e, "display-node");
-    m_ack = readBool(e, "ack", false);
-    m_errorCode = readInt(e, "error-code", 0);
-}
-
-void ConnectBcastToDisplayResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("connect-bcast-to-display-response"));
-    addRequired(writer, "display-node", m_displayNode);
-    addBool(writer, "ack", m_ack);
-    addNumber(writer, "error-code", m_errorCode);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ConnectBcastToDisplayResponseIq)
 
 // ---- DisconnectBcastToDisplayIq ----
 
 DisconnectBcastToDisplayIq::DisconnectBcastToDisplayIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool DisconnectBcastToDisplayIq::isDisconnectBcastToDisplayIq(const QDomElement &element)
+const Description<DisconnectBcastToDisplayIq> &DisconnectBcastToDisplayIq::description()
 {
-    return isClass(element, QStringLiteral("disconnect-bcast-to-display"),
-                   {QStringLiteral("display-root"), QStringLiteral("display-src"), QStringLiteral("display-node")});
+    static const Description<DisconnectBcastToDisplayIq> description{
+        QStringLiteral("disconnect-bcast-to-display"),
+        {requiredText("display-root", &DisconnectBcastToDisplayIq::m_displayRoot),
+         requiredText("display-src", &DisconnectBcastToDisplayIq::m_displaySrc),
+         requiredText("display-node", &DisconnectBcastToDisplayIq::m_displayNode)}};
+    return description;
 }
 
-void DisconnectBcastToDisplayIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("disconnect-bcast-to-display"));
-    if (e.isNull())
-        return;
-    m_displayRoot = readText(e, "display-root");
-    m_displaySrc = readText(e, "display-src");
-    m_displayNode = readText(e, "display-node");
-}
-
-void DisconnectBcastToDisplayIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("disconnect-bcast-to-display"));
-    addRequired(writer, "display-root", m_displayRoot);
-    addRequired(writer, "display-src", m_displaySrc);
-    addRequired(writer, "display-node", m_displayNode);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(DisconnectBcastToDisplayIq)
 
 // ---- DisconnectBcastToDisplayResponseIq ----
 
 DisconnectBcastToDisplayResponseIq::DisconnectBcastToDisplayResponseIq() : QuillonSignalingIq(Iq::Result) {}
 
-bool DisconnectBcastToDisplayResponseIq::isDisconnectBcastToDisplayResponseIq(const QDomElement &element)
+const Description<DisconnectBcastToDisplayResponseIq> &DisconnectBcastToDisplayResponseIq::description()
 {
-    return isClass(element, QStringLiteral("disconnect-bcast-to-display-response"),
-                   {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
+    static const Description<DisconnectBcastToDisplayResponseIq> description{
+        QStringLiteral("disconnect-bcast-to-display-response"),
+        {requiredText("display-node", &DisconnectBcastToDisplayResponseIq::m_displayNode),
+         flagOrNumber("ack", &DisconnectBcastToDisplayResponseIq::m_ack, false, true),
+         flagOrNumber("error-code", &DisconnectBcastToDisplayResponseIq::m_errorCode, 0, true)}};
+    return description;
 }
 
-void DisconnectBcastToDisplayResponseIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("disconnect-bcast-to-display-response"));
-    if (e.isNull())
-        return;
-    m_displayNode = readText(e, "display-node");
-    m_ack = readBool(e, "ack", false);
-    m_errorCode = readInt(e, "error-code", 0);
-}
-
-void DisconnectBcastToDisplayResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("disconnect-bcast-to-display-response"));
-    addRequired(writer, "display-node", m_displayNode);
-    addBool(writer, "ack", m_ack);
-    addNumber(writer, "error-code", m_errorCode);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(DisconnectBcastToDisplayResponseIq)
 
 // ---- DisconnectedBcastToDisplayIq ----
 
 DisconnectedBcastToDisplayIq::DisconnectedBcastToDisplayIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool DisconnectedBcastToDisplayIq::isDisconnectedBcastToDisplayIq(const QDomElement &element)
+const Description<DisconnectedBcastToDisplayIq> &DisconnectedBcastToDisplayIq::description()
 {
-    return isClass(element, QStringLiteral("disconnected-bcast-to-display"), {QStringLiteral("display-node")});
+    static const Description<DisconnectedBcastToDisplayIq> description{
+        QStringLiteral("disconnected-bcast-to-display"),
+        {requiredText("display-node", &DisconnectedBcastToDisplayIq::m_displayNode),
+         optionalText("reason", &DisconnectedBcastToDisplayIq::m_reason)}};
+    return description;
 }
 
-void DisconnectedBcastToDisplayIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("disconnected-bcast-to-display"));
-    if (e.isNull())
-        return;
-    m_displayNode = readText(e, "display-node");
-    m_reason = readText(e, "reason");
-}
-
-void DisconnectedBcastToDisplayIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("disconnected-bcast-to-display"));
-    addRequired(writer, "display-node", m_displayNode);
-    addText(writer, "reason", m_reason);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(DisconnectedBcastToDisplayIq)
 
 // ---- DisconnectedBcastToDisplayResponseIq ----
 
 DisconnectedBcastToDisplayResponseIq::DisconnectedBcastToDisplayResponseIq() : QuillonSignalingIq(Iq::Result) {}
 
-bool DisconnectedBcastToDisplayResponseIq::isDisconnectedBcastToDisplayResponseIq(const QDomElement &element)
+const Description<DisconnectedBcastToDisplayResponseIq> &DisconnectedBcastToDisplayResponseIq::description()
 {
-    return isClass(element, QStringLiteral("disconnected-bcast-to-display-response"),
-                   {QStringLiteral("display-node"), QStringLiteral("ack"), QStringLiteral("error-code")});
+    static const Description<DisconnectedBcastToDisplayResponseIq> description{
+        QStringLiteral("disconnected-bcast-to-display-response"),
+        {requiredText("display-node", &DisconnectedBcastToDisplayResponseIq::m_displayNode),
+         flagOrNumber("ack", &DisconnectedBcastToDisplayResponseIq::m_ack, false, true),
+         flagOrNumber("error-code", &DisconnectedBcastToDisplayResponseIq::m_errorCode, 0, true)}};
+    return description;
 }
 
-void DisconnectedBcastToDisplayResponseIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("disconnected-bcast-to-display-response"));
-    if (e.isNull())
-        return;
-    m_displayNode = readText(e, "display-node");
-    m_ack = readBool(e, "ack", false);
-    m_errorCode = readInt(e, "error-code", 0);
-}
-
-void DisconnectedBcastToDisplayResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("disconnected-bcast-to-display-response"));
-    addRequired(writer, "display-node", m_displayNode);
-    addBool(writer, "ack", m_ack);
-    addNumber(writer, "error-code", m_errorCode);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(DisconnectedBcastToDisplayResponseIq)
 
 QDebug operator<<(QDebug debug, const ConnectBcastToDisplayIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Connect as display: \n";
-    commonLines(debug, iq, CommonLines::Stanza);
-    debug << "display-root:" << iq.displayRoot() << "\n";
-    debug << "display-src:" << iq.displaySrc() << "\n";
-    debug << "display-node:" << iq.displayNode() << "\n";
-    debug << "branding:" << iq.branding() << "\n";
-    debug << "release-flavour:" << iq.releaseFlavour() << "\n";
-    return debug;
+    return printIq(debug, iq, "Connect as display: \n", CommonLines::Stanza);
 }
 
 QDebug operator<<(QDebug debug, const ConnectBcastToDisplayResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Connect as display response: \n";
-    commonLines(debug, iq, CommonLines::Stanza);
-    debug << "display-node:" << iq.displayNode() << "\n";
-    debug << "ack:" << iq.ack() << "\n";
-    debug << "error-code:" << iq.errorCode() << "\n";
-    return debug;
+    return printIq(debug, iq, "Connect as display response: \n", CommonLines::Stanza);
 }
 
 QDebug operator<<(QDebug debug, const DisconnectBcastToDisplayIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Disconnect as display: \n";
-    commonLines(debug, iq, CommonLines::Stanza);
-    debug << "display-root:" << iq.displayRoot() << "\n";
-    debug << "display-src:" << iq.displaySrc() << "\n";
-    debug << "display-node:" << iq.displayNode() << "\n";
-    return debug;
+    return printIq(debug, iq, "Disconnect as display: \n", CommonLines::Stanza);
 }
 
 QDebug operator<<(QDebug debug, const DisconnectBcastToDisplayResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Disconnect as display response: \n";
-    commonLines(debug, iq, CommonLines::Stanza);
-    debug << "display-node:" << iq.displayNode() << "\n";
-    debug << "ack:" << iq.ack() << "\n";
-    debug << "error-code:" << iq.errorCode() << "\n";
-    return debug;
+    return printIq(debug, iq, "Disconnect as display response: \n", CommonLines::Stanza);
 }
 
 QDebug operator<<(QDebug debug, const DisconnectedBcastToDisplayIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Disconnected as display: \n";
-    commonLines(debug, iq, CommonLines::Stanza);
-    debug << "display-node:" << iq.displayNode() << "\n";
-    debug << "reason:" << iq.reason() << "\n";
-    return debug;
+    return printIq(debug, iq, "Disconnected as display: \n", CommonLines::Stanza);
 }
 
 QDebug operator<<(QDebug debug, const DisconnectedBcastToDisplayResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Disconnected as display response: \n";
-    commonLines(debug, iq, CommonLines::Stanza);
-    debug << "display-node:" << iq.displayNode() << "\n";
-    debug << "ack:" << iq.ack() << "\n";
-    debug << "error-code:" << iq.errorCode() << "\n";
-    return debug;
+    return printIq(debug, iq, "Disconnected as display response: \n", CommonLines::Stanza);
 }
 
 } // namespace xmpp::iq

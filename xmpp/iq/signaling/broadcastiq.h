@@ -18,6 +18,8 @@ class ConnectBcastToDisplayIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, releaseFlavour, ReleaseFlavour)
 public:
     ConnectBcastToDisplayIq();
+    // The "connect-bcast-to-display" element and what it holds.
+    static const described::Description<ConnectBcastToDisplayIq> &description();
     static bool isConnectBcastToDisplayIq(const QDomElement &element);
 
 protected:
@@ -32,6 +34,8 @@ class ConnectBcastToDisplayResponseIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, errorCode, ErrorCode)
 public:
     ConnectBcastToDisplayResponseIq();
+    // The "connect-bcast-to-display-response" element and what it holds.
+    static const described::Description<ConnectBcastToDisplayResponseIq> &description();
     static bool isConnectBcastToDisplayResponseIq(const QDomElement &element);
 
 protected:
@@ -46,6 +50,8 @@ class DisconnectBcastToDisplayIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, displayNode, DisplayNode)
 public:
     DisconnectBcastToDisplayIq();
+    // The "disconnect-bcast-to-display" element and what it holds.
+    static const described::Description<DisconnectBcastToDisplayIq> &description();
     static bool isDisconnectBcastToDisplayIq(const QDomElement &element);
 
 protected:
@@ -60,6 +66,8 @@ class DisconnectBcastToDisplayResponseIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, errorCode, ErrorCode)
 public:
     DisconnectBcastToDisplayResponseIq();
+    // The "disconnect-bcast-to-display-response" element and what it holds.
+    static const described::Description<DisconnectBcastToDisplayResponseIq> &description();
     static bool isDisconnectBcastToDisplayResponseIq(const QDomElement &element);
 
 protected:
@@ -73,6 +81,8 @@ class DisconnectedBcastToDisplayIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, reason, Reason)
 public:
     DisconnectedBcastToDisplayIq();
+    // The "disconnected-bcast-to-display" element and what it holds.
+    static const described::Description<DisconnectedBcastToDisplayIq> &description();
     static bool isDisconnectedBcastToDisplayIq(const QDomElement &element);
 
 protected:
@@ -87,6 +97,8 @@ class DisconnectedBcastToDisplayResponseIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, errorCode, ErrorCode)
 public:
     DisconnectedBcastToDisplayResponseIq();
+    // The "disconnected-bcast-to-display-response" element and what it holds.
+    static const described::Description<DisconnectedBcastToDisplayResponseIq> &description();
     static bool isDisconnectedBcastToDisplayResponseIq(const QDomElement &element);
 
 protected:

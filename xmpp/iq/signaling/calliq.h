@@ -15,7 +15,7 @@ class CallUpIq : public QuillonSignalingIq
 public:
     CallUpIq();
     // The "call-up" element and its attributes.
-    static const signalingwire::Description<CallUpIq> &description();
+    static const described::Description<CallUpIq> &description();
     static bool isCallUpIq(const QDomElement &element);
     bool operator==(const CallUpIq &other) const;
 
@@ -30,7 +30,7 @@ class AcceptCallIq : public QuillonSignalingIq
 public:
     AcceptCallIq();
     // The "accept-call" element and its attributes.
-    static const signalingwire::Description<AcceptCallIq> &description();
+    static const described::Description<AcceptCallIq> &description();
     static bool isAcceptCallIq(const QDomElement &element);
     bool operator==(const AcceptCallIq &other) const;
 
@@ -45,7 +45,7 @@ class HangUpIq : public QuillonSignalingIq
 public:
     HangUpIq();
     // The "hang-up" element and its attributes.
-    static const signalingwire::Description<HangUpIq> &description();
+    static const described::Description<HangUpIq> &description();
     static bool isHangUpIq(const QDomElement &element);
     bool operator==(const HangUpIq &other) const;
 
@@ -63,7 +63,7 @@ class TrackUuidIq : public QuillonSignalingIq
 public:
     TrackUuidIq();
     // The "track-uuid" element and its attributes.
-    static const signalingwire::Description<TrackUuidIq> &description();
+    static const described::Description<TrackUuidIq> &description();
     static bool isTrackUuidIq(const QDomElement &element);
     bool operator==(const TrackUuidIq &other) const;
 
@@ -79,7 +79,7 @@ class SendFileIq : public QuillonSignalingIq
 public:
     SendFileIq();
     // The "send-file" element and its attributes.
-    static const signalingwire::Description<SendFileIq> &description();
+    static const described::Description<SendFileIq> &description();
     static bool isSendFileIq(const QDomElement &element);
     bool operator==(const SendFileIq &other) const;
 
@@ -95,7 +95,7 @@ class AcceptFileIq : public QuillonSignalingIq
 public:
     AcceptFileIq();
     // The "accept-file" element and its attributes.
-    static const signalingwire::Description<AcceptFileIq> &description();
+    static const described::Description<AcceptFileIq> &description();
     static bool isAcceptFileIq(const QDomElement &element);
     bool operator==(const AcceptFileIq &other) const;
 
@@ -111,7 +111,7 @@ class RejectFileIq : public QuillonSignalingIq
 public:
     RejectFileIq();
     // The "reject-file" element and its attributes.
-    static const signalingwire::Description<RejectFileIq> &description();
+    static const described::Description<RejectFileIq> &description();
     static bool isRejectFileIq(const QDomElement &element);
     bool operator==(const RejectFileIq &other) const;
 
@@ -127,7 +127,7 @@ class CancelSendFileIq : public QuillonSignalingIq
 public:
     CancelSendFileIq();
     // The "cancel-send-file" element and its attributes.
-    static const signalingwire::Description<CancelSendFileIq> &description();
+    static const described::Description<CancelSendFileIq> &description();
     static bool isCancelSendFileIq(const QDomElement &element);
     bool operator==(const CancelSendFileIq &other) const;
 
@@ -143,7 +143,7 @@ class CancelReceiveFileIq : public QuillonSignalingIq
 public:
     CancelReceiveFileIq();
     // The "cancel-receive-file" element and its attributes.
-    static const signalingwire::Description<CancelReceiveFileIq> &description();
+    static const described::Description<CancelReceiveFileIq> &description();
     static bool isCancelReceiveFileIq(const QDomElement &element);
     bool operator==(const CancelReceiveFileIq &other) const;
 

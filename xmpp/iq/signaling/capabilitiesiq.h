@@ -19,6 +19,8 @@ class GetCapabilitiesIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, deviceOs, DeviceOs)
 public:
     GetCapabilitiesIq();
+    // The "get-capabilities" element and what it holds.
+    static const described::Description<GetCapabilitiesIq> &description();
     static bool isGetCapabilitiesIq(const QDomElement &element);
 
 protected:
@@ -50,6 +52,8 @@ class ResultCapabilitiesIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, moderatorPreviewScreenAllow, ModeratorPreviewScreenAllow)
 public:
     ResultCapabilitiesIq();
+    // The "result-capabilities" element and what it holds.
+    static const described::Description<ResultCapabilitiesIq> &description();
     static bool isResultCapabilitiesIq(const QDomElement &element);
 
 protected:

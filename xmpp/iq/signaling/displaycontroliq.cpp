@@ -12,165 +12,76 @@ using namespace signalingwire;
 
 AirplayRotateIq::AirplayRotateIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool AirplayRotateIq::isAirplayRotateIq(const QDomElement &element)
+const Description<AirplayRotateIq> &AirplayRotateIq::description()
 {
-    return isClass(element, QStringLiteral("airplay-rotate"), {QStringLiteral("angle")});
+    static const Description<AirplayRotateIq> description{
+        QStringLiteral("airplay-rotate"),
+        {flagOrNumber("angle", &AirplayRotateIq::m_angle, 0, true)}};
+    return description;
 }
 
-void AirplayRotateIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("airplay-rotate"));
-    if (e.isNull())
-        return;
-    m_angle = readInt(e, "angle", 0);
-}
-
-void AirplayRotateIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("airplay-rotate"));
-    addNumber(writer, "angle", m_angle);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool AirplayRotateIq::operator==(const AirplayRotateIq &other) const
-{
-    return sameStanza(other)
-        && m_angle == other.m_angle;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(AirplayRotateIq)
 
 // ---- ClearDrawingsIq ----
 
 ClearDrawingsIq::ClearDrawingsIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ClearDrawingsIq::isClearDrawingsIq(const QDomElement &element)
+const Description<ClearDrawingsIq> &ClearDrawingsIq::description()
 {
-    return isClass(element, QStringLiteral("clear-drawings"), {QStringLiteral("target")});
+    static const Description<ClearDrawingsIq> description{
+        QStringLiteral("clear-drawings"),
+        {requiredText("target", &ClearDrawingsIq::m_target)}};
+    return description;
 }
 
-void ClearDrawingsIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("clear-drawings"));
-    if (e.isNull())
-        return;
-    m_target = readText(e, "target");
-}
-
-void ClearDrawingsIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("clear-drawings"));
-    addRequired(writer, "target", m_target);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool ClearDrawingsIq::operator==(const ClearDrawingsIq &other) const
-{
-    return sameStanza(other)
-        && m_target == other.m_target;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(ClearDrawingsIq)
 
 // ---- ShareFileCancelIq ----
 
 ShareFileCancelIq::ShareFileCancelIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ShareFileCancelIq::isShareFileCancelIq(const QDomElement &element)
+const Description<ShareFileCancelIq> &ShareFileCancelIq::description()
 {
-    return isClass(element, QStringLiteral("share-file-cancel"), {});
+    static const Description<ShareFileCancelIq> description{
+        QStringLiteral("share-file-cancel"),
+        {}};
+    return description;
 }
 
-void ShareFileCancelIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-}
-
-void ShareFileCancelIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("share-file-cancel"));
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool ShareFileCancelIq::operator==(const ShareFileCancelIq &other) const
-{
-    return sameStanza(other);
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(ShareFileCancelIq)
 
 // ---- ReceiverPreviewScreenIq ----
 
 ReceiverPreviewScreenIq::ReceiverPreviewScreenIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ReceiverPreviewScreenIq::isReceiverPreviewScreenIq(const QDomElement &element)
+const Description<ReceiverPreviewScreenIq> &ReceiverPreviewScreenIq::description()
 {
-    return isClass(element, QStringLiteral("receiver-preview-screen"), {QStringLiteral("action")});
+    static const Description<ReceiverPreviewScreenIq> description{
+        QStringLiteral("receiver-preview-screen"),
+        {requiredText("action", &ReceiverPreviewScreenIq::m_action)}};
+    return description;
 }
 
-void ReceiverPreviewScreenIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("receiver-preview-screen"));
-    if (e.isNull())
-        return;
-    m_action = readText(e, "action");
-}
-
-void ReceiverPreviewScreenIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("receiver-preview-screen"));
-    addRequired(writer, "action", m_action);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool ReceiverPreviewScreenIq::operator==(const ReceiverPreviewScreenIq &other) const
-{
-    return sameStanza(other)
-        && m_action == other.m_action;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(ReceiverPreviewScreenIq)
 
 QDebug operator<<(QDebug debug, const AirplayRotateIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Airplay Rotate IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "angle:" << iq.angle() << "\n";
-    return debug;
+    return printIq(debug, iq, "Airplay Rotate IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ClearDrawingsIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Clear Drawings IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "target:" << iq.target() << "\n";
-    return debug;
+    return printIq(debug, iq, "Clear Drawings IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ShareFileCancelIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Share File Cancel IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    return debug;
+    return printIq(debug, iq, "Share File Cancel IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ReceiverPreviewScreenIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Receiver Preview Screen IQ: \n";
-    commonLines(debug, iq, CommonLines::Wrapper);
-    debug << "action:" << iq.action() << "\n";
-    return debug;
+    return printIq(debug, iq, "Receiver Preview Screen IQ: \n", CommonLines::Wrapper);
 }
 
 } // namespace xmpp::iq

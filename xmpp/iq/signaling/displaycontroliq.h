@@ -14,6 +14,8 @@ class AirplayRotateIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, angle, Angle)
 public:
     AirplayRotateIq();
+    // The "airplay-rotate" element and what it holds.
+    static const described::Description<AirplayRotateIq> &description();
     static bool isAirplayRotateIq(const QDomElement &element);
     bool operator==(const AirplayRotateIq &other) const;
 
@@ -27,6 +29,8 @@ class ClearDrawingsIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, target, Target)
 public:
     ClearDrawingsIq();
+    // The "clear-drawings" element and what it holds.
+    static const described::Description<ClearDrawingsIq> &description();
     static bool isClearDrawingsIq(const QDomElement &element);
     bool operator==(const ClearDrawingsIq &other) const;
 
@@ -39,6 +43,8 @@ class ShareFileCancelIq : public QuillonSignalingIq
 {
 public:
     ShareFileCancelIq();
+    // The "share-file-cancel" element and what it holds.
+    static const described::Description<ShareFileCancelIq> &description();
     static bool isShareFileCancelIq(const QDomElement &element);
     bool operator==(const ShareFileCancelIq &other) const;
 
@@ -52,6 +58,8 @@ class ReceiverPreviewScreenIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, action, Action)
 public:
     ReceiverPreviewScreenIq();
+    // The "receiver-preview-screen" element and what it holds.
+    static const described::Description<ReceiverPreviewScreenIq> &description();
     static bool isReceiverPreviewScreenIq(const QDomElement &element);
     bool operator==(const ReceiverPreviewScreenIq &other) const;
 

@@ -12,152 +12,77 @@ using namespace signalingwire;
 
 EnableFileSharingIq::EnableFileSharingIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool EnableFileSharingIq::isEnableFileSharingIq(const QDomElement &element)
+const Description<EnableFileSharingIq> &EnableFileSharingIq::description()
 {
-    return isClass(element, QStringLiteral("enable-file-sharing"), {QStringLiteral("value")});
+    static const Description<EnableFileSharingIq> description{
+        QStringLiteral("enable-file-sharing"),
+        {flagOrNumber("value", &EnableFileSharingIq::m_value, false, true)}};
+    return description;
 }
 
-void EnableFileSharingIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("enable-file-sharing"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
-
-void EnableFileSharingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("enable-file-sharing"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(EnableFileSharingIq)
 
 // ---- ShareFileIq ----
 
 ShareFileIq::ShareFileIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ShareFileIq::isShareFileIq(const QDomElement &element)
+const Description<ShareFileIq> &ShareFileIq::description()
 {
-    return isClass(element, QStringLiteral("share-file"), {QStringLiteral("filename")});
+    static const Description<ShareFileIq> description{
+        QStringLiteral("share-file"),
+        {printedAs(requiredText("filename", &ShareFileIq::m_filename), "value:")}};
+    return description;
 }
 
-void ShareFileIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("share-file"));
-    if (e.isNull())
-        return;
-    m_filename = readText(e, "filename");
-}
-
-void ShareFileIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("share-file"));
-    addRequired(writer, "filename", m_filename);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ShareFileIq)
 
 // ---- ShareFileResponseIq ----
 
 ShareFileResponseIq::ShareFileResponseIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ShareFileResponseIq::isShareFileResponseIq(const QDomElement &element)
+const Description<ShareFileResponseIq> &ShareFileResponseIq::description()
 {
-    return isClass(element, QStringLiteral("share-file-response"),
-                   {QStringLiteral("filename"), QStringLiteral("accepted")});
+    static const Description<ShareFileResponseIq> description{
+        QStringLiteral("share-file-response"),
+        {requiredText("filename", &ShareFileResponseIq::m_filename),
+         flagOrNumber("accepted", &ShareFileResponseIq::m_accepted, false, true)}};
+    return description;
 }
 
-void ShareFileResponseIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("share-file-response"));
-    if (e.isNull())
-        return;
-    m_filename = readText(e, "filename");
-    m_accepted = readBool(e, "accepted", false);
-}
-
-void ShareFileResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("share-file-response"));
-    addRequired(writer, "filename", m_filename);
-    addBool(writer, "accepted", m_accepted);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ShareFileResponseIq)
 
 // ---- ShareFileDownloadedIq ----
 
 ShareFileDownloadedIq::ShareFileDownloadedIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ShareFileDownloadedIq::isShareFileDownloadedIq(const QDomElement &element)
+const Description<ShareFileDownloadedIq> &ShareFileDownloadedIq::description()
 {
-    return isClass(element, QStringLiteral("file-downloaded"), {QStringLiteral("filename")});
+    static const Description<ShareFileDownloadedIq> description{
+        QStringLiteral("file-downloaded"),
+        {requiredText("filename", &ShareFileDownloadedIq::m_filename)}};
+    return description;
 }
 
-void ShareFileDownloadedIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("file-downloaded"));
-    if (e.isNull())
-        return;
-    m_filename = readText(e, "filename");
-}
-
-void ShareFileDownloadedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("file-downloaded"));
-    addRequired(writer, "filename", m_filename);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ShareFileDownloadedIq)
 
 QDebug operator<<(QDebug debug, const EnableFileSharingIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Enable File Sharing IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
-    return debug;
+    return printIq(debug, iq, "Enable File Sharing IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ShareFileIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Share File IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.filename() << "\n";
-    return debug;
+    return printIq(debug, iq, "Share File IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ShareFileResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Share File Response IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "filename:" << iq.filename() << "\n";
-    debug << "accepted:" << iq.accepted() << "\n";
-    return debug;
+    return printIq(debug, iq, "Share File Response IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ShareFileDownloadedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Share File Downloaded IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "filename:" << iq.filename() << "\n";
-    return debug;
+    return printIq(debug, iq, "Share File Downloaded IQ: \n");
 }
 
 } // namespace xmpp::iq

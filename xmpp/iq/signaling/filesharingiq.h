@@ -14,6 +14,8 @@ class EnableFileSharingIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     EnableFileSharingIq();
+    // The "enable-file-sharing" element and what it holds.
+    static const described::Description<EnableFileSharingIq> &description();
     static bool isEnableFileSharingIq(const QDomElement &element);
 
 protected:
@@ -26,6 +28,8 @@ class ShareFileIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, filename, Filename)
 public:
     ShareFileIq();
+    // The "share-file" element and what it holds.
+    static const described::Description<ShareFileIq> &description();
     static bool isShareFileIq(const QDomElement &element);
 
 protected:
@@ -39,6 +43,8 @@ class ShareFileResponseIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, accepted, Accepted)
 public:
     ShareFileResponseIq();
+    // The "share-file-response" element and what it holds.
+    static const described::Description<ShareFileResponseIq> &description();
     static bool isShareFileResponseIq(const QDomElement &element);
 
 protected:
@@ -51,6 +57,8 @@ class ShareFileDownloadedIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, filename, Filename)
 public:
     ShareFileDownloadedIq();
+    // The "file-downloaded" element and what it holds.
+    static const described::Description<ShareFileDownloadedIq> &description();
     static bool isShareFileDownloadedIq(const QDomElement &element);
 
 protected:

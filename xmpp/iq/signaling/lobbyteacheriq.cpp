@@ -62,28 +62,12 @@ const Description<SetTeacherIq> &SetTeacherIq::description()
 {
     static const Description<SetTeacherIq> description{
         QStringLiteral("set-teacher"),
-        {requiredText("target", &SetTeacherIq::m_target), flagOrNumber("teacher", &SetTeacherIq::m_teacher, 1, true)}};
+        {requiredText("target", &SetTeacherIq::m_target), flagOrNumber("teacher", &SetTeacherIq::m_teacher, 1, true)},
+        {list("users", "user", &SetTeacherIq::m_users, "Lobby users:")}};
     return description;
 }
 
-bool SetTeacherIq::isSetTeacherIq(const QDomElement &element) { return isDescribed<SetTeacherIq>(element); }
-
-void SetTeacherIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement e = readDescribed(element, *this);
-    if (!e.isNull())
-        readUsers(e, &m_users);
-}
-
-void SetTeacherIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeDescribed(writer, *this, [&] { writeUsers(writer, m_users); });
-}
-
-bool SetTeacherIq::operator==(const SetTeacherIq &other) const
-{
-    return sameStanza(other) && sameDescribed(*this, other) && sameUsers(m_users, other.m_users);
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(SetTeacherIq)
 
 // ---- TeacherInfoIq ----
 
@@ -122,9 +106,7 @@ ClientInfoIq::ClientInfoIq() : QuillonSignalingIq(Iq::Set) {}
 
 bool ClientInfoIq::isClientInfoIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("client-info"),
-                   {QStringLiteral("client-jid"), QStringLiteral("uid"), QStringLiteral("name"),
-                    QStringLiteral("device-type"), QStringLiteral("device-os")});
+    return isClass(element, QStringLiteral("client-info"), QuillonClient::description().recognised());
 }
 
 void ClientInfoIq::parseElementFromChild(const QDomElement &element)
@@ -185,9 +167,6 @@ QDebug operator<<(QDebug debug, const SetTeacherIq &iq)
     debug.noquote() << "Set Teacher IQ: \n";
     commonLines(debug, iq, CommonLines::All);
     printDescribed(debug, iq);
-    debug << "Lobby users:" << "\n";
-    for (const LobbyUserElement &user : iq.users())
-        debug << user << "\n";
     return debug;
 }
 

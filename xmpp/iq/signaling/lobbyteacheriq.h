@@ -16,7 +16,7 @@ class LobbyUserAddIq : public QuillonSignalingIq
 public:
     LobbyUserAddIq();
     // The "lobby-user-add" element and its attributes.
-    static const signalingwire::Description<LobbyUserAddIq> &description();
+    static const described::Description<LobbyUserAddIq> &description();
     static bool isLobbyUserAddIq(const QDomElement &element);
     bool operator==(const LobbyUserAddIq &other) const;
 
@@ -32,7 +32,7 @@ class LobbyUserRemoveIq : public QuillonSignalingIq
 public:
     LobbyUserRemoveIq();
     // The "lobby-user-remove" element and its attributes.
-    static const signalingwire::Description<LobbyUserRemoveIq> &description();
+    static const described::Description<LobbyUserRemoveIq> &description();
     static bool isLobbyUserRemoveIq(const QDomElement &element);
     bool operator==(const LobbyUserRemoveIq &other) const;
 
@@ -47,7 +47,7 @@ class DropFromLobbyRequestIq : public QuillonSignalingIq
 public:
     DropFromLobbyRequestIq();
     // The "drop-from-lobby-request" element and its attributes.
-    static const signalingwire::Description<DropFromLobbyRequestIq> &description();
+    static const described::Description<DropFromLobbyRequestIq> &description();
     static bool isDropFromLobbyRequestIq(const QDomElement &element);
     bool operator==(const DropFromLobbyRequestIq &other) const;
 
@@ -63,7 +63,7 @@ class SetTeacherIq : public QuillonSignalingIq
 public:
     SetTeacherIq();
     // The "set-teacher" element and its attributes.
-    static const signalingwire::Description<SetTeacherIq> &description();
+    static const described::Description<SetTeacherIq> &description();
     static bool isSetTeacherIq(const QDomElement &element);
     bool operator==(const SetTeacherIq &other) const;
     QList<LobbyUserElement> users() const { return m_users; }
@@ -83,7 +83,7 @@ class TeacherInfoIq : public QuillonSignalingIq
 public:
     TeacherInfoIq();
     // The "teacher-info" element and its attributes.
-    static const signalingwire::Description<TeacherInfoIq> &description();
+    static const described::Description<TeacherInfoIq> &description();
     static bool isTeacherInfoIq(const QDomElement &element);
     bool operator==(const TeacherInfoIq &other) const;
 
@@ -99,7 +99,7 @@ class SetConnectionStatusIq : public QuillonSignalingIq
 public:
     SetConnectionStatusIq();
     // The "set-connection-status" element and its attributes.
-    static const signalingwire::Description<SetConnectionStatusIq> &description();
+    static const described::Description<SetConnectionStatusIq> &description();
     static bool isSetConnectionStatusIq(const QDomElement &element);
     bool operator==(const SetConnectionStatusIq &other) const;
 

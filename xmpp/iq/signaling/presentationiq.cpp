@@ -27,28 +27,12 @@ const Description<PresentationIq> &PresentationIq::description()
         {requiredText("message", &PresentationIq::m_message),
          requiredText("presentationId", &PresentationIq::m_presentationId),
          optionalText("quality", &PresentationIq::m_quality),
-         flagOrNumber("share-audio", &PresentationIq::m_shareAudio, true)}};
+         flagOrNumber("share-audio", &PresentationIq::m_shareAudio, true)},
+        {list("users", "user", &PresentationIq::m_users, "Presentation users:")}};
     return description;
 }
 
-bool PresentationIq::isPresentationIq(const QDomElement &element) { return isDescribed<PresentationIq>(element); }
-
-void PresentationIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement e = readDescribed(element, *this);
-    if (!e.isNull())
-        readUsers(e, &m_users);
-}
-
-void PresentationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeDescribed(writer, *this, [&] { writeUsers(writer, m_users); });
-}
-
-bool PresentationIq::operator==(const PresentationIq &other) const
-{
-    return sameStanza(other) && sameDescribed(*this, other) && sameUsers(m_users, other.m_users);
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(PresentationIq)
 
 // ---- PresentationModeIq ----
 
@@ -69,9 +53,6 @@ QDebug operator<<(QDebug debug, const PresentationIq &iq)
     debug.noquote() << "Presentation IQ: \n";
     commonLines(debug, iq, CommonLines::All);
     printDescribed(debug, iq);
-    debug << "Presentation users:" << "\n";
-    for (const PresentationUserElement &user : iq.users())
-        debug << user << "\n";
     return debug;
 }
 

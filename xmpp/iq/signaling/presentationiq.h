@@ -19,7 +19,7 @@ public:
     explicit PresentationIq(const QString &message = QString(), const QString &presentationId = QString(),
                             const QString &quality = QString(), bool shareAudio = true);
     // The "presentation" element and its attributes.
-    static const signalingwire::Description<PresentationIq> &description();
+    static const described::Description<PresentationIq> &description();
     static bool isPresentationIq(const QDomElement &element);
     bool operator==(const PresentationIq &other) const;
     QList<PresentationUserElement> users() const { return m_users; }
@@ -39,7 +39,7 @@ class PresentationModeIq : public QuillonSignalingIq
 public:
     PresentationModeIq();
     // The "presentation-mode" element and its attributes.
-    static const signalingwire::Description<PresentationModeIq> &description();
+    static const described::Description<PresentationModeIq> &description();
     static bool isPresentationModeIq(const QDomElement &element);
     bool operator==(const PresentationModeIq &other) const;
 

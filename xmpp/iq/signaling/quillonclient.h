@@ -8,6 +8,11 @@
 
 namespace xmpp::iq {
 
+namespace described {
+template <class Record>
+struct Description;
+} // namespace described
+
 // One participant of a meeting as the peer-signalling IQs describe it.
 class QuillonClient
 {
@@ -33,6 +38,8 @@ class QuillonClient
     XMPP_IQ_FIELD(bool, previewScreenAllow, PreviewScreenAllow)
 public:
     QuillonClient();
+    // The "quillon-client" element and its attributes.
+    static const described::Description<QuillonClient> &description();
 
     // Reads the twenty attributes of the element, whatever its name; a null element changes
     // nothing. The labels change only when their attribute is present; an absent number or flag
@@ -54,14 +61,17 @@ class UserElement
 public:
     UserElement() = default;
     virtual ~UserElement();
-    virtual void parse(const QDomElement &element);
+    virtual void parse(const QDomElement &element) = 0;
     virtual void toXml(QXmlStreamWriter *writer, bool asElement) const = 0;
-    virtual bool isEqual(const UserElement &other) const;
+    virtual bool isEqual(const UserElement &other) const = 0;
 
 protected:
     UserElement(const UserElement &) = default;
     UserElement &operator=(const UserElement &) = default;
-    void writeStart(QXmlStreamWriter *writer, bool asElement) const;
+
+    // The kinds of users describe the client uid with their own attributes.
+    friend class LobbyUserElement;
+    friend class PresentationUserElement;
 };
 
 class LobbyUserElement : public UserElement
@@ -71,6 +81,8 @@ public:
     LobbyUserElement() = default;
     LobbyUserElement(const LobbyUserElement &other) = default;
     LobbyUserElement &operator=(const LobbyUserElement &other) = default;
+    // The "user" element and its attributes.
+    static const described::Description<LobbyUserElement> &description();
     void parse(const QDomElement &element) override;
     void toXml(QXmlStreamWriter *writer, bool asElement) const override;
     bool isEqual(const UserElement &other) const override;
@@ -85,6 +97,8 @@ public:
     PresentationUserElement() = default;
     PresentationUserElement(const PresentationUserElement &other) = default;
     PresentationUserElement &operator=(const PresentationUserElement &other) = default;
+    // The "user" element and its attributes.
+    static const described::Description<PresentationUserElement> &description();
     void parse(const QDomElement &element) override;
     void toXml(QXmlStreamWriter *writer, bool asElement) const override;
     // Client uid and position decide; the maximized flag is a display state, not an identity.

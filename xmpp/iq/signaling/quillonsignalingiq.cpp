@@ -1,10 +1,13 @@
 #include <xmpp/iq/signaling/quillonsignalingiq.h>
 
+#include <xmpp/iq/signaling/signalingwire.h>
+
 #include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
 using namespace wire;
+using namespace signalingwire;
 
 namespace {
 const char *const kWrapper = "quillon-signaling";
@@ -13,57 +16,6 @@ const char *const kNamespace = "https://www.quillon.example/ns/quillon-signaling
 QString attr(const QDomElement &e, const char *name)
 {
     return e.attribute(QLatin1String(name));
-}
-
-void addText(QXmlStreamWriter *writer, const char *name, const QString &value)
-{
-    helperToXmlAddAttribute(writer, QLatin1String(name), value);
-}
-
-// Written even when empty: the receiving side recognises the IQ by its presence.
-void addRequired(QXmlStreamWriter *writer, const char *name, const QString &value)
-{
-    writer->writeAttribute(QLatin1String(name), value);
-}
-
-void addInt(QXmlStreamWriter *writer, const char *name, qint64 value)
-{
-    writer->writeAttribute(QLatin1String(name), QString::number(value));
-}
-
-void addBool(QXmlStreamWriter *writer, const char *name, bool value)
-{
-    writer->writeAttribute(QLatin1String(name), boolText(value));
-}
-
-bool readBool(const QDomElement &e, const char *name)
-{
-    return boolFromText(attr(e, name));
-}
-
-int readInt(const QDomElement &e, const char *name)
-{
-    return intFromText(attr(e, name));
-}
-
-// A label falls back to its track kind when absent or empty.
-QString label(const QDomElement &e, const char *name, const char *fallback)
-{
-    const QString text = attr(e, name);
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
-QDebug &commonLines(QDebug &debug, const QuillonSignalingIq &iq)
-{
-    debug << "type:" << iqTypeText(iq.type()) << "\n"
-          << "id:" << iq.id() << "\n"
-          << "from:" << iq.from() << "\n"
-          << "to:" << iq.to() << "\n"
-          << "ts:" << iq.ts() << "\n"
-          << "fromUUID:" << iq.fromUuid() << "\n"
-          << "toUUID:" << iq.toUuid() << "\n"
-          << "sourceUUID:" << iq.sourceUuid() << "\n";
-    return debug;
 }
 } // namespace
 
@@ -145,93 +97,51 @@ bool QuillonSignalingIq::sameStanza(const QuillonSignalingIq &o) const
 
 // ---- ConnectToMeetingIq ----
 
+const Description<ConnectToMeetingIq::TeacherCredentials> &ConnectToMeetingIq::TeacherCredentials::description()
+{
+    static const Description<TeacherCredentials> description{QStringLiteral("teacher-credentials"),
+                                                             {optionalText("token", &TeacherCredentials::m_token)}};
+    return description;
+}
+
+// ---- ConnectToMeetingIq ----
+
 ConnectToMeetingIq::ConnectToMeetingIq() : QuillonSignalingIq(Iq::Set)
 {
     m_mutedMic = true;
 }
 
-bool ConnectToMeetingIq::isConnectToMeetingIq(const QDomElement &element)
+const Description<ConnectToMeetingIq> &ConnectToMeetingIq::description()
 {
-    return isClass(element, QStringLiteral("connect-to-meeting"),
-                   {QStringLiteral("name"), QStringLiteral("device-type"), QStringLiteral("device-os"),
-                    QStringLiteral("meeting-id"), QStringLiteral("width"), QStringLiteral("height")});
+    static const Description<ConnectToMeetingIq> description{
+        QStringLiteral("connect-to-meeting"),
+        {printedAs(optionalText("client-jid", &ConnectToMeetingIq::m_clientJid), "clientJid:"),
+         printedAs(optionalText("quillon-version", &ConnectToMeetingIq::m_quillonVersion), "quillonVersion:"),
+         optionalText("branding", &ConnectToMeetingIq::m_branding),
+         printedAs(requiredText("name", &ConnectToMeetingIq::m_name), "name:"),
+         printedAs(requiredText("device-type", &ConnectToMeetingIq::m_deviceType), "deviceType:"),
+         printedAs(requiredText("device-os", &ConnectToMeetingIq::m_deviceOs), "deviceOS:"),
+         printedAs(orElse(optionalText("screen-label", &ConnectToMeetingIq::m_screenLabel), "screen"), "screenLabel:"),
+         printedAs(orElse(optionalText("camera-label", &ConnectToMeetingIq::m_cameraLabel), "camera"), "cameraLabel:"),
+         printedAs(orElse(optionalText("audio-label", &ConnectToMeetingIq::m_audioLabel), "audio"), "audioLabel:"),
+         printedAs(requiredText("meeting-id", &ConnectToMeetingIq::m_meetingId), "meetingId:"),
+         flagOrNumber("rotate", &ConnectToMeetingIq::m_rotate, 0),
+         flagOrNumber("width", &ConnectToMeetingIq::m_width, 0, true),
+         flagOrNumber("height", &ConnectToMeetingIq::m_height, 0, true),
+         printedAs(flagOrNumber("muted-screen", &ConnectToMeetingIq::m_mutedScreen, false), "mutedScreen:"),
+         printedAs(flagOrNumber("muted-mic", &ConnectToMeetingIq::m_mutedMic, false), "mutedMic:"),
+         printedAs(flagOrNumber("reconnect-allow", &ConnectToMeetingIq::m_reconnectAllow, false), "reconnectAllow:"),
+         printedAs(flagOrNumber("preview-screen-allow", &ConnectToMeetingIq::m_previewScreenAllow, false),
+                   "screenPreviewAllow:"),
+         printedAs(flagOrNumber("touchback-control", &ConnectToMeetingIq::m_touchbackControl, false),
+                   "touchbackControl:"),
+         flagOrNumber("teacher", &ConnectToMeetingIq::m_teacher, 0),
+         printedAs(flagOrNumber("connection-status", &ConnectToMeetingIq::m_connectionStatus, 0), "connectionStatus:")},
+        {nested(&ConnectToMeetingIq::m_teacherCredentials, "teacherCredentials:")}};
+    return description;
 }
 
-void ConnectToMeetingIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("connect-to-meeting"));
-    if (e.isNull())
-        return;
-    m_clientJid = attr(e, "client-jid");
-    m_quillonVersion = attr(e, "quillon-version");
-    m_branding = attr(e, "branding");
-    m_name = attr(e, "name");
-    m_deviceType = attr(e, "device-type");
-    m_deviceOs = attr(e, "device-os");
-    m_screenLabel = label(e, "screen-label", "screen");
-    m_cameraLabel = label(e, "camera-label", "camera");
-    m_audioLabel = label(e, "audio-label", "audio");
-    m_meetingId = attr(e, "meeting-id");
-    m_rotate = readInt(e, "rotate");
-    m_width = readInt(e, "width");
-    m_height = readInt(e, "height");
-    m_mutedScreen = readBool(e, "muted-screen");
-    m_mutedMic = readBool(e, "muted-mic");
-    m_touchbackControl = readBool(e, "touchback-control");
-    m_teacher = readInt(e, "teacher");
-    m_reconnectAllow = readBool(e, "reconnect-allow");
-    m_previewScreenAllow = readBool(e, "preview-screen-allow");
-    m_connectionStatus = readInt(e, "connection-status");
-    const QDomElement credentials = e.firstChildElement(QStringLiteral("teacher-credentials"));
-    if (!credentials.isNull())
-        m_teacherCredentials.setToken(attr(credentials, "token"));
-}
-
-void ConnectToMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("connect-to-meeting"));
-    addText(writer, "client-jid", m_clientJid);
-    addText(writer, "quillon-version", m_quillonVersion);
-    addText(writer, "branding", m_branding);
-    addRequired(writer, "name", m_name);
-    addRequired(writer, "device-type", m_deviceType);
-    addRequired(writer, "device-os", m_deviceOs);
-    addText(writer, "screen-label", m_screenLabel);
-    addText(writer, "camera-label", m_cameraLabel);
-    addText(writer, "audio-label", m_audioLabel);
-    addRequired(writer, "meeting-id", m_meetingId);
-    addInt(writer, "rotate", m_rotate);
-    addInt(writer, "width", m_width);
-    addInt(writer, "height", m_height);
-    addBool(writer, "muted-screen", m_mutedScreen);
-    addBool(writer, "muted-mic", m_mutedMic);
-    addBool(writer, "reconnect-allow", m_reconnectAllow);
-    addBool(writer, "preview-screen-allow", m_previewScreenAllow);
-    addBool(writer, "touchback-control", m_touchbackControl);
-    addInt(writer, "teacher", m_teacher);
-    addInt(writer, "connection-status", m_connectionStatus);
-    writer->writeStartElement(QStringLiteral("teacher-credentials"));
-    addText(writer, "token", m_teacherCredentials.token());
-    writer->writeEndElement();
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool ConnectToMeetingIq::operator==(const ConnectToMeetingIq &o) const
-{
-    return sameStanza(o) && m_clientJid == o.m_clientJid && m_quillonVersion == o.m_quillonVersion
-        && m_branding == o.m_branding && m_name == o.m_name && m_deviceType == o.m_deviceType
-        && m_deviceOs == o.m_deviceOs && m_screenLabel == o.m_screenLabel && m_cameraLabel == o.m_cameraLabel
-        && m_audioLabel == o.m_audioLabel && m_meetingId == o.m_meetingId && m_rotate == o.m_rotate
-        && m_width == o.m_width && m_height == o.m_height && m_mutedScreen == o.m_mutedScreen
-        && m_mutedMic == o.m_mutedMic && m_touchbackControl == o.m_touchbackControl
-        && m_teacher == o.m_teacher && m_reconnectAllow == o.m_reconnectAllow
-        && m_previewScreenAllow == o.m_previewScreenAllow && m_connectionStatus == o.m_connectionStatus
-        && m_teacherCredentials == o.m_teacherCredentials;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(ConnectToMeetingIq)
 
 // ---- ConnectedToMeetingIq ----
 
@@ -240,101 +150,53 @@ ConnectedToMeetingIq::ConnectedToMeetingIq() : QuillonSignalingIq(Iq::Set)
     m_maxUsers = -1;
 }
 
-bool ConnectedToMeetingIq::isConnectedToMeetingIq(const QDomElement &element)
+const Description<ConnectedToMeetingIq> &ConnectedToMeetingIq::description()
 {
-    return isClass(element, QStringLiteral("connected-to-meeting"),
-                   {QStringLiteral("active-display-allow"), QStringLiteral("audio-allow"),
-                    QStringLiteral("camera-allow"), QStringLiteral("file-share-allow"),
-                    QStringLiteral("active-camera"), QStringLiteral("whiteboard-allow"),
-                    QStringLiteral("moderator-mode")});
+    static const Description<ConnectedToMeetingIq> description{
+        QStringLiteral("connected-to-meeting"),
+        {printedAs(flagOrNumber("active-display-allow", &ConnectedToMeetingIq::m_activeDisplayAllow, false, true),
+                   "isActiveDisplayAllow:"),
+         printedAs(flagOrNumber("audio-allow", &ConnectedToMeetingIq::m_audioAllow, false, true), "isAudioAllow:"),
+         printedAs(flagOrNumber("camera-allow", &ConnectedToMeetingIq::m_cameraAllow, false, true), "isCameraAllow:"),
+         printedAs(flagOrNumber("file-share-allow", &ConnectedToMeetingIq::m_fileShareAllow, false, true),
+                   "isFileShareAllow:"),
+         printedAs(flagOrNumber("active-camera", &ConnectedToMeetingIq::m_activeCamera, false, true),
+                   "isActiveCamera:"),
+         printedAs(flagOrNumber("realtime-stats-enabled", &ConnectedToMeetingIq::m_realtimeStatsEnabled, false),
+                   "isRealTimeStatsEnabled:"),
+         printedAs(flagOrNumber("whiteboard-allow", &ConnectedToMeetingIq::m_whiteboardAllow, false, true),
+                   "isWhiteboardAllow:"),
+         printedAs(flagOrNumber("login-as-teacher-allow", &ConnectedToMeetingIq::m_loginAsTeacherAllow, false),
+                   "isLoginAsTeacherAllow:"),
+         printedAs(flagOrNumber("moderator-mode", &ConnectedToMeetingIq::m_moderatorMode, false, true),
+                   "moderatorMode:"),
+         printedAs(flagOrNumber("max-users", &ConnectedToMeetingIq::m_maxUsers, 0), "maxUsers:"),
+         printedAs(flagOrNumber("pixlane-allow", &ConnectedToMeetingIq::m_pixlaneAllow, false), "isPixlaneAllow:"),
+         printedAs(flagOrNumber("broadcast-to-displays-allow",
+                                &ConnectedToMeetingIq::m_broadcastToDisplaysAllow, false),
+                   "isBroadcastToDisplaysAllow"),
+         printedAs(optionalText("meeting-unique-id", &ConnectedToMeetingIq::m_meetingUniqueId), "meetingUuid:"),
+         printedAs(flagOrNumber("remote-control-allow", &ConnectedToMeetingIq::m_remoteControlAllow, false),
+                   "isRemoteControlAllow:"),
+         printedAs(flagOrNumber("teacher-in-moderator-allow", &ConnectedToMeetingIq::m_teacherInModeratorAllow, false),
+                   "teacher-in-moderator-allow"),
+         printedAs(flagOrNumber("teacher-in-lobby-allow", &ConnectedToMeetingIq::m_teacherInLobbyAllow, false),
+                   "teacher-in-lobby-allow"),
+         printedAs(flagOrNumber("grid-maximize-allow", &ConnectedToMeetingIq::m_gridMaximizeAllow, false),
+                   "grid-maximize-allow"),
+         printedAs(flagOrNumber("reconnect-allow", &ConnectedToMeetingIq::m_reconnectAllow, false), "reconnect-allow"),
+         printedAs(flagOrNumber("max-users-grid-view", &ConnectedToMeetingIq::m_maxUsersGridView, 0u),
+                   "max-users-grid-view"),
+         printedAs(flagOrNumber("preview-screen-allow", &ConnectedToMeetingIq::m_previewScreenAllow, false),
+                   "preview-screen-allow"),
+         printedAs(flagOrNumber("moderator-preview-screen-allow",
+                                &ConnectedToMeetingIq::m_moderatorPreviewScreenAllow, false),
+                   "moderator-preview-screen-allow")},
+        {list("quillon-clients", "quillon-client", &ConnectedToMeetingIq::m_clients, "Clients:")}};
+    return description;
 }
 
-void ConnectedToMeetingIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("connected-to-meeting"));
-    if (e.isNull())
-        return;
-    m_activeDisplayAllow = readBool(e, "active-display-allow");
-    m_audioAllow = readBool(e, "audio-allow");
-    m_cameraAllow = readBool(e, "camera-allow");
-    m_fileShareAllow = readBool(e, "file-share-allow");
-    m_activeCamera = readBool(e, "active-camera");
-    m_realtimeStatsEnabled = readBool(e, "realtime-stats-enabled");
-    m_whiteboardAllow = readBool(e, "whiteboard-allow");
-    m_loginAsTeacherAllow = readBool(e, "login-as-teacher-allow");
-    m_moderatorMode = readBool(e, "moderator-mode");
-    m_maxUsers = readInt(e, "max-users");
-    m_pixlaneAllow = readBool(e, "pixlane-allow");
-    m_broadcastToDisplaysAllow = readBool(e, "broadcast-to-displays-allow");
-    m_meetingUniqueId = attr(e, "meeting-unique-id");
-    m_remoteControlAllow = readBool(e, "remote-control-allow");
-    m_teacherInModeratorAllow = readBool(e, "teacher-in-moderator-allow");
-    m_teacherInLobbyAllow = readBool(e, "teacher-in-lobby-allow");
-    m_gridMaximizeAllow = readBool(e, "grid-maximize-allow");
-    m_reconnectAllow = readBool(e, "reconnect-allow");
-    m_maxUsersGridView = uintFromText(attr(e, "max-users-grid-view"));
-    m_previewScreenAllow = readBool(e, "preview-screen-allow");
-    m_moderatorPreviewScreenAllow = readBool(e, "moderator-preview-screen-allow");
-    const QDomElement list = e.firstChildElement(QStringLiteral("quillon-clients"));
-    for (QDomElement c = list.firstChildElement(QStringLiteral("quillon-client")); !c.isNull();
-         c = c.nextSiblingElement()) {
-        QuillonClient client;
-        client.parse(c);
-        m_clients.append(client);
-    }
-}
-
-void ConnectedToMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("connected-to-meeting"));
-    addBool(writer, "active-display-allow", m_activeDisplayAllow);
-    addBool(writer, "audio-allow", m_audioAllow);
-    addBool(writer, "camera-allow", m_cameraAllow);
-    addBool(writer, "file-share-allow", m_fileShareAllow);
-    addBool(writer, "active-camera", m_activeCamera);
-    addBool(writer, "realtime-stats-enabled", m_realtimeStatsEnabled);
-    addBool(writer, "whiteboard-allow", m_whiteboardAllow);
-    addBool(writer, "login-as-teacher-allow", m_loginAsTeacherAllow);
-    addBool(writer, "moderator-mode", m_moderatorMode);
-    addInt(writer, "max-users", m_maxUsers);
-    addBool(writer, "pixlane-allow", m_pixlaneAllow);
-    addBool(writer, "broadcast-to-displays-allow", m_broadcastToDisplaysAllow);
-    addText(writer, "meeting-unique-id", m_meetingUniqueId);
-    addBool(writer, "remote-control-allow", m_remoteControlAllow);
-    addBool(writer, "teacher-in-moderator-allow", m_teacherInModeratorAllow);
-    addBool(writer, "teacher-in-lobby-allow", m_teacherInLobbyAllow);
-    addBool(writer, "grid-maximize-allow", m_gridMaximizeAllow);
-    addBool(writer, "reconnect-allow", m_reconnectAllow);
-    addInt(writer, "max-users-grid-view", m_maxUsersGridView);
-    addBool(writer, "preview-screen-allow", m_previewScreenAllow);
-    addBool(writer, "moderator-preview-screen-allow", m_moderatorPreviewScreenAllow);
-    writer->writeStartElement(QStringLiteral("quillon-clients"));
-    for (const QuillonClient &client : m_clients)
-        client.toXml(writer, true);
-    writer->writeEndElement();
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool ConnectedToMeetingIq::operator==(const ConnectedToMeetingIq &o) const
-{
-    return sameStanza(o) && m_activeDisplayAllow == o.m_activeDisplayAllow && m_audioAllow == o.m_audioAllow
-        && m_cameraAllow == o.m_cameraAllow && m_fileShareAllow == o.m_fileShareAllow
-        && m_activeCamera == o.m_activeCamera && m_realtimeStatsEnabled == o.m_realtimeStatsEnabled
-        && m_whiteboardAllow == o.m_whiteboardAllow && m_loginAsTeacherAllow == o.m_loginAsTeacherAllow
-        && m_moderatorMode == o.m_moderatorMode && m_maxUsers == o.m_maxUsers
-        && m_pixlaneAllow == o.m_pixlaneAllow && m_broadcastToDisplaysAllow == o.m_broadcastToDisplaysAllow
-        && m_remoteControlAllow == o.m_remoteControlAllow
-        && m_teacherInModeratorAllow == o.m_teacherInModeratorAllow
-        && m_teacherInLobbyAllow == o.m_teacherInLobbyAllow && m_gridMaximizeAllow == o.m_gridMaximizeAllow
-        && m_reconnectAllow == o.m_reconnectAllow && m_maxUsersGridView == o.m_maxUsersGridView
-        && m_previewScreenAllow == o.m_previewScreenAllow
-        && m_moderatorPreviewScreenAllow == o.m_moderatorPreviewScreenAllow && m_clients == o.m_clients
-        && m_meetingUniqueId == o.m_meetingUniqueId;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(ConnectedToMeetingIq)
 
 // ---- ConnectionRefusedIq ----
 
@@ -343,199 +205,78 @@ ConnectionRefusedIq::ConnectionRefusedIq() : QuillonSignalingIq(Iq::Set)
     m_reason = -1;
 }
 
-bool ConnectionRefusedIq::isConnectionRefusedIq(const QDomElement &element)
+const Description<ConnectionRefusedIq> &ConnectionRefusedIq::description()
 {
-    return isClass(element, QStringLiteral("connection-refused"), {QStringLiteral("reason")});
+    static const Description<ConnectionRefusedIq> description{
+        QStringLiteral("connection-refused"),
+        {flagOrNumber("reason", &ConnectionRefusedIq::m_reason, 0, true)}};
+    return description;
 }
 
-void ConnectionRefusedIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("connection-refused"));
-    if (!e.isNull())
-        m_reason = readInt(e, "reason");
-}
-
-void ConnectionRefusedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("connection-refused"));
-    addInt(writer, "reason", m_reason);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(ConnectionRefusedIq)
 
 // ---- ConnectToQuillonNotificationIq ----
 
 ConnectToQuillonNotificationIq::ConnectToQuillonNotificationIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool ConnectToQuillonNotificationIq::isConnectToQuillonNotificationIq(const QDomElement &element)
+const Description<ConnectToQuillonNotificationIq> &ConnectToQuillonNotificationIq::description()
 {
-    return isClass(element, QStringLiteral("connect-to-meeting-notification"),
-                   {QStringLiteral("client-jid"), QStringLiteral("uid"), QStringLiteral("name"),
-                    QStringLiteral("device-type"), QStringLiteral("device-os")});
+    static const Description<ConnectToQuillonNotificationIq> description{
+        QStringLiteral("connect-to-meeting-notification"),
+        {printedAs(requiredText("client-jid", &ConnectToQuillonNotificationIq::m_clientJid), "clientJid:"),
+         printedAs(requiredText("uid", &ConnectToQuillonNotificationIq::m_uid), "uuid:"),
+         requiredText("name", &ConnectToQuillonNotificationIq::m_name),
+         printedAs(requiredText("device-type", &ConnectToQuillonNotificationIq::m_deviceType), "deviceType:"),
+         printedAs(requiredText("device-os", &ConnectToQuillonNotificationIq::m_deviceOs), "deviceOS:"),
+         printedAs(keptWhenAbsent(optionalText("screen-label", &ConnectToQuillonNotificationIq::m_screenLabel)),
+                   "screenLabel:"),
+         printedAs(keptWhenAbsent(optionalText("camera-label", &ConnectToQuillonNotificationIq::m_cameraLabel)),
+                   "cameraLabel:"),
+         printedAs(keptWhenAbsent(optionalText("audio-label", &ConnectToQuillonNotificationIq::m_audioLabel)),
+                   "audioLabel:"),
+         flagOrNumber("rotate", &ConnectToQuillonNotificationIq::m_rotate, 0)}};
+    return description;
 }
 
-void ConnectToQuillonNotificationIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("connect-to-meeting-notification"));
-    if (e.isNull())
-        return;
-    m_clientJid = attr(e, "client-jid");
-    m_uid = attr(e, "uid");
-    m_name = attr(e, "name");
-    m_deviceType = attr(e, "device-type");
-    m_deviceOs = attr(e, "device-os");
-    if (e.hasAttribute(QStringLiteral("screen-label")))
-        m_screenLabel = attr(e, "screen-label");
-    if (e.hasAttribute(QStringLiteral("camera-label")))
-        m_cameraLabel = attr(e, "camera-label");
-    if (e.hasAttribute(QStringLiteral("audio-label")))
-        m_audioLabel = attr(e, "audio-label");
-    m_rotate = readInt(e, "rotate");
-}
-
-void ConnectToQuillonNotificationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("connect-to-meeting-notification"));
-    addRequired(writer, "client-jid", m_clientJid);
-    addRequired(writer, "uid", m_uid);
-    addRequired(writer, "name", m_name);
-    addRequired(writer, "device-type", m_deviceType);
-    addRequired(writer, "device-os", m_deviceOs);
-    addText(writer, "screen-label", m_screenLabel);
-    addText(writer, "camera-label", m_cameraLabel);
-    addText(writer, "audio-label", m_audioLabel);
-    addInt(writer, "rotate", m_rotate);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool ConnectToQuillonNotificationIq::operator==(const ConnectToQuillonNotificationIq &o) const
-{
-    return sameStanza(o) && m_clientJid == o.m_clientJid && m_uid == o.m_uid && m_name == o.m_name
-        && m_deviceType == o.m_deviceType && m_deviceOs == o.m_deviceOs && m_screenLabel == o.m_screenLabel
-        && m_cameraLabel == o.m_cameraLabel && m_audioLabel == o.m_audioLabel && m_rotate == o.m_rotate;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(ConnectToQuillonNotificationIq)
 
 // ---- DisconnectFromMeetingIq ----
 
 DisconnectFromMeetingIq::DisconnectFromMeetingIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool DisconnectFromMeetingIq::isDisconnectFromMeetingIq(const QDomElement &element)
+const Description<DisconnectFromMeetingIq> &DisconnectFromMeetingIq::description()
 {
-    return isClass(element, QStringLiteral("disconnect-from-meeting"), {});
+    static const Description<DisconnectFromMeetingIq> description{
+        QStringLiteral("disconnect-from-meeting"),
+        {}};
+    return description;
 }
 
-void DisconnectFromMeetingIq::parseElementFromChild(const QDomElement &element)
-{
-    parseWrapper(element);
-}
-
-void DisconnectFromMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("disconnect-from-meeting"));
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-// ---- debug printers ----
+XMPP_SIGNALING_IQ_CODEC_FROM_DESCRIPTION(DisconnectFromMeetingIq)
 
 QDebug operator<<(QDebug debug, const ConnectToMeetingIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Connect to Meeting IQ: \n";
-    commonLines(debug, iq) << "clientJid:" << iq.clientJid() << "\n"
-                           << "quillonVersion:" << iq.quillonVersion() << "\n"
-                           << "name:" << iq.name() << "\n"
-                           << "deviceType:" << iq.deviceType() << "\n"
-                           << "deviceOS:" << iq.deviceOs() << "\n"
-                           << "screenLabel:" << iq.screenLabel() << "\n"
-                           << "cameraLabel:" << iq.cameraLabel() << "\n"
-                           << "audioLabel:" << iq.audioLabel() << "\n"
-                           << "meetingId:" << iq.meetingId() << "\n"
-                           << "rotate:" << iq.rotate() << "\n"
-                           << "width:" << iq.width() << "\n"
-                           << "height:" << iq.height() << "\n"
-                           << "mutedScreen:" << iq.mutedScreen() << "\n"
-                           << "mutedMic:" << iq.mutedMic() << "\n"
-                           << "touchbackControl:" << iq.touchbackControl() << "\n"
-                           << "teacher:" << iq.teacher() << "\n"
-                           << "connectionStatus:" << iq.connectionStatus() << "\n"
-                           << "reconnectAllow:" << iq.reconnectAllow() << "\n"
-                           << "screenPreviewAllow:" << iq.previewScreenAllow() << "\n"
-                           << "teacherCredentials:" << "\n"
-                           << "Teacher Credentials: \n"
-                           << "token:" << iq.teacherCredentials().token() << "\n";
-    return debug;
+    return printIq(debug, iq, "Connect to Meeting IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ConnectedToMeetingIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Connected To Meeting IQ: \n";
-    commonLines(debug, iq) << "isActiveDisplayAllow:" << iq.activeDisplayAllow() << "\n"
-                           << "isAudioAllow:" << iq.audioAllow() << "\n"
-                           << "isCameraAllow:" << iq.cameraAllow() << "\n"
-                           << "isFileShareAllow:" << iq.fileShareAllow() << "\n"
-                           << "isActiveCamera:" << iq.activeCamera() << "\n"
-                           << "isRealTimeStatsEnabled:" << iq.realtimeStatsEnabled() << "\n"
-                           << "isWhiteboardAllow:" << iq.whiteboardAllow() << "\n"
-                           << "isLoginAsTeacherAllow:" << iq.loginAsTeacherAllow() << "\n"
-                           << "moderatorMode:" << iq.moderatorMode() << "\n"
-                           << "maxUsers:" << iq.maxUsers() << "\n"
-                           << "isPixlaneAllow:" << iq.pixlaneAllow() << "\n"
-                           << "isBroadcastToDisplaysAllow" << iq.broadcastToDisplaysAllow() << "\n"
-                           << "isRemoteControlAllow:" << iq.remoteControlAllow() << "\n"
-                           << "meetingUuid:" << iq.meetingUniqueId() << "\n"
-                           << "teacher-in-moderator-allow" << iq.teacherInModeratorAllow() << "\n"
-                           << "teacher-in-lobby-allow" << iq.teacherInLobbyAllow() << "\n"
-                           << "grid-maximize-allow" << iq.gridMaximizeAllow() << "\n"
-                           << "reconnect-allow" << iq.reconnectAllow() << "\n"
-                           << "max-users-grid-view" << iq.maxUsersGridView() << "\n"
-                           << "preview-screen-allow" << iq.previewScreenAllow() << "\n"
-                           << "moderator-preview-screen-allow" << iq.moderatorPreviewScreenAllow() << "\n"
-                           << "Clients:" << "\n";
-    for (const QuillonClient &client : iq.clients())
-        debug << client;
-    return debug;
+    return printIq(debug, iq, "Connected To Meeting IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ConnectionRefusedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Connection Refused IQ: \n";
-    commonLines(debug, iq) << "reason:" << iq.reason() << "\n";
-    return debug;
+    return printIq(debug, iq, "Connection Refused IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const ConnectToQuillonNotificationIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Connect To Quillon Notification IQ: ";
-    commonLines(debug, iq) << "clientJid:" << iq.clientJid() << "\n"
-                           << "uuid:" << iq.uid() << "\n"
-                           << "name:" << iq.name() << "\n"
-                           << "deviceType:" << iq.deviceType() << "\n"
-                           << "deviceOS:" << iq.deviceOs() << "\n"
-                           << "screenLabel:" << iq.screenLabel() << "\n"
-                           << "cameraLabel:" << iq.cameraLabel() << "\n"
-                           << "audioLabel:" << iq.audioLabel() << "\n"
-                           << "rotate:" << iq.rotate() << "\n";
-    return debug;
+    return printIq(debug, iq, "Connect To Quillon Notification IQ: ");
 }
 
 QDebug operator<<(QDebug debug, const DisconnectFromMeetingIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Disconnect From Meeting IQ: \n";
-    commonLines(debug, iq);
-    return debug;
+    return printIq(debug, iq, "Disconnect From Meeting IQ: \n");
 }
 
 } // namespace xmpp::iq

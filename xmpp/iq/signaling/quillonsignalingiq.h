@@ -9,12 +9,11 @@
 
 namespace xmpp::iq {
 
-namespace signalingwire {
-// The element of a peer-signalling IQ class and its attributes, each tied to the field that
-// holds it (signalingwire.h).
-template <class Iq>
+namespace described {
+// The element of a record, its attributes and what it holds besides (iqdescription.h).
+template <class Record>
 struct Description;
-} // namespace signalingwire
+} // namespace described
 
 // Base of the peer-signalling family: the "quillon-signaling" wrapper with its time stamp and
 // the uids of sender, addressee and origin.
@@ -56,6 +55,8 @@ public:
     {
         XMPP_IQ_FIELD(QString, token, Token)
     public:
+        // The "teacher-credentials" element and its attribute.
+        static const described::Description<TeacherCredentials> &description();
         bool operator==(const TeacherCredentials &other) const { return m_token == other.m_token; }
     };
 
@@ -83,6 +84,8 @@ private:
     XMPP_IQ_FIELD(TeacherCredentials, teacherCredentials, TeacherCredentials)
 public:
     ConnectToMeetingIq();
+    // The "connect-to-meeting" element and what it holds.
+    static const described::Description<ConnectToMeetingIq> &description();
     static bool isConnectToMeetingIq(const QDomElement &element);
     bool operator==(const ConnectToMeetingIq &other) const;
 
@@ -117,6 +120,8 @@ class ConnectedToMeetingIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, meetingUniqueId, MeetingUniqueId)
 public:
     ConnectedToMeetingIq();
+    // The "connected-to-meeting" element and what it holds.
+    static const described::Description<ConnectedToMeetingIq> &description();
     static bool isConnectedToMeetingIq(const QDomElement &element);
     void addClient(QuillonClient client) { m_clients.append(std::move(client)); }
     bool operator==(const ConnectedToMeetingIq &other) const;
@@ -131,6 +136,8 @@ class ConnectionRefusedIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, reason, Reason)
 public:
     ConnectionRefusedIq();
+    // The "connection-refused" element and what it holds.
+    static const described::Description<ConnectionRefusedIq> &description();
     static bool isConnectionRefusedIq(const QDomElement &element);
 
 protected:
@@ -151,6 +158,8 @@ class ConnectToQuillonNotificationIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, rotate, Rotate)
 public:
     ConnectToQuillonNotificationIq();
+    // The "connect-to-meeting-notification" element and what it holds.
+    static const described::Description<ConnectToQuillonNotificationIq> &description();
     static bool isConnectToQuillonNotificationIq(const QDomElement &element);
     bool operator==(const ConnectToQuillonNotificationIq &other) const;
 
@@ -163,6 +172,8 @@ class DisconnectFromMeetingIq : public QuillonSignalingIq
 {
 public:
     DisconnectFromMeetingIq();
+    // The "disconnect-from-meeting" element and what it holds.
+    static const described::Description<DisconnectFromMeetingIq> &description();
     static bool isDisconnectFromMeetingIq(const QDomElement &element);
 
 protected:

@@ -12,248 +12,115 @@ using namespace signalingwire;
 
 BeginRemoteControlIq::BeginRemoteControlIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool BeginRemoteControlIq::isBeginRemoteControlIq(const QDomElement &element)
+const Description<BeginRemoteControlIq> &BeginRemoteControlIq::description()
 {
-    return isClass(element, QStringLiteral("begin-remote-control"), {});
+    static const Description<BeginRemoteControlIq> description{
+        QStringLiteral("begin-remote-control"),
+        {}};
+    return description;
 }
 
-void BeginRemoteControlIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-}
-
-void BeginRemoteControlIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("begin-remote-control"));
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool BeginRemoteControlIq::operator==(const BeginRemoteControlIq &other) const
-{
-    return sameStanza(other);
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(BeginRemoteControlIq)
 
 // ---- BeginRemoteControlResponseIq ----
 
 BeginRemoteControlResponseIq::BeginRemoteControlResponseIq() : QuillonSignalingIq(Iq::Result) {}
 
-bool BeginRemoteControlResponseIq::isBeginRemoteControlResponseIq(const QDomElement &element)
+const Description<BeginRemoteControlResponseIq> &BeginRemoteControlResponseIq::description()
 {
-    return isClass(element, QStringLiteral("begin-remote-control-response"), {QStringLiteral("value")});
+    static const Description<BeginRemoteControlResponseIq> description{
+        QStringLiteral("begin-remote-control-response"),
+        {flagOrNumber("value", &BeginRemoteControlResponseIq::m_value, false, true)}};
+    return description;
 }
 
-void BeginRemoteControlResponseIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("begin-remote-control-response"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
-
-void BeginRemoteControlResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("begin-remote-control-response"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool BeginRemoteControlResponseIq::operator==(const BeginRemoteControlResponseIq &other) const
-{
-    return sameStanza(other)
-        && m_value == other.m_value;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(BeginRemoteControlResponseIq)
 
 // ---- EndRemoteControlIq ----
 
 EndRemoteControlIq::EndRemoteControlIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool EndRemoteControlIq::isEndRemoteControlIq(const QDomElement &element)
+const Description<EndRemoteControlIq> &EndRemoteControlIq::description()
 {
-    return isClass(element, QStringLiteral("end-remote-control"), {});
+    static const Description<EndRemoteControlIq> description{
+        QStringLiteral("end-remote-control"),
+        {}};
+    return description;
 }
 
-void EndRemoteControlIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-}
-
-void EndRemoteControlIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("end-remote-control"));
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool EndRemoteControlIq::operator==(const EndRemoteControlIq &other) const
-{
-    return sameStanza(other);
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(EndRemoteControlIq)
 
 // ---- EndRemoteControlResponseIq ----
 
 EndRemoteControlResponseIq::EndRemoteControlResponseIq() : QuillonSignalingIq(Iq::Result) {}
 
-bool EndRemoteControlResponseIq::isEndRemoteControlResponseIq(const QDomElement &element)
+const Description<EndRemoteControlResponseIq> &EndRemoteControlResponseIq::description()
 {
-    return isClass(element, QStringLiteral("end-remote-control-response"), {QStringLiteral("value")});
+    static const Description<EndRemoteControlResponseIq> description{
+        QStringLiteral("end-remote-control-response"),
+        {flagOrNumber("value", &EndRemoteControlResponseIq::m_value, false, true)}};
+    return description;
 }
 
-void EndRemoteControlResponseIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("end-remote-control-response"));
-    if (e.isNull())
-        return;
-    m_value = readBool(e, "value", false);
-}
-
-void EndRemoteControlResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("end-remote-control-response"));
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool EndRemoteControlResponseIq::operator==(const EndRemoteControlResponseIq &other) const
-{
-    return sameStanza(other)
-        && m_value == other.m_value;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(EndRemoteControlResponseIq)
 
 // ---- RemoteControlFinishedIq ----
 
 RemoteControlFinishedIq::RemoteControlFinishedIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool RemoteControlFinishedIq::isRemoteControlFinishedIq(const QDomElement &element)
+const Description<RemoteControlFinishedIq> &RemoteControlFinishedIq::description()
 {
-    return isClass(element, QStringLiteral("remote-control-finished"), {QStringLiteral("reason")});
+    static const Description<RemoteControlFinishedIq> description{
+        QStringLiteral("remote-control-finished"),
+        {flagOrNumber("reason", &RemoteControlFinishedIq::m_reason, 0, true)}};
+    return description;
 }
 
-void RemoteControlFinishedIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("remote-control-finished"));
-    if (e.isNull())
-        return;
-    m_reason = readInt(e, "reason", 0);
-}
-
-void RemoteControlFinishedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("remote-control-finished"));
-    addNumber(writer, "reason", m_reason);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool RemoteControlFinishedIq::operator==(const RemoteControlFinishedIq &other) const
-{
-    return sameStanza(other)
-        && m_reason == other.m_reason;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(RemoteControlFinishedIq)
 
 // ---- BecomeActiveDisplayResponseIq ----
 
 BecomeActiveDisplayResponseIq::BecomeActiveDisplayResponseIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool BecomeActiveDisplayResponseIq::isBecomeActiveDisplayResponseIq(const QDomElement &element)
+const Description<BecomeActiveDisplayResponseIq> &BecomeActiveDisplayResponseIq::description()
 {
-    return isClass(element, QStringLiteral("become-active-display-response"), {QStringLiteral("value")});
+    static const Description<BecomeActiveDisplayResponseIq> description{
+        QStringLiteral("become-active-display-response"),
+        {optionalText("target", &BecomeActiveDisplayResponseIq::m_target),
+         printedAs(flagOrNumber("value", &BecomeActiveDisplayResponseIq::m_value, false, true), "success:")}};
+    return description;
 }
 
-void BecomeActiveDisplayResponseIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("become-active-display-response"));
-    if (e.isNull())
-        return;
-    m_target = readText(e, "target");
-    m_value = readBool(e, "value", false);
-}
-
-void BecomeActiveDisplayResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("become-active-display-response"));
-    addText(writer, "target", m_target);
-    addBool(writer, "value", m_value);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool BecomeActiveDisplayResponseIq::operator==(const BecomeActiveDisplayResponseIq &other) const
-{
-    return sameStanza(other)
-        && m_target == other.m_target
-        && m_value == other.m_value;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(BecomeActiveDisplayResponseIq)
 
 QDebug operator<<(QDebug debug, const BeginRemoteControlIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Begin Remote Control IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    return debug;
+    return printIq(debug, iq, "Begin Remote Control IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const BeginRemoteControlResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Begin Remote Control Response IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
-    return debug;
+    return printIq(debug, iq, "Begin Remote Control Response IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const EndRemoteControlIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "End Remote Control IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    return debug;
+    return printIq(debug, iq, "End Remote Control IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const EndRemoteControlResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "End Remote Control Response IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "value:" << iq.value() << "\n";
-    return debug;
+    return printIq(debug, iq, "End Remote Control Response IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const RemoteControlFinishedIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Remote Control Finished IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "reason:" << iq.reason() << "\n";
-    return debug;
+    return printIq(debug, iq, "Remote Control Finished IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const BecomeActiveDisplayResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Become Active Display Response IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "target:" << iq.target() << "\n";
-    debug << "success:" << iq.value() << "\n";
-    return debug;
+    return printIq(debug, iq, "Become Active Display Response IQ: \n");
 }
 
 } // namespace xmpp::iq

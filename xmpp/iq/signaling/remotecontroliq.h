@@ -13,6 +13,8 @@ class BeginRemoteControlIq : public QuillonSignalingIq
 {
 public:
     BeginRemoteControlIq();
+    // The "begin-remote-control" element and what it holds.
+    static const described::Description<BeginRemoteControlIq> &description();
     static bool isBeginRemoteControlIq(const QDomElement &element);
     bool operator==(const BeginRemoteControlIq &other) const;
 
@@ -26,6 +28,8 @@ class BeginRemoteControlResponseIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     BeginRemoteControlResponseIq();
+    // The "begin-remote-control-response" element and what it holds.
+    static const described::Description<BeginRemoteControlResponseIq> &description();
     static bool isBeginRemoteControlResponseIq(const QDomElement &element);
     bool operator==(const BeginRemoteControlResponseIq &other) const;
 
@@ -38,6 +42,8 @@ class EndRemoteControlIq : public QuillonSignalingIq
 {
 public:
     EndRemoteControlIq();
+    // The "end-remote-control" element and what it holds.
+    static const described::Description<EndRemoteControlIq> &description();
     static bool isEndRemoteControlIq(const QDomElement &element);
     bool operator==(const EndRemoteControlIq &other) const;
 
@@ -51,6 +57,8 @@ class EndRemoteControlResponseIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     EndRemoteControlResponseIq();
+    // The "end-remote-control-response" element and what it holds.
+    static const described::Description<EndRemoteControlResponseIq> &description();
     static bool isEndRemoteControlResponseIq(const QDomElement &element);
     bool operator==(const EndRemoteControlResponseIq &other) const;
 
@@ -64,6 +72,8 @@ class RemoteControlFinishedIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(int, reason, Reason)
 public:
     RemoteControlFinishedIq();
+    // The "remote-control-finished" element and what it holds.
+    static const described::Description<RemoteControlFinishedIq> &description();
     static bool isRemoteControlFinishedIq(const QDomElement &element);
     bool operator==(const RemoteControlFinishedIq &other) const;
 
@@ -78,6 +88,8 @@ class BecomeActiveDisplayResponseIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(bool, value, Value)
 public:
     BecomeActiveDisplayResponseIq();
+    // The "become-active-display-response" element and what it holds.
+    static const described::Description<BecomeActiveDisplayResponseIq> &description();
     static bool isBecomeActiveDisplayResponseIq(const QDomElement &element);
     bool operator==(const BecomeActiveDisplayResponseIq &other) const;
 

@@ -16,7 +16,7 @@ class SetScreenSizeIq : public QuillonSignalingIq
 public:
     SetScreenSizeIq();
     // The "set-screen-size" element and its attributes.
-    static const signalingwire::Description<SetScreenSizeIq> &description();
+    static const described::Description<SetScreenSizeIq> &description();
     static bool isSetScreenSizeIq(const QDomElement &element);
     bool operator==(const SetScreenSizeIq &other) const;
 
@@ -31,7 +31,7 @@ class MuteScreenIq : public QuillonSignalingIq
 public:
     MuteScreenIq();
     // The "mute-screen" element and its attributes.
-    static const signalingwire::Description<MuteScreenIq> &description();
+    static const described::Description<MuteScreenIq> &description();
     static bool isMuteScreenIq(const QDomElement &element);
 
 protected:
@@ -45,7 +45,7 @@ class MuteMicIq : public QuillonSignalingIq
 public:
     MuteMicIq();
     // The "mute-mic" element and its attributes.
-    static const signalingwire::Description<MuteMicIq> &description();
+    static const described::Description<MuteMicIq> &description();
     static bool isMuteMicIq(const QDomElement &element);
 
 protected:
@@ -59,7 +59,7 @@ class CameraActivatedIq : public QuillonSignalingIq
 public:
     CameraActivatedIq();
     // The "camera-activated" element and its attributes.
-    static const signalingwire::Description<CameraActivatedIq> &description();
+    static const described::Description<CameraActivatedIq> &description();
     static bool isCameraActivatedIq(const QDomElement &element);
 
 protected:

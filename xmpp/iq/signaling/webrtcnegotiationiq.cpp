@@ -15,25 +15,28 @@ WebrtcNegotiationIq::WebrtcNegotiationIq() : QuillonSignalingIq(Iq::Set)
     m_sdpMLineIndex = -1;
 }
 
+const Description<WebrtcNegotiationIq> &WebrtcNegotiationIq::description()
+{
+    static const Description<WebrtcNegotiationIq> description{
+        QStringLiteral("webrtc-negotiation"),
+        {printedAs(requiredText("type", &WebrtcNegotiationIq::m_signalingType), "signalingType:"),
+         printedAs(requiredText("call-id", &WebrtcNegotiationIq::m_callId), "callId:"),
+         printedAs(keptWhenAbsent(optionalText("sdp-m-id", &WebrtcNegotiationIq::m_sdpMid)), "sdpMid:"),
+         printedAs(keptWhenAbsent(flagOrNumber("sdp-m-line-index", &WebrtcNegotiationIq::m_sdpMLineIndex, 0)),
+                   "sdpMLineIndex:")},
+        {cdata(&WebrtcNegotiationIq::m_body, "body:")}};
+    return description;
+}
+
 bool WebrtcNegotiationIq::isWebrtcNegotiationIq(const QDomElement &element)
 {
-    return isClass(element, QStringLiteral("webrtc-negotiation"), {QStringLiteral("type"), QStringLiteral("call-id")});
+    return isDescribed<WebrtcNegotiationIq>(element);
 }
 
 void WebrtcNegotiationIq::parseElementFromChild(const QDomElement &element)
 {
-    if (!parseWrapper(element))
+    if (readDescribed(element, *this).isNull())
         return;
-    const QDomElement e = childElement(element, QStringLiteral("webrtc-negotiation"));
-    if (e.isNull())
-        return;
-    m_signalingType = readText(e, "type");
-    m_callId = readText(e, "call-id");
-    if (e.hasAttribute(QStringLiteral("sdp-m-id")))
-        m_sdpMid = readText(e, "sdp-m-id");
-    if (e.hasAttribute(QStringLiteral("sdp-m-line-index")))
-        m_sdpMLineIndex = readInt(e, "sdp-m-line-index", 0);
-    m_body = e.text();
     // XML turns the CRLF line ends of a session description into LF on the way; SDP wants
     // CRLF, so an offer or answer that arrives without any CR gets them back.
     if ((m_signalingType == QLatin1String("offer") || m_signalingType == QLatin1String("answer"))
@@ -43,85 +46,37 @@ void WebrtcNegotiationIq::parseElementFromChild(const QDomElement &element)
 
 void WebrtcNegotiationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("webrtc-negotiation"));
-    addRequired(writer, "type", m_signalingType);
-    addRequired(writer, "call-id", m_callId);
-    addText(writer, "sdp-m-id", m_sdpMid);
-    addNumber(writer, "sdp-m-line-index", m_sdpMLineIndex);
-    writer->writeCDATA(m_body);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
+    writeDescribed(writer, *this);
 }
 
 bool WebrtcNegotiationIq::operator==(const WebrtcNegotiationIq &other) const
 {
-    return sameStanza(other)
-        && m_signalingType == other.m_signalingType
-        && m_callId == other.m_callId
-        && m_sdpMid == other.m_sdpMid
-        && m_sdpMLineIndex == other.m_sdpMLineIndex
-        && m_body == other.m_body;
+    return sameStanza(other) && sameDescribed(*this, other);
 }
 
 // ---- MediaStreamLabelIq ----
 
 MediaStreamLabelIq::MediaStreamLabelIq() : QuillonSignalingIq(Iq::Set) {}
 
-bool MediaStreamLabelIq::isMediaStreamLabelIq(const QDomElement &element)
+const Description<MediaStreamLabelIq> &MediaStreamLabelIq::description()
 {
-    return isClass(element, QStringLiteral("mediastream-label"), {QStringLiteral("stream"), QStringLiteral("label")});
+    static const Description<MediaStreamLabelIq> description{
+        QStringLiteral("mediastream-label"),
+        {requiredText("stream", &MediaStreamLabelIq::m_stream),
+         requiredText("label", &MediaStreamLabelIq::m_label)}};
+    return description;
 }
 
-void MediaStreamLabelIq::parseElementFromChild(const QDomElement &element)
-{
-    if (!parseWrapper(element))
-        return;
-    const QDomElement e = childElement(element, QStringLiteral("mediastream-label"));
-    if (e.isNull())
-        return;
-    m_stream = readText(e, "stream");
-    m_label = readText(e, "label");
-}
-
-void MediaStreamLabelIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeWrapperStart(writer);
-    writer->writeStartElement(QStringLiteral("mediastream-label"));
-    addRequired(writer, "stream", m_stream);
-    addRequired(writer, "label", m_label);
-    writer->writeEndElement();
-    writeWrapperEnd(writer);
-}
-
-bool MediaStreamLabelIq::operator==(const MediaStreamLabelIq &other) const
-{
-    return sameStanza(other)
-        && m_stream == other.m_stream
-        && m_label == other.m_label;
-}
+XMPP_SIGNALING_IQ_FROM_DESCRIPTION(MediaStreamLabelIq)
 
 QDebug operator<<(QDebug debug, const WebrtcNegotiationIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "Webrtc Negotiation IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "signalingType:" << iq.signalingType() << "\n";
-    debug << "callId:" << iq.callId() << "\n";
-    debug << "sdpMid:" << iq.sdpMid() << "\n";
-    debug << "sdpMLineIndex:" << iq.sdpMLineIndex() << "\n";
-    debug << "body:" << iq.body() << "\n";
-    return debug;
+    return printIq(debug, iq, "Webrtc Negotiation IQ: \n");
 }
 
 QDebug operator<<(QDebug debug, const MediaStreamLabelIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.noquote() << "MediaStream label IQ: \n";
-    commonLines(debug, iq, CommonLines::All);
-    debug << "stream:" << iq.stream() << "\n";
-    debug << "label:" << iq.label() << "\n";
-    return debug;
+    return printIq(debug, iq, "MediaStream label IQ: \n");
 }
 
 } // namespace xmpp::iq

@@ -18,6 +18,8 @@ class WebrtcNegotiationIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, body, Body)
 public:
     WebrtcNegotiationIq();
+    // The "webrtc-negotiation" element and what it holds.
+    static const described::Description<WebrtcNegotiationIq> &description();
     static bool isWebrtcNegotiationIq(const QDomElement &element);
     bool operator==(const WebrtcNegotiationIq &other) const;
 
@@ -32,6 +34,8 @@ class MediaStreamLabelIq : public QuillonSignalingIq
     XMPP_IQ_FIELD(QString, label, Label)
 public:
     MediaStreamLabelIq();
+    // The "mediastream-label" element and what it holds.
+    static const described::Description<MediaStreamLabelIq> &description();
     static bool isMediaStreamLabelIq(const QDomElement &element);
     bool operator==(const MediaStreamLabelIq &other) const;
 
