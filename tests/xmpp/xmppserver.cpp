@@ -242,9 +242,9 @@ XmppTestServer::Launch XmppTestServer::launch()
         QStringList missing;
         QList<int> taken;
         for (const Service &service : services) {
-            const QRegularExpression line(QStringLiteral("Activated service '%1' on (.*)$")
-                                              .arg(QLatin1String(service.name)),
-                                          QRegularExpression::MultilineOption);
+            // Only a whole line: the log may be read while prosody is writing it.
+            const QRegularExpression line(
+                QStringLiteral("Activated service '%1' on ([^\n]*)\n").arg(QLatin1String(service.name)));
             const QRegularExpressionMatch match = line.match(text);
             if (!match.hasMatch())
                 continue;
