@@ -1,12 +1,16 @@
 #include "xmppserver.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QThread>
+
+#include <iterator>
 
 #include <signal.h>
 
@@ -14,11 +18,42 @@ namespace {
 const char *const kSecret = "component-secret";
 const char *const kMeetingsNs = "https://www.quillon.example/ns/meetings";
 
-int freePort()
+// The first port the kernel hands out by itself (to a server that asks for any port and to every
+// outgoing connection) in this network namespace.
+int firstKernelPort()
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
+    QFile file(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (file.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const int low = file.readAll().simplified().split(' ').value(0).toInt(&ok);
+        if (ok)
+            return low;
+    }
+    return 32768;
+}
+
+// A free port for prosody other than `other`. Prosody binds it only after the certificates are
+// made and its modules loaded, and again after a restart; a port the kernel hands out by itself
+// could meanwhile be handed to any other program's server. So it is taken below that range, where
+// only a server naming the very port could come in between; prosody's log tells when one did.
+quint16 freePort(quint16 other)
+{
+    constexpr int kFirst = 10000;
+    const int end = firstKernelPort();
+    for (int attempt = 0; end - kFirst >= 1000 && attempt < 100; ++attempt) {
+        const auto port = quint16(kFirst + QRandomGenerator::global()->bounded(end - kFirst));
+        QTcpServer probe;
+        if (port != other && probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    // No room below that range: the kernel's choice, still checked by the log.
+    for (;;) {
+        QTcpServer server;
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return 0;
+        if (server.serverPort() != other)
+            return server.serverPort();
+    }
 }
 } // namespace
 
@@ -153,40 +188,103 @@ bool XmppTestServer::start()
         m_error = QStringLiteral("no temporary folder");
         return false;
     }
-    m_c2sPort = freePort();
-    m_componentPort = freePort();
-    return makeCertificates() && writeConfig() && launch();
+    if (!makeCertificates())
+        return false;
+    // A port taken by another program between choosing it and prosody binding it is chosen again.
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        m_c2sPort = freePort(0);
+        m_componentPort = freePort(quint16(m_c2sPort));
+        if (m_c2sPort == 0 || m_componentPort == 0) {
+            m_error = QStringLiteral("no free port for prosody");
+            return false;
+        }
+        if (!writeConfig())
+            return false;
+        const Launch launched = launch();
+        if (launched == Launch::Ready)
+            return true;
+        if (launched == Launch::Failed || attempt == kAttempts)
+            return false;
+        qInfo().noquote() << m_error + QStringLiteral("; trying other ports");
+        kill();
+    }
 }
 
-bool XmppTestServer::launch()
+XmppTestServer::Launch XmppTestServer::launch()
 {
+    const QString logPath = m_dir.filePath(QStringLiteral("prosody.log"));
+    const qint64 logStart = QFileInfo(logPath).size(); // a restart appends to the same log
     m_prosody.start(QStringLiteral("prosody"),
                     {QStringLiteral("--config"), m_dir.filePath(QStringLiteral("prosody.cfg.lua")),
                      QStringLiteral("-F")});
     if (!m_prosody.waitForStarted(5000)) {
-        m_error = QStringLiteral("prosody did not start");
-        return false;
+        m_error = QStringLiteral("prosody did not start: ") + m_prosody.errorString();
+        return Launch::Failed;
     }
-    if (!waitForPort(m_c2sPort, 15000) || !waitForPort(m_componentPort, 5000)) {
-        m_error = QStringLiteral("prosody does not listen: ") + log();
-        return false;
+
+    // Prosody logs, per service, the ports it listens on once it has bound them, and each port it
+    // could not bind with the reason. Something else answering on a port proves nothing.
+    struct Service
+    {
+        const char *name;
+        int port;
+    };
+    const Service services[] = {{"c2s", m_c2sPort}, {"component", m_componentPort}};
+    const QString address = QStringLiteral("[127.0.0.1]:%1");
+    QDeadlineTimer deadline(60000);
+    for (;;) {
+        QFile file(logPath);
+        QString text;
+        if (file.open(QIODevice::ReadOnly) && file.seek(logStart))
+            text = QString::fromUtf8(file.readAll());
+        int activated = 0;
+        QStringList missing;
+        QList<int> taken;
+        for (const Service &service : services) {
+            // Only a whole line: the log may be read while prosody is writing it.
+            const QRegularExpression line(
+                QStringLiteral("Activated service '%1' on ([^\n]*)\n").arg(QLatin1String(service.name)));
+            const QRegularExpressionMatch match = line.match(text);
+            if (!match.hasMatch())
+                continue;
+            ++activated;
+            if (match.captured(1).split(QStringLiteral(", ")).contains(address.arg(service.port)))
+                continue;
+            missing.append(QStringLiteral("%1 on port %2").arg(QLatin1String(service.name)).arg(service.port));
+            const QRegularExpression failed(
+                QStringLiteral("Failed to open server port %1 on 127\\.0\\.0\\.1, .*in use").arg(service.port));
+            if (failed.match(text).hasMatch())
+                taken.append(service.port);
+        }
+        if (activated == int(std::size(services))) {
+            if (missing.isEmpty())
+                return Launch::Ready;
+            if (taken.size() == missing.size()) {
+                QStringList ports;
+                for (int port : taken)
+                    ports.append(QString::number(port));
+                m_error = QStringLiteral("prosody's port %1 is taken by another program")
+                              .arg(ports.join(QStringLiteral(", ")));
+                return Launch::PortTaken;
+            }
+            return failWithLog(QStringLiteral("prosody does not listen for ") + missing.join(QStringLiteral(", ")));
+        }
+        if (m_prosody.waitForFinished(20)) {
+            QFile out(m_dir.filePath(QStringLiteral("prosody.out")));
+            out.open(QIODevice::ReadOnly);
+            return failWithLog(QStringLiteral("prosody ended before listening: ") + QString::fromLocal8Bit(out.readAll()));
+        }
+        if (deadline.hasExpired())
+            return failWithLog(QStringLiteral("prosody did not report its ports"));
     }
-    return true;
 }
 
-bool XmppTestServer::waitForPort(int port, int timeoutMs)
+XmppTestServer::Launch XmppTestServer::failWithLog(const QString &reason)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (m_prosody.state() == QProcess::NotRunning)
-            return false;
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-        if (socket.waitForConnected(200))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
+    m_error = reason;
+    qWarning().noquote() << "prosody's log:\n" + log();
+    return Launch::Failed;
 }
 
 void XmppTestServer::kill()
@@ -200,7 +298,7 @@ void XmppTestServer::kill()
 bool XmppTestServer::restart()
 {
     kill();
-    return launch();
+    return launch() == Launch::Ready;
 }
 
 void XmppTestServer::pause()
@@ -224,7 +322,12 @@ bool XmppTestServer::startComponent()
         m_error = QStringLiteral("the meetings service did not start: ") + m_component.errorString();
         return false;
     }
-    return waitComponentReady();
+    if (!waitComponentReady()) {
+        failWithLog(QStringLiteral("the meetings service did not connect; it printed: ")
+                    + m_componentLines.join(QStringLiteral(" | ")));
+        return false;
+    }
+    return true;
 }
 
 QString XmppTestServer::meetingsTablePath() const

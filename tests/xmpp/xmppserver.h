@@ -22,7 +22,9 @@ public:
     // (the reason is in errorString()).
     bool start();
     void kill();            // SIGKILL, no goodbye to the clients
-    bool restart();         // start again on the same ports
+    // Starts again on the same ports; false when prosody cannot listen on them (another program
+    // took one while it was down).
+    bool restart();
     void pause();           // SIGSTOP
     void resume();          // SIGCONT
 
@@ -41,6 +43,7 @@ public:
     bool registerAccount(const QString &user, const QString &domain, const QString &password);
 
     int c2sPort() const { return m_c2sPort; }
+    int componentPort() const { return m_componentPort; }
     QString componentJid() const;
     QList<QSslCertificate> caCertificates() const;
     // A CA that signed nothing the server uses.
@@ -49,11 +52,15 @@ public:
     QString log() const;
 
 private:
+    enum class Launch { Ready, PortTaken, Failed };
+
     bool run(const QString &program, const QStringList &args);
     bool makeCertificates();
     bool writeConfig();
-    bool launch();
-    bool waitForPort(int port, int timeoutMs);
+    // Starts prosody and waits until it has bound both ports or says why it has not.
+    Launch launch();
+    // Sets the error and prints prosody's log (a test failure message shows only its start).
+    Launch failWithLog(const QString &reason);
     void readComponent();
 
     QTemporaryDir m_dir;
