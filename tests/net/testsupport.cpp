@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -15,12 +16,44 @@
 
 namespace nettest {
 
-quint16 freePort()
+namespace {
+// The first port the kernel hands out by itself (to a server that asks for any port and to every
+// outgoing connection) in this network namespace.
+int firstKernelPort()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return server.serverPort();
+    QFile file(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (file.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const int low = file.readAll().simplified().split(' ').value(0).toInt(&ok);
+        if (ok)
+            return low;
+    }
+    return 32768;
+}
+} // namespace
+
+quint16 freePort(quint16 other)
+{
+    // The servers are given the port some time before they bind it (after making keys, loading
+    // modules, or across a restart). A port the kernel hands out by itself could meanwhile go to
+    // any other program's server or outgoing connection; below that range only a server naming
+    // the very port can come in between.
+    constexpr int kFirst = 10000;
+    const int end = firstKernelPort();
+    for (int attempt = 0; end - kFirst >= 1000 && attempt < 100; ++attempt) {
+        const auto port = quint16(kFirst + QRandomGenerator::global()->bounded(end - kFirst));
+        QTcpServer probe;
+        if (port != other && probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    // No room below that range: the kernel's choice.
+    for (;;) {
+        QTcpServer server;
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return 0;
+        if (server.serverPort() != other)
+            return server.serverPort();
+    }
 }
 
 bool waitForPort(const QString &host, quint16 port, int timeoutMs)

@@ -14,8 +14,10 @@
 // test's own), stopped by the process id they were started with.
 namespace nettest {
 
-// A TCP port on 127.0.0.1 that nothing listens on at the moment.
-quint16 freePort();
+// A TCP port on 127.0.0.1 other than `other` that nothing listens on at the moment, below the
+// range the kernel hands out by itself, so that no other program's socket takes it before the
+// server it is meant for binds it.
+quint16 freePort(quint16 other = 0);
 // Waits until something accepts TCP connections on host:port.
 bool waitForPort(const QString &host, quint16 port, int timeoutMs = 10000);
 

@@ -1,13 +1,13 @@
 #include "xmppserver.h"
 
+#include "../net/testsupport.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 
 #include <iterator>
@@ -17,44 +17,6 @@
 namespace {
 const char *const kSecret = "component-secret";
 const char *const kMeetingsNs = "https://www.quillon.example/ns/meetings";
-
-// The first port the kernel hands out by itself (to a server that asks for any port and to every
-// outgoing connection) in this network namespace.
-int firstKernelPort()
-{
-    QFile file(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
-    if (file.open(QIODevice::ReadOnly)) {
-        bool ok = false;
-        const int low = file.readAll().simplified().split(' ').value(0).toInt(&ok);
-        if (ok)
-            return low;
-    }
-    return 32768;
-}
-
-// A free port for prosody other than `other`. Prosody binds it only after the certificates are
-// made and its modules loaded, and again after a restart; a port the kernel hands out by itself
-// could meanwhile be handed to any other program's server. So it is taken below that range, where
-// only a server naming the very port could come in between; prosody's log tells when one did.
-quint16 freePort(quint16 other)
-{
-    constexpr int kFirst = 10000;
-    const int end = firstKernelPort();
-    for (int attempt = 0; end - kFirst >= 1000 && attempt < 100; ++attempt) {
-        const auto port = quint16(kFirst + QRandomGenerator::global()->bounded(end - kFirst));
-        QTcpServer probe;
-        if (port != other && probe.listen(QHostAddress::LocalHost, port))
-            return port;
-    }
-    // No room below that range: the kernel's choice, still checked by the log.
-    for (;;) {
-        QTcpServer server;
-        if (!server.listen(QHostAddress::LocalHost, 0))
-            return 0;
-        if (server.serverPort() != other)
-            return server.serverPort();
-    }
-}
 } // namespace
 
 XmppTestServer::XmppTestServer()
@@ -193,8 +155,8 @@ bool XmppTestServer::start()
     // A port taken by another program between choosing it and prosody binding it is chosen again.
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
-        m_c2sPort = freePort(0);
-        m_componentPort = freePort(quint16(m_c2sPort));
+        m_c2sPort = nettest::freePort();
+        m_componentPort = nettest::freePort(quint16(m_c2sPort));
         if (m_c2sPort == 0 || m_componentPort == 0) {
             m_error = QStringLiteral("no free port for prosody");
             return false;
