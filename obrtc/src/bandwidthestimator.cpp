@@ -371,6 +371,10 @@ bool BandwidthEstimator::update(const Report &report)
         // What was sent before the cut says nothing of the encoder against the new target.
         m_sentAverage = -1;
     }
+    // A path that has carried the target for a while, with no queue standing on it and no loss,
+    // has room for all the encoder's share of it.
+    const bool confirmed = m_calmMs >= CalmMs && m_queueMs >= 0 && m_queueMs < ProbeQueueMs
+        && (m_lastLossMs < 0 || now - m_lastLossMs >= CalmMs);
 
     // Neither grows past the cap nor sinks below the floor: a long good or bad spell leaves
     // no debt to work off.
@@ -378,15 +382,16 @@ bool BandwidthEstimator::update(const Report &report)
     m_lossBased = std::clamp(m_lossBased, double(m_floor), double(m_cap));
     updateScale();
 
-    // The encoder's overshoot, against the new target.
-    if (report.sentKbps >= 0) {
+    // The encoder's overshoot, against the new target. The report that brought a cut measured
+    // what was sent before it, at the old target: that is no overshoot against the new one.
+    if (report.sentKbps >= 0 && !decreased) {
         // Over about a second: an overshoot at the cap shows in the first seconds of busy content.
         m_sentAverage = m_sentAverage < 0 ? report.sentKbps : 0.8 * m_sentAverage + 0.2 * report.sentKbps;
         const double target = targetKbps();
         if (m_sentAverage > target * 1.05)
             m_encoderShare *= std::max(0.95, target / m_sentAverage);
         else if (m_sentAverage < target * 0.95)
-            m_encoderShare *= 1.02;
+            m_encoderShare = confirmed ? MaxEncoderShare : m_encoderShare * 1.02;
         m_encoderShare = std::clamp(m_encoderShare, MinEncoderShare, MaxEncoderShare);
     }
 

@@ -160,7 +160,10 @@ public:
     // retransmissions, and less what the encoder was seen to send beyond what it was told
     // (busy content makes frames larger than their share of the bitrate). The share shrinks
     // (by up to 5 % a report, down to 40 %) while the average sent rate exceeds the target and
-    // grows back (2 % a report, up to 90 %) while it stays under it.
+    // grows back (2 % a report, up to 90 %) while it stays under it; at once to 90 % while the
+    // path is calm (no sign of congestion for a second), with no queue standing and no loss in
+    // the feedback for a second: the target then holds what the path carries (a probe that
+    // raised it found so), and an encoder told half of it leaves the rest unused.
     int encoderKbps() const;
     double encoderShare() const { return m_encoderShare; }
     int delayBasedKbps() const { return int(m_delayBased); }

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void jitteryFeedback();
     void capChange();
     void encoderOvershoot();
+    void encoderShare_data();
+    void encoderShare();
     void scale_data();
     void scale();
     void arrivals_data();
@@ -267,6 +269,103 @@ void TestBandwidthEstimator::encoderOvershoot()
     QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MinEncoderShare);
     feed(3000, 100);
     QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MaxEncoderShare);
+}
+
+// The encoder's share of the target after a cut to 85 % of 2000 (at two looks that measured the
+// sender at `sentBeforeCut`, before the cut), with the encoder first seen sending three times the
+// target for 2 s (driving its share down to the least) when `overshoot` is set, then `looks` looks
+// 100 ms apart in which it sends `sentShare` of the target, the feedback showing `standingMs` of
+// queue and loss at two looks in three when `loss` is set; with `probe` set, each probe that is
+// due is sent and arrives whole on a free path.
+void TestBandwidthEstimator::encoderShare_data()
+{
+    QTest::addColumn<int>("sentBeforeCut");
+    QTest::addColumn<bool>("overshoot");
+    QTest::addColumn<int>("looks");
+    QTest::addColumn<double>("sentShare");
+    QTest::addColumn<double>("standingMs");
+    QTest::addColumn<bool>("loss");
+    QTest::addColumn<bool>("probe");
+    QTest::addColumn<double>("minShare");
+    QTest::addColumn<double>("maxShare");
+
+    // The old rate read as an overshoot against the new target took the share to about 0.65.
+    QTest::newRow("what was sent before a cut is no overshoot against it")
+        << 7000 << false << 5 << 0.8 << 40.0 << false << false << 0.85 << 0.9;
+    // 2 % a look would leave it near 0.5.
+    QTest::newRow("a calm path without queue or loss: the share comes back at once")
+        << 2000 << true << 20 << 0.5 << 0.0 << false << false << 0.9 << 0.9;
+    QTest::newRow("a probe raises the target: the encoder is told its full share of it")
+        << 2000 << true << 20 << 0.5 << 0.0 << false << true << 0.9 << 0.9;
+    QTest::newRow("a queue standing on the path: the share grows back slowly")
+        << 2000 << true << 20 << 0.5 << 40.0 << false << false << 0.4 << 0.55;
+    QTest::newRow("loss in the feedback: the share grows back slowly")
+        << 2000 << true << 20 << 0.5 << 0.0 << true << false << 0.4 << 0.55;
+}
+
+void TestBandwidthEstimator::encoderShare()
+{
+    QFETCH(int, sentBeforeCut);
+    QFETCH(bool, overshoot);
+    QFETCH(int, looks);
+    QFETCH(double, sentShare);
+    QFETCH(double, standingMs);
+    QFETCH(bool, loss);
+    QFETCH(bool, probe);
+    QFETCH(double, minShare);
+    QFETCH(double, maxShare);
+
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    BandwidthEstimator::Report cut;
+    cut.lossFraction = 0;
+    cut.hasDelay = true;
+    cut.queueGrowthMs = 40;
+    cut.queueMs = 40;
+    cut.receivedKbps = 2000;
+    cut.windowSentKbps = 2400;
+    cut.sentKbps = sentBeforeCut;
+    for (int i = 0; i < 2; ++i) {
+        cut.nowMs = now += 100;
+        estimator.update(cut);
+    }
+    QCOMPARE(estimator.targetKbps(), 1700);
+    QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MaxEncoderShare);
+
+    auto look = [&](double sentOfTarget, double queueMs, double feedbackLoss, int probeKbps) {
+        const int sent = int(sentOfTarget * estimator.targetKbps());
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 100;
+        report.lossFraction = 0;
+        report.feedbackLossFraction = feedbackLoss;
+        report.hasDelay = true;
+        report.queueMs = queueMs;
+        report.receivedKbps = report.windowSentKbps = report.sentKbps = sent;
+        if (probeKbps > 0) {
+            report.probeDone = true;
+            report.probeSentKbps = report.probeReceivedKbps = probeKbps;
+            report.probeLossFraction = 0;
+        }
+        estimator.update(report);
+    };
+    if (overshoot) {
+        for (int i = 0; i < 20; ++i)
+            look(3.0, standingMs, 0, 0);
+        QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MinEncoderShare);
+    }
+    int probeKbps = 0;
+    int probes = 0;
+    for (int i = 0; i < looks; ++i) {
+        look(sentShare, standingMs, loss && i % 3 != 0 ? 0.05 : 0.0, probeKbps);
+        probeKbps = probe ? estimator.startProbe(now).kbps : 0;
+        probes += probeKbps > 0 ? 1 : 0;
+    }
+    if (probe) {
+        QVERIFY(probes > 0);
+        QVERIFY2(estimator.targetKbps() > 3400, qPrintable(QString::number(estimator.targetKbps())));
+    }
+    QVERIFY2(estimator.encoderShare() >= minShare - 1e-9 && estimator.encoderShare() <= maxShare + 1e-9,
+             qPrintable(QStringLiteral("share %1").arg(estimator.encoderShare())));
 }
 
 void TestBandwidthEstimator::scale_data()
