@@ -36,6 +36,11 @@ public:
         int probeSentKbps = -1;
         int probeReceivedKbps = -1;
         double probeLossFraction = -1;
+        // The bytes of the packets this take first saw missing (not arrived by its end), and of
+        // the packets that arrived since the last take after an earlier one saw them missing:
+        // packets that others overtook.
+        qint64 missingBytes = 0;
+        qint64 lateBytes = 0;
     };
 
     // The packets sent from fromNs to untilNs (on the clock of the send times) are a probe's:
@@ -59,7 +64,13 @@ public:
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.
-    QHash<quint16, int> m_missing;
+    struct Missing
+    {
+        int take;
+        int bytes;
+    };
+    QHash<quint16, Missing> m_missing;
+    qint64 m_lateBytes = 0;
     int m_takes = 0;
     int m_packets = 0;
     int m_lost = 0;
@@ -138,6 +149,10 @@ public:
         double probeLossFraction = -1;
         // The queue standing on the path, in ms (see ArrivalMeter); negative: not known.
         double queueMs = -1;
+        // What the feedback since the last report first showed missing, and what arrived late
+        // of what earlier reports showed missing, in bytes (see ArrivalMeter).
+        qint64 missingBytes = 0;
+        qint64 lateBytes = 0;
     };
 
     enum class Usage { Normal, Over, Under };
@@ -245,6 +260,8 @@ private:
     qint64 m_probeRetryMs = ProbeRetryMs;
     qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
     double m_queueMs = -1; // the standing queue the last feedback showed
+    qint64 m_lastMissingBytes = 0; // what the last report showed missing
+    bool m_lastShortfall = false; // whether the last report counted as overuse by its shortfall alone
     qint64 m_lastLossMs = -1; // when the feedback last showed loss
 public:
     static constexpr double MaxEncoderShare = 0.9;

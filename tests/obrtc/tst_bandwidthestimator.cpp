@@ -49,6 +49,8 @@ private Q_SLOTS:
     void arrivals_data();
     void arrivals();
     void lateAndLostPackets();
+    void reorderedShortfall_data();
+    void reorderedShortfall();
     void standingQueue();
     void probeMeasure_data();
     void probeMeasure();
@@ -459,6 +461,8 @@ void TestBandwidthEstimator::lateAndLostPackets()
     ArrivalMeter::Measure measure = meter.take();
     QCOMPARE(measure.packets, 10);
     QCOMPARE(measure.lossFraction, 0.0); // nothing judged lost yet
+    QCOMPARE(measure.missingBytes, 3000);
+    QCOMPARE(measure.lateBytes, 0);
     // Take 2: 3 and 4 come late, 7 is reported missing again, 10..19 arrive.
     meter.add(3, 15 * ms, 120 * ms, 1000);
     meter.add(4, 20 * ms, 121 * ms, 1000);
@@ -468,19 +472,27 @@ void TestBandwidthEstimator::lateAndLostPackets()
     measure = meter.take();
     QCOMPARE(measure.packets, 10); // 3, 4 and 7 were counted when first reported
     QCOMPARE(measure.lossFraction, 0.0);
+    QCOMPARE(measure.missingBytes, 0); // 7 is still missing, but was seen so before
+    QCOMPARE(measure.lateBytes, 2000);
     // Take 3: 7 never came.
     for (int n = 20; n < 30; ++n)
         meter.add(quint16(n), n * 5 * ms, (40 + n * 5) * ms, 1000);
     measure = meter.take();
     QCOMPARE(measure.packets, 10);
     QCOMPARE(measure.lossFraction, 0.1);
-    // Arriving after it was judged lost, it is one more packet, not a correction.
+    QCOMPARE(measure.lateBytes, 0);
+    // Arriving after it was judged lost, it is one more packet, not a correction. A packet
+    // reported missing and then arriving within one take came late to no look.
     meter.add(7, 35 * ms, 200 * ms, 1000);
+    meter.add(40, 200 * ms, -1, 1000);
     for (int n = 30; n < 40; ++n)
         meter.add(quint16(n), n * 5 * ms, (40 + n * 5) * ms, 1000);
+    meter.add(40, 200 * ms, 245 * ms, 1000);
     measure = meter.take();
-    QCOMPARE(measure.packets, 11);
+    QCOMPARE(measure.packets, 12);
     QCOMPARE(measure.lossFraction, 0.0);
+    QCOMPARE(measure.missingBytes, 0);
+    QCOMPARE(measure.lateBytes, 0);
 }
 
 QTEST_GUILESS_MAIN(TestBandwidthEstimator)
@@ -488,6 +500,61 @@ QTEST_GUILESS_MAIN(TestBandwidthEstimator)
 
 // The standing queue: each take's mean delay above the lowest of the recent takes, whatever
 // the two clocks' origins; a low that has aged out no longer counts.
+// Looks 100 ms apart at the cap of 8000 with 7200 sent in each window and the queue not growing:
+// what arrived of it, and what the feedback first showed missing and showed arriving late (of what
+// an earlier look missed). Packets that overtake others (a queue that holds only the large ones)
+// make a look miss what the next one sees arrive.
+struct ShortfallLook
+{
+    int receivedKbps;
+    qint64 missingBytes;
+    qint64 lateBytes;
+};
+
+Q_DECLARE_METATYPE(QList<ShortfallLook>)
+
+void TestBandwidthEstimator::reorderedShortfall_data()
+{
+    QTest::addColumn<QList<ShortfallLook>>("looks");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("a shortfall, then a deep one that sees the first one's missing packets arrive: no cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {2000, 20000, 15000}} << 8000;
+    QTest::newRow("shortfalls in a row, each look's missing packets arriving at the next: no cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {3000, 20000, 15000}, {3000, 20000, 15000}, {3000, 20000, 15000}}
+        << 8000;
+    QTest::newRow("a shortfall, then a deep one, the missing packets not coming: cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {2000, 20000, 0}} << 1700;
+    QTest::newRow("a shortfall, then a deep one, few of the missing packets coming: cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {2000, 20000, 4000}} << 1700;
+    QTest::newRow("two shortfalls, the first one's missing packets not coming: cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {3000, 20000, 0}} << 2550;
+    // A drop-tail queue: nothing comes late, the deep shortfall cuts at its own look.
+    QTest::newRow("a deep shortfall, nothing late: cut at once")
+        << QList<ShortfallLook>{{2000, 20000, 0}} << 1700;
+}
+
+void TestBandwidthEstimator::reorderedShortfall()
+{
+    QFETCH(QList<ShortfallLook>, looks);
+    QFETCH(int, expected);
+
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    for (const ShortfallLook &look : looks) {
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 100;
+        report.lossFraction = 0;
+        report.hasDelay = true;
+        report.receivedKbps = look.receivedKbps;
+        report.windowSentKbps = 7200;
+        report.missingBytes = look.missingBytes;
+        report.lateBytes = look.lateBytes;
+        estimator.update(report);
+    }
+    QCOMPARE(estimator.targetKbps(), expected);
+}
+
 void TestBandwidthEstimator::standingQueue()
 {
     ArrivalMeter meter;
