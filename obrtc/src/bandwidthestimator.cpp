@@ -314,7 +314,10 @@ bool BandwidthEstimator::update(const Report &report)
     }
     switch (m_usage) {
     case Usage::Over: {
-        if (mayDecrease(now, m_roundTripMs + DelayDecreaseIntervalMs, MinDecreaseIntervalMs)) {
+        // After a cut of its own it waits for that cut to show; a loss-based cut (by a few
+        // per cent for the loss the receiver reported) leaves a growing queue to grow.
+        const double afterCut = m_lastDecreaseByDelay ? DelayDecreaseIntervalMs : 0;
+        if (mayDecrease(now, m_roundTripMs + afterCut, MinDecreaseIntervalMs)) {
             // What arrived is timed over the arrivals themselves: packets leaving a growing
             // queue arrive at the path's rate. It is still a rough measure over a short stretch:
             // one cut takes at most three quarters of the rate.

@@ -119,6 +119,9 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("the receiver's loss of the same congestion: no cut of its own")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.3, 0.0, 1700}}
         << int(std::lround(1700 * 1.08)) << 2;
+    QTest::newRow("a loss-based cut, then a growing queue: the delay-based cut follows it")
+        << 8000 << QList<Phase>{{200, 200, 0.2, 0.0, 8000, -1, 8000}, {400, 200, 0.0, 40.0, 2000, -1, 7200}}
+        << 1700 << 1;
     QTest::newRow("draining queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
