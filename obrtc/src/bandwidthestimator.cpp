@@ -88,6 +88,8 @@ void ArrivalMeter::add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes)
         m_probe.lastArrivedNs = std::max(m_probe.lastArrivedNs, arrivedNs);
     }
     if (late) {
+        if (arrivedNs >= 0 && missing->take < m_takes)
+            m_lateBytes += bytes;
         m_missing.erase(missing);
     } else {
         ++m_packets;
@@ -99,7 +101,7 @@ void ArrivalMeter::add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes)
         m_lastSentNs = std::max(m_lastSentNs, sentNs);
     }
     if (arrivedNs < 0) {
-        m_missing.insert(seq, m_takes);
+        m_missing.insert(seq, Missing{m_takes, bytes});
         return;
     }
     ++m_received;
@@ -119,13 +121,17 @@ ArrivalMeter::Measure ArrivalMeter::take()
     // The packets still missing two takes after the one that first saw them are lost (a queue
     // holds a packet for up to a quarter of a second, several takes).
     for (auto it = m_missing.begin(); it != m_missing.end();) {
-        if (it.value() < m_takes - 1) {
+        if (it->take == m_takes)
+            measure.missingBytes += it->bytes;
+        if (it->take < m_takes - 1) {
             ++m_lost;
             it = m_missing.erase(it);
         } else {
             ++it;
         }
     }
+    measure.lateBytes = m_lateBytes;
+    m_lateBytes = 0;
     if (m_packets > 0)
         measure.lossFraction = std::min(1.0, double(m_lost) / double(m_packets));
     // A rate over n packets counts the bytes of all but the first: the span runs from the first
@@ -253,6 +259,8 @@ bool BandwidthEstimator::update(const Report &report)
         m_roundTripMs = report.roundTripMs;
     if (report.hasDelay)
         m_queueMs = report.queueMs;
+    const qint64 lastMissingBytes = m_lastMissingBytes;
+    m_lastMissingBytes = report.missingBytes;
     if (report.feedbackLossFraction >= LowLoss || report.lossFraction >= LowLoss)
         m_lastLossMs = now;
     const int before = targetKbps();
@@ -274,10 +282,20 @@ bool BandwidthEstimator::update(const Report &report)
         // Nor while a probe's packets may still be queued: the packets sent after them that
         // took a faster way make them look missing (a probe that queued is answered below).
         const bool probeQueued = now < m_probeQuietUntilMs;
+        // Most of what the last look missed arrived since, behind packets sent after it: the
+        // path reorders (a queue that holds only some of the packets), so a shortfall says
+        // nothing certain of drops. The last look's shortfall no longer counts, and a deep one
+        // now cuts only at a second look in a row, as a shallow one does. A queue that drops
+        // brings nothing late.
+        const bool reordering = lastMissingBytes > 0 && 2 * report.lateBytes >= lastMissingBytes;
+        if (reordering && m_lastShortfall)
+            m_overuseCount = std::max(0, m_overuseCount - 1);
         const bool counted = shortfall && !overtaken && !probeQueued;
+        m_lastShortfall = counted && report.queueGrowthMs <= threshold;
         if (report.queueGrowthMs > threshold || counted) {
             ++m_overuseCount;
-            const bool severe = counted && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
+            const bool severe = counted && !reordering
+                && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
             m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
@@ -295,8 +313,11 @@ bool BandwidthEstimator::update(const Report &report)
         m_usage = Usage::Normal; // overuse is answered on fresh feedback only
     }
     switch (m_usage) {
-    case Usage::Over:
-        if (mayDecrease(now, m_roundTripMs + DelayDecreaseIntervalMs, MinDecreaseIntervalMs)) {
+    case Usage::Over: {
+        // After a cut of its own it waits for that cut to show; a loss-based cut (by a few
+        // per cent for the loss the receiver reported) leaves a growing queue to grow.
+        const double afterCut = m_lastDecreaseByDelay ? DelayDecreaseIntervalMs : 0;
+        if (mayDecrease(now, m_roundTripMs + afterCut, MinDecreaseIntervalMs)) {
             // What arrived is timed over the arrivals themselves: packets leaving a growing
             // queue arrive at the path's rate. It is still a rough measure over a short stretch:
             // one cut takes at most three quarters of the rate.
@@ -306,6 +327,7 @@ bool BandwidthEstimator::update(const Report &report)
             m_lastDecreaseByDelay = true;
         }
         break;
+    }
     case Usage::Normal:
         m_delayBased = grown(m_delayBased);
         break;
@@ -371,6 +393,10 @@ bool BandwidthEstimator::update(const Report &report)
         // What was sent before the cut says nothing of the encoder against the new target.
         m_sentAverage = -1;
     }
+    // A path that has carried the target for a while, with no queue standing on it and no loss,
+    // has room for all the encoder's share of it.
+    const bool confirmed = m_calmMs >= CalmMs && m_queueMs >= 0 && m_queueMs < ProbeQueueMs
+        && (m_lastLossMs < 0 || now - m_lastLossMs >= CalmMs);
 
     // Neither grows past the cap nor sinks below the floor: a long good or bad spell leaves
     // no debt to work off.
@@ -378,15 +404,16 @@ bool BandwidthEstimator::update(const Report &report)
     m_lossBased = std::clamp(m_lossBased, double(m_floor), double(m_cap));
     updateScale();
 
-    // The encoder's overshoot, against the new target.
-    if (report.sentKbps >= 0) {
+    // The encoder's overshoot, against the new target. The report that brought a cut measured
+    // what was sent before it, at the old target: that is no overshoot against the new one.
+    if (report.sentKbps >= 0 && !decreased) {
         // Over about a second: an overshoot at the cap shows in the first seconds of busy content.
         m_sentAverage = m_sentAverage < 0 ? report.sentKbps : 0.8 * m_sentAverage + 0.2 * report.sentKbps;
         const double target = targetKbps();
         if (m_sentAverage > target * 1.05)
             m_encoderShare *= std::max(0.95, target / m_sentAverage);
         else if (m_sentAverage < target * 0.95)
-            m_encoderShare *= 1.02;
+            m_encoderShare = confirmed ? MaxEncoderShare : m_encoderShare * 1.02;
         m_encoderShare = std::clamp(m_encoderShare, MinEncoderShare, MaxEncoderShare);
     }
 

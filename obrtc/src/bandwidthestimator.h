@@ -36,6 +36,11 @@ public:
         int probeSentKbps = -1;
         int probeReceivedKbps = -1;
         double probeLossFraction = -1;
+        // The bytes of the packets this take first saw missing (not arrived by its end), and of
+        // the packets that arrived since the last take after an earlier one saw them missing:
+        // packets that others overtook.
+        qint64 missingBytes = 0;
+        qint64 lateBytes = 0;
     };
 
     // The packets sent from fromNs to untilNs (on the clock of the send times) are a probe's:
@@ -59,7 +64,13 @@ public:
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.
-    QHash<quint16, int> m_missing;
+    struct Missing
+    {
+        int take;
+        int bytes;
+    };
+    QHash<quint16, Missing> m_missing;
+    qint64 m_lateBytes = 0;
     int m_takes = 0;
     int m_packets = 0;
     int m_lost = 0;
@@ -138,6 +149,10 @@ public:
         double probeLossFraction = -1;
         // The queue standing on the path, in ms (see ArrivalMeter); negative: not known.
         double queueMs = -1;
+        // What the feedback since the last report first showed missing, and what arrived late
+        // of what earlier reports showed missing, in bytes (see ArrivalMeter).
+        qint64 missingBytes = 0;
+        qint64 lateBytes = 0;
     };
 
     enum class Usage { Normal, Over, Under };
@@ -160,7 +175,10 @@ public:
     // retransmissions, and less what the encoder was seen to send beyond what it was told
     // (busy content makes frames larger than their share of the bitrate). The share shrinks
     // (by up to 5 % a report, down to 40 %) while the average sent rate exceeds the target and
-    // grows back (2 % a report, up to 90 %) while it stays under it.
+    // grows back (2 % a report, up to 90 %) while it stays under it; at once to 90 % while the
+    // path is calm (no sign of congestion for a second), with no queue standing and no loss in
+    // the feedback for a second: the target then holds what the path carries (a probe that
+    // raised it found so), and an encoder told half of it leaves the rest unused.
     int encoderKbps() const;
     double encoderShare() const { return m_encoderShare; }
     int delayBasedKbps() const { return int(m_delayBased); }
@@ -242,6 +260,8 @@ private:
     qint64 m_probeRetryMs = ProbeRetryMs;
     qint64 m_probeQuietUntilMs = -1; // a shortfall before this is a probe's queue
     double m_queueMs = -1; // the standing queue the last feedback showed
+    qint64 m_lastMissingBytes = 0; // what the last report showed missing
+    bool m_lastShortfall = false; // whether the last report counted as overuse by its shortfall alone
     qint64 m_lastLossMs = -1; // when the feedback last showed loss
 public:
     static constexpr double MaxEncoderShare = 0.9;

@@ -433,6 +433,8 @@ void SendRateControl::look()
     report.hasDelay = feedback.hasDelay;
     report.queueGrowthMs = feedback.queueGrowthMs;
     report.queueMs = feedback.queueMs;
+    report.missingBytes = feedback.missingBytes;
+    report.lateBytes = feedback.lateBytes;
     report.probeDone = feedback.probeDone;
     report.probeSentKbps = feedback.probeSentKbps;
     report.probeReceivedKbps = feedback.probeReceivedKbps;

@@ -42,11 +42,15 @@ private Q_SLOTS:
     void jitteryFeedback();
     void capChange();
     void encoderOvershoot();
+    void encoderShare_data();
+    void encoderShare();
     void scale_data();
     void scale();
     void arrivals_data();
     void arrivals();
     void lateAndLostPackets();
+    void reorderedShortfall_data();
+    void reorderedShortfall();
     void standingQueue();
     void probeMeasure_data();
     void probeMeasure();
@@ -115,6 +119,9 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("the receiver's loss of the same congestion: no cut of its own")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.3, 0.0, 1700}}
         << int(std::lround(1700 * 1.08)) << 2;
+    QTest::newRow("a loss-based cut, then a growing queue: the delay-based cut follows it")
+        << 8000 << QList<Phase>{{200, 200, 0.2, 0.0, 8000, -1, 8000}, {400, 200, 0.0, 40.0, 2000, -1, 7200}}
+        << 1700 << 1;
     QTest::newRow("draining queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1600, 200, 0.0, -40.0, 1700}} << 1700 << 1;
     QTest::newRow("steady delay again: 8 % a second")
@@ -269,6 +276,103 @@ void TestBandwidthEstimator::encoderOvershoot()
     QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MaxEncoderShare);
 }
 
+// The encoder's share of the target after a cut to 85 % of 2000 (at two looks that measured the
+// sender at `sentBeforeCut`, before the cut), with the encoder first seen sending three times the
+// target for 2 s (driving its share down to the least) when `overshoot` is set, then `looks` looks
+// 100 ms apart in which it sends `sentShare` of the target, the feedback showing `standingMs` of
+// queue and loss at two looks in three when `loss` is set; with `probe` set, each probe that is
+// due is sent and arrives whole on a free path.
+void TestBandwidthEstimator::encoderShare_data()
+{
+    QTest::addColumn<int>("sentBeforeCut");
+    QTest::addColumn<bool>("overshoot");
+    QTest::addColumn<int>("looks");
+    QTest::addColumn<double>("sentShare");
+    QTest::addColumn<double>("standingMs");
+    QTest::addColumn<bool>("loss");
+    QTest::addColumn<bool>("probe");
+    QTest::addColumn<double>("minShare");
+    QTest::addColumn<double>("maxShare");
+
+    // The old rate read as an overshoot against the new target took the share to about 0.65.
+    QTest::newRow("what was sent before a cut is no overshoot against it")
+        << 7000 << false << 5 << 0.8 << 40.0 << false << false << 0.85 << 0.9;
+    // 2 % a look would leave it near 0.5.
+    QTest::newRow("a calm path without queue or loss: the share comes back at once")
+        << 2000 << true << 20 << 0.5 << 0.0 << false << false << 0.9 << 0.9;
+    QTest::newRow("a probe raises the target: the encoder is told its full share of it")
+        << 2000 << true << 20 << 0.5 << 0.0 << false << true << 0.9 << 0.9;
+    QTest::newRow("a queue standing on the path: the share grows back slowly")
+        << 2000 << true << 20 << 0.5 << 40.0 << false << false << 0.4 << 0.55;
+    QTest::newRow("loss in the feedback: the share grows back slowly")
+        << 2000 << true << 20 << 0.5 << 0.0 << true << false << 0.4 << 0.55;
+}
+
+void TestBandwidthEstimator::encoderShare()
+{
+    QFETCH(int, sentBeforeCut);
+    QFETCH(bool, overshoot);
+    QFETCH(int, looks);
+    QFETCH(double, sentShare);
+    QFETCH(double, standingMs);
+    QFETCH(bool, loss);
+    QFETCH(bool, probe);
+    QFETCH(double, minShare);
+    QFETCH(double, maxShare);
+
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    BandwidthEstimator::Report cut;
+    cut.lossFraction = 0;
+    cut.hasDelay = true;
+    cut.queueGrowthMs = 40;
+    cut.queueMs = 40;
+    cut.receivedKbps = 2000;
+    cut.windowSentKbps = 2400;
+    cut.sentKbps = sentBeforeCut;
+    for (int i = 0; i < 2; ++i) {
+        cut.nowMs = now += 100;
+        estimator.update(cut);
+    }
+    QCOMPARE(estimator.targetKbps(), 1700);
+    QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MaxEncoderShare);
+
+    auto look = [&](double sentOfTarget, double queueMs, double feedbackLoss, int probeKbps) {
+        const int sent = int(sentOfTarget * estimator.targetKbps());
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 100;
+        report.lossFraction = 0;
+        report.feedbackLossFraction = feedbackLoss;
+        report.hasDelay = true;
+        report.queueMs = queueMs;
+        report.receivedKbps = report.windowSentKbps = report.sentKbps = sent;
+        if (probeKbps > 0) {
+            report.probeDone = true;
+            report.probeSentKbps = report.probeReceivedKbps = probeKbps;
+            report.probeLossFraction = 0;
+        }
+        estimator.update(report);
+    };
+    if (overshoot) {
+        for (int i = 0; i < 20; ++i)
+            look(3.0, standingMs, 0, 0);
+        QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MinEncoderShare);
+    }
+    int probeKbps = 0;
+    int probes = 0;
+    for (int i = 0; i < looks; ++i) {
+        look(sentShare, standingMs, loss && i % 3 != 0 ? 0.05 : 0.0, probeKbps);
+        probeKbps = probe ? estimator.startProbe(now).kbps : 0;
+        probes += probeKbps > 0 ? 1 : 0;
+    }
+    if (probe) {
+        QVERIFY(probes > 0);
+        QVERIFY2(estimator.targetKbps() > 3400, qPrintable(QString::number(estimator.targetKbps())));
+    }
+    QVERIFY2(estimator.encoderShare() >= minShare - 1e-9 && estimator.encoderShare() <= maxShare + 1e-9,
+             qPrintable(QStringLiteral("share %1").arg(estimator.encoderShare())));
+}
+
 void TestBandwidthEstimator::scale_data()
 {
     QTest::addColumn<QList<int>>("targets"); // successive targets, cap 4000
@@ -360,6 +464,8 @@ void TestBandwidthEstimator::lateAndLostPackets()
     ArrivalMeter::Measure measure = meter.take();
     QCOMPARE(measure.packets, 10);
     QCOMPARE(measure.lossFraction, 0.0); // nothing judged lost yet
+    QCOMPARE(measure.missingBytes, 3000);
+    QCOMPARE(measure.lateBytes, 0);
     // Take 2: 3 and 4 come late, 7 is reported missing again, 10..19 arrive.
     meter.add(3, 15 * ms, 120 * ms, 1000);
     meter.add(4, 20 * ms, 121 * ms, 1000);
@@ -369,19 +475,27 @@ void TestBandwidthEstimator::lateAndLostPackets()
     measure = meter.take();
     QCOMPARE(measure.packets, 10); // 3, 4 and 7 were counted when first reported
     QCOMPARE(measure.lossFraction, 0.0);
+    QCOMPARE(measure.missingBytes, 0); // 7 is still missing, but was seen so before
+    QCOMPARE(measure.lateBytes, 2000);
     // Take 3: 7 never came.
     for (int n = 20; n < 30; ++n)
         meter.add(quint16(n), n * 5 * ms, (40 + n * 5) * ms, 1000);
     measure = meter.take();
     QCOMPARE(measure.packets, 10);
     QCOMPARE(measure.lossFraction, 0.1);
-    // Arriving after it was judged lost, it is one more packet, not a correction.
+    QCOMPARE(measure.lateBytes, 0);
+    // Arriving after it was judged lost, it is one more packet, not a correction. A packet
+    // reported missing and then arriving within one take came late to no look.
     meter.add(7, 35 * ms, 200 * ms, 1000);
+    meter.add(40, 200 * ms, -1, 1000);
     for (int n = 30; n < 40; ++n)
         meter.add(quint16(n), n * 5 * ms, (40 + n * 5) * ms, 1000);
+    meter.add(40, 200 * ms, 245 * ms, 1000);
     measure = meter.take();
-    QCOMPARE(measure.packets, 11);
+    QCOMPARE(measure.packets, 12);
     QCOMPARE(measure.lossFraction, 0.0);
+    QCOMPARE(measure.missingBytes, 0);
+    QCOMPARE(measure.lateBytes, 0);
 }
 
 QTEST_GUILESS_MAIN(TestBandwidthEstimator)
@@ -389,6 +503,61 @@ QTEST_GUILESS_MAIN(TestBandwidthEstimator)
 
 // The standing queue: each take's mean delay above the lowest of the recent takes, whatever
 // the two clocks' origins; a low that has aged out no longer counts.
+// Looks 100 ms apart at the cap of 8000 with 7200 sent in each window and the queue not growing:
+// what arrived of it, and what the feedback first showed missing and showed arriving late (of what
+// an earlier look missed). Packets that overtake others (a queue that holds only the large ones)
+// make a look miss what the next one sees arrive.
+struct ShortfallLook
+{
+    int receivedKbps;
+    qint64 missingBytes;
+    qint64 lateBytes;
+};
+
+Q_DECLARE_METATYPE(QList<ShortfallLook>)
+
+void TestBandwidthEstimator::reorderedShortfall_data()
+{
+    QTest::addColumn<QList<ShortfallLook>>("looks");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("a shortfall, then a deep one that sees the first one's missing packets arrive: no cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {2000, 20000, 15000}} << 8000;
+    QTest::newRow("shortfalls in a row, each look's missing packets arriving at the next: no cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {3000, 20000, 15000}, {3000, 20000, 15000}, {3000, 20000, 15000}}
+        << 8000;
+    QTest::newRow("a shortfall, then a deep one, the missing packets not coming: cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {2000, 20000, 0}} << 1700;
+    QTest::newRow("a shortfall, then a deep one, few of the missing packets coming: cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {2000, 20000, 4000}} << 1700;
+    QTest::newRow("two shortfalls, the first one's missing packets not coming: cut")
+        << QList<ShortfallLook>{{3000, 20000, 0}, {3000, 20000, 0}} << 2550;
+    // A drop-tail queue: nothing comes late, the deep shortfall cuts at its own look.
+    QTest::newRow("a deep shortfall, nothing late: cut at once")
+        << QList<ShortfallLook>{{2000, 20000, 0}} << 1700;
+}
+
+void TestBandwidthEstimator::reorderedShortfall()
+{
+    QFETCH(QList<ShortfallLook>, looks);
+    QFETCH(int, expected);
+
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    for (const ShortfallLook &look : looks) {
+        BandwidthEstimator::Report report;
+        report.nowMs = now += 100;
+        report.lossFraction = 0;
+        report.hasDelay = true;
+        report.receivedKbps = look.receivedKbps;
+        report.windowSentKbps = 7200;
+        report.missingBytes = look.missingBytes;
+        report.lateBytes = look.lateBytes;
+        estimator.update(report);
+    }
+    QCOMPARE(estimator.targetKbps(), expected);
+}
+
 void TestBandwidthEstimator::standingQueue()
 {
     ArrivalMeter meter;
