@@ -43,6 +43,7 @@
 #include <net/ethernet.h>
 #include <net/if.h>
 #include <netinet/ip.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -467,6 +468,14 @@ QSharedPointer<Call> connectCall(const QSharedPointer<RemotePeer> &remote)
     return call;
 }
 
+// CPU time (user and system) of every thread of this process so far.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 QSharedPointer<Call> present(const QSharedPointer<RemotePeer> &remote)
 {
     QSharedPointer<Call> call = connectCall(remote);
@@ -598,6 +607,7 @@ int main(int argc, char **argv)
             if (clear.open(QIODevice::WriteOnly))
                 clear.write("5");
             clear.close();
+            const double cpuBefore = processCpuSeconds();
             QElapsedTimer timer;
             timer.start();
             call->sendFile(QUrl::fromLocalFile(source), QUuid::createUuid());
@@ -607,12 +617,14 @@ int main(int argc, char **argv)
                 return 1;
             }
             const double seconds = timer.elapsed() / 1000.0;
+            const double cpu = processCpuSeconds() - cpuBefore;
             const double burstDuring = largestBurst(capture.take());
             ours << bytes / 1e6 / seconds;
             const qint64 peak = statusKiB("VmHWM");
             printf("client -> Chromium receiver, %lld MiB%s: %.1f s, %.1f MB/s, peak memory %.1f MiB above before",
                    bytes >> 20, presenting ? " while presenting the busy screen" : "", seconds, bytes / 1e6 / seconds,
                    (peak - memoryBefore) / 1024.0);
+            printf(", the client's CPU %.2f s (%.1f ms a MB)", cpu, cpu * 1000 / (bytes / 1e6));
             if (presenting)
                 printf("; the media's largest 10 ms burst %.1f times its second's rate (%.1f before the file)",
                        burstDuring, burstBefore);
