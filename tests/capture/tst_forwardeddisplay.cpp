@@ -94,20 +94,37 @@ private Q_SLOTS:
         QCOMPARE(lumas, (QList<int>{20, 30, 40, 50, 60, 70}));
     }
 
-    // The last frame is delivered again every 500 ms while no new one comes.
+    // The last frame is delivered again every 500 ms while no new one comes. The waits can only
+    // be longer on a busy machine, so what is checked is that the repeats come, that none comes
+    // sooner than the interval allows, and that each is the newest frame, not an older one.
     void lastFrameRepeats()
     {
         auto source = CapturerTrackSource::createActiveDisplay();
         auto *module = static_cast<ActiveDisplayVideoCaptureImpl *>(source->captureModule());
         FrameCollector frames;
         source->AddOrUpdateSink(&frames, {});
-        module->onFrameReceived(i420Frame(32, 32, 1), 0);
-        QTest::qWait(1700);
+        module->onFrameReceived(i420Frame(32, 32, 1, 40), 0);
+        QTRY_VERIFY(frames.count() >= 1);
+        module->onFrameReceived(i420Frame(32, 32, 2, 90), 0);
+        // The second frame and three repeats of it.
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 15000);
         source->RemoveSink(&frames);
+
+        const QList<VideoFrame> got = frames.frames();
         const QList<qint64> times = frames.times();
-        QVERIFY2(times.size() == 4, qPrintable(QString::number(times.size())));
-        for (int i = 1; i < times.size(); ++i)
-            QVERIFY(qAbs(times[i] - times[i - 1] - 500) < 60);
+        QCOMPARE(got.first().video_frame_buffer()->ToI420()->DataY()[0], 40);
+        int second = 1;
+        while (second < got.size() && got[second].video_frame_buffer()->ToI420()->DataY()[0] != 90)
+            ++second;
+        QVERIFY2(second < got.size() - 3, "the second frame was not repeated three times");
+        for (int i = second + 1; i < got.size(); ++i) {
+            QCOMPARE(got[i].video_frame_buffer()->ToI420()->DataY()[0], 90);
+            QCOMPARE(got[i].width(), 32);
+            // The interval is a 500 ms wait, which a coarse timer may end up to 5 % early.
+            const qint64 gap = times[i] - times[i - 1];
+            QVERIFY2(gap >= 475, qPrintable(QStringLiteral("repeat %1 came %2 ms after the frame before")
+                                                    .arg(i - second).arg(gap)));
+        }
     }
 
     void formats()

@@ -381,7 +381,9 @@ private slots:
         // The address the user typed is trusted on first use.
         LocalClientMessenger::clearReceiverCertificatePins();
         QVERIFY(connectTo(ReceiverSim::loopbackAddress(13)));
-        QVERIFY(connectTo(ReceiverSim::loopbackAddress(13))->isReceiverVerified());
+        const auto again = connectTo(ReceiverSim::loopbackAddress(13));
+        QVERIFY(again);
+        QVERIFY(again->isReceiverVerified());
     }
 
     void secondInitializeReplacesTheSocket()

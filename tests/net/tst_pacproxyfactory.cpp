@@ -2,6 +2,7 @@
 
 #include <logcapture.h>
 #include <net/proxy/oboxy/pacevaluator.h>
+#include <net/proxy/oboxy/pacworker/pacworkerprotocol.h>
 #include <net/proxy/oboxy/pacproxyfactory.h>
 
 #include <QElapsedTimer>
@@ -13,6 +14,12 @@
 #include <csignal>
 #include <cstring>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
 #include <sys/resource.h>
 
 using oboxy::PACProxyFactory;
@@ -52,6 +59,7 @@ private slots:
     void slowScriptAskedOncePerOrigin();
     void referenceSubstitution();
     void evaluatorEndsItsWorker();
+    void workerWaitingForProcessor();
     void hostileScripts_data();
     void hostileScripts();
     void hostileForOneHost();
@@ -263,6 +271,70 @@ void TestPacProxyFactory::evaluatorEndsItsWorker()
     // The worker and the script in it went with the evaluator (and it was waited for).
     QCOMPARE(::kill(worker, 0), -1);
     QCOMPARE(errno, ESRCH);
+}
+
+namespace {
+// The time a process has waited, ready to run, for a processor (from /proc), or -1.
+qint64 waitedForProcessorMs(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() >= 2 ? fields[1].toLongLong() / 1000000 : -1;
+}
+} // namespace
+
+// A worker that gets no processor for longer than the waiting-time limit (a busy computer) is not
+// a script running past its limits: a good script set then still parses and answers. The worker
+// is put on one processor with busy threads of this process, at the lowest scheduling class, and
+// the busy threads run until the evaluator has had its answers.
+void TestPacProxyFactory::workerWaitingForProcessor()
+{
+    oboxy::PacParser parser;
+    QVERIFY(parser.parsePacString(answering("PROXY first:1").constData()));
+    const pid_t worker = parser.workerPid();
+    QVERIFY(worker > 0);
+    if (waitedForProcessorMs(worker) < 0)
+        QSKIP("the kernel keeps no scheduling figures");
+    cpu_set_t mine;
+    QCOMPARE(::sched_getaffinity(0, sizeof(mine), &mine), 0);
+    int cpu = 0;
+    while (!CPU_ISSET(cpu, &mine))
+        ++cpu;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    QCOMPARE(::sched_setaffinity(worker, sizeof(one), &one), 0);
+    const sched_param lowest{0};
+    QCOMPARE(::sched_setscheduler(worker, SCHED_IDLE, &lowest), 0);
+
+    std::atomic<bool> done{false};
+    std::vector<std::thread> busy;
+    for (int i = 0; i < 2; ++i) {
+        busy.emplace_back([&] {
+            ::sched_setaffinity(0, sizeof(one), &one);
+            while (!done.load(std::memory_order_relaxed)) {
+            }
+        });
+    }
+    const auto stopBusy = [&] {
+        if (!done.exchange(true)) {
+            for (std::thread &thread : busy)
+                thread.join();
+        }
+    };
+    auto stopOnFailure = qScopeGuard(stopBusy);
+    const qint64 waitedBefore = waitedForProcessorMs(worker);
+    const bool parsed = parser.parsePacString(answering("PROXY second:2").constData());
+    const std::optional<std::string> answer = parser.findProxy("http://receiver.test/", "receiver.test");
+    const qint64 waited = waitedForProcessorMs(worker) - waitedBefore;
+    stopBusy();
+    QVERIFY2(parsed, "a good script failed while its worker waited for a processor");
+    QCOMPARE(QString::fromStdString(answer.value_or("none")), QStringLiteral("PROXY second:2"));
+    QCOMPARE(parser.workerPid(), worker);
+    // What was shown: the worker did wait past the limit.
+    QVERIFY2(waited > oboxy::pacworker::kWallLimitMs, qPrintable(QString::number(waited)));
 }
 
 namespace {

@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -37,25 +40,121 @@ constexpr const char *kProbeUrl = "http://localhost/";
 constexpr const char *kProbeHost = "localhost";
 // The longest script file read.
 constexpr qint64 kMaxScriptBytes = kMaxFrameBytes;
+// The longest the evaluator waits for one evaluation however busy the computer is.
+constexpr int kLongestWaitMs = 10 * kWallLimitMs;
+// How often a worker past the limit but ready to run is looked at again.
+constexpr int kRunnableRecheckMs = 20;
 
-int remainingMs(Clock::time_point deadline)
+// The time a thread has spent ready to run but waiting for a processor (the second field of its
+// schedstat file in /proc), or nothing where the kernel does not keep it.
+std::optional<std::chrono::nanoseconds> waitedForProcessor(const char *path)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
+    std::FILE *file = std::fopen(path, "re");
+    if (!file)
+        return std::nullopt;
+    unsigned long long ran = 0, waited = 0;
+    const int fields = std::fscanf(file, "%llu %llu", &ran, &waited);
+    std::fclose(file);
+    if (fields != 2)
+        return std::nullopt;
+    return std::chrono::nanoseconds(waited);
 }
 
-bool waitFor(int fd, short events, Clock::time_point deadline)
+// Both sides' waits for a processor: the worker's (its main thread runs the script) and the
+// calling thread's (while it has not yet sent the request or read the answer, the worker idles).
+std::optional<std::chrono::nanoseconds> waitedForProcessor(pid_t worker)
+{
+    char path[48];
+    std::snprintf(path, sizeof(path), "/proc/%d/schedstat", int(worker));
+    const auto workerWaited = waitedForProcessor(path);
+    const auto callerWaited = waitedForProcessor("/proc/thread-self/schedstat");
+    if (!workerWaited || !callerWaited)
+        return std::nullopt;
+    return *workerWaited + *callerWaited;
+}
+
+// True while the worker is running or ready to run (not waiting for something, not stopped).
+bool runnable(pid_t worker)
+{
+    char path[48];
+    std::snprintf(path, sizeof(path), "/proc/%d/stat", int(worker));
+    std::FILE *file = std::fopen(path, "re");
+    if (!file)
+        return false;
+    char text[512];
+    const std::size_t size = std::fread(text, 1, sizeof(text) - 1, file);
+    std::fclose(file);
+    text[size] = '\0';
+    // "pid (name) state ...", where the name may hold anything.
+    const char *end = std::strrchr(text, ')');
+    return end && end[1] == ' ' && end[2] == 'R';
+}
+
+// When a wait for the worker ends. The limit counts the time the worker ran or waited for
+// something (a name lookup, a stopped process), not the time it or the caller was ready but had
+// no processor: on a busy computer that can be any length and says nothing about the script. The
+// kernel adds a wait for a processor to its figures only once it is over, so a worker still ready
+// to run when the limit passes is waited for further. A script that computes is stopped by its
+// processor time limit, one that waits by this one, and no wait lasts more than kLongestWaitMs.
+class Deadline
+{
+public:
+    // A plain deadline, limitMs from now.
+    explicit Deadline(int limitMs)
+        : m_start(Clock::now()), m_limit(std::chrono::milliseconds(limitMs)), m_longest(m_limit)
+    {
+    }
+    // limitMs of the worker's time, pid being the worker.
+    Deadline(int limitMs, pid_t pid)
+        : m_start(Clock::now()),
+          m_limit(std::chrono::milliseconds(limitMs)),
+          m_longest(std::chrono::milliseconds(std::max(limitMs, kLongestWaitMs))),
+          m_pid(pid),
+          m_waitedBefore(waitedForProcessor(pid))
+    {
+    }
+
+    // How long one poll may wait; 0 once the limit has passed.
+    int remainingMs() const
+    {
+        auto end = m_start + m_limit;
+        if (m_waitedBefore) {
+            if (const auto waited = waitedForProcessor(m_pid); waited && *waited > *m_waitedBefore)
+                end += std::chrono::duration_cast<Clock::duration>(*waited - *m_waitedBefore);
+        }
+        const auto now = Clock::now();
+        const auto longest = m_start + m_longest;
+        if (end <= now && m_waitedBefore && now < longest && runnable(m_pid))
+            end = std::min(now + std::chrono::milliseconds(kRunnableRecheckMs), longest);
+        end = std::min(end, longest);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+        return left > 0 ? int(left) : 0;
+    }
+
+private:
+    Clock::time_point m_start;
+    Clock::duration m_limit;
+    Clock::duration m_longest;
+    pid_t m_pid = 0;
+    std::optional<std::chrono::nanoseconds> m_waitedBefore;
+};
+
+bool waitFor(int fd, short events, const Deadline &deadline)
 {
     for (;;) {
+        const int left = deadline.remainingMs();
         pollfd item{fd, events, 0};
-        const int ready = ::poll(&item, 1, remainingMs(deadline));
+        const int ready = ::poll(&item, 1, left);
         if (ready < 0 && errno == EINTR)
+            continue;
+        // A wait that ran out is taken up again when the worker's limit moved on meanwhile.
+        if (ready == 0 && left > 0)
             continue;
         return ready > 0;
     }
 }
 
-bool sendAll(int fd, const char *data, std::size_t size, Clock::time_point deadline)
+bool sendAll(int fd, const char *data, std::size_t size, const Deadline &deadline)
 {
     while (size > 0) {
         if (!waitFor(fd, POLLOUT, deadline))
@@ -71,7 +170,7 @@ bool sendAll(int fd, const char *data, std::size_t size, Clock::time_point deadl
     return true;
 }
 
-bool receiveAll(int fd, char *data, std::size_t size, Clock::time_point deadline)
+bool receiveAll(int fd, char *data, std::size_t size, const Deadline &deadline)
 {
     while (size > 0) {
         if (!waitFor(fd, POLLIN, deadline))
@@ -87,7 +186,7 @@ bool receiveAll(int fd, char *data, std::size_t size, Clock::time_point deadline
     return true;
 }
 
-bool receiveFrame(int fd, char &kind, std::string &payload, Clock::time_point deadline)
+bool receiveFrame(int fd, char &kind, std::string &payload, const Deadline &deadline)
 {
     char header[1 + sizeof(std::uint32_t)];
     if (!receiveAll(fd, header, sizeof(header), deadline))
@@ -178,7 +277,7 @@ bool PacParser::startWorker()
     m_socket = sockets[0];
     char kind = 0;
     std::string ready;
-    if (!receiveFrame(m_socket, kind, ready, Clock::now() + std::chrono::milliseconds(kStartLimitMs))
+    if (!receiveFrame(m_socket, kind, ready, Deadline(kStartLimitMs))
         || kind != kResult || ready != std::string(1, kOk)) {
         qWarning().noquote() << "[PAC] The script worker did not start";
         stopWorker();
@@ -202,7 +301,7 @@ void PacParser::stopWorker()
 
 PacParser::Outcome PacParser::exchange(char kind, const std::string &payload, std::string *answer, int limitMs)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    const Deadline deadline(limitMs, m_pid);
     const std::uint32_t length = std::uint32_t(payload.size());
     char header[1 + sizeof(length)];
     header[0] = kind;

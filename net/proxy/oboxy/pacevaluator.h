@@ -17,7 +17,9 @@ namespace oboxy {
 // engine cannot be stopped from inside, and a script is data from outside. A script that runs past
 // a limit is a failed script: its parse gives false, and when a later FindProxyForURL call runs
 // past one the script is dropped (the evaluator then has no script, as after a failed parse). The
-// caller waits at most the limit for an answer.
+// caller waits for an answer at most the waiting-time limit, not counting the time the worker was
+// ready to run but had no processor (a busy computer is not the script's fault), and never longer
+// than ten times that limit.
 //
 // Each answer (an error too) is kept for kKeptAnswerMs and given again, without the worker, to the
 // same question: a script that takes its time costs its caller that time once per question, not
