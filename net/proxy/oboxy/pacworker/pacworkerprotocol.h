@@ -20,7 +20,8 @@ enum Status : char { kOk = '1', kFailed = '0' };
 // The processor time one evaluation (a script's first run or one FindProxyForURL call) may take.
 constexpr int kCpuLimitMs = 300;
 // The time the evaluator waits for one evaluation, lookups of host names the script asks for
-// included; the worker is ended when it is exceeded.
+// included, leaving out the time the worker or the caller was ready to run but had no processor;
+// the worker is ended when it is exceeded.
 constexpr int kWallLimitMs = 1000;
 // The address space the worker may use, the engine and the script's data included.
 constexpr std::size_t kMemoryLimitBytes = std::size_t(64) << 20;
