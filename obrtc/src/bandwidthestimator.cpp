@@ -67,57 +67,31 @@ void ArrivalMeter::add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes)
         return; // reported missing again: still waiting
     // A late packet counts with the arrivals (it was counted as sent when first reported).
     const bool probe = sentNs >= m_probeFromNs && sentNs <= m_probeUntilNs && !m_probeDone;
-    if (sentNs > m_probeUntilNs && m_probeUntilNs >= 0 && m_probe.packets > 0)
+    if (sentNs > m_probeUntilNs && m_probeUntilNs >= 0 && m_probe.sent.packets > 0)
         m_probeDone = true;
-    if (probe && !late) {
-        ++m_probe.packets;
-        m_probe.sentBytes += bytes;
-        if (m_probe.firstSentNs < 0 || sentNs < m_probe.firstSentNs) {
-            m_probe.firstSentNs = sentNs;
-            m_probe.firstSentBytes = bytes;
-        }
-        m_probe.lastSentNs = std::max(m_probe.lastSentNs, sentNs);
-    }
-    if (probe && arrivedNs >= 0) {
-        ++m_probe.received;
-        m_probe.receivedBytes += bytes;
-        if (m_probe.firstArrivedNs < 0 || arrivedNs < m_probe.firstArrivedNs) {
-            m_probe.firstArrivedNs = arrivedNs;
-            m_probe.firstArrivedBytes = bytes;
-        }
-        m_probe.lastArrivedNs = std::max(m_probe.lastArrivedNs, arrivedNs);
-    }
+    if (probe && !late)
+        m_probe.sent.add(sentNs, bytes);
+    if (probe && arrivedNs >= 0)
+        m_probe.arrived.add(arrivedNs, bytes);
     if (late) {
         if (arrivedNs >= 0 && missing->take < m_takes)
             m_lateBytes += bytes;
         m_missing.erase(missing);
     } else {
-        ++m_packets;
-        m_sentBytes += bytes;
-        if (m_firstSentNs < 0 || sentNs < m_firstSentNs) {
-            m_firstSentNs = sentNs;
-            m_firstSentBytes = bytes;
-        }
-        m_lastSentNs = std::max(m_lastSentNs, sentNs);
+        m_sent.add(sentNs, bytes);
     }
     if (arrivedNs < 0) {
         m_missing.insert(seq, Missing{m_takes, bytes});
         return;
     }
-    ++m_received;
-    m_receivedBytes += bytes;
-    if (m_firstArrivedNs < 0 || arrivedNs < m_firstArrivedNs) {
-        m_firstArrivedNs = arrivedNs;
-        m_firstArrivedBytes = bytes;
-    }
-    m_lastArrivedNs = std::max(m_lastArrivedNs, arrivedNs);
+    m_arrived.add(arrivedNs, bytes);
     m_delaySumMs += double(arrivedNs - sentNs) / 1e6;
 }
 
 ArrivalMeter::Measure ArrivalMeter::take()
 {
     Measure measure;
-    measure.packets = m_packets;
+    measure.packets = m_sent.packets;
     // The packets still missing two takes after the one that first saw them are lost (a queue
     // holds a packet for up to a quarter of a second, several takes).
     for (auto it = m_missing.begin(); it != m_missing.end();) {
@@ -132,23 +106,18 @@ ArrivalMeter::Measure ArrivalMeter::take()
     }
     measure.lateBytes = m_lateBytes;
     m_lateBytes = 0;
-    if (m_packets > 0)
-        measure.lossFraction = std::min(1.0, double(m_lost) / double(m_packets));
-    // A rate over n packets counts the bytes of all but the first: the span runs from the first
-    // one's time to the last one's.
-    const auto rate = [](qint64 bytes, qint64 spanNs) { return int(double(bytes) * 8.0 * 1e6 / double(spanNs)); };
-    const qint64 sentSpan = m_lastSentNs - m_firstSentNs;
-    const qint64 arrivedSpan = m_lastArrivedNs - m_firstArrivedNs;
-    if (m_packets >= MinPackets && sentSpan >= MinSpanNs) {
-        measure.sentKbps = rate(m_sentBytes - m_firstSentBytes, sentSpan);
+    if (m_sent.packets > 0)
+        measure.lossFraction = std::min(1.0, double(m_lost) / double(m_sent.packets));
+    if (m_sent.packets >= MinPackets && m_sent.spanNs() >= MinSpanNs) {
+        measure.sentKbps = m_sent.kbps();
         // Too few arrived to time them: what arrived is the sent rate's share of the bytes.
-        if (m_received >= MinPackets && arrivedSpan >= MinSpanNs)
-            measure.receivedKbps = rate(m_receivedBytes - m_firstArrivedBytes, arrivedSpan);
+        if (m_arrived.packets >= MinPackets && m_arrived.spanNs() >= MinSpanNs)
+            measure.receivedKbps = m_arrived.kbps();
         else
-            measure.receivedKbps = int(double(measure.sentKbps) * double(m_receivedBytes) / double(m_sentBytes));
+            measure.receivedKbps = int(double(measure.sentKbps) * double(m_arrived.bytes) / double(m_sent.bytes));
     }
-    if (m_received > 0) {
-        const double meanDelayMs = m_delaySumMs / double(m_received);
+    if (m_arrived.packets > 0) {
+        const double meanDelayMs = m_delaySumMs / double(m_arrived.packets);
         if (m_hasLastDelay) {
             measure.hasDelay = true;
             measure.queueGrowthMs = meanDelayMs - m_lastMeanDelayMs;
@@ -165,20 +134,18 @@ ArrivalMeter::Measure ArrivalMeter::take()
     if (m_probeDone) {
         const Span &probe = m_probe;
         measure.probeDone = true;
-        measure.probeLossFraction = 1.0 - double(probe.received) / double(probe.packets);
-        const qint64 sentSpan = probe.lastSentNs - probe.firstSentNs;
-        const qint64 arrivedSpan = probe.lastArrivedNs - probe.firstArrivedNs;
-        if (probe.packets >= MinPackets && sentSpan > 0)
-            measure.probeSentKbps = rate(probe.sentBytes - probe.firstSentBytes, sentSpan);
-        if (probe.received >= MinPackets && arrivedSpan > 0)
-            measure.probeReceivedKbps = rate(probe.receivedBytes - probe.firstArrivedBytes, arrivedSpan);
+        measure.probeLossFraction = 1.0 - double(probe.arrived.packets) / double(probe.sent.packets);
+        if (probe.sent.packets >= MinPackets && probe.sent.spanNs() > 0)
+            measure.probeSentKbps = probe.sent.kbps();
+        if (probe.arrived.packets >= MinPackets && probe.arrived.spanNs() > 0)
+            measure.probeReceivedKbps = probe.arrived.kbps();
         m_probe = Span();
         m_probeFromNs = m_probeUntilNs = -1;
         m_probeDone = false;
     }
-    m_packets = m_lost = m_received = 0;
-    m_firstSentNs = m_lastSentNs = m_firstArrivedNs = m_lastArrivedNs = -1;
-    m_firstSentBytes = m_firstArrivedBytes = m_sentBytes = m_receivedBytes = 0;
+    m_lost = 0;
+    m_sent = Timed();
+    m_arrived = Timed();
     m_delaySumMs = 0;
     ++m_takes;
     return measure;

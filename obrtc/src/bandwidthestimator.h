@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -72,12 +73,30 @@ private:
     QHash<quint16, Missing> m_missing;
     qint64 m_lateBytes = 0;
     int m_takes = 0;
-    int m_packets = 0;
     int m_lost = 0;
-    qint64 m_firstSentNs = -1, m_lastSentNs = -1, m_firstSentBytes = 0;
-    qint64 m_firstArrivedNs = -1, m_lastArrivedNs = -1, m_firstArrivedBytes = 0;
-    qint64 m_sentBytes = 0, m_receivedBytes = 0;
-    int m_received = 0;
+    // Packets counted with their bytes and times: a rate over them counts the bytes of all but the
+    // first, over the span from the first one's time to the last one's.
+    struct Timed
+    {
+        int packets = 0;
+        qint64 bytes = 0;
+        qint64 firstNs = -1, lastNs = -1, firstBytes = 0;
+
+        void add(qint64 ns, int packetBytes)
+        {
+            ++packets;
+            bytes += packetBytes;
+            if (firstNs < 0 || ns < firstNs) {
+                firstNs = ns;
+                firstBytes = packetBytes;
+            }
+            lastNs = std::max(lastNs, ns);
+        }
+        qint64 spanNs() const { return lastNs - firstNs; }
+        int kbps() const { return int(double(bytes - firstBytes) * 8.0 * 1e6 / double(spanNs())); }
+    };
+    // This take's packets as sent (not those reported late) and as arrived.
+    Timed m_sent, m_arrived;
     double m_delaySumMs = 0;
     double m_lastMeanDelayMs = 0;
     bool m_hasLastDelay = false;
@@ -87,10 +106,7 @@ private:
     // The probe watched, and what its packets say so far.
     struct Span
     {
-        int packets = 0, received = 0;
-        qint64 sentBytes = 0, receivedBytes = 0;
-        qint64 firstSentNs = -1, lastSentNs = -1, firstSentBytes = 0;
-        qint64 firstArrivedNs = -1, lastArrivedNs = -1, firstArrivedBytes = 0;
+        Timed sent, arrived;
     };
     qint64 m_probeFromNs = -1, m_probeUntilNs = -1;
     Span m_probe;
