@@ -1,6 +1,7 @@
 // The real screen shared over a limited link, ours beside Chromium's getDisplayMedia share to the
-// same receiver (headless Chromium), in a network namespace of the bench's own whose media packets
-// (UDP of 512 bytes or more) go through a tc class: free (10 Gbit/s) for 15 s, 2 Mbit/s with a
+// same receiver (headless Chromium), in a network namespace of the bench's own where every packet
+// the sender sends (its UDP port, as the receiver sees it) goes through a tc class, as over a
+// limited uplink, while the receiver's own packets pass free: free (10 Gbit/s) for 15 s, 2 Mbit/s with a
 // queue of about 250 ms for 20 s, the same with 10 % of the packets lost before the bottleneck for
 // 20 s, then free again for 20 s, while bench_screenpainter --busy keeps a block of noise moving
 // on the screen (content that asks for more than any limit). Every half second the bench reads the
@@ -75,7 +76,8 @@ bool sh(const QString &command)
     return true;
 }
 
-// The shaping: large UDP packets through class 1:20 (its queue 20:), lost ones through 1:30
+// The shaping: the sender's UDP packets (of every size: small ones must not overtake queued ones,
+// as they cannot on a real uplink) through class 1:20 (its queue 20:), lost ones through 1:30
 // (whose queue takes nothing), everything else past both.
 bool shapeFree()
 {
@@ -85,10 +87,30 @@ bool shapeFree()
                              "tc class add dev lo parent 1: classid 1:20 htb rate 10gbit && "
                              "tc qdisc add dev lo parent 1:20 handle 20: pfifo limit %1 && "
                              "tc class add dev lo parent 1: classid 1:30 htb rate 10gbit && "
-                             "tc qdisc add dev lo parent 1:30 handle 30: pfifo limit 0 && "
-                             "tc filter add dev lo parent 1: protocol ip prio 2 u32 match u16 0 0xfe00 at 2 flowid 1:10 && "
-                             "tc filter add dev lo parent 1: protocol ip prio 3 u32 match ip protocol 17 0xff flowid 1:20")
+                             "tc qdisc add dev lo parent 1:30 handle 30: pfifo limit 0")
                   .arg(QueuePackets));
+}
+
+// The sender's port: the selected pair's remote candidate at the receiver.
+int senderPort(const RemotePeer &remote)
+{
+    int port = 0;
+    wait([&]() {
+        port = remote.lastEvent(QStringLiteral("stats")).value(QStringLiteral("pair")).toObject()
+                   .value(QStringLiteral("remotePort")).toInt();
+        return port > 0;
+    }, 10000);
+    return port;
+}
+
+int shapedPort = 0;
+
+bool shapeSender(int port)
+{
+    shapedPort = port;
+    sh(QStringLiteral("tc filter del dev lo parent 1: prio 3 2>/dev/null; true"));
+    return sh(QStringLiteral("tc filter add dev lo parent 1: protocol ip prio 3 u32 match ip protocol 17 0xff "
+                             "match ip sport %1 0xffff flowid 1:20").arg(port));
 }
 
 bool setLimit(int kbps)
@@ -101,12 +123,13 @@ bool setLoss(int percent)
 {
     if (percent <= 0)
         return sh(QStringLiteral("tc filter del dev lo parent 1: prio 1 2>/dev/null; true"));
-    // As realpeer::shapePath: IPv4, UDP, at least 512 bytes, and a random word under the share.
+    // IPv4, UDP from the sender's port, and a random word under the share.
     const quint64 threshold = (quint64(1) << 32) * quint64(percent) / 100;
-    return sh(QStringLiteral("tc filter add dev lo parent 1: protocol ip prio 1 bpf bytecode '10,40 0 0 12,21 0 7 2048,"
-                             "48 0 0 23,21 0 5 17,40 0 0 16,53 0 3 512,32 0 0 4294963256,53 1 0 %1,6 0 0 4294967295,"
-                             "6 0 0 0' classid 1:30")
-                  .arg(threshold));
+    return sh(QStringLiteral("tc filter add dev lo parent 1: protocol ip prio 1 bpf bytecode '11,40 0 0 12,21 0 8 2048,"
+                             "48 0 0 23,21 0 6 17,177 0 0 14,72 0 0 14,21 0 3 %2,32 0 0 4294963256,53 1 0 %1,"
+                             "6 0 0 4294967295,6 0 0 0' classid 1:30")
+                  .arg(threshold)
+                  .arg(shapedPort));
 }
 
 // The counters of the bottleneck's queue and of the loss class.
@@ -351,6 +374,11 @@ struct LinkRun
 LinkRun measureLink(RemotePeer &remote, Capture *capture)
 {
     LinkRun run;
+    const int port = senderPort(remote);
+    if (port <= 0 || !shapeSender(port)) {
+        fprintf(stderr, "the sender's port is not known: nothing is shaped\n");
+        return run;
+    }
     setLoss(0);
     setLimit(0);
     const Phase free = runPhase(remote, 15000, capture, &run.freeBurst);

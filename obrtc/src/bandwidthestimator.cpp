@@ -38,6 +38,31 @@ const qint64 MinDecreaseIntervalMs = 300;
 const qint64 DelayDecreaseIntervalMs = 1500;
 // The queue a cut leaves drains within this.
 const qint64 DrainMs = 2000;
+// A queue standing on the path (see ArrivalMeter) means the path carries all it is given: the
+// rate holds while one of HoldQueueMs stands, and one of StandingOveruseMs that does not drain is
+// overuse (both at least so many times the overuse threshold: a busy receiver's timing swings).
+// Its cut leaves what arrived less the share that drains the queue within DrainWithinMs, taking
+// off at least MinStandingCut and at most MaxStandingCut: a rate just over a limit builds its
+// queue slowly, and a cut to a fixed 85 % of the limit would leave a tenth of the path unused for
+// seconds.
+const double HoldQueueMs = 20.0;
+const double StandingOveruseMs = 40.0;
+const double HoldQueueThresholds = 0.8;
+const double StandingOveruseThresholds = 1.6;
+const double DrainWithinMs = 1000.0;
+const double MinStandingCut = 0.05;
+const double MaxStandingCut = 0.25;
+// A smaller picture waits for the queue a cut found to drain, but no longer than this after the
+// cut (a larger picture at the lower rate skips frames).
+const qint64 ScaleAfterCutMs = 500;
+// A queue still this share of what it was at a cut, once that cut's share should have drained it.
+const double UndrainedShare = 0.75;
+// While the path's rate found at the last cut holds, the rate grows only by 8 % a second (faster,
+// it runs past the limit within a look and builds a queue of a tenth of a second before the
+// feedback shows it); that rate is the path's no longer once more than PathGoneShare of it arrives
+// at PathGoneLooks looks in a row (the limit went; one look can hold a burst the path had queued).
+const double PathGoneShare = 1.2;
+const int PathGoneLooks = 2;
 // A probe is sent only while the encoder sends under this share of the target (otherwise the
 // media itself shows what the path carries), and its result is looked for within this long after
 // it (a feedback turn-around on top).
@@ -108,13 +133,17 @@ ArrivalMeter::Measure ArrivalMeter::take()
     m_lateBytes = 0;
     if (m_sent.packets > 0)
         measure.lossFraction = std::min(1.0, double(m_lost) / double(m_sent.packets));
+    // Packets sent in a burst too short to time still arrive at the path's rate through a queue.
+    const bool arrivalsTimed = m_arrived.packets >= MinPackets && m_arrived.spanNs() >= MinSpanNs;
     if (m_sent.packets >= MinPackets && m_sent.spanNs() >= MinSpanNs) {
         measure.sentKbps = m_sent.kbps();
         // Too few arrived to time them: what arrived is the sent rate's share of the bytes.
-        if (m_arrived.packets >= MinPackets && m_arrived.spanNs() >= MinSpanNs)
+        if (arrivalsTimed)
             measure.receivedKbps = m_arrived.kbps();
         else
             measure.receivedKbps = int(double(measure.sentKbps) * double(m_arrived.bytes) / double(m_sent.bytes));
+    } else if (arrivalsTimed) {
+        measure.receivedKbps = m_arrived.kbps();
     }
     if (m_arrived.packets > 0) {
         const double meanDelayMs = m_delaySumMs / double(m_arrived.packets);
@@ -215,8 +244,13 @@ bool BandwidthEstimator::update(const Report &report)
         + (FastGrowthPerSecond - GrowthPerSecond) * std::min(1.0, calmMs / double(SpeedUpMs));
     const double slowGrowth = std::pow(GrowthPerSecond, elapsed / 1000.0);
     const double fastGrowth = std::pow(perSecond, elapsed / 1000.0);
+    // The path's rate found at the last cut holds until more than it arrives.
+    if (report.receivedKbps >= 0)
+        m_pathExceeded = m_pathKbps > 0 && report.receivedKbps > PathGoneShare * m_pathKbps ? m_pathExceeded + 1 : 0;
+    if (m_pathExceeded >= PathGoneLooks)
+        m_pathKbps = -1;
     const auto grown = [&](double rate) {
-        if (fastGrowth <= slowGrowth || report.receivedKbps <= 0)
+        if (fastGrowth <= slowGrowth || report.receivedKbps <= 0 || m_pathKbps > 0)
             return rate * slowGrowth;
         return std::max(rate * slowGrowth,
                         std::min(rate * fastGrowth, FastGrowthOverReceived * report.receivedKbps + 10.0));
@@ -224,8 +258,20 @@ bool BandwidthEstimator::update(const Report &report)
     m_calmMs += elapsed;
     if (report.roundTripMs > 0)
         m_roundTripMs = report.roundTripMs;
-    if (report.hasDelay)
+    if (report.hasDelay) {
         m_queueMs = report.queueMs;
+        // Others' queue: what stood through our last cut that its share should have drained
+        // stays counted as theirs until the queue falls under it.
+        m_othersQueueMs = std::clamp(m_queueMs, 0.0, m_othersQueueMs);
+        // A queue our last cut drained was ours: one that stands later is new.
+        if (m_queueMs >= 0 && m_queueMs < UndrainedShare * m_standingCutQueueMs)
+            m_standingCutQueueMs = -1;
+    }
+    // The queue our own rate keeps on the path.
+    const double ownQueueMs = m_queueMs - m_othersQueueMs;
+    const double threshold = overuseThresholdMs();
+    const double holdQueueMs = std::max(HoldQueueMs, HoldQueueThresholds * threshold);
+    const double overuseQueueMs = std::max(StandingOveruseMs, StandingOveruseThresholds * threshold);
     const qint64 lastMissingBytes = m_lastMissingBytes;
     m_lastMissingBytes = report.missingBytes;
     if (report.feedbackLossFraction >= LowLoss || report.lossFraction >= LowLoss)
@@ -238,8 +284,9 @@ bool BandwidthEstimator::update(const Report &report)
     // single window look like either).
     const bool shortfall = report.receivedKbps >= 0 && report.windowSentKbps > m_floor
         && report.receivedKbps < ShortfallShare * report.windowSentKbps;
+    bool queueStands = false;
+    bool byGrowth = false;
     if (report.hasDelay) {
-        const double threshold = overuseThresholdMs();
         // A shortfall counts only while the delay of what arrived does not fall: packets that
         // arrive sooner than the ones before them overtook the missing ones (a path that
         // reorders, a queue that holds only the large packets), which are still on their way,
@@ -259,7 +306,19 @@ bool BandwidthEstimator::update(const Report &report)
             m_overuseCount = std::max(0, m_overuseCount - 1);
         const bool counted = shortfall && !overtaken && !probeQueued;
         m_lastShortfall = counted && report.queueGrowthMs <= threshold;
-        if (report.queueGrowthMs > threshold || counted) {
+        // A queue that stands and does not drain: the rate is over the path's, if only by a little
+        // (a queue growing by a few milliseconds a look never passes the threshold).
+        queueStands = ownQueueMs >= overuseQueueMs && report.queueGrowthMs > -threshold / 2 && !probeQueued;
+        // The queue our last cut should have drained stands as it was: it is not ours (another
+        // flow keeps it full, whatever we send), and cutting on would starve us to the floor.
+        if (queueStands && m_standingCutQueueMs > 0 && m_lastDecreaseMs >= 0
+            && now - m_lastDecreaseMs >= DrainWithinMs && m_queueMs >= UndrainedShare * m_standingCutQueueMs) {
+            m_othersQueueMs = m_queueMs;
+            m_standingCutQueueMs = -1;
+            queueStands = false;
+        }
+        byGrowth = report.queueGrowthMs > threshold || counted;
+        if (byGrowth || queueStands) {
             ++m_overuseCount;
             const bool severe = counted && !reordering
                 && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
@@ -288,15 +347,27 @@ bool BandwidthEstimator::update(const Report &report)
             // What arrived is timed over the arrivals themselves: packets leaving a growing
             // queue arrive at the path's rate. It is still a rough measure over a short stretch:
             // one cut takes at most three quarters of the rate.
-            const double base = report.receivedKbps > 0 ? double(report.receivedKbps) : double(before);
-            m_delayBased = std::min(m_delayBased, DelayBackOff * std::clamp(base, DeepestCut * before, double(before)));
+            const bool measured = report.receivedKbps > 0;
+            const double base = std::clamp(measured ? double(report.receivedKbps) : double(before),
+                                           DeepestCut * before, double(before));
+            // A queue that only stands: what arrived, less what drains it.
+            const double share = byGrowth || !measured
+                ? DelayBackOff
+                : 1.0 - std::clamp(ownQueueMs / DrainWithinMs, MinStandingCut, MaxStandingCut);
+            m_standingCutQueueMs = byGrowth || !measured ? -1 : m_queueMs;
+            m_delayBased = std::min(m_delayBased, share * base);
+            if (measured)
+                m_pathKbps = base;
             decreased = true;
-            m_lastDecreaseByDelay = true;
+            // A cut without a measure of what arrived is a guess: a measured one may follow soon.
+            m_lastDecreaseByDelay = measured;
         }
         break;
     }
     case Usage::Normal:
-        m_delayBased = grown(m_delayBased);
+        // A standing queue: the path is full, there is no room to grow into.
+        if (m_queueMs - m_othersQueueMs < holdQueueMs)
+            m_delayBased = grown(m_delayBased);
         break;
     case Usage::Under:
         break; // the queue drains at this rate: wait for it
@@ -352,7 +423,7 @@ bool BandwidthEstimator::update(const Report &report)
 
     // Any sign of congestion ends the calm.
     const bool growing = report.hasDelay && report.queueGrowthMs > overuseThresholdMs() / 2;
-    if (decreased || growing || shortfall || m_usage != Usage::Normal
+    if (decreased || growing || shortfall || m_usage != Usage::Normal || m_queueMs - m_othersQueueMs >= holdQueueMs
         || (report.lossFraction >= LowLoss))
         m_calmMs = 0;
     if (decreased) {
@@ -411,7 +482,14 @@ BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
 
 void BandwidthEstimator::updateScale()
 {
-    m_scaleStep = scaleStep(m_scaleStep, double(targetKbps()) / double(m_cap));
+    const int step = scaleStep(m_scaleStep, double(targetKbps()) / double(m_cap));
+    // A smaller picture starts with a key frame: not into the full queue a cut has just found on
+    // the path, where it would be dropped with what was sent before the cut (and the picture
+    // would wait for a second key frame), but once what arrives shows the queue no longer full.
+    const bool queued = m_queueMs - m_othersQueueMs >= HoldQueueMs && m_lastDecreaseMs >= 0
+        && m_lastUpdateMs - m_lastDecreaseMs < ScaleAfterCutMs;
+    if (step < m_scaleStep || !queued)
+        m_scaleStep = step;
 }
 
 int BandwidthEstimator::scaleStep(int currentStep, double targetShare)

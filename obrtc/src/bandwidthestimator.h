@@ -120,10 +120,14 @@ private:
 //   against the send times (a queue builds on the path), or the receiver got much less than
 //   was sent over the same window (the path carries less than it is given: a full queue drops
 //   the rest), at two looks in a row (at one when under a third arrived), the rate drops at
-//   once to 85 % of what the receiver got (but by no more than three quarters at once); while
-//   the delay is steady it grows by 8 % a second, and after 1 s without any sign of congestion
+//   once to 85 % of what the receiver got (but by no more than three quarters at once); a queue
+//   standing on the path that does not drain (the rate only a little over the path's) at two
+//   looks in a row cuts it to what the receiver got less the share that drains the queue within
+//   a second (5 to 25 %); while a smaller queue stands the rate holds; while the delay is steady
+//   and no queue stands it grows by 8 % a second, and after 1 s without any sign of congestion
 //   (see m_calmMs) faster, up to twice a second within half a second more, but no further
-//   than 1.25 times what arrived: a limit that has gone is found sooner; while the queue
+//   than 1.25 times what arrived, and not while the rate that arrived at the last cut holds
+//   (until 1.2 times it arrives): a limit that has gone is found sooner; while the queue
 //   drains it holds (see OveruseThresholdMs; a receiver whose arrival times swing both ways, a
 //   busy machine's, raises the threshold to 2.5 times the usual swing, up to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
@@ -271,6 +275,10 @@ private:
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
+    double m_pathKbps = -1; // what arrived at the last delay-based cut (see PathGoneShare)
+    int m_pathExceeded = 0; // the looks in a row at which more than that arrived
+    double m_othersQueueMs = 0; // of the standing queue, what our cuts did not drain
+    double m_standingCutQueueMs = -1; // the standing queue that brought the last cut
     qint64 m_probeStartMs = -1; // the probe whose result is awaited
     qint64 m_nextProbeMs = 0;
     qint64 m_probeRetryMs = ProbeRetryMs;

@@ -487,7 +487,7 @@ void SendRateControl::look()
                            << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
                            << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs << " ms, standing " << report.queueMs
                            << " ms, received " << report.receivedKbps << " of " << report.windowSentKbps
-                           << " kbps, sent " << report.sentKbps << " kbps), threshold "
+                           << " kbps over " << feedback.packets << " packets, sent " << report.sentKbps << " kbps), threshold "
                            << m_estimator->overuseThresholdMs() << " ms, encoder " << m_estimator->encoderKbps()
                            << " kbps, picture scale " << m_estimator->scale();
     }

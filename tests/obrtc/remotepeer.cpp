@@ -73,40 +73,54 @@ bool restorePath()
     return sh(QStringLiteral("ip addr add %1/24 dev v0 && ip route replace default dev v0").arg(QLatin1String(Address)));
 }
 
-bool shapePath(int kbps, int lossPercent)
+bool shapePath(int senderPort, int kbps, int lossPercent)
 {
     // Both peers use Address: their packets go over the loopback interface. A hierarchical
-    // token bucket sends the large UDP packets (media) through a class of `kbps` with a queue
-    // of about 250 ms, and everything else (control reports and feedback, ICE checks, the
-    // relay's WebSocket) past it: a bottleneck on the way of the video only. Random loss comes
-    // from a classic BPF classifier (no netem needed): for that share of the large UDP
-    // packets it picks a class whose queue takes nothing.
+    // token bucket sends the sender's UDP packets through a class of `kbps` with a queue of about
+    // 250 ms, and everything else (what the other side sends, the relay's WebSocket) past it.
+    // Random loss comes from a classic BPF classifier (no netem needed): for that share of the
+    // sender's packets it picks a class whose queue takes nothing.
     unshapePath();
     const int queuePackets = std::max(4, kbps * 250 / 8 / 1200);
     QString command = QStringLiteral("tc qdisc add dev lo root handle 1: htb default 10 && "
                                      "tc class add dev lo parent 1: classid 1:10 htb rate 10gbit && "
                                      "tc class add dev lo parent 1: classid 1:20 htb rate %1kbit ceil %1kbit && "
                                      "tc qdisc add dev lo parent 1:20 handle 20: pfifo limit %2 && "
-                                     "tc filter add dev lo parent 1: protocol ip prio 2 u32 match u16 0 0xfe00 at 2 "
-                                     "flowid 1:10 && "
                                      "tc filter add dev lo parent 1: protocol ip prio 3 u32 match ip protocol 17 0xff "
-                                     "flowid 1:20")
+                                     "match ip sport %3 0xffff flowid 1:20")
                           .arg(kbps)
-                          .arg(queuePackets);
+                          .arg(queuePackets)
+                          .arg(senderPort);
     if (lossPercent > 0) {
-        // Ethernet type IPv4 (offset 12), protocol UDP (offset 23), a total length of at least
-        // 512 (offset 16), and a random word under the share: the class of 1:30; anything
-        // else: no match (on to the next filter).
+        // Ethernet type IPv4 (offset 12), protocol UDP (offset 23), the source port (after the IP
+        // header, whose length is at offset 14), and a random word under the share: the class of
+        // 1:30; anything else: no match (on to the next filter).
         const quint64 threshold = (quint64(1) << 32) * quint64(lossPercent) / 100;
-        const QString program = QStringLiteral("10,40 0 0 12,21 0 7 2048,48 0 0 23,21 0 5 17,40 0 0 16,53 0 3 512,"
-                                               "32 0 0 4294963256,53 1 0 %1,6 0 0 4294967295,6 0 0 0")
-                                    .arg(threshold);
+        const QString program = QStringLiteral("11,40 0 0 12,21 0 8 2048,48 0 0 23,21 0 6 17,177 0 0 14,72 0 0 14,"
+                                               "21 0 3 %2,32 0 0 4294963256,53 1 0 %1,6 0 0 4294967295,6 0 0 0")
+                                    .arg(threshold)
+                                    .arg(senderPort);
         command += QStringLiteral(" && tc class add dev lo parent 1: classid 1:30 htb rate 10gbit && "
                                   "tc qdisc add dev lo parent 1:30 handle 30: pfifo limit 0 && "
                                   "tc filter add dev lo parent 1: protocol ip prio 1 bpf bytecode '%1' classid 1:30")
                        .arg(program);
     }
     return sh(command);
+}
+
+int pathQueueDrops()
+{
+    QProcess process;
+    process.start(QStringLiteral("tc"), {QStringLiteral("-s"), QStringLiteral("-j"), QStringLiteral("qdisc"),
+                                         QStringLiteral("show"), QStringLiteral("dev"), QStringLiteral("lo")});
+    if (!process.waitForFinished(10000))
+        return -1;
+    for (const QJsonValue &value : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+        const QJsonObject qdisc = value.toObject();
+        if (qdisc.value(QStringLiteral("handle")).toString() == QLatin1String("20:"))
+            return qdisc.value(QStringLiteral("drops")).toInt();
+    }
+    return -1;
 }
 
 bool unshapePath()

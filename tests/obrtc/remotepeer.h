@@ -31,11 +31,14 @@ bool enterTestNetwork();
 // the peers is cut while it is gone.
 bool cutPath();
 bool restorePath();
-// Shapes the media between the peers (UDP packets of 512 bytes or more, both directions: they
-// meet on one address) with tc: a token bucket of `kbps` (its queue holding about 250 ms), and
-// `lossPercent` of those packets dropped at random on top (0: none). Each call replaces the last shaping; unshapePath() ends
-// it. False when tc cannot shape here (the reason is logged).
-bool shapePath(int kbps, int lossPercent = 0);
+// Shapes what one peer sends (every UDP packet from `senderPort`: both peers meet on one address,
+// and a limited uplink queues the sender's small packets with its large ones) with tc: a token
+// bucket of `kbps` (its queue holding about 250 ms), and `lossPercent` of those packets dropped
+// at random on top (0: none). Each call replaces the last shaping; unshapePath() ends it. False
+// when tc cannot shape here (the reason is logged).
+bool shapePath(int senderPort, int kbps, int lossPercent = 0);
+// The packets the shaped path's queue has dropped so far (it was full); -1 when not known.
+int pathQueueDrops();
 bool unshapePath();
 
 class RemotePeer : public obrtc::SignalingInterface

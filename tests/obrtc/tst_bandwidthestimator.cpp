@@ -1,8 +1,12 @@
 // The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
 // half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
-// three quarters at most), loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows
-// it by 8 % a second and, after 1 s without any sign of congestion, faster up to twice a second,
+// three quarters at most), a queue that stands and does not drain cuts it to what arrived less the
+// share that drains the queue within a second (unless our last cut did not drain it: then the
+// queue is another flow's), a smaller standing queue holds it, loss above 10 % cuts it by
+// (1 - loss / 2), 2-10 % holds, low loss grows it by 8 % a second and, after 1 s without any sign
+// of congestion and once more than the path's rate found at the last cut arrives, faster up to
+// twice a second,
 // decreases come once per feedback turn-around, the floor and the cap bound it, the
 // picture's scale follows the target without flapping, and an encoder sending under the target
 // has the path probed with padding.
@@ -27,6 +31,7 @@ struct Phase
     int receivedKbps;  // negative: unknown
     double roundTripMs = -1;
     int windowSentKbps = -1; // what was sent over the feedback window; negative: unknown
+    double standingMs = -1;  // the queue standing on the path; negative: unknown
 };
 
 } // namespace
@@ -158,6 +163,37 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("late report grows no more than one a second late")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {10000, 10000, 0.0, 0.0, 2000}}
         << int(std::lround(1700 * 1.08)) << 2;
+    // A rate a little over a limit: the queue grows by a few milliseconds a look (never over
+    // the threshold) and stands.
+    QTest::newRow("a queue standing over 40 ms at two looks: cut to drain it within a second")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}} << 1748 << 1;
+    QTest::newRow("a deep standing queue: a quarter off what arrived at most")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 400.0}} << 1425 << 1;
+    QTest::newRow("a standing queue at one look only: no cut")
+        << 4000 << QList<Phase>{{200, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {200, 200, 0.0, 0.0, 1900, -1, 2100, 10.0}}
+        << 4000 << 0;
+    QTest::newRow("a standing queue that drains: no cut")
+        << 4000
+        << QList<Phase>{{200, 200, 0.0, -20.0, 1900, -1, 2100, 80.0}, {200, 200, 0.0, -20.0, 1900, -1, 2100, 60.0},
+                        {200, 200, 0.0, -20.0, 1900, -1, 2100, 45.0}, {200, 200, 0.0, -20.0, 1900, -1, 2100, 30.0}}
+        << 4000 << 0;
+    QTest::newRow("a small standing queue holds the rate")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {2000, 200, 0.0, 0.0, 1700, -1, 1700, 30.0}} << 1700 << 1;
+    // Another flow keeps the queue full whatever we send: a cut does not drain it.
+    // (Growing again by 8 % a second for about four seconds; cutting on, it would stay at 1748.)
+    QTest::newRow("a standing queue our cut did not drain is not ours: one cut, then growth")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {5000, 200, 0.0, 0.0, 1900, -1, 1900, 80.0}}
+        << 2400 << 60;
+    QTest::newRow("a queue our cut drained that stands again is ours: cut again")
+        << 4000
+        << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {1000, 200, 0.0, 0.0, 1900, -1, 1900, 5.0},
+                        {1400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}}
+        << 1740 << 10;
+    QTest::newRow("after a cut, 8 % a second while no more than the path's rate arrives")
+        << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, 0.0, 2100}}
+        << int(std::lround(1700 * std::pow(1.08, 3.0))) << 2;
+    QTest::newRow("overuse while nothing arrived to measure: a measured cut may follow at once")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, -1}, {400, 200, 0.0, 40.0, 1000}} << 850 << 1;
     QTest::newRow("limit then loss then clear path")
         << 8000
         << QList<Phase>{{2000, 200, 0.0, 0.0, 7000}, {1000, 200, 0.15, 50.0, 2000}, {3000, 200, 0.12, 0.0, 1500},
@@ -186,6 +222,7 @@ void TestBandwidthEstimator::feedback()
             report.receivedKbps = phase.receivedKbps;
             report.roundTripMs = phase.roundTripMs;
             report.windowSentKbps = phase.windowSentKbps;
+            report.queueMs = phase.standingMs;
             estimator.update(report);
             QVERIFY(estimator.targetKbps() <= cap);
             QVERIFY(estimator.targetKbps() >= estimator.floorKbps());
@@ -414,6 +451,9 @@ void TestBandwidthEstimator::arrivals_data()
     // 60 ms between the two messages' means.
     QTest::newRow("a queue builds: what arrived is the path's rate") << 2.0 << 5.0 << 4000 << 1600 << 60.0;
     QTest::newRow("a queue drains") << 5.0 << 4.0 << 1600 << 2000 << -20.0;
+    // A burst sent within 10 ms (too short to time) leaves the queue over 100 ms: the path's rate
+    // is known all the same.
+    QTest::newRow("a burst through a queue: what arrived is the path's rate") << 0.5 << 5.0 << -1 << 1600 << 90.0;
 }
 
 void TestBandwidthEstimator::arrivals()
@@ -699,7 +739,7 @@ void TestBandwidthEstimator::probing_data()
     QTest::newRow("an encoder that fills the target: no probe")
         << 8000 << 2000 << 100000 << 0.9 << 0.0 << 1.0 << 1300 << 0 << 0 << 1700 << 2500 << 0.0 << 0.0;
     QTest::newRow("a queue standing on the path: no probe")
-        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 0 << 0 << 1700 << 8000 << 40.0 << 0.0;
+        << 8000 << 2000 << 100000 << 0.6 << 0.0 << 1.0 << 3000 << 0 << 0 << 1700 << 8000 << 30.0 << 0.0;
     // A full queue dropping what does not fit: what arrives of the probe is near what was sent,
     // and the delay does not grow, but the packets that arrive waited.
     QTest::newRow("a probe that arrives behind a standing queue raises nothing")

@@ -809,9 +809,10 @@ void TestRealPeers::secondPresentationRate()
 
 void TestRealPeers::congestionControl()
 {
-    // Busy video at 1080p30 (a cap of 8088 kbps) to Chromium; the path is limited to 2 Mbit/s,
-    // then loses 10 % of its packets on top, then the limit goes.
-    if (!realpeer::shapePath(2000, 10))
+    // Busy video at 1080p30 (a cap of 8088 kbps) to Chromium; what we send is limited to 2 Mbit/s
+    // (every packet, as over a limited uplink), then loses 10 % of its packets on top, then the
+    // limit goes.
+    if (!realpeer::shapePath(9, 2000, 10))
         QSKIP("tc cannot shape the test network here (it needs CAP_NET_ADMIN and the kernel's HTB queueing, "
               "u32 and BPF classifiers)");
     realpeer::unshapePath();
@@ -838,6 +839,13 @@ void TestRealPeers::congestionControl()
     GstElement *webrtc = call->peer()->webrtc();
     // Past the first key frame, and the time the encoder's bitrate takes to settle.
     QTest::qWait(3000);
+    // Our port, as the receiver sees it.
+    const auto ourPort = [&]() {
+        return remote->lastEvent(QStringLiteral("stats")).value(QStringLiteral("pair")).toObject()
+            .value(QStringLiteral("remotePort")).toInt();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ourPort() > 0, 10000);
+    const int port = ourPort();
 
     // Unshaped: the encoder holds the cap on content that does not compress, and (once a
     // loaded machine lets the receiver keep up) sends well above the limit to come.
@@ -865,7 +873,7 @@ void TestRealPeers::congestionControl()
     QVERIFY2(open.framesDecoded >= 2, qPrintable(QString::number(open.framesDecoded)));
 
     // Limited: what we send falls under the limit within seconds, and the picture goes on.
-    QVERIFY(realpeer::shapePath(int(limit)));
+    QVERIFY(realpeer::shapePath(port, int(limit)));
     QElapsedTimer shaped;
     shaped.start();
     double fallMs = -1;
@@ -878,18 +886,27 @@ void TestRealPeers::congestionControl()
     }
     qInfo() << "limited to" << limit << "kbps: the sent rate fell under it after" << fallMs << "ms";
     QVERIFY2(fallMs >= 0, "the sent rate stayed above the limit for 10 s");
+    const int dropsBefore = realpeer::pathQueueDrops();
     const Rates held = measure(webrtc, *remote, 4000);
+    const int heldDrops = realpeer::pathQueueDrops() - dropsBefore;
     qInfo() << "limited: sent" << held.sentKbps << "kbps, received" << held.receivedKbps << "kbps, decoded"
-            << held.framesDecoded << "frames in 4 s";
+            << held.framesDecoded << "frames in 4 s," << heldDrops << "packets dropped at the full queue";
     QVERIFY2(held.sentKbps <= limit * 1.2, qPrintable(QString::number(held.sentKbps)));
 
     // 10 % loss on top: still under the limit, still pictures.
-    QVERIFY(realpeer::shapePath(int(limit), 10));
+    QVERIFY(realpeer::shapePath(port, int(limit), 10));
     QTest::qWait(1000);
+    const int lossyBefore = realpeer::pathQueueDrops();
     const Rates lossy = measure(webrtc, *remote, 4000);
+    const int lossyDrops = realpeer::pathQueueDrops() - lossyBefore;
     qInfo() << "limited with 10 % loss: sent" << lossy.sentKbps << "kbps, received" << lossy.receivedKbps
-            << "kbps, decoded" << lossy.framesDecoded << "frames in 4 s";
+            << "kbps, decoded" << lossy.framesDecoded << "frames in 4 s," << lossyDrops << "packets dropped at the full queue";
     QVERIFY2(lossy.sentKbps <= limit * 1.2, qPrintable(QString::number(lossy.sentKbps)));
+    // Nor does it keep the path's queue full: a rate held over the limit, if only by a little,
+    // fills the queue until it drops what comes (about 50 to 90 packets in these 8 s), and the
+    // key frames asked for after the drops are dropped in turn.
+    QVERIFY2(heldDrops >= 0 && lossyDrops >= 0 && heldDrops + lossyDrops <= 30,
+             qPrintable(QStringLiteral("%1 + %2 packets dropped").arg(heldDrops).arg(lossyDrops)));
     // The picture goes on through both (a loaded machine may decode little in one window).
     QVERIFY2(held.framesDecoded + lossy.framesDecoded >= 3,
              qPrintable(QStringLiteral("%1 + %2").arg(held.framesDecoded).arg(lossy.framesDecoded)));
