@@ -1,6 +1,6 @@
 #include "receiversim.h"
 
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -32,10 +32,19 @@ QString ReceiverSim::meetingIdFor(const QString &address)
     return QString::number(QHostAddress(address).toIPv4Address()).rightJustified(10, QLatin1Char('0'));
 }
 
+QString ReceiverSim::sharedCertificateDir()
+{
+    // Made by the first simulator that starts and removed when the program ends.
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("cert"));
+}
+
 bool ReceiverSim::start()
 {
     stop();
-    const QString certDir = m_options.certDir.isEmpty() ? m_dir.filePath(QStringLiteral("cert")) : m_options.certDir;
+    m_error.clear();
+    m_fingerprint.clear();
+    const QString certDir = m_options.certDir.isEmpty() ? sharedCertificateDir() : m_options.certDir;
     m_transcriptPath = m_dir.filePath(QStringLiteral("transcript-%1.jsonl").arg(m_options.host));
     QFile::remove(m_transcriptPath);
     QStringList args{scriptPath(),
@@ -60,21 +69,43 @@ bool ReceiverSim::start()
     m_process->setStandardErrorFile(m_dir.filePath(QStringLiteral("sim-stderr.log")));
     // The system interpreter, which has the Debian packages the simulator needs.
     m_process->start(QStringLiteral("/usr/bin/python3"), args);
-    QDeadlineTimer deadline(10000);
+
+    // Up once the READY line is out, failed once the process ends without it. There is no time
+    // limit: on a busy computer the interpreter's start and the imports (a third of a second of
+    // processor time with the WebRTC peer) stretch to any length, and that is no fault of the
+    // simulator's. Every simulator start either listens or ends; one that hangs all the same is
+    // left to the test's own time limit, with a note while it is waited for.
+    QElapsedTimer waiting;
+    waiting.start();
+    qint64 noteAfterMs = 10000;
     QByteArray out;
-    while (!deadline.hasExpired()) {
-        if (m_process->state() == QProcess::NotRunning)
-            break;
-        m_process->waitForReadyRead(100);
+    for (;;) {
+        if (!m_process->waitForReadyRead(1000) && m_process->state() != QProcess::NotRunning) {
+            // Also where standard output is already closed and the process is on its way out.
+            m_process->waitForFinished(50);
+        }
         out += m_process->readAllStandardOutput();
         const int at = out.indexOf("READY ");
-        if (at >= 0 && out.indexOf('\n', at) > at) {
-            const QList<QByteArray> words = out.mid(at, out.indexOf('\n', at) - at).split(' ');
+        const int end = at >= 0 ? out.indexOf('\n', at) : -1;
+        if (end > at) {
+            const QList<QByteArray> words = out.mid(at, end - at).split(' ');
             m_fingerprint = QString::fromLatin1(words.value(3));
             return true;
         }
+        if (m_process->state() == QProcess::NotRunning)
+            break;
+        if (waiting.elapsed() >= noteAfterMs) {
+            qWarning().noquote() << "Still waiting for the receiver simulator on" << m_options.host << "after"
+                                 << waiting.elapsed() / 1000 << "s; it wrote:\n"
+                                 << QString::fromLocal8Bit(errorOutput().right(600));
+            noteAfterMs *= 2;
+        }
     }
     m_error = QString::fromLocal8Bit(errorOutput().right(600));
+    if (m_process->error() == QProcess::FailedToStart)
+        m_error = QStringLiteral("the interpreter did not start: ") + m_process->errorString();
+    else if (m_error.trimmed().isEmpty())
+        m_error = QStringLiteral("the simulator ended (exit code %1) without listening").arg(m_process->exitCode());
     stop();
     return false;
 }

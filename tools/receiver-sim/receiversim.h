@@ -19,7 +19,7 @@ public:
     {
         QString host = QStringLiteral("127.0.0.2");
         int port = 8443;
-        QString certDir;        // "" -> a fresh certificate in the fixture's own folder
+        QString certDir;        // "" -> the one certificate every simulator of this program shares
         QJsonObject scenario;   // see receiver_sim.py
         bool stall = false;     // accept TCP, never start TLS
     };
@@ -27,8 +27,8 @@ public:
     explicit ReceiverSim(Options options);
     ~ReceiverSim();
 
-    // Starts the simulator and waits until it listens; false (with the reason in error()) when it
-    // does not come up within 10 s.
+    // Starts the simulator and waits until it listens, however long that takes; false (with the
+    // reason in error()) when it ends without listening.
     bool start();
     void stop();
     QString error() const { return m_error; }
@@ -59,6 +59,7 @@ public:
     static QString meetingIdFor(const QString &address);
 
 private:
+    static QString sharedCertificateDir();
     QByteArray errorOutput() const;
     Options m_options;
     QTemporaryDir m_dir;
