@@ -191,11 +191,11 @@ public:
     bool update(const Report &report);
 
     int targetKbps() const;
-    // What the encoder is told: the target, less a share for packet headers and
-    // retransmissions, and less what the encoder was seen to send beyond what it was told
-    // (busy content makes frames larger than their share of the bitrate). The share shrinks
-    // (by up to 5 % a report, down to 40 %) while the average sent rate exceeds the target and
-    // grows back (2 % a report, up to 90 %) while it stays under it; at once to 90 % while the
+    // What the encoder is told: the target, less a share for packet headers (about 5 % of a
+    // full packet) and retransmissions, and less what the encoder was seen to send beyond what it
+    // was told (busy content makes frames larger than their share of the bitrate). The share
+    // shrinks (by up to 5 % a report, down to 40 %) while the average sent rate exceeds the target
+    // and grows back (2 % a report, up to 95 %) while it stays under it; at once to 95 % while the
     // path is calm (no sign of congestion for a second), with no queue standing and no loss in
     // the feedback for a second: the target then holds what the path carries (a probe that
     // raised it found so), and an encoder told half of it leaves the rest unused.
@@ -288,7 +288,7 @@ private:
     bool m_lastShortfall = false; // whether the last report counted as overuse by its shortfall alone
     qint64 m_lastLossMs = -1; // when the feedback last showed loss
 public:
-    static constexpr double MaxEncoderShare = 0.9;
+    static constexpr double MaxEncoderShare = 0.95;
     static constexpr double MinEncoderShare = 0.4;
 };
 

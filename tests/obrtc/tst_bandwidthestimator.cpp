@@ -290,9 +290,9 @@ void TestBandwidthEstimator::capChange()
 void TestBandwidthEstimator::encoderOvershoot()
 {
     // An encoder that sends half again what it is told gets told less until what it sends
-    // meets the target; once it sends less, its share grows back to 90 %.
+    // meets the target; once it sends less, its share grows back to the full share.
     BandwidthEstimator estimator(4000);
-    QCOMPARE(estimator.encoderKbps(), 3600);
+    QCOMPARE(estimator.encoderKbps(), int(std::lround(4000 * BandwidthEstimator::MaxEncoderShare)));
     qint64 now = 0;
     auto feed = [&](int sentKbps, int reports) {
         for (int i = 0; i < reports; ++i) {
@@ -333,12 +333,14 @@ void TestBandwidthEstimator::encoderShare_data()
 
     // The old rate read as an overshoot against the new target took the share to about 0.65.
     QTest::newRow("what was sent before a cut is no overshoot against it")
-        << 7000 << false << 5 << 0.8 << 40.0 << false << false << 0.85 << 0.9;
+        << 7000 << false << 5 << 0.8 << 40.0 << false << false << 0.85 << BandwidthEstimator::MaxEncoderShare;
     // 2 % a look would leave it near 0.5.
     QTest::newRow("a calm path without queue or loss: the share comes back at once")
-        << 2000 << true << 20 << 0.5 << 0.0 << false << false << 0.9 << 0.9;
+        << 2000 << true << 20 << 0.5 << 0.0 << false << false << BandwidthEstimator::MaxEncoderShare
+        << BandwidthEstimator::MaxEncoderShare;
     QTest::newRow("a probe raises the target: the encoder is told its full share of it")
-        << 2000 << true << 20 << 0.5 << 0.0 << false << true << 0.9 << 0.9;
+        << 2000 << true << 20 << 0.5 << 0.0 << false << true << BandwidthEstimator::MaxEncoderShare
+        << BandwidthEstimator::MaxEncoderShare;
     QTest::newRow("a queue standing on the path: the share grows back slowly")
         << 2000 << true << 20 << 0.5 << 40.0 << false << false << 0.4 << 0.55;
     QTest::newRow("loss in the feedback: the share grows back slowly")
