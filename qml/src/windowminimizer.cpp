@@ -24,7 +24,8 @@ void WindowMinimizer::setWindow(QWindow *window)
     m_window = window;
     m_requestPending = false;
     if (m_window) {
-        m_reportedMinimized = m_window->windowStates().testFlag(Qt::WindowMinimized);
+        m_platformMinimized = m_window->windowStates().testFlag(Qt::WindowMinimized);
+        m_reportedMinimized = reported() == Reported::Minimized;
         m_window->installEventFilter(this);
     }
     emit windowChanged();
@@ -37,6 +38,13 @@ void WindowMinimizer::setMinimized(bool minimized)
     apply();
     if (changed)
         emit minimizedChanged();
+}
+
+WindowMinimizer::Reported WindowMinimizer::reported() const
+{
+    if (!m_platformMinimized)
+        return Reported::Shown;
+    return m_window->isExposed() ? Reported::Between : Reported::Minimized;
 }
 
 void WindowMinimizer::apply()
@@ -62,11 +70,16 @@ void WindowMinimizer::apply()
 
 bool WindowMinimizer::eventFilter(QObject *watched, QEvent *event)
 {
-    // The platform's reports of the window's state arrive as spontaneous events; the window's
-    // own changes (made by the requests themselves) do not.
-    if (watched == m_window && event->type() == QEvent::WindowStateChange && event->spontaneous()) {
-        const bool minimized = m_window->windowStates().testFlag(Qt::WindowMinimized);
-        if (minimized != m_reportedMinimized) {
+    // The platform's reports of the window's state and of its leaving or reaching the screen
+    // arrive as spontaneous events; the window's own changes (made by the requests themselves)
+    // do not.
+    if (watched == m_window && event->spontaneous()
+        && (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Expose)) {
+        if (event->type() == QEvent::WindowStateChange)
+            m_platformMinimized = m_window->windowStates().testFlag(Qt::WindowMinimized);
+        const Reported now = reported();
+        const bool minimized = now == Reported::Minimized;
+        if (now != Reported::Between && minimized != m_reportedMinimized) {
             m_reportedMinimized = minimized;
             // The request sent has been carried out (or the user did the same): the next one
             // may go. A change the user made with none pending is left as it is.

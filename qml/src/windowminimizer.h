@@ -13,6 +13,9 @@ namespace halcyon {
 // the next waits until the manager reports the window minimized or shown as the last one asked.
 // What the user does with the window meanwhile (minimizing or restoring it from a task bar) is
 // left as it is; it is followed only when `minimized` is set again.
+// A minimize counts as carried out only once the window is also off the screen: the platform
+// may report the window minimized as soon as the manager marks it hidden, before the manager
+// has unmapped it, and a show sent then (a map of a window still mapped) is lost.
 // A manager that never carries a request out (one that cannot minimize windows) holds the
 // next request back; the window then stays as that manager keeps it.
 class WindowMinimizer : public QObject
@@ -40,11 +43,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Reported { Shown, Minimized, Between };
+    // The window as the platform last reported it: minimized and off the screen, shown, or
+    // minimized while still on the screen (the manager is not done yet).
+    Reported reported() const;
     void apply();
 
     QPointer<QWindow> m_window;
     bool m_wanted = false;
-    // The window as the window manager last reported it.
+    // The state the platform last reported (not the one last asked for).
+    bool m_platformMinimized = false;
+    // The window as the window manager last reported it, once the manager was done.
     bool m_reportedMinimized = false;
     // A request has gone to the manager that it has not yet reported carried out.
     bool m_requestPending = false;

@@ -90,6 +90,8 @@ public:
         m_requestExtents = atom("_NET_REQUEST_FRAME_EXTENTS");
         m_frameExtents = atom("_NET_FRAME_EXTENTS");
         m_marker = atom("_TEST_CLIENT_FENCE");
+        m_netWmState = atom("_NET_WM_STATE");
+        m_netWmStateHidden = atom("_NET_WM_STATE_HIDDEN");
         // An unmapped window of the test's own, whose frame extents the manager is asked for.
         m_probe = xcb_generate_id(m_connection);
         const quint32 events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -131,6 +133,20 @@ public:
     // What a task bar sends when the user minimizes the window or brings it back.
     void userMinimizes() { sendToRoot(m_changeState, {3}); }
     void userShows() { sendToRoot(m_activeWindow, {2, XCB_CURRENT_TIME, 0}); }
+
+    // A manager minimizing a window may mark it hidden before it takes it off the screen. Done
+    // here on the manager's behalf while the manager is stopped, and seen by the client before
+    // this returns.
+    bool markHidden()
+    {
+        QByteArray states = property(m_window, m_netWmState);
+        const xcb_atom_t hidden = m_netWmStateHidden;
+        states.append(reinterpret_cast<const char *>(&hidden), sizeof hidden);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, m_netWmState, XCB_ATOM_ATOM, 32,
+                            uint32_t(states.size() / 4), states.constData());
+        xcb_flush(m_connection);
+        return clientFence();
+    }
 
     // Lets the client, then the manager, then the client again answer each other until the
     // window stays as it is: the client's requests reach the server, the manager handles all it
@@ -242,7 +258,7 @@ private:
     xcb_window_t m_window = 0;
     xcb_window_t m_probe = 0;
     xcb_atom_t m_wmState = 0, m_changeState = 0, m_activeWindow = 0, m_requestExtents = 0, m_frameExtents = 0,
-               m_marker = 0;
+               m_marker = 0, m_netWmState = 0, m_netWmStateHidden = 0;
     quint32 m_markerValue = 0;
     bool m_markerSeen = false;
 };
@@ -650,8 +666,9 @@ void TestMainWindow::windowFollowsPresentingWhateverTheManagersPace_data()
 {
     // Each row: whether presenting at the start, then what happens while the window manager is
     // stopped (it carries all of it out only once it runs again, after the client has sent all
-    // its requests): "start" and "stop" presenting, or the user minimizing or showing the window
-    // from the task bar. The window ends as the last of them asked.
+    // its requests): "start" and "stop" presenting, the user minimizing or showing the window
+    // from the task bar, or the manager getting as far as marking the window hidden (before it
+    // takes it off the screen). The window ends as the last of them asked.
     QTest::addColumn<bool>("presenting");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("minimized");
@@ -663,6 +680,8 @@ void TestMainWindow::windowFollowsPresentingWhateverTheManagersPace_data()
     QTest::newRow("started and stopped twice") << false << QStringList{"start", "stop", "start", "stop"} << false;
     QTest::newRow("started with the manager late") << false << QStringList{"start"} << true;
     QTest::newRow("stopped with the manager late") << true << QStringList{"stop"} << false;
+    QTest::newRow("stopped while the manager is midway minimizing")
+        << false << QStringList{"start", "stop", "manager marks hidden"} << false;
     // What the user does with the window is left as it is.
     QTest::newRow("shown by the user while presenting") << true << QStringList{"user shows"} << false;
     QTest::newRow("minimized by the user after presenting") << false << QStringList{"user minimizes"} << true;
@@ -706,6 +725,8 @@ void TestMainWindow::windowFollowsPresentingWhateverTheManagersPace()
                 call(m_driver, "present", step == QLatin1String("start"));
             else if (step == QLatin1String("user shows"))
                 manager.userShows();
+            else if (step == QLatin1String("manager marks hidden"))
+                QVERIFY(manager.markHidden());
             else
                 manager.userMinimizes();
             // The client handles whatever comes back meanwhile and sends all it asks for.
