@@ -18,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -49,6 +51,18 @@ void captureDiscovery(QtMsgType type, const QMessageLogContext &context, const Q
 bool ip(const QString &arguments)
 {
     return nettest::run(QStringLiteral("ip"), arguments.split(QLatin1Char(' ')));
+}
+
+// The operational state the kernel reports for a link ("UP", "DORMANT", "DOWN"...).
+QString operState(const QString &name)
+{
+    QProcess show;
+    show.start(QStringLiteral("ip"), {QStringLiteral("-o"), QStringLiteral("link"), QStringLiteral("show"),
+                                      QStringLiteral("dev"), name});
+    if (!show.waitForFinished(20000) || show.exitStatus() != QProcess::NormalExit || show.exitCode() != 0)
+        return QString();
+    static const QRegularExpression state(QStringLiteral(" state (\\S+)"));
+    return state.match(QString::fromUtf8(show.readAllStandardOutput())).captured(1);
 }
 
 // Says a link is operational, as a supplicant does once it has authenticated on a link in
@@ -157,12 +171,17 @@ private slots:
         // counts, and its address with it, once it is operational.
         QVERIFY(ip(QStringLiteral("link set %1 mode dormant").arg(kLink)));
         QVERIFY(ip(QStringLiteral("link set %1 up").arg(kLink)));
+        // The kernel turns the link dormant in its own time after it has seen the carrier. Said
+        // to be operational before that, the link keeps its state and then turns dormant, and
+        // stays so; a supplicant only ever authenticates on a link that is dormant already.
+        QTRY_COMPARE_WITH_TIMEOUT(operState(kLink), QStringLiteral("DORMANT"), 10000);
         {
             platform::NetlinkState reading;
             QVERIFY(reading.start());
             QVERIFY2(!reading.online(), qPrintable(reading.networks().join(QLatin1Char(' '))));
         }
         QVERIFY(setOperational(kLink));
+        QCOMPARE(operState(kLink), QStringLiteral("UP"));
         QVERIFY(ip(QStringLiteral("link set %1 mode default").arg(kLink)));
         QTRY_VERIFY_WITH_TIMEOUT(system->online(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(system->ip(), QStringLiteral("10.78.0.1"), 10000);
