@@ -346,16 +346,17 @@ private slots:
         choose(inUse);
         QCOMPARE(saved(), inUse);
 
-        std::atomic<bool> release{false};
+        // Shared with the task: it may start only after this function has returned.
+        const auto release = std::make_shared<std::atomic<bool>>(false);
         if (workerBusy) {
-            obrtc::WebRTCCore::instance()->workerThread()->post([&release]() {
-                while (!release.load())
+            obrtc::WebRTCCore::instance()->workerThread()->post([release]() {
+                while (!release->load())
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
             });
         }
         LogCapture log;
         choose(device);
-        release = true;
+        *release = true;
         QCOMPARE(log.count(QStringLiteral("could not be chosen")), 1);
         QCOMPARE(log.count(QStringLiteral("did not begin in time")), workerBusy ? 1 : 0);
         QCOMPARE(saved(), inUse);
