@@ -94,13 +94,8 @@ bool shapeFree()
 // The sender's port: the selected pair's remote candidate at the receiver.
 int senderPort(const RemotePeer &remote)
 {
-    int port = 0;
-    wait([&]() {
-        port = remote.lastEvent(QStringLiteral("stats")).value(QStringLiteral("pair")).toObject()
-                   .value(QStringLiteral("remotePort")).toInt();
-        return port > 0;
-    }, 10000);
-    return port;
+    wait([&]() { return remote.selectedRemotePort() > 0; }, 10000);
+    return remote.selectedRemotePort();
 }
 
 int shapedPort = 0;
@@ -123,45 +118,8 @@ bool setLoss(int percent)
 {
     if (percent <= 0)
         return sh(QStringLiteral("tc filter del dev lo parent 1: prio 1 2>/dev/null; true"));
-    // IPv4, UDP from the sender's port, and a random word under the share.
-    const quint64 threshold = (quint64(1) << 32) * quint64(percent) / 100;
-    return sh(QStringLiteral("tc filter add dev lo parent 1: protocol ip prio 1 bpf bytecode '11,40 0 0 12,21 0 8 2048,"
-                             "48 0 0 23,21 0 6 17,177 0 0 14,72 0 0 14,21 0 3 %2,32 0 0 4294963256,53 1 0 %1,"
-                             "6 0 0 4294967295,6 0 0 0' classid 1:30")
-                  .arg(threshold)
-                  .arg(shapedPort));
-}
-
-// The counters of the bottleneck's queue and of the loss class.
-struct Counters
-{
-    double bytes = 0;   // left the bottleneck's queue
-    double packets = 0;
-    double drops = 0;   // dropped by it
-    double backlog = 0; // bytes in it
-    double lost = 0;    // packets lost before it
-};
-
-Counters readCounters()
-{
-    QProcess process;
-    process.start(QStringLiteral("tc"), {QStringLiteral("-s"), QStringLiteral("-j"), QStringLiteral("qdisc"),
-                                         QStringLiteral("show"), QStringLiteral("dev"), QStringLiteral("lo")});
-    process.waitForFinished(5000);
-    Counters counters;
-    for (const QJsonValue &value : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
-        const QJsonObject qdisc = value.toObject();
-        const QString handle = qdisc.value(QStringLiteral("handle")).toString();
-        if (handle == QLatin1String("20:")) {
-            counters.bytes = qdisc.value(QStringLiteral("bytes")).toDouble();
-            counters.packets = qdisc.value(QStringLiteral("packets")).toDouble();
-            counters.drops = qdisc.value(QStringLiteral("drops")).toDouble();
-            counters.backlog = qdisc.value(QStringLiteral("backlog")).toDouble();
-        } else if (handle == QLatin1String("30:")) {
-            counters.lost = qdisc.value(QStringLiteral("drops")).toDouble();
-        }
-    }
-    return counters;
+    return sh(QStringLiteral("tc filter add dev lo parent 1: protocol ip prio 1 bpf bytecode '%1' classid 1:30")
+                  .arg(realpeer::lossFilterProgram(shapedPort, percent)));
 }
 
 // Large UDP packets as this namespace's loopback carries them, from a packet socket: after the
@@ -330,11 +288,11 @@ Phase runPhase(RemotePeer &remote, int ms, Capture *capture, double *burst)
         capture->clear();
     QElapsedTimer timer;
     timer.start();
-    Counters last = readCounters();
+    realpeer::PathCounters last = realpeer::pathCounters();
     qint64 lastMs = 0;
     while (timer.elapsed() < ms) {
         QTest::qWait(int(std::max<qint64>(1, lastMs + 500 - timer.elapsed())));
-        const Counters now = readCounters();
+        const realpeer::PathCounters now = realpeer::pathCounters();
         const qint64 at = timer.elapsed();
         const double packets = now.packets - last.packets;
         const double meanSize = packets > 0 ? (now.bytes - last.bytes) / packets : 1200.0;

@@ -267,8 +267,6 @@ bool BandwidthEstimator::update(const Report &report)
         if (m_queueMs >= 0 && m_queueMs < UndrainedShare * m_standingCutQueueMs)
             m_standingCutQueueMs = -1;
     }
-    // The queue our own rate keeps on the path.
-    const double ownQueueMs = m_queueMs - m_othersQueueMs;
     const double threshold = overuseThresholdMs();
     const double holdQueueMs = std::max(HoldQueueMs, HoldQueueThresholds * threshold);
     const double overuseQueueMs = std::max(StandingOveruseMs, StandingOveruseThresholds * threshold);
@@ -308,7 +306,7 @@ bool BandwidthEstimator::update(const Report &report)
         m_lastShortfall = counted && report.queueGrowthMs <= threshold;
         // A queue that stands and does not drain: the rate is over the path's, if only by a little
         // (a queue growing by a few milliseconds a look never passes the threshold).
-        queueStands = ownQueueMs >= overuseQueueMs && report.queueGrowthMs > -threshold / 2 && !probeQueued;
+        queueStands = ownQueueMs() >= overuseQueueMs && report.queueGrowthMs > -threshold / 2 && !probeQueued;
         // The queue our last cut should have drained stands as it was: it is not ours (another
         // flow keeps it full, whatever we send), and cutting on would starve us to the floor.
         if (queueStands && m_standingCutQueueMs > 0 && m_lastDecreaseMs >= 0
@@ -351,10 +349,11 @@ bool BandwidthEstimator::update(const Report &report)
             const double base = std::clamp(measured ? double(report.receivedKbps) : double(before),
                                            DeepestCut * before, double(before));
             // A queue that only stands: what arrived, less what drains it.
-            const double share = byGrowth || !measured
-                ? DelayBackOff
-                : 1.0 - std::clamp(ownQueueMs / DrainWithinMs, MinStandingCut, MaxStandingCut);
-            m_standingCutQueueMs = byGrowth || !measured ? -1 : m_queueMs;
+            const bool standingOnly = !byGrowth && measured;
+            const double share = standingOnly
+                ? 1.0 - std::clamp(ownQueueMs() / DrainWithinMs, MinStandingCut, MaxStandingCut)
+                : DelayBackOff;
+            m_standingCutQueueMs = standingOnly ? m_queueMs : -1;
             m_delayBased = std::min(m_delayBased, share * base);
             if (measured)
                 m_pathKbps = base;
@@ -366,7 +365,7 @@ bool BandwidthEstimator::update(const Report &report)
     }
     case Usage::Normal:
         // A standing queue: the path is full, there is no room to grow into.
-        if (m_queueMs - m_othersQueueMs < holdQueueMs)
+        if (ownQueueMs() < holdQueueMs)
             m_delayBased = grown(m_delayBased);
         break;
     case Usage::Under:
@@ -423,7 +422,7 @@ bool BandwidthEstimator::update(const Report &report)
 
     // Any sign of congestion ends the calm.
     const bool growing = report.hasDelay && report.queueGrowthMs > overuseThresholdMs() / 2;
-    if (decreased || growing || shortfall || m_usage != Usage::Normal || m_queueMs - m_othersQueueMs >= holdQueueMs
+    if (decreased || growing || shortfall || m_usage != Usage::Normal || ownQueueMs() >= holdQueueMs
         || (report.lossFraction >= LowLoss))
         m_calmMs = 0;
     if (decreased) {
@@ -486,7 +485,7 @@ void BandwidthEstimator::updateScale()
     // A smaller picture starts with a key frame: not into the full queue a cut has just found on
     // the path, where it would be dropped with what was sent before the cut (and the picture
     // would wait for a second key frame), but once what arrives shows the queue no longer full.
-    const bool queued = m_queueMs - m_othersQueueMs >= HoldQueueMs && m_lastDecreaseMs >= 0
+    const bool queued = ownQueueMs() >= HoldQueueMs && m_lastDecreaseMs >= 0
         && m_lastUpdateMs - m_lastDecreaseMs < ScaleAfterCutMs;
     if (step < m_scaleStep || !queued)
         m_scaleStep = step;

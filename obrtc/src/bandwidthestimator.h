@@ -258,6 +258,8 @@ public:
 private:
     void updateScale();
     bool mayDecrease(qint64 nowMs, double roundTripMs, qint64 minIntervalMs) const;
+    // The queue our own rate keeps on the path (negative: not known).
+    double ownQueueMs() const { return m_queueMs - m_othersQueueMs; }
 
     int m_cap;
     int m_floor;

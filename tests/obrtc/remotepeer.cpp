@@ -92,35 +92,48 @@ bool shapePath(int senderPort, int kbps, int lossPercent)
                           .arg(queuePackets)
                           .arg(senderPort);
     if (lossPercent > 0) {
-        // Ethernet type IPv4 (offset 12), protocol UDP (offset 23), the source port (after the IP
-        // header, whose length is at offset 14), and a random word under the share: the class of
-        // 1:30; anything else: no match (on to the next filter).
-        const quint64 threshold = (quint64(1) << 32) * quint64(lossPercent) / 100;
-        const QString program = QStringLiteral("11,40 0 0 12,21 0 8 2048,48 0 0 23,21 0 6 17,177 0 0 14,72 0 0 14,"
-                                               "21 0 3 %2,32 0 0 4294963256,53 1 0 %1,6 0 0 4294967295,6 0 0 0")
-                                    .arg(threshold)
-                                    .arg(senderPort);
         command += QStringLiteral(" && tc class add dev lo parent 1: classid 1:30 htb rate 10gbit && "
                                   "tc qdisc add dev lo parent 1:30 handle 30: pfifo limit 0 && "
                                   "tc filter add dev lo parent 1: protocol ip prio 1 bpf bytecode '%1' classid 1:30")
-                       .arg(program);
+                       .arg(lossFilterProgram(senderPort, lossPercent));
     }
     return sh(command);
 }
 
-int pathQueueDrops()
+QString lossFilterProgram(int senderPort, int lossPercent)
+{
+    // Ethernet type IPv4 (offset 12), protocol UDP (offset 23), the source port (after the IP
+    // header, whose length is at offset 14), and a random word under the share: a match; anything
+    // else: no match (on to the next filter).
+    const quint64 threshold = (quint64(1) << 32) * quint64(lossPercent) / 100;
+    return QStringLiteral("11,40 0 0 12,21 0 8 2048,48 0 0 23,21 0 6 17,177 0 0 14,72 0 0 14,"
+                          "21 0 3 %2,32 0 0 4294963256,53 1 0 %1,6 0 0 4294967295,6 0 0 0")
+        .arg(threshold)
+        .arg(senderPort);
+}
+
+PathCounters pathCounters()
 {
     QProcess process;
     process.start(QStringLiteral("tc"), {QStringLiteral("-s"), QStringLiteral("-j"), QStringLiteral("qdisc"),
                                          QStringLiteral("show"), QStringLiteral("dev"), QStringLiteral("lo")});
+    PathCounters counters;
     if (!process.waitForFinished(10000))
-        return -1;
+        return counters;
     for (const QJsonValue &value : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
         const QJsonObject qdisc = value.toObject();
-        if (qdisc.value(QStringLiteral("handle")).toString() == QLatin1String("20:"))
-            return qdisc.value(QStringLiteral("drops")).toInt();
+        const QString handle = qdisc.value(QStringLiteral("handle")).toString();
+        if (handle == QLatin1String("20:")) {
+            counters.shaped = true;
+            counters.bytes = qdisc.value(QStringLiteral("bytes")).toDouble();
+            counters.packets = qdisc.value(QStringLiteral("packets")).toDouble();
+            counters.drops = qdisc.value(QStringLiteral("drops")).toDouble();
+            counters.backlog = qdisc.value(QStringLiteral("backlog")).toDouble();
+        } else if (handle == QLatin1String("30:")) {
+            counters.lost = qdisc.value(QStringLiteral("drops")).toDouble();
+        }
     }
-    return -1;
+    return counters;
 }
 
 bool unshapePath()
@@ -332,6 +345,11 @@ QJsonObject RemotePeer::lastEvent(const QString &name) const
 {
     const QList<QJsonObject> all = events(name);
     return all.isEmpty() ? QJsonObject() : all.last();
+}
+
+int RemotePeer::selectedRemotePort() const
+{
+    return lastEvent(QStringLiteral("stats")).value(QStringLiteral("pair")).toObject().value(QStringLiteral("remotePort")).toInt();
 }
 
 QList<QJsonObject> RemotePeer::videoTracks() const

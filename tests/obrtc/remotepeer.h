@@ -37,9 +37,21 @@ bool restorePath();
 // at random on top (0: none). Each call replaces the last shaping; unshapePath() ends it. False
 // when tc cannot shape here (the reason is logged).
 bool shapePath(int senderPort, int kbps, int lossPercent = 0);
-// The packets the shaped path's queue has dropped so far (it was full); -1 when not known.
-int pathQueueDrops();
 bool unshapePath();
+// A classic BPF program for `tc filter ... bpf bytecode` that matches `lossPercent` of the UDP
+// packets from `senderPort` at random (the shaped path's loss class takes them).
+QString lossFilterProgram(int senderPort, int lossPercent);
+// The shaped path's counters: its bottleneck queue (handle 20:) and its loss class's (30:).
+struct PathCounters
+{
+    bool shaped = false; // the bottleneck queue was found
+    double bytes = 0;    // left the queue
+    double packets = 0;
+    double drops = 0;    // dropped by it (it was full)
+    double backlog = 0;  // bytes in it
+    double lost = 0;     // packets the loss class took
+};
+PathCounters pathCounters();
 
 class RemotePeer : public obrtc::SignalingInterface
 {
@@ -91,6 +103,9 @@ public:
     QList<QJsonObject> events(const QString &name = QString()) const;
     // The last event of that name (empty when none came).
     QJsonObject lastEvent(const QString &name) const;
+    // The port the other end sends from, as this peer's selected candidate pair names it in its
+    // last statistics (0: not known yet).
+    int selectedRemotePort() const;
     // Received video tracks with their frame counts and sizes, as the peer
     // last reported them: {"id", "count", "width", "height", "fps"}.
     QList<QJsonObject> videoTracks() const;

@@ -840,12 +840,8 @@ void TestRealPeers::congestionControl()
     // Past the first key frame, and the time the encoder's bitrate takes to settle.
     QTest::qWait(3000);
     // Our port, as the receiver sees it.
-    const auto ourPort = [&]() {
-        return remote->lastEvent(QStringLiteral("stats")).value(QStringLiteral("pair")).toObject()
-            .value(QStringLiteral("remotePort")).toInt();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(ourPort() > 0, 10000);
-    const int port = ourPort();
+    QTRY_VERIFY_WITH_TIMEOUT(remote->selectedRemotePort() > 0, 10000);
+    const int port = remote->selectedRemotePort();
 
     // Unshaped: the encoder holds the cap on content that does not compress, and (once a
     // loaded machine lets the receiver keep up) sends well above the limit to come.
@@ -886,9 +882,14 @@ void TestRealPeers::congestionControl()
     }
     qInfo() << "limited to" << limit << "kbps: the sent rate fell under it after" << fallMs << "ms";
     QVERIFY2(fallMs >= 0, "the sent rate stayed above the limit for 10 s");
-    const int dropsBefore = realpeer::pathQueueDrops();
+    // The packets the path's full queue dropped from `before` until now (-1: not known).
+    const auto dropsSince = [](const realpeer::PathCounters &before) {
+        const realpeer::PathCounters now = realpeer::pathCounters();
+        return before.shaped && now.shaped ? int(now.drops - before.drops) : -1;
+    };
+    const realpeer::PathCounters heldBefore = realpeer::pathCounters();
     const Rates held = measure(webrtc, *remote, 4000);
-    const int heldDrops = realpeer::pathQueueDrops() - dropsBefore;
+    const int heldDrops = dropsSince(heldBefore);
     qInfo() << "limited: sent" << held.sentKbps << "kbps, received" << held.receivedKbps << "kbps, decoded"
             << held.framesDecoded << "frames in 4 s," << heldDrops << "packets dropped at the full queue";
     QVERIFY2(held.sentKbps <= limit * 1.2, qPrintable(QString::number(held.sentKbps)));
@@ -896,9 +897,9 @@ void TestRealPeers::congestionControl()
     // 10 % loss on top: still under the limit, still pictures.
     QVERIFY(realpeer::shapePath(port, int(limit), 10));
     QTest::qWait(1000);
-    const int lossyBefore = realpeer::pathQueueDrops();
+    const realpeer::PathCounters lossyBefore = realpeer::pathCounters();
     const Rates lossy = measure(webrtc, *remote, 4000);
-    const int lossyDrops = realpeer::pathQueueDrops() - lossyBefore;
+    const int lossyDrops = dropsSince(lossyBefore);
     qInfo() << "limited with 10 % loss: sent" << lossy.sentKbps << "kbps, received" << lossy.receivedKbps
             << "kbps, decoded" << lossy.framesDecoded << "frames in 4 s," << lossyDrops << "packets dropped at the full queue";
     QVERIFY2(lossy.sentKbps <= limit * 1.2, qPrintable(QString::number(lossy.sentKbps)));
