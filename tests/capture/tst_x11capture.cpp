@@ -220,13 +220,14 @@ private Q_SLOTS:
         QVERIFY(source);
         FrameCollector frames;
         source->AddOrUpdateSink(&frames, {});
-        const int window = fps == 1 ? 4500 : 2000;
-        QTest::qWait(window);
+        // Enough frames for a rate: about two seconds' worth at 15 frames/s, five at 1 frame/s.
+        // On a busy machine the capturer's start can take seconds; the count is what matters.
+        const int wanted = fps == 1 ? 5 : 30;
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= wanted, 60000);
         source->RemoveSink(&frames);
         const VideoFrame last = frames.last();
         QCOMPARE(QSize(last.width(), last.height()), expected);
         const QList<qint64> times = frames.times();
-        QVERIFY(times.size() >= 4);
         // About the asked rate; the exact pacing is checked without the X server in
         // tst_capturemodules, since a real 1080p grab here shares a loaded test machine. The
         // first frame is left out: on a busy machine it arrives late while the following ones
