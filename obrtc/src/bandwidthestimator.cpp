@@ -41,17 +41,21 @@ const qint64 DrainMs = 2000;
 // A queue standing on the path (see ArrivalMeter) means the path carries all it is given: the
 // rate holds while one of HoldQueueMs stands, and one of StandingOveruseMs that does not drain is
 // overuse (both at least so many times the overuse threshold: a busy receiver's timing swings).
-// Its cut leaves what arrived less the share that drains the queue within DrainWithinMs, taking
-// off at least MinStandingCut and at most MaxStandingCut: a rate just over a limit builds its
-// queue slowly, and a cut to a fixed 85 % of the limit would leave a tenth of the path unused for
-// seconds.
+// Its cut leaves what arrived less the share that drains the queue down to the one the rate holds
+// at within DrainWithinMs, taking off at least MinStandingCut and at most MaxStandingCut: a rate
+// just over a limit builds its queue slowly, and a cut to a fixed 85 % of the limit would leave a
+// tenth of the path unused for seconds (draining all of the queue, 5 % or more, left the encoder
+// under 90 % of the path for the half second after each cut).
 const double HoldQueueMs = 20.0;
 const double StandingOveruseMs = 40.0;
 const double HoldQueueThresholds = 0.8;
 const double StandingOveruseThresholds = 1.6;
 const double DrainWithinMs = 1000.0;
-const double MinStandingCut = 0.05;
+const double MinStandingCut = 0.02;
 const double MaxStandingCut = 0.25;
+// Once the queue a delay-based cut found has drained, the rate goes back to this share of the
+// path's rate found at the cut (if it is under it).
+const double DrainedShare = 0.95;
 // A smaller picture waits for the queue a cut found to drain, but no longer than this after the
 // cut (a larger picture at the lower rate skips frames).
 const qint64 ScaleAfterCutMs = 500;
@@ -72,13 +76,24 @@ const qint64 ProbeResultWithinMs = 1000;
 // at, and the rate then goes to what arrived (no more than was sent: arrivals bunched by the
 // receiver read high).
 const double ProbeArrivedShare = 0.9;
-// A probe of under this many times the target is not worth sending.
+// A probe of under this many times the target is not worth sending; one at a target at least
+// NearPathShare of the path's rate found at the last cut goes at this factor.
 const double ProbeMinFactor = 1.3;
+const double NearPathShare = 0.9;
 // The queue a probe left (at most its duration's worth at twice the path's rate) drains within this.
 const qint64 ProbeDrainMs = 1000;
 // Reports further apart than this (a stalled timer, a suspended machine) grow the rate no more
 // than one this late would.
 const qint64 MaxStepMs = 1000;
+// The encoder's sent rate is averaged over about this long, and an overshoot or a shortfall counts
+// only once the average spans SentSettleMs (after a cut it starts over).
+const double SentAverageMs = 1000.0;
+const double SentSettleMs = 500.0;
+// An encoder that sends at least this share of MaxEncoderShare of the target, but less than it is
+// told, is skipping frames (it would send more): it may be told up to MaxMadeUpShare of the target
+// to make up for them.
+const double SkippingShare = 0.8;
+const double MaxMadeUpShare = 1.15;
 
 } // namespace
 
@@ -315,7 +330,10 @@ bool BandwidthEstimator::update(const Report &report)
             m_standingCutQueueMs = -1;
             queueStands = false;
         }
-        byGrowth = report.queueGrowthMs > threshold || counted;
+        // The queue a probe builds, while its result is awaited, is the probe's: it went over the
+        // target on purpose, and its result tells what the path carries (answered below).
+        const bool probeAwaited = m_probeStartMs >= 0;
+        byGrowth = (report.queueGrowthMs > threshold && !probeAwaited) || counted;
         if (byGrowth || queueStands) {
             ++m_overuseCount;
             const bool severe = counted && !reordering
@@ -351,12 +369,13 @@ bool BandwidthEstimator::update(const Report &report)
             // A queue that only stands: what arrived, less what drains it.
             const bool standingOnly = !byGrowth && measured;
             const double share = standingOnly
-                ? 1.0 - std::clamp(ownQueueMs() / DrainWithinMs, MinStandingCut, MaxStandingCut)
+                ? 1.0 - std::clamp((ownQueueMs() - holdQueueMs) / DrainWithinMs, MinStandingCut, MaxStandingCut)
                 : DelayBackOff;
             m_standingCutQueueMs = standingOnly ? m_queueMs : -1;
             m_delayBased = std::min(m_delayBased, share * base);
             if (measured)
                 m_pathKbps = base;
+            m_drainingQueue = measured && ownQueueMs() >= holdQueueMs;
             decreased = true;
             // A cut without a measure of what arrived is a guess: a measured one may follow soon.
             m_lastDecreaseByDelay = measured;
@@ -365,8 +384,16 @@ bool BandwidthEstimator::update(const Report &report)
     }
     case Usage::Normal:
         // A standing queue: the path is full, there is no room to grow into.
-        if (ownQueueMs() < holdQueueMs)
+        if (ownQueueMs() < holdQueueMs) {
+            // The queue a cut found has drained: what the cut took off to drain it is no longer
+            // needed, and the rate goes back to just under the path's rate found at the cut
+            // (growing back from there takes a second or more with the path a tenth unused).
+            if (m_drainingQueue && report.hasDelay && m_queueMs >= 0 && m_pathKbps > 0)
+                m_delayBased = std::max(m_delayBased, DrainedShare * m_pathKbps);
+            if (report.hasDelay && m_queueMs >= 0)
+                m_drainingQueue = false;
             m_delayBased = grown(m_delayBased);
+        }
         break;
     case Usage::Under:
         break; // the queue drains at this rate: wait for it
@@ -398,8 +425,8 @@ bool BandwidthEstimator::update(const Report &report)
             const double arrived = std::min(double(report.probeReceivedKbps), sent);
             // All of it arrived (a queue that drops, or holds packets that others overtake,
             // shows as loss), with no more loss reported and no queue standing before it.
-            const bool whole = report.probeLossFraction == 0.0 && report.lossFraction < LowLoss
-                && report.queueMs < ProbeQueueMs && sent > 0 && arrived > 0;
+            const bool arrivedAll = report.probeLossFraction == 0.0 && sent > 0 && arrived > 0;
+            const bool whole = arrivedAll && report.lossFraction < LowLoss && report.queueMs < ProbeQueueMs;
             m_probeStartMs = -1;
             if (whole && arrived >= ProbeArrivedShare * sent) {
                 const double found = std::min(double(m_cap), arrived);
@@ -408,11 +435,22 @@ bool BandwidthEstimator::update(const Report &report)
                 m_nextProbeMs = now;
                 m_probeRetryMs = ProbeRetryMs;
                 m_probeQuietUntilMs = now;
+                // More than the path's rate found at the last cut got through: that limit is gone.
+                if (m_pathKbps > 0 && arrived > PathGoneShare * m_pathKbps)
+                    m_pathKbps = -1;
             } else {
                 // Spread out by a queue: its packets left the queue at the path's rate. A rate
-                // under it goes to where a cut would put it; the queue drains meanwhile.
+                // under it goes to where a cut would put it; the queue drains meanwhile. A rate
+                // over it (grown past the path while the encoder sent less) comes down to it, as
+                // the path's rate found at a cut: held there, the encoder's sending builds no
+                // queue of its own, where a cut of the probe's queue would leave the path a sixth
+                // unused.
                 if (whole)
                     m_delayBased = std::max(m_delayBased, std::min(double(m_cap), DelayBackOff * arrived));
+                if (arrivedAll && m_delayBased > arrived) {
+                    m_delayBased = arrived;
+                    m_pathKbps = arrived;
+                }
                 m_nextProbeMs = now + m_probeRetryMs;
                 m_probeRetryMs = std::min(MaxProbeRetryMs, 2 * m_probeRetryMs);
                 m_probeQuietUntilMs = now + ProbeDrainMs;
@@ -444,14 +482,41 @@ bool BandwidthEstimator::update(const Report &report)
     // The encoder's overshoot, against the new target. The report that brought a cut measured
     // what was sent before it, at the old target: that is no overshoot against the new one.
     if (report.sentKbps >= 0 && !decreased) {
-        // Over about a second: an overshoot at the cap shows in the first seconds of busy content.
-        m_sentAverage = m_sentAverage < 0 ? report.sentKbps : 0.8 * m_sentAverage + 0.2 * report.sentKbps;
+        // Over about a second of time, however often the reports come: an overshoot at the cap
+        // shows in the first seconds of busy content, and a single look's count (a picture sent
+        // at once after skipped ones) says little.
+        const bool fresh = m_sentAverage < 0;
+        const double sinceMs = fresh ? 0.0 : double(std::max<qint64>(0, now - m_lastSentMs));
+        m_sentAverage = fresh ? report.sentKbps
+                              : m_sentAverage + (1.0 - std::exp(-sinceMs / SentAverageMs)) * (report.sentKbps - m_sentAverage);
+        m_sentAverageSpanMs = fresh ? 0.0 : m_sentAverageSpanMs + sinceMs;
+        m_lastSentMs = now;
         const double target = targetKbps();
-        if (m_sentAverage > target * 1.05)
-            m_encoderShare *= std::max(0.95, target / m_sentAverage);
-        else if (m_sentAverage < target * 0.95)
-            m_encoderShare = confirmed ? MaxEncoderShare : m_encoderShare * 1.02;
-        m_encoderShare = std::clamp(m_encoderShare, MinEncoderShare, MaxEncoderShare);
+        const double told = m_encoderShare * target;
+        if (m_sentAverage > target * 1.05) {
+            // Not before the average spans a while: the first looks after a cut still count
+            // packets of pictures encoded for the rate before it.
+            if (m_sentAverageSpanMs >= SentSettleMs)
+                m_encoderShare *= std::max(0.95, target / m_sentAverage);
+        } else if (m_sentAverage < target * 0.95) {
+            // Under the target: the share grows back (at once on a calm path). An encoder that
+            // sends most of the path's share but less than it is told (it skips frames of busy
+            // content) is told more than MaxEncoderShare, as much more as it falls short, up to
+            // MaxMadeUpShare: what it sends comes up to the path's share. The pacer holds what
+            // leaves to the target whatever it is told. One far under the path's share has no
+            // more to send.
+            const bool skipping = m_sentAverageSpanMs >= SentSettleMs && m_sentAverage < told
+                && m_sentAverage >= SkippingShare * MaxEncoderShare * target;
+            const double ceiling = skipping
+                ? std::clamp(MaxEncoderShare * told / m_sentAverage, MaxEncoderShare, MaxMadeUpShare)
+                : MaxEncoderShare;
+            m_encoderShare = confirmed ? std::max(m_encoderShare, MaxEncoderShare) : m_encoderShare * 1.02;
+            m_encoderShare = std::min(m_encoderShare, ceiling);
+        } else if (m_encoderShare > MaxEncoderShare) {
+            // Sending what the path carries: what made up for skipped frames goes back.
+            m_encoderShare = std::max(MaxEncoderShare, m_encoderShare * 0.98);
+        }
+        m_encoderShare = std::clamp(m_encoderShare, MinEncoderShare, MaxMadeUpShare);
     }
 
     const int target = targetKbps();
@@ -467,7 +532,11 @@ BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
 {
     Probe probe;
     const int target = targetKbps();
-    const int kbps = std::min(m_cap, int(std::lround(ProbeFactor * target)));
+    // A target near the path's rate found at the last cut (which holds) is probed no higher than
+    // is worth sending: through, it shows the limit gone as well (the next follows at once at the
+    // full factor), and at a limit that holds its queue is a third of one at twice the target.
+    const double factor = m_pathKbps > 0 && target >= NearPathShare * m_pathKbps ? ProbeMinFactor : ProbeFactor;
+    const int kbps = std::min(m_cap, int(std::lround(factor * target)));
     if (m_probeStartMs >= 0 || nowMs < m_nextProbeMs || m_calmMs < CalmMs || m_sentAverage < 0
         || m_sentAverage >= ProbeWhenSentUnder * target || m_queueMs >= ProbeQueueMs
         || (m_lastLossMs >= 0 && nowMs - m_lastLossMs < CalmMs) || kbps < ProbeMinFactor * target)

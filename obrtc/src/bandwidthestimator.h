@@ -123,8 +123,10 @@ private:
 //   once to 85 % of what the receiver got (but by no more than three quarters at once); a queue
 //   standing on the path that does not drain (the rate only a little over the path's) at two
 //   looks in a row cuts it to what the receiver got less the share that drains the queue within
-//   a second (5 to 25 %); while a smaller queue stands the rate holds; while the delay is steady
-//   and no queue stands it grows by 8 % a second, and after 1 s without any sign of congestion
+//   a second down to the one the rate holds at (2 to 25 %); while a smaller queue stands the rate
+//   holds, and once the queue a cut found has drained it goes back to 95 % of what arrived at the
+//   cut; while the delay is steady and no queue stands it grows by 8 % a second, and after 1 s
+//   without any sign of congestion
 //   (see m_calmMs) faster, up to twice a second within half a second more, but no further
 //   than 1.25 times what arrived, and not while the rate that arrived at the last cut holds
 //   (until 1.2 times it arrives): a limit that has gone is found sooner; while the queue
@@ -193,12 +195,15 @@ public:
     int targetKbps() const;
     // What the encoder is told: the target, less a share for packet headers (about 5 % of a
     // full packet) and retransmissions, and less what the encoder was seen to send beyond what it
-    // was told (busy content makes frames larger than their share of the bitrate). The share
-    // shrinks (by up to 5 % a report, down to 40 %) while the average sent rate exceeds the target
-    // and grows back (2 % a report, up to 95 %) while it stays under it; at once to 95 % while the
-    // path is calm (no sign of congestion for a second), with no queue standing and no loss in
-    // the feedback for a second: the target then holds what the path carries (a probe that
-    // raised it found so), and an encoder told half of it leaves the rest unused.
+    // was told (busy content makes frames larger than their share of the bitrate). The sent rate
+    // is averaged over about a second of time. The share shrinks (by up to 5 % a report, down to
+    // 40 %) while the average exceeds the target and grows back (2 % a report, up to 95 %) while
+    // it stays under it; at once to 95 % while the path is calm (no sign of congestion for a
+    // second), with no queue standing and no loss in the feedback for a second: the target then
+    // holds what the path carries (a probe that raised it found so), and an encoder told half of
+    // it leaves the rest unused. An encoder that sends most of the 95 % but less than it is told
+    // (skipping frames of busy content) is told more, as much as it falls short, up to 115 % of
+    // the target (the pacer holds what leaves to the target), until it sends the 95 %.
     int encoderKbps() const;
     double encoderShare() const { return m_encoderShare; }
     int delayBasedKbps() const { return int(m_delayBased); }
@@ -215,11 +220,14 @@ public:
     // has shown no loss for a second (a lossy path fails every probe). A probe whose packets all
     // arrived as fast as they were sent, with no queue standing and no loss, raises the rate at
     // once to what arrived; one whose packets all arrived, but spread out by a queue, raises it
-    // no further than 85 % of what arrived (a cut's share: the path's rate); any other raises
-    // nothing, and the next waits ProbeRetryMs, twice as long after each further one that fails
-    // (up to MaxProbeRetryMs: a held limit is not tried every few seconds). The packets of a
-    // probe that queued arrive late, after packets sent later that took a faster way: a
-    // shortfall is not counted as overuse until they can have come.
+    // no further than 85 % of what arrived (a cut's share: the path's rate) and brings a rate
+    // over what arrived down to it; any other raises nothing, and the next waits ProbeRetryMs,
+    // twice as long after each further one that fails (up to MaxProbeRetryMs: a held limit is not
+    // tried every few seconds). A target near the rate that arrived at the last cut, while that
+    // holds, is probed at 1.3 times only (at a limit that holds, a third of the queue). The
+    // packets of a probe that queued arrive late, after packets sent later that took a faster
+    // way: a shortfall is not counted as overuse until they can have come, nor the queue's growth
+    // while the probe's result is awaited.
     struct Probe
     {
         int kbps = 0; // 0: none
@@ -276,11 +284,14 @@ private:
     int m_scaleStep = 0;
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
+    double m_sentAverageSpanMs = 0; // the time the average covers since it started
+    qint64 m_lastSentMs = -1; // the report that last gave a sent rate
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
     double m_pathKbps = -1; // what arrived at the last delay-based cut (see PathGoneShare)
     int m_pathExceeded = 0; // the looks in a row at which more than that arrived
     double m_othersQueueMs = 0; // of the standing queue, what our cuts did not drain
     double m_standingCutQueueMs = -1; // the standing queue that brought the last cut
+    bool m_drainingQueue = false; // the queue the last delay-based cut found has not drained yet
     qint64 m_probeStartMs = -1; // the probe whose result is awaited
     qint64 m_nextProbeMs = 0;
     qint64 m_probeRetryMs = ProbeRetryMs;

@@ -2,14 +2,16 @@
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
 // half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
 // three quarters at most), a queue that stands and does not drain cuts it to what arrived less the
-// share that drains the queue within a second (unless our last cut did not drain it: then the
-// queue is another flow's), a smaller standing queue holds it, loss above 10 % cuts it by
+// share that drains the queue to 20 ms within a second (unless our last cut did not drain it: then
+// the queue is another flow's), a smaller standing queue holds it, once the queue a cut found has
+// drained it goes back to 95 % of what arrived at the cut, loss above 10 % cuts it by
 // (1 - loss / 2), 2-10 % holds, low loss grows it by 8 % a second and, after 1 s without any sign
 // of congestion and once more than the path's rate found at the last cut arrives, faster up to
 // twice a second,
 // decreases come once per feedback turn-around, the floor and the cap bound it, the
-// picture's scale follows the target without flapping, and an encoder sending under the target
-// has the path probed with padding.
+// picture's scale follows the target without flapping, the encoder is told a share of the target
+// that follows what it sends, and an encoder sending under the target has the path probed with
+// padding.
 #include <obrtc/bandwidthestimator.h>
 
 #include <QtTest>
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void encoderOvershoot();
     void encoderShare_data();
     void encoderShare();
+    void encoderSends_data();
+    void encoderSends();
     void scale_data();
     void scale();
     void arrivals_data();
@@ -61,6 +65,8 @@ private Q_SLOTS:
     void probeMeasure();
     void probing_data();
     void probing();
+    void queuedProbe_data();
+    void queuedProbe();
     void noProbeOnALossyPath();
 };
 
@@ -165,8 +171,10 @@ void TestBandwidthEstimator::feedback_data()
         << int(std::lround(1700 * 1.08)) << 2;
     // A rate a little over a limit: the queue grows by a few milliseconds a look (never over
     // the threshold) and stands.
-    QTest::newRow("a queue standing over 40 ms at two looks: cut to drain it within a second")
-        << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}} << 1748 << 1;
+    QTest::newRow("a queue standing over 40 ms at two looks: cut to drain it to 20 ms within a second")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}} << 1786 << 1;
+    QTest::newRow("a queue just over 40 ms: a shallow cut")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 42.0}} << 1858 << 1;
     QTest::newRow("a deep standing queue: a quarter off what arrived at most")
         << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 400.0}} << 1425 << 1;
     QTest::newRow("a standing queue at one look only: no cut")
@@ -180,15 +188,21 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("a small standing queue holds the rate")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {2000, 200, 0.0, 0.0, 1700, -1, 1700, 30.0}} << 1700 << 1;
     // Another flow keeps the queue full whatever we send: a cut does not drain it.
-    // (Growing again by 8 % a second for about four seconds; cutting on, it would stay at 1748.)
+    // (Growing again by 8 % a second for about four seconds; cutting on, it would stay at 1786.)
     QTest::newRow("a standing queue our cut did not drain is not ours: one cut, then growth")
         << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {5000, 200, 0.0, 0.0, 1900, -1, 1900, 80.0}}
-        << 2400 << 60;
+        << 2450 << 60;
     QTest::newRow("a queue our cut drained that stands again is ours: cut again")
         << 4000
         << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {1000, 200, 0.0, 0.0, 1900, -1, 1900, 5.0},
                         {1400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}}
-        << 1740 << 10;
+        << 1786 << 10;
+    // (8 % a second from the cut would be at 1726.)
+    QTest::newRow("the queue a cut found has drained: back to 95 % of the path's rate at once")
+        << 4000
+        << QList<Phase>{{400, 200, 0.0, 40.0, 2000, -1, -1, 60.0}, {200, 200, 0.0, -30.0, 2000, -1, 1700, 30.0},
+                        {200, 200, 0.0, 0.0, 1900, -1, 1700, 5.0}}
+        << int(std::lround(1900 * std::pow(1.08, 0.2))) << 2;
     QTest::newRow("after a cut, 8 % a second while no more than the path's rate arrives")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, 0.0, 2100}}
         << int(std::lround(1700 * std::pow(1.08, 3.0))) << 2;
@@ -315,7 +329,7 @@ void TestBandwidthEstimator::encoderOvershoot()
 
 // The encoder's share of the target after a cut to 85 % of 2000 (at two looks that measured the
 // sender at `sentBeforeCut`, before the cut), with the encoder first seen sending three times the
-// target for 2 s (driving its share down to the least) when `overshoot` is set, then `looks` looks
+// target until its share is down to the least (about 2 s) when `overshoot` is set, then `looks` looks
 // 100 ms apart in which it sends `sentShare` of the target, the feedback showing `standingMs` of
 // queue and loss at two looks in three when `loss` is set; with `probe` set, each probe that is
 // due is sent and arrives whole on a free path.
@@ -393,7 +407,7 @@ void TestBandwidthEstimator::encoderShare()
         estimator.update(report);
     };
     if (overshoot) {
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 50 && estimator.encoderShare() > BandwidthEstimator::MinEncoderShare; ++i)
             look(3.0, standingMs, 0, 0);
         QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MinEncoderShare);
     }
@@ -729,9 +743,11 @@ void TestBandwidthEstimator::probing_data()
     // Probes at 1.2, 4.3 and 10.4 s (every 3 s: 4).
     QTest::newRow("a held limit: each failed probe doubles the wait")
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 1.0 << 12000 << 3 << 3 << 1700 << 8000 << 0.0 << 0.0;
-    // Without the rule the target would be about 950.
+    // Without the rule the target would be about 950. (A target near the rate found at the cut is
+    // probed at 1.3 times it first, which gets through; the next probe queues, and the rate grows
+    // by 8 % a second after it.)
     QTest::newRow("a held limit far over the target: the queued probe raises it to 85 % of the limit")
-        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 1 << 1270 << 1350 << 0.0 << 0.0;
+        << 4000 << 1000 << 1500 << 0.6 << 0.0 << 1.0 << 1500 << 1 << 2 << 1270 << 1400 << 0.0 << 0.0;
     QTest::newRow("a queued probe, its first packets on time and the rest overtaken: no raise, no cut")
         << 8000 << 2000 << 2000 << 0.6 << 0.0 << 0.05 << 2000 << 1 << 1 << 1700 << 2200 << 0.0 << 0.0;
     // The probe's own packets all arrived: too few to show random loss.
@@ -870,4 +886,136 @@ void TestBandwidthEstimator::noProbeOnALossyPath()
     QCOMPARE(probes, 0);
     feed(3, 0.0);
     QCOMPARE(probes, 1);
+}
+
+// The encoder's share of the target after a cut to 1700 (then a queue of 30 ms standing on the
+// path: not calm, the rate held), the encoder sending the given shares of the target at looks 100 ms apart.
+void TestBandwidthEstimator::encoderSends_data()
+{
+    QTest::addColumn<QList<double>>("sent");
+    QTest::addColumn<double>("minShare");
+    QTest::addColumn<double>("maxShare");
+
+    const QList<double> skipping(15, 0.85);
+    // Taken for an overshoot, the first look would cut the share to 0.9.
+    QTest::newRow("the first look after a cut still counts pictures for the rate before it")
+        << (QList<double>{1.3} + QList<double>(4, 0.9)) << BandwidthEstimator::MaxEncoderShare << 1.15;
+    // Averaged over five looks instead of a second, it would read as an overshoot.
+    QTest::newRow("one look's lump (a picture sent at once after skipped ones) is no overshoot")
+        << (QList<double>(8, 0.9) + QList<double>{2.0} + QList<double>(3, 0.9)) << BandwidthEstimator::MaxEncoderShare
+        << 1.15;
+    QTest::newRow("an encoder skipping frames is told more, up to 1.15 times the target") << skipping << 1.1 << 1.15;
+    QTest::newRow("then sending what the path carries: what made up for them goes back")
+        << (skipping + QList<double>(40, 0.97)) << BandwidthEstimator::MaxEncoderShare
+        << BandwidthEstimator::MaxEncoderShare;
+    QTest::newRow("an encoder far under what it is told is told no more") << QList<double>(15, 0.6)
+        << BandwidthEstimator::MaxEncoderShare << BandwidthEstimator::MaxEncoderShare;
+}
+
+void TestBandwidthEstimator::encoderSends()
+{
+    QFETCH(QList<double>, sent);
+    QFETCH(double, minShare);
+    QFETCH(double, maxShare);
+
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    BandwidthEstimator::Report report;
+    report.lossFraction = 0;
+    report.hasDelay = true;
+    report.queueGrowthMs = 40;
+    report.queueMs = 40;
+    report.receivedKbps = 2000;
+    report.windowSentKbps = 2400;
+    for (int i = 0; i < 2; ++i) {
+        report.nowMs = now += 100;
+        estimator.update(report);
+    }
+    QCOMPARE(estimator.targetKbps(), 1700);
+    report.queueGrowthMs = 0;
+    report.queueMs = 30;
+    for (double share : sent) {
+        report.nowMs = now += 100;
+        report.sentKbps = int(share * estimator.targetKbps());
+        report.receivedKbps = report.windowSentKbps = report.sentKbps;
+        estimator.update(report);
+        QVERIFY(estimator.encoderKbps() <= std::lround(1.15 * estimator.targetKbps()));
+    }
+    QVERIFY2(estimator.encoderShare() >= minShare - 1e-9 && estimator.encoderShare() <= maxShare + 1e-9,
+             qPrintable(QStringLiteral("share %1").arg(estimator.encoderShare())));
+}
+
+// A probe on a path that carries 2000, with the target grown to 2400 while the encoder sent 1500
+// (no queue built): the probe's packets queue, and the feedback shows its queue growing at
+// `growingLooks` looks before all of them are reported. The target comes down to what arrived of
+// the probe (the path's rate), not to 85 % of it, and the probe after it goes at 1.3 times the
+// target, not twice.
+void TestBandwidthEstimator::queuedProbe_data()
+{
+    QTest::addColumn<int>("growingLooks");
+
+    QTest::newRow("its result at the next look") << 0;
+    QTest::newRow("its queue growing at two looks before the result") << 2;
+}
+
+void TestBandwidthEstimator::queuedProbe()
+{
+    QFETCH(int, growingLooks);
+
+    BandwidthEstimator estimator(8000);
+    qint64 now = 0;
+    BandwidthEstimator::Report report;
+    report.lossFraction = 0;
+    report.hasDelay = true;
+    report.queueGrowthMs = 40;
+    report.queueMs = 40;
+    report.receivedKbps = 2000;
+    report.windowSentKbps = 2400;
+    for (int i = 0; i < 2; ++i) {
+        report.nowMs = now += 100;
+        estimator.update(report);
+    }
+    QCOMPARE(estimator.targetKbps(), 1700);
+    BandwidthEstimator::Probe probe;
+    report.queueGrowthMs = 0;
+    report.queueMs = 0;
+    for (int i = 0; i < 100 && (estimator.targetKbps() < 2400 || probe.kbps == 0); ++i) {
+        report.nowMs = now += 100;
+        report.receivedKbps = report.windowSentKbps = report.sentKbps = 1500;
+        estimator.update(report);
+        probe = estimator.startProbe(now);
+    }
+    QVERIFY(estimator.targetKbps() >= 2400);
+    QVERIFY(probe.kbps > 0);
+    for (int i = 0; i < growingLooks; ++i) {
+        report.nowMs = now += 100;
+        report.queueGrowthMs = 40;
+        report.queueMs += 40;
+        report.receivedKbps = 2000;
+        report.windowSentKbps = probe.kbps;
+        estimator.update(report);
+    }
+    report.nowMs = now += 100;
+    report.queueGrowthMs = 20;
+    report.queueMs += 20;
+    report.probeDone = true;
+    report.probeSentKbps = probe.kbps;
+    report.probeReceivedKbps = 2000;
+    report.probeLossFraction = 0;
+    estimator.update(report);
+    QCOMPARE(estimator.targetKbps(), 2000);
+
+    // The queue drains, and the path is calm again: the next probe goes at 1.3 times the target.
+    report.probeDone = false;
+    probe = {};
+    for (int i = 0; i < 200 && probe.kbps == 0; ++i) {
+        report.nowMs = now += 100;
+        report.queueGrowthMs = 0;
+        report.queueMs = std::max(0.0, report.queueMs - 20);
+        report.receivedKbps = report.windowSentKbps = report.sentKbps = 1500;
+        estimator.update(report);
+        probe = estimator.startProbe(now);
+    }
+    QVERIFY2(probe.kbps > 0 && probe.kbps <= int(std::lround(1.3 * estimator.targetKbps())),
+             qPrintable(QStringLiteral("probe at %1 of %2").arg(probe.kbps).arg(estimator.targetKbps())));
 }
