@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace obrtc {
 
@@ -42,6 +43,13 @@ public:
         // packets that others overtook.
         qint64 missingBytes = 0;
         qint64 lateBytes = 0;
+        // A queue building on the path within this take: the packets that arrived after the
+        // least delayed one (at least OnsetPackets of them) arrived at no more than OnsetShare of
+        // the rate they were sent at, spread evenly (no gap of half their time: a receiver that
+        // stalled and then stamped what it had read at once bunches them), and the last one's
+        // delay grew by at least OnsetGrowthMs over the least. The rate at which they arrived
+        // (they left the queue one after another: the path's rate); negative: no such queue.
+        int onsetKbps = -1;
     };
 
     // The packets sent from fromNs to untilNs (on the clock of the send times) are a probe's:
@@ -62,6 +70,9 @@ public:
     static constexpr qint64 MinSpanNs = 20'000'000;
     static constexpr int MinPackets = 4;
     static constexpr int BaseTakes = 150;
+    static constexpr int OnsetPackets = 6;
+    static constexpr double OnsetShare = 0.5;
+    static constexpr double OnsetGrowthMs = 20.0;
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.
@@ -97,6 +108,14 @@ private:
     };
     // This take's packets as sent (not those reported late) and as arrived.
     Timed m_sent, m_arrived;
+    // Of those, the ones that arrived (not late), for the queue building within the take.
+    struct Arrival
+    {
+        qint64 arrivedNs, sentNs;
+        int bytes;
+    };
+    std::vector<Arrival> m_arrivals;
+    int onsetKbps();
     double m_delaySumMs = 0;
     double m_lastMeanDelayMs = 0;
     bool m_hasLastDelay = false;
@@ -175,6 +194,9 @@ public:
         // of what earlier reports showed missing, in bytes (see ArrivalMeter).
         qint64 missingBytes = 0;
         qint64 lateBytes = 0;
+        // The rate of a queue that built on the path within the feedback window (see
+        // ArrivalMeter::Measure::onsetKbps); negative: none.
+        int onsetKbps = -1;
     };
 
     enum class Usage { Normal, Over, Under };
