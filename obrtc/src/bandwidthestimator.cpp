@@ -206,10 +206,15 @@ int ArrivalMeter::onsetKbps()
     std::stable_sort(m_arrivals.begin(), m_arrivals.end(),
                      [](const Arrival &a, const Arrival &b) { return a.arrivedNs < b.arrivedNs; });
     const auto delay = [](const Arrival &a) { return a.arrivedNs - a.sentNs; };
-    // The last packet that had the path to itself (the queue builds behind it).
+    // The last packet that had the path to itself (the queue builds behind it): the last one
+    // within OnsetSlackMs of the least delay (the receiver's time stamps jitter: packets that
+    // passed a free path after the least delayed one would read as a faster path).
+    qint64 least = delay(m_arrivals.front());
+    for (const Arrival &a : m_arrivals)
+        least = std::min(least, delay(a));
     size_t low = 0;
-    for (size_t i = 1; i < m_arrivals.size(); ++i) {
-        if (delay(m_arrivals[i]) <= delay(m_arrivals[low]))
+    for (size_t i = 0; i < m_arrivals.size(); ++i) {
+        if (double(delay(m_arrivals[i]) - least) <= OnsetSlackMs * 1e6)
             low = i;
     }
     const size_t count = m_arrivals.size() - low;

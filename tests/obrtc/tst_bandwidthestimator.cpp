@@ -1,6 +1,7 @@
 // The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
-// half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
+// half of what was sent, twice in a row; a queue building evenly within one look at under half the
+// rate sent, at once) cuts it at once to 85 % of what the receiver got (by
 // three quarters at most), a queue that stands and does not drain cuts it to what arrived less the
 // share that drains the queue to 20 ms within a second (unless our last cut did not drain it: then
 // the queue is another flow's), a smaller standing queue holds it, once the queue a cut found has
@@ -648,15 +649,18 @@ void TestBandwidthEstimator::queueOnset_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<double>("arriveEveryMs");
     QTest::addColumn<double>("stalledMs");
+    QTest::addColumn<double>("jitterMs"); // three in four free packets stamped this much late
     QTest::addColumn<int>("expected"); // the target after that one look
 
     // The window's 40 packets arrive over 100 ms (0.39 of the sent rate), the mean delay grows by
     // 16 ms: no look before cut at a single one, while the queue fills at three times the path's rate.
-    QTest::newRow("a 2 Mbit/s bottleneck: cut to 85 % of it at once") << 20 << 4.0 << 0.0 << 1700;
-    QTest::newRow("a receiver stalled for 50 ms: its arrivals bunched, no cut") << 20 << 0.0 << 50.0 << 8000;
+    QTest::newRow("a 2 Mbit/s bottleneck: cut to 85 % of it at once") << 20 << 4.0 << 0.0 << 0.0 << 1700;
+    QTest::newRow("the same, the free path's arrivals jittering: cut to 85 % of the bottleneck")
+        << 20 << 4.0 << 0.0 << 1.5 << 1700;
+    QTest::newRow("a receiver stalled for 50 ms: its arrivals bunched, no cut") << 20 << 0.0 << 50.0 << 0.0 << 8000;
     // Arrivals at 0.56 of the rate sent: the queue grows by 28 ms over the look, but a rate that
     // little over the path's builds it slowly, and two looks in a row answer it.
-    QTest::newRow("a path at over half the rate sent: no cut at one look") << 5 << 1.8 << 0.0 << 8000;
+    QTest::newRow("a path at over half the rate sent: no cut at one look") << 5 << 1.8 << 0.0 << 0.0 << 8000;
 }
 
 void TestBandwidthEstimator::queueOnset()
@@ -664,6 +668,7 @@ void TestBandwidthEstimator::queueOnset()
     QFETCH(int, from);
     QFETCH(double, arriveEveryMs);
     QFETCH(double, stalledMs);
+    QFETCH(double, jitterMs);
     QFETCH(int, expected);
 
     const qint64 ms = 1000 * 1000;
@@ -676,7 +681,7 @@ void TestBandwidthEstimator::queueOnset()
         const bool last = look == 3;
         for (int i = 0; i < perLook; ++i, ++seq) {
             const double sentMs = seq;
-            double arrivedMs = sentMs + 1;
+            double arrivedMs = sentMs + 1 + (seq % 4 != 0 ? jitterMs : 0.0);
             if (last && i >= from) {
                 const double onsetMs = seq - i + from;
                 arrivedMs = stalledMs > 0 ? onsetMs + stalledMs + 0.01 * (i - from)
@@ -699,7 +704,8 @@ void TestBandwidthEstimator::queueOnset()
         if (!last)
             QCOMPARE(estimator.targetKbps(), 8000);
     }
-    QCOMPARE(estimator.targetKbps(), expected);
+    // Within the error of a time stamp's jitter over the queue's 80 ms.
+    QVERIFY2(std::abs(estimator.targetKbps() - expected) <= 40, qPrintable(QString::number(estimator.targetKbps())));
 }
 
 // A probe of 20 packets of 1000 bytes sent 2 ms apart (4 Mbit/s) among packets sent before and
