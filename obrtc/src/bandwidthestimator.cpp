@@ -125,6 +125,8 @@ void ArrivalMeter::add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes)
         return;
     }
     m_arrived.add(arrivedNs, bytes);
+    if (!late)
+        m_arrivals.push_back(Arrival{arrivedNs, sentNs, bytes});
     m_delaySumMs += double(arrivedNs - sentNs) / 1e6;
 }
 
@@ -175,6 +177,7 @@ ArrivalMeter::Measure ArrivalMeter::take()
         m_lastMeanDelayMs = meanDelayMs;
         m_hasLastDelay = true;
     }
+    measure.onsetKbps = onsetKbps();
     if (m_probeDone) {
         const Span &probe = m_probe;
         measure.probeDone = true;
@@ -191,8 +194,49 @@ ArrivalMeter::Measure ArrivalMeter::take()
     m_sent = Timed();
     m_arrived = Timed();
     m_delaySumMs = 0;
+    m_arrivals.clear();
     ++m_takes;
     return measure;
+}
+
+int ArrivalMeter::onsetKbps()
+{
+    if (int(m_arrivals.size()) < OnsetPackets)
+        return -1;
+    std::stable_sort(m_arrivals.begin(), m_arrivals.end(),
+                     [](const Arrival &a, const Arrival &b) { return a.arrivedNs < b.arrivedNs; });
+    const auto delay = [](const Arrival &a) { return a.arrivedNs - a.sentNs; };
+    // The last packet that had the path to itself (the queue builds behind it): the last one
+    // within OnsetSlackMs of the least delay (the receiver's time stamps jitter: packets that
+    // passed a free path after the least delayed one would read as a faster path).
+    qint64 least = delay(m_arrivals.front());
+    for (const Arrival &a : m_arrivals)
+        least = std::min(least, delay(a));
+    size_t low = 0;
+    for (size_t i = 0; i < m_arrivals.size(); ++i) {
+        if (double(delay(m_arrivals[i]) - least) <= OnsetSlackMs * 1e6)
+            low = i;
+    }
+    const size_t count = m_arrivals.size() - low;
+    if (int(count) < OnsetPackets)
+        return -1;
+    const Arrival &first = m_arrivals[low];
+    const Arrival &last = m_arrivals.back();
+    if (double(delay(last) - delay(first)) < OnsetGrowthMs * 1e6)
+        return -1;
+    qint64 bytes = 0, largestGapNs = 0, firstSentNs = first.sentNs, lastSentNs = first.sentNs;
+    for (size_t i = low + 1; i < m_arrivals.size(); ++i) {
+        bytes += m_arrivals[i].bytes;
+        largestGapNs = std::max(largestGapNs, m_arrivals[i].arrivedNs - m_arrivals[i - 1].arrivedNs);
+        firstSentNs = std::min(firstSentNs, m_arrivals[i].sentNs);
+        lastSentNs = std::max(lastSentNs, m_arrivals[i].sentNs);
+    }
+    const qint64 arrivedSpanNs = last.arrivedNs - first.arrivedNs;
+    const qint64 sentSpanNs = std::max<qint64>(1, lastSentNs - firstSentNs);
+    if (arrivedSpanNs <= 0 || 2 * largestGapNs >= arrivedSpanNs
+        || double(sentSpanNs) > OnsetShare * double(arrivedSpanNs))
+        return -1;
+    return int(double(bytes) * 8.0 * 1e6 / double(arrivedSpanNs));
 }
 
 void ArrivalMeter::watchProbe(qint64 fromNs, qint64 untilNs)
@@ -299,6 +343,7 @@ bool BandwidthEstimator::update(const Report &report)
         && report.receivedKbps < ShortfallShare * report.windowSentKbps;
     bool queueStands = false;
     bool byGrowth = false;
+    bool onset = false;
     if (report.hasDelay) {
         // A shortfall counts only while the delay of what arrived does not fall: packets that
         // arrive sooner than the ones before them overtook the missing ones (a path that
@@ -333,11 +378,15 @@ bool BandwidthEstimator::update(const Report &report)
         // The queue a probe builds, while its result is awaited, is the probe's: it went over the
         // target on purpose, and its result tells what the path carries (answered below).
         const bool probeAwaited = m_probeStartMs >= 0;
-        byGrowth = (report.queueGrowthMs > threshold && !probeAwaited) || counted;
+        // A queue that built up within the window, its packets leaving it evenly at a fraction of
+        // the rate they came: a bottleneck the rate is far over. Waiting for a second look lets
+        // it fill its queue and drop the rest.
+        onset = report.onsetKbps > 0 && !probeAwaited && !probeQueued;
+        byGrowth = (report.queueGrowthMs > threshold && !probeAwaited) || counted || onset;
         if (byGrowth || queueStands) {
             ++m_overuseCount;
-            const bool severe = counted && !reordering
-                && report.receivedKbps < SevereShortfallShare * report.windowSentKbps;
+            const bool severe = onset
+                || (counted && !reordering && report.receivedKbps < SevereShortfallShare * report.windowSentKbps);
             m_usage = m_overuseCount >= OveruseReports || severe ? Usage::Over : m_usage;
         } else {
             m_overuseCount = 0;
@@ -363,8 +412,11 @@ bool BandwidthEstimator::update(const Report &report)
             // What arrived is timed over the arrivals themselves: packets leaving a growing
             // queue arrive at the path's rate. It is still a rough measure over a short stretch:
             // one cut takes at most three quarters of the rate.
-            const bool measured = report.receivedKbps > 0;
-            const double base = std::clamp(measured ? double(report.receivedKbps) : double(before),
+            // At a queue's onset, the rate its packets left it at (the window's earlier packets
+            // arrived before it built).
+            const double arrived = onset ? report.onsetKbps : report.receivedKbps;
+            const bool measured = arrived > 0;
+            const double base = std::clamp(measured ? arrived : double(before),
                                            DeepestCut * before, double(before));
             // A queue that only stands: what arrived, less what drains it.
             const bool standingOnly = !byGrowth && measured;
@@ -375,7 +427,7 @@ bool BandwidthEstimator::update(const Report &report)
             m_delayBased = std::min(m_delayBased, share * base);
             if (measured)
                 m_pathKbps = base;
-            m_drainingQueue = measured && ownQueueMs() >= holdQueueMs;
+            m_drainingQueue = measured && (ownQueueMs() >= holdQueueMs || onset);
             decreased = true;
             // A cut without a measure of what arrived is a guess: a measured one may follow soon.
             m_lastDecreaseByDelay = measured;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace obrtc {
 
@@ -42,6 +43,13 @@ public:
         // packets that others overtook.
         qint64 missingBytes = 0;
         qint64 lateBytes = 0;
+        // A queue building on the path within this take: the packets that arrived after the
+        // last one about as little delayed as the least (at least OnsetPackets of them) arrived at no more than OnsetShare of
+        // the rate they were sent at, spread evenly (no gap of half their time: a receiver that
+        // stalled and then stamped what it had read at once bunches them), and the last one's
+        // delay grew by at least OnsetGrowthMs over the least. The rate at which they arrived
+        // (they left the queue one after another: the path's rate); negative: no such queue.
+        int onsetKbps = -1;
     };
 
     // The packets sent from fromNs to untilNs (on the clock of the send times) are a probe's:
@@ -62,6 +70,10 @@ public:
     static constexpr qint64 MinSpanNs = 20'000'000;
     static constexpr int MinPackets = 4;
     static constexpr int BaseTakes = 150;
+    static constexpr int OnsetPackets = 6;
+    static constexpr double OnsetShare = 0.5;
+    static constexpr double OnsetGrowthMs = 20.0;
+    static constexpr double OnsetSlackMs = 2.0;
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.
@@ -97,6 +109,14 @@ private:
     };
     // This take's packets as sent (not those reported late) and as arrived.
     Timed m_sent, m_arrived;
+    // Of those, the ones that arrived (not late), for the queue building within the take.
+    struct Arrival
+    {
+        qint64 arrivedNs, sentNs;
+        int bytes;
+    };
+    std::vector<Arrival> m_arrivals;
+    int onsetKbps();
     double m_delaySumMs = 0;
     double m_lastMeanDelayMs = 0;
     bool m_hasLastDelay = false;
@@ -119,8 +139,10 @@ private:
 // - delay-based, from transport-wide feedback: when the receiver's inter-arrival times grow
 //   against the send times (a queue builds on the path), or the receiver got much less than
 //   was sent over the same window (the path carries less than it is given: a full queue drops
-//   the rest), at two looks in a row (at one when under a third arrived), the rate drops at
-//   once to 85 % of what the receiver got (but by no more than three quarters at once); a queue
+//   the rest), at two looks in a row (at one when under a third arrived, or when the window's
+//   last packets left a queue building within it at under half the rate they came: then what
+//   they arrived at is what the receiver got), the rate drops at once to 85 % of what the
+//   receiver got (but by no more than three quarters at once); a queue
 //   standing on the path that does not drain (the rate only a little over the path's) at two
 //   looks in a row cuts it to what the receiver got less the share that drains the queue within
 //   a second down to the one the rate holds at (2 to 25 %); while a smaller queue stands the rate
@@ -175,6 +197,9 @@ public:
         // of what earlier reports showed missing, in bytes (see ArrivalMeter).
         qint64 missingBytes = 0;
         qint64 lateBytes = 0;
+        // The rate of a queue that built on the path within the feedback window (see
+        // ArrivalMeter::Measure::onsetKbps); negative: none.
+        int onsetKbps = -1;
     };
 
     enum class Usage { Normal, Over, Under };

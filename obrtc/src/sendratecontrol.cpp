@@ -433,6 +433,7 @@ void SendRateControl::look()
     report.hasDelay = feedback.hasDelay;
     report.queueGrowthMs = feedback.queueGrowthMs;
     report.queueMs = feedback.queueMs;
+    report.onsetKbps = feedback.onsetKbps;
     report.missingBytes = feedback.missingBytes;
     report.lateBytes = feedback.lateBytes;
     report.probeDone = feedback.probeDone;
@@ -487,7 +488,7 @@ void SendRateControl::look()
                            << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
                            << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs << " ms, standing " << report.queueMs
                            << " ms, received " << report.receivedKbps << " of " << report.windowSentKbps
-                           << " kbps over " << feedback.packets << " packets, sent " << report.sentKbps << " kbps), threshold "
+                           << " kbps over " << feedback.packets << " packets, onset " << report.onsetKbps << " kbps, sent " << report.sentKbps << " kbps), threshold "
                            << m_estimator->overuseThresholdMs() << " ms, encoder " << m_estimator->encoderKbps()
                            << " kbps, picture scale " << m_estimator->scale();
     }

@@ -1,6 +1,7 @@
 // The congestion controller's arithmetic over sequences of receiver feedback: the rate starts
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
-// half of what was sent, twice in a row) cuts it at once to 85 % of what the receiver got (by
+// half of what was sent, twice in a row; a queue building evenly within one look at under half the
+// rate sent, at once) cuts it at once to 85 % of what the receiver got (by
 // three quarters at most), a queue that stands and does not drain cuts it to what arrived less the
 // share that drains the queue to 20 ms within a second (unless our last cut did not drain it: then
 // the queue is another flow's), a smaller standing queue holds it, once the queue a cut found has
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void reorderedShortfall_data();
     void reorderedShortfall();
     void standingQueue();
+    void queueOnset_data();
+    void queueOnset();
     void probeMeasure_data();
     void probeMeasure();
     void probing_data();
@@ -637,6 +640,74 @@ void TestBandwidthEstimator::standingQueue()
     QCOMPARE(meter.take().queueMs, -1.0); // no feedback
 }
 
+// Packets of 1000 bytes sent 1 ms apart (8 Mbit/s) through a free path, then a look in whose
+// window the path changes: from packet `from` on, the packets arrive `arriveEveryMs` apart (a
+// queue drains at the path's rate), or all at once `stalledMs` after packet `from` was sent (a
+// receiver that stopped reading and then stamped what it read at once).
+void TestBandwidthEstimator::queueOnset_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<double>("arriveEveryMs");
+    QTest::addColumn<double>("stalledMs");
+    QTest::addColumn<double>("jitterMs"); // three in four free packets stamped this much late
+    QTest::addColumn<int>("expected"); // the target after that one look
+
+    // The window's 40 packets arrive over 100 ms (0.39 of the sent rate), the mean delay grows by
+    // 16 ms: no look before cut at a single one, while the queue fills at three times the path's rate.
+    QTest::newRow("a 2 Mbit/s bottleneck: cut to 85 % of it at once") << 20 << 4.0 << 0.0 << 0.0 << 1700;
+    QTest::newRow("the same, the free path's arrivals jittering: cut to 85 % of the bottleneck")
+        << 20 << 4.0 << 0.0 << 1.5 << 1700;
+    QTest::newRow("a receiver stalled for 50 ms: its arrivals bunched, no cut") << 20 << 0.0 << 50.0 << 0.0 << 8000;
+    // Arrivals at 0.56 of the rate sent: the queue grows by 28 ms over the look, but a rate that
+    // little over the path's builds it slowly, and two looks in a row answer it.
+    QTest::newRow("a path at over half the rate sent: no cut at one look") << 5 << 1.8 << 0.0 << 0.0 << 8000;
+}
+
+void TestBandwidthEstimator::queueOnset()
+{
+    QFETCH(int, from);
+    QFETCH(double, arriveEveryMs);
+    QFETCH(double, stalledMs);
+    QFETCH(double, jitterMs);
+    QFETCH(int, expected);
+
+    const qint64 ms = 1000 * 1000;
+    const qint64 remoteClock = 3'000'000 * ms;
+    const int perLook = 40;
+    ArrivalMeter meter;
+    BandwidthEstimator estimator(8000);
+    int seq = 0;
+    for (int look = 0; look < 4; ++look) {
+        const bool last = look == 3;
+        for (int i = 0; i < perLook; ++i, ++seq) {
+            const double sentMs = seq;
+            double arrivedMs = sentMs + 1 + (seq % 4 != 0 ? jitterMs : 0.0);
+            if (last && i >= from) {
+                const double onsetMs = seq - i + from;
+                arrivedMs = stalledMs > 0 ? onsetMs + stalledMs + 0.01 * (i - from)
+                                          : onsetMs + (i - from + 1) * arriveEveryMs;
+            }
+            meter.add(quint16(seq), qint64(sentMs * ms), remoteClock + qint64(arrivedMs * ms), 1000);
+        }
+        const ArrivalMeter::Measure measure = meter.take();
+        BandwidthEstimator::Report report;
+        report.nowMs = 60 * (look + 1);
+        report.lossFraction = 0;
+        report.hasDelay = measure.hasDelay;
+        report.queueGrowthMs = measure.queueGrowthMs;
+        report.queueMs = measure.queueMs;
+        report.receivedKbps = measure.receivedKbps;
+        report.windowSentKbps = measure.sentKbps;
+        report.sentKbps = measure.sentKbps;
+        report.onsetKbps = measure.onsetKbps;
+        estimator.update(report);
+        if (!last)
+            QCOMPARE(estimator.targetKbps(), 8000);
+    }
+    // Within the error of a time stamp's jitter over the queue's 80 ms.
+    QVERIFY2(std::abs(estimator.targetKbps() - expected) <= 40, qPrintable(QString::number(estimator.targetKbps())));
+}
+
 // A probe of 20 packets of 1000 bytes sent 2 ms apart (4 Mbit/s) among packets sent before and
 // after it, reported in two feedback messages: the probe is measured apart, once a packet sent
 // after it has been reported.
@@ -953,14 +1024,17 @@ void TestBandwidthEstimator::encoderSends()
 void TestBandwidthEstimator::queuedProbe_data()
 {
     QTest::addColumn<int>("growingLooks");
+    QTest::addColumn<int>("onsetKbps"); // what the growing looks show of a queue building within them
 
-    QTest::newRow("its result at the next look") << 0;
-    QTest::newRow("its queue growing at two looks before the result") << 2;
+    QTest::newRow("its result at the next look") << 0 << -1;
+    QTest::newRow("its queue growing at two looks before the result") << 2 << -1;
+    QTest::newRow("its queue building within the looks before the result") << 2 << 2000;
 }
 
 void TestBandwidthEstimator::queuedProbe()
 {
     QFETCH(int, growingLooks);
+    QFETCH(int, onsetKbps);
 
     BandwidthEstimator estimator(8000);
     qint64 now = 0;
@@ -993,8 +1067,10 @@ void TestBandwidthEstimator::queuedProbe()
         report.queueMs += 40;
         report.receivedKbps = 2000;
         report.windowSentKbps = probe.kbps;
+        report.onsetKbps = onsetKbps;
         estimator.update(report);
     }
+    report.onsetKbps = -1;
     report.nowMs = now += 100;
     report.queueGrowthMs = 20;
     report.queueMs += 20;
