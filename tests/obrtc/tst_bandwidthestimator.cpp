@@ -37,6 +37,25 @@ struct Phase
     double standingMs = -1;  // the queue standing on the path; negative: unknown
 };
 
+// Two looks at a queue growing by 40 ms, 40 ms standing, 2000 of the 2400 sent arriving: the
+// rate is cut to 1700. The report, for the caller to go on from.
+BandwidthEstimator::Report cutTo1700(BandwidthEstimator &estimator, qint64 &now, int sentKbps = -1)
+{
+    BandwidthEstimator::Report report;
+    report.lossFraction = 0;
+    report.hasDelay = true;
+    report.queueGrowthMs = 40;
+    report.queueMs = 40;
+    report.receivedKbps = 2000;
+    report.windowSentKbps = 2400;
+    report.sentKbps = sentKbps;
+    for (int i = 0; i < 2; ++i) {
+        report.nowMs = now += 100;
+        estimator.update(report);
+    }
+    return report;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Phase>)
@@ -378,18 +397,7 @@ void TestBandwidthEstimator::encoderShare()
 
     BandwidthEstimator estimator(8000);
     qint64 now = 0;
-    BandwidthEstimator::Report cut;
-    cut.lossFraction = 0;
-    cut.hasDelay = true;
-    cut.queueGrowthMs = 40;
-    cut.queueMs = 40;
-    cut.receivedKbps = 2000;
-    cut.windowSentKbps = 2400;
-    cut.sentKbps = sentBeforeCut;
-    for (int i = 0; i < 2; ++i) {
-        cut.nowMs = now += 100;
-        estimator.update(cut);
-    }
+    cutTo1700(estimator, now, sentBeforeCut);
     QCOMPARE(estimator.targetKbps(), 1700);
     QCOMPARE(estimator.encoderShare(), BandwidthEstimator::MaxEncoderShare);
 
@@ -991,17 +999,7 @@ void TestBandwidthEstimator::encoderSends()
 
     BandwidthEstimator estimator(8000);
     qint64 now = 0;
-    BandwidthEstimator::Report report;
-    report.lossFraction = 0;
-    report.hasDelay = true;
-    report.queueGrowthMs = 40;
-    report.queueMs = 40;
-    report.receivedKbps = 2000;
-    report.windowSentKbps = 2400;
-    for (int i = 0; i < 2; ++i) {
-        report.nowMs = now += 100;
-        estimator.update(report);
-    }
+    BandwidthEstimator::Report report = cutTo1700(estimator, now);
     QCOMPARE(estimator.targetKbps(), 1700);
     report.queueGrowthMs = 0;
     report.queueMs = 30;
@@ -1038,17 +1036,7 @@ void TestBandwidthEstimator::queuedProbe()
 
     BandwidthEstimator estimator(8000);
     qint64 now = 0;
-    BandwidthEstimator::Report report;
-    report.lossFraction = 0;
-    report.hasDelay = true;
-    report.queueGrowthMs = 40;
-    report.queueMs = 40;
-    report.receivedKbps = 2000;
-    report.windowSentKbps = 2400;
-    for (int i = 0; i < 2; ++i) {
-        report.nowMs = now += 100;
-        estimator.update(report);
-    }
+    BandwidthEstimator::Report report = cutTo1700(estimator, now);
     QCOMPARE(estimator.targetKbps(), 1700);
     BandwidthEstimator::Probe probe;
     report.queueGrowthMs = 0;
