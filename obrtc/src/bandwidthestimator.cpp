@@ -61,12 +61,18 @@ const double DrainedShare = 0.95;
 const qint64 ScaleAfterCutMs = 500;
 // A queue still this share of what it was at a cut, once that cut's share should have drained it.
 const double UndrainedShare = 0.75;
+// What arrived is measured over the looks of about PathMeasureMs: a single look (a dozen packets,
+// the receiver's timing) reads a tenth or more either way of what the path carries, more than a
+// standing queue's cut takes off. A cut that answers a queue that stood through those looks takes
+// their mean for the path's rate (the path carried all it could through them).
+const qint64 PathMeasureMs = 500;
 // While the path's rate found at the last cut holds, the rate grows only by 8 % a second (faster,
 // it runs past the limit within a look and builds a queue of a tenth of a second before the
 // feedback shows it); that rate is the path's no longer once more than PathGoneShare of it arrives
-// at PathGoneLooks looks in a row (the limit went; one look can hold a burst the path had queued).
-const double PathGoneShare = 1.2;
-const int PathGoneLooks = 2;
+// over the looks of PathMeasureMs, at least PathGoneLooks of them (the limit went: a limit that
+// holds delivers no more than its rate, whatever bursts one look holds).
+const double PathGoneShare = 1.1;
+const int PathGoneLooks = 3;
 // A probe is sent only while the encoder sends under this share of the target (otherwise the
 // media itself shows what the path carries), and its result is looked for within this long after
 // it (a feedback turn-around on top).
@@ -303,11 +309,6 @@ bool BandwidthEstimator::update(const Report &report)
         + (FastGrowthPerSecond - GrowthPerSecond) * std::min(1.0, calmMs / double(SpeedUpMs));
     const double slowGrowth = std::pow(GrowthPerSecond, elapsed / 1000.0);
     const double fastGrowth = std::pow(perSecond, elapsed / 1000.0);
-    // The path's rate found at the last cut holds until more than it arrives.
-    if (report.receivedKbps >= 0)
-        m_pathExceeded = m_pathKbps > 0 && report.receivedKbps > PathGoneShare * m_pathKbps ? m_pathExceeded + 1 : 0;
-    if (m_pathExceeded >= PathGoneLooks)
-        m_pathKbps = -1;
     const auto grown = [&](double rate) {
         if (fastGrowth <= slowGrowth || report.receivedKbps <= 0 || m_pathKbps > 0)
             return rate * slowGrowth;
@@ -329,6 +330,13 @@ bool BandwidthEstimator::update(const Report &report)
     const double threshold = overuseThresholdMs();
     const double holdQueueMs = std::max(HoldQueueMs, HoldQueueThresholds * threshold);
     const double overuseQueueMs = std::max(StandingOveruseMs, StandingOveruseThresholds * threshold);
+    if (report.receivedKbps > 0)
+        m_looks.push_back(Look{now, double(report.receivedKbps), report.hasDelay && ownQueueMs() >= holdQueueMs});
+    while (!m_looks.empty() && m_looks.front().atMs <= now - PathMeasureMs)
+        m_looks.pop_front();
+    // The path's rate found at the last cut holds until more than it arrives.
+    if (m_pathKbps > 0 && arrivedKbps(false, PathGoneLooks) > PathGoneShare * m_pathKbps)
+        m_pathKbps = -1;
     const qint64 lastMissingBytes = m_lastMissingBytes;
     m_lastMissingBytes = report.missingBytes;
     if (report.feedbackLossFraction >= LowLoss || report.lossFraction >= LowLoss)
@@ -369,8 +377,10 @@ bool BandwidthEstimator::update(const Report &report)
         queueStands = ownQueueMs() >= overuseQueueMs && report.queueGrowthMs > -threshold / 2 && !probeQueued;
         // The queue our last cut should have drained stands as it was: it is not ours (another
         // flow keeps it full, whatever we send), and cutting on would starve us to the floor.
+        // One that grew on since is ours: the cut left the rate over the path's.
         if (queueStands && m_standingCutQueueMs > 0 && m_lastDecreaseMs >= 0
-            && now - m_lastDecreaseMs >= DrainWithinMs && m_queueMs >= UndrainedShare * m_standingCutQueueMs) {
+            && now - m_lastDecreaseMs >= DrainWithinMs && m_queueMs >= UndrainedShare * m_standingCutQueueMs
+            && m_queueMs <= m_standingCutQueueMs + holdQueueMs) {
             m_othersQueueMs = m_queueMs;
             m_standingCutQueueMs = -1;
             queueStands = false;
@@ -414,12 +424,14 @@ bool BandwidthEstimator::update(const Report &report)
             // one cut takes at most three quarters of the rate.
             // At a queue's onset, the rate its packets left it at (the window's earlier packets
             // arrived before it built).
-            const double arrived = onset ? report.onsetKbps : report.receivedKbps;
+            // A queue that only stands: what arrived over the looks it stood through, less what
+            // drains it.
+            const bool standing = !byGrowth && report.receivedKbps > 0;
+            const double arrived = onset ? report.onsetKbps : standing ? arrivedKbps(true, 1) : report.receivedKbps;
             const bool measured = arrived > 0;
             const double base = std::clamp(measured ? arrived : double(before),
                                            DeepestCut * before, double(before));
-            // A queue that only stands: what arrived, less what drains it.
-            const bool standingOnly = !byGrowth && measured;
+            const bool standingOnly = standing && measured;
             const double share = standingOnly
                 ? 1.0 - std::clamp((ownQueueMs() - holdQueueMs) / DrainWithinMs, MinStandingCut, MaxStandingCut)
                 : DelayBackOff;
@@ -517,6 +529,8 @@ bool BandwidthEstimator::update(const Report &report)
         m_calmMs = 0;
     if (decreased) {
         m_lastDecreaseMs = now;
+        // What arrived before the cut measured a rate sent before it.
+        m_looks.clear();
         // What was sent before the cut says nothing of the encoder against the new target.
         m_sentAverage = -1;
     }
@@ -557,11 +571,14 @@ bool BandwidthEstimator::update(const Report &report)
             // MaxMadeUpShare: what it sends comes up to the path's share. The pacer holds what
             // leaves to the target whatever it is told. One far under the path's share has no
             // more to send.
-            const bool skipping = m_sentAverageSpanMs >= SentSettleMs && m_sentAverage < told
+            // Until the average spans a while (it starts over at a cut), what made up for
+            // skipped frames stays: the first looks' count says nothing yet.
+            const bool settled = m_sentAverageSpanMs >= SentSettleMs;
+            const bool skipping = settled && m_sentAverage < told
                 && m_sentAverage >= SkippingShare * MaxEncoderShare * target;
             const double ceiling = skipping
                 ? std::clamp(MaxEncoderShare * told / m_sentAverage, MaxEncoderShare, MaxMadeUpShare)
-                : MaxEncoderShare;
+                : settled ? MaxEncoderShare : std::max(MaxEncoderShare, m_encoderShare);
             m_encoderShare = confirmed ? std::max(m_encoderShare, MaxEncoderShare) : m_encoderShare * 1.02;
             m_encoderShare = std::min(m_encoderShare, ceiling);
         } else if (m_encoderShare > MaxEncoderShare) {
@@ -578,6 +595,19 @@ bool BandwidthEstimator::update(const Report &report)
         return true;
     }
     return false;
+}
+
+double BandwidthEstimator::arrivedKbps(bool fullOnly, int minLooks) const
+{
+    double sum = 0;
+    int looks = 0;
+    for (const Look &look : m_looks) {
+        if (look.full || !fullOnly) {
+            sum += look.receivedKbps;
+            ++looks;
+        }
+    }
+    return looks >= minLooks && looks > 0 ? sum / looks : -1.0;
 }
 
 BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)

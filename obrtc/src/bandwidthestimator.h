@@ -144,14 +144,15 @@ private:
 //   they arrived at is what the receiver got), the rate drops at once to 85 % of what the
 //   receiver got (but by no more than three quarters at once); a queue
 //   standing on the path that does not drain (the rate only a little over the path's) at two
-//   looks in a row cuts it to what the receiver got less the share that drains the queue within
-//   a second down to the one the rate holds at (2 to 25 %); while a smaller queue stands the rate
+//   looks in a row cuts it to what the receiver got over the last half second's looks at which
+//   it stood, less the share that drains the queue within a second down to the one the rate
+//   holds at (2 to 25 %); while a smaller queue stands the rate
 //   holds, and once the queue a cut found has drained it goes back to 95 % of what arrived at the
 //   cut; while the delay is steady and no queue stands it grows by 8 % a second, and after 1 s
 //   without any sign of congestion
 //   (see m_calmMs) faster, up to twice a second within half a second more, but no further
 //   than 1.25 times what arrived, and not while the rate that arrived at the last cut holds
-//   (until 1.2 times it arrives): a limit that has gone is found sooner; while the queue
+//   (until 1.1 times it arrives over half a second): a limit that has gone is found sooner; while the queue
 //   drains it holds (see OveruseThresholdMs; a receiver whose arrival times swing both ways, a
 //   busy machine's, raises the threshold to 2.5 times the usual swing, up to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
@@ -228,7 +229,8 @@ public:
     // holds what the path carries (a probe that raised it found so), and an encoder told half of
     // it leaves the rest unused. An encoder that sends most of the 95 % but less than it is told
     // (skipping frames of busy content) is told more, as much as it falls short, up to 115 % of
-    // the target (the pacer holds what leaves to the target), until it sends the 95 %.
+    // the target (the pacer holds what leaves to the target), until it sends the 95 %; what made
+    // up stays through a cut until the sent rate's average since spans half a second.
     int encoderKbps() const;
     double encoderShare() const { return m_encoderShare; }
     int delayBasedKbps() const { return int(m_delayBased); }
@@ -291,6 +293,9 @@ public:
 private:
     void updateScale();
     bool mayDecrease(qint64 nowMs, double roundTripMs, qint64 minIntervalMs) const;
+    // The mean of what arrived over the recent looks (only those at which our queue stood, with
+    // fullOnly), if there are at least minLooks of them; negative otherwise.
+    double arrivedKbps(bool fullOnly, int minLooks) const;
     // The queue our own rate keeps on the path (negative: not known).
     double ownQueueMs() const { return m_queueMs - m_othersQueueMs; }
 
@@ -313,7 +318,15 @@ private:
     qint64 m_lastSentMs = -1; // the report that last gave a sent rate
     double m_calmMs = 0; // how long the reports have shown no sign of congestion
     double m_pathKbps = -1; // what arrived at the last delay-based cut (see PathGoneShare)
-    int m_pathExceeded = 0; // the looks in a row at which more than that arrived
+    // The looks of the last PathMeasureMs that measured what arrived, and whether a queue of
+    // ours stood at them (the path carried all it could).
+    struct Look
+    {
+        qint64 atMs;
+        double receivedKbps;
+        bool full;
+    };
+    std::deque<Look> m_looks;
     double m_othersQueueMs = 0; // of the standing queue, what our cuts did not drain
     double m_standingCutQueueMs = -1; // the standing queue that brought the last cut
     bool m_drainingQueue = false; // the queue the last delay-based cut found has not drained yet

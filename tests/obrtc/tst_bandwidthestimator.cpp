@@ -166,6 +166,12 @@ void TestBandwidthEstimator::feedback_data()
     // arrives keeps up.
     QTest::newRow("a limit goes: back at the cap within 4 s")
         << 8000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {4000, 200, 0.0, 0.0, 8000}} << 8000 << 0;
+    // 2250 arriving over half a second, past 1.1 times the 2000 found at the cut: the faster
+    // growth, up to 1.25 times what arrives, and 8 % a second on from there (8 % a second from
+    // the cut would be at 2000).
+    QTest::newRow("a limit goes: found once a tenth more than the path's rate arrives")
+        << 8000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {2200, 200, 0.0, 0.0, 2250}}
+        << int(std::lround(1.25 * 2250 + 10)) << 60;
     QTest::newRow("a limit goes: faster growth only after a calm second")
         << 8000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {1000, 200, 0.0, 0.0, 8000}}
         << int(std::lround(1700 * 1.08)) << 2;
@@ -199,6 +205,14 @@ void TestBandwidthEstimator::feedback_data()
         << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 42.0}} << 1858 << 1;
     QTest::newRow("a deep standing queue: a quarter off what arrived at most")
         << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 400.0}} << 1425 << 1;
+    // One look's arrivals read a tenth or more either way of the path's rate: the cut takes what
+    // arrived over the looks the queue stood through (1900 on average), whichever look brings it.
+    QTest::newRow("a standing queue: the cut measures the path over its looks (low last look)")
+        << 4000 << QList<Phase>{{100, 100, 0.0, 2.0, 2100, -1, 2100, 80.0}, {100, 100, 0.0, 2.0, 1700, -1, 2100, 80.0}}
+        << 1786 << 1;
+    QTest::newRow("a standing queue: the cut measures the path over its looks (high last look)")
+        << 4000 << QList<Phase>{{100, 100, 0.0, 2.0, 1700, -1, 2100, 80.0}, {100, 100, 0.0, 2.0, 2100, -1, 2100, 80.0}}
+        << 1786 << 1;
     QTest::newRow("a standing queue at one look only: no cut")
         << 4000 << QList<Phase>{{200, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {200, 200, 0.0, 0.0, 1900, -1, 2100, 10.0}}
         << 4000 << 0;
@@ -214,6 +228,11 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("a standing queue our cut did not drain is not ours: one cut, then growth")
         << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {5000, 200, 0.0, 0.0, 1900, -1, 1900, 80.0}}
         << 2450 << 60;
+    // The cut left the rate over the path's: the queue grows on, and the next cut (once the
+    // first could show) drains it: the rate less 11 % (what arrived is over it).
+    QTest::newRow("a standing queue that grew on after our cut is ours: cut again")
+        << 4000 << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {2000, 200, 0.0, 2.0, 1900, -1, 1900, 130.0}}
+        << int(std::lround(0.89 * 1786)) << 1;
     QTest::newRow("a queue our cut drained that stands again is ours: cut again")
         << 4000
         << QList<Phase>{{400, 200, 0.0, 2.0, 1900, -1, 2100, 80.0}, {1000, 200, 0.0, 0.0, 1900, -1, 1900, 5.0},
@@ -228,6 +247,10 @@ void TestBandwidthEstimator::feedback_data()
     QTest::newRow("after a cut, 8 % a second while no more than the path's rate arrives")
         << 4000 << QList<Phase>{{600, 200, 0.0, 40.0, 2000}, {3000, 200, 0.0, 0.0, 2100}}
         << int(std::lround(1700 * std::pow(1.08, 3.0))) << 2;
+    // What arrived at the full rate before the limit says nothing of the path since.
+    QTest::newRow("after a limit's first cut, 8 % a second while no more than the path's rate arrives")
+        << 8000 << QList<Phase>{{1000, 100, 0.0, 0.0, 8000}, {200, 100, 0.0, 40.0, 2000}, {3000, 100, 0.0, 0.0, 2000}}
+        << int(std::lround(1700 * std::pow(1.08, 3.0))) << 3;
     QTest::newRow("overuse while nothing arrived to measure: a measured cut may follow at once")
         << 4000 << QList<Phase>{{400, 200, 0.0, 40.0, -1}, {400, 200, 0.0, 40.0, 1000}} << 850 << 1;
     QTest::newRow("limit then loss then clear path")
@@ -968,32 +991,39 @@ void TestBandwidthEstimator::noProbeOnALossyPath()
 }
 
 // The encoder's share of the target after a cut to 1700 (then a queue of 30 ms standing on the
-// path: not calm, the rate held), the encoder sending the given shares of the target at looks 100 ms apart.
+// path: not calm, the rate held), the encoder sending the given shares of the target at looks 100 ms
+// apart; from look `cutAt` on, a queue of 80 ms stands (cut at the second look).
 void TestBandwidthEstimator::encoderSends_data()
 {
     QTest::addColumn<QList<double>>("sent");
+    QTest::addColumn<int>("cutAt");
     QTest::addColumn<double>("minShare");
     QTest::addColumn<double>("maxShare");
 
     const QList<double> skipping(15, 0.85);
     // Taken for an overshoot, the first look would cut the share to 0.9.
     QTest::newRow("the first look after a cut still counts pictures for the rate before it")
-        << (QList<double>{1.3} + QList<double>(4, 0.9)) << BandwidthEstimator::MaxEncoderShare << 1.15;
+        << (QList<double>{1.3} + QList<double>(4, 0.9)) << -1 << BandwidthEstimator::MaxEncoderShare << 1.15;
     // Averaged over five looks instead of a second, it would read as an overshoot.
     QTest::newRow("one look's lump (a picture sent at once after skipped ones) is no overshoot")
-        << (QList<double>(8, 0.9) + QList<double>{2.0} + QList<double>(3, 0.9)) << BandwidthEstimator::MaxEncoderShare
-        << 1.15;
-    QTest::newRow("an encoder skipping frames is told more, up to 1.15 times the target") << skipping << 1.1 << 1.15;
+        << (QList<double>(8, 0.9) + QList<double>{2.0} + QList<double>(3, 0.9)) << -1
+        << BandwidthEstimator::MaxEncoderShare << 1.15;
+    QTest::newRow("an encoder skipping frames is told more, up to 1.15 times the target") << skipping << -1 << 1.1 << 1.15;
     QTest::newRow("then sending what the path carries: what made up for them goes back")
-        << (skipping + QList<double>(40, 0.97)) << BandwidthEstimator::MaxEncoderShare
+        << (skipping + QList<double>(40, 0.97)) << -1 << BandwidthEstimator::MaxEncoderShare
         << BandwidthEstimator::MaxEncoderShare;
-    QTest::newRow("an encoder far under what it is told is told no more") << QList<double>(15, 0.6)
+    QTest::newRow("an encoder far under what it is told is told no more") << QList<double>(15, 0.6) << -1
         << BandwidthEstimator::MaxEncoderShare << BandwidthEstimator::MaxEncoderShare;
+    // Starting over after the cut, the average's first looks would read it as an encoder that
+    // sends what it is told, and tell it 95 % at once: a quarter less than it was sending for.
+    QTest::newRow("a cut while making up for skipped frames: what made up stays until the average settles")
+        << (skipping + QList<double>(6, 0.85)) << 15 << 1.1 << 1.15;
 }
 
 void TestBandwidthEstimator::encoderSends()
 {
     QFETCH(QList<double>, sent);
+    QFETCH(int, cutAt);
     QFETCH(double, minShare);
     QFETCH(double, maxShare);
 
@@ -1003,8 +1033,11 @@ void TestBandwidthEstimator::encoderSends()
     QCOMPARE(estimator.targetKbps(), 1700);
     report.queueGrowthMs = 0;
     report.queueMs = 30;
-    for (double share : sent) {
+    for (int i = 0; i < sent.size(); ++i) {
+        const double share = sent[i];
         report.nowMs = now += 100;
+        if (i == cutAt)
+            report.queueMs = 80;
         report.sentKbps = int(share * estimator.targetKbps());
         report.receivedKbps = report.windowSentKbps = report.sentKbps;
         estimator.update(report);
