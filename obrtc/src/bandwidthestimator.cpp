@@ -421,21 +421,19 @@ bool BandwidthEstimator::update(const Report &report)
         if (mayDecrease(now, m_roundTripMs + afterCut, MinDecreaseIntervalMs)) {
             // What arrived is timed over the arrivals themselves: packets leaving a growing
             // queue arrive at the path's rate. It is still a rough measure over a short stretch:
-            // one cut takes at most three quarters of the rate.
-            // At a queue's onset, the rate its packets left it at (the window's earlier packets
-            // arrived before it built).
-            // A queue that only stands: what arrived over the looks it stood through, less what
-            // drains it.
+            // one cut takes at most three quarters of the rate. At a queue's onset, the rate its
+            // packets left it at (the window's earlier packets arrived before it built). A queue
+            // that only stands (this look among those it stood through): what arrived over those
+            // looks, less what drains it.
             const bool standing = !byGrowth && report.receivedKbps > 0;
             const double arrived = onset ? report.onsetKbps : standing ? arrivedKbps(true, 1) : report.receivedKbps;
             const bool measured = arrived > 0;
             const double base = std::clamp(measured ? arrived : double(before),
                                            DeepestCut * before, double(before));
-            const bool standingOnly = standing && measured;
-            const double share = standingOnly
+            const double share = standing
                 ? 1.0 - std::clamp((ownQueueMs() - holdQueueMs) / DrainWithinMs, MinStandingCut, MaxStandingCut)
                 : DelayBackOff;
-            m_standingCutQueueMs = standingOnly ? m_queueMs : -1;
+            m_standingCutQueueMs = standing ? m_queueMs : -1;
             m_delayBased = std::min(m_delayBased, share * base);
             if (measured)
                 m_pathKbps = base;
