@@ -2,13 +2,13 @@
 // at the cap and stays there on a clean path, overuse (a growing queue, or a path carrying under
 // half of what was sent, twice in a row; a queue building evenly within one look at under half the
 // rate sent, at once) cuts it at once to 85 % of what the receiver got (by
-// three quarters at most), a queue that stands and does not drain cuts it to what arrived less the
-// share that drains the queue to 20 ms within a second (unless our last cut did not drain it: then
-// the queue is another flow's), a smaller standing queue holds it, once the queue a cut found has
-// drained it goes back to 95 % of what arrived at the cut, loss above 10 % cuts it by
-// (1 - loss / 2), 2-10 % holds, low loss grows it by 8 % a second and, after 1 s without any sign
-// of congestion and once more than the path's rate found at the last cut arrives, faster up to
-// twice a second,
+// three quarters at most), a queue that stands and does not drain cuts it to what arrived over the
+// looks it stood through less the share that drains the queue to 20 ms within a second (unless our
+// last cut did not drain it and it did not grow: then the queue is another flow's), a smaller
+// standing queue holds it, once the queue a cut found has drained it goes back to 95 % of what
+// arrived at the cut, loss above 10 % cuts it by (1 - loss / 2), 2-10 % holds, low loss grows it
+// by 8 % a second and, after 1 s without any sign of congestion and once more than 1.1 times the
+// path's rate found at the last cut arrives over half a second, faster up to twice a second,
 // decreases come once per feedback turn-around, the floor and the cap bound it, the
 // picture's scale follows the target without flapping, the encoder is told a share of the target
 // that follows what it sends, and an encoder sending under the target has the path probed with
