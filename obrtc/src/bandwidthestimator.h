@@ -44,9 +44,10 @@ public:
         qint64 missingBytes = 0;
         qint64 lateBytes = 0;
         // A queue building on the path within this take: the packets that arrived after the
-        // last one about as little delayed as the least (at least OnsetPackets of them) arrived at no more than OnsetShare of
-        // the rate they were sent at, spread evenly (no gap of half their time: a receiver that
-        // stalled and then stamped what it had read at once bunches them), and the last one's
+        // last one about as little delayed as the least (at least OnsetPackets of them) arrived
+        // at no more than OnsetShare of the rate they were sent at, spread evenly (no gap of half
+        // their time: a receiver that stalled and then stamped what it had read at once bunches
+        // them), and the last one's
         // delay grew by at least OnsetGrowthMs over the least. The rate at which they arrived
         // (they left the queue one after another: the path's rate); negative: no such queue.
         int onsetKbps = -1;
@@ -142,18 +143,17 @@ private:
 //   the rest), at two looks in a row (at one when under a third arrived, or when the window's
 //   last packets left a queue building within it at under half the rate they came: then what
 //   they arrived at is what the receiver got), the rate drops at once to 85 % of what the
-//   receiver got (but by no more than three quarters at once); a queue
-//   standing on the path that does not drain (the rate only a little over the path's) at two
-//   looks in a row cuts it to what the receiver got over the last half second's looks at which
-//   it stood, less the share that drains the queue within a second down to the one the rate
-//   holds at (2 to 25 %); while a smaller queue stands the rate
-//   holds, and once the queue a cut found has drained it goes back to 95 % of what arrived at the
-//   cut; while the delay is steady and no queue stands it grows by 8 % a second, and after 1 s
-//   without any sign of congestion
-//   (see m_calmMs) faster, up to twice a second within half a second more, but no further
-//   than 1.25 times what arrived, and not while the rate that arrived at the last cut holds
-//   (until 1.1 times it arrives over half a second): a limit that has gone is found sooner; while the queue
-//   drains it holds (see OveruseThresholdMs; a receiver whose arrival times swing both ways, a
+//   receiver got (but by no more than three quarters at once); a queue standing on the path
+//   that does not drain (the rate only a little over the path's) at two looks in a row cuts it
+//   to what the receiver got over the last half second's looks at which it stood, less the
+//   share that drains the queue within a second down to the one the rate holds at (2 to 25 %);
+//   while a smaller queue stands the rate holds, and once the queue a cut found has drained it
+//   goes back to 95 % of what arrived at the cut; while the delay is steady and no queue stands
+//   it grows by 8 % a second, and after 1 s without any sign of congestion (see m_calmMs)
+//   faster, up to twice a second within half a second more, but no further than 1.25 times
+//   what arrived, and not while the rate that arrived at the last cut holds (until 1.1 times it
+//   arrives over half a second): a limit that has gone is found sooner; while the queue drains
+//   it holds (see OveruseThresholdMs; a receiver whose arrival times swing both ways, a
 //   busy machine's, raises the threshold to 2.5 times the usual swing, up to 100 ms);
 // - loss-based, from the receiver reports (and the transport-wide feedback's loss): under
 //   2 % loss it grows as the delay-based rate does, from 2 to 10 % it holds, above 10 % it is
