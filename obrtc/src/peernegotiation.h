@@ -81,20 +81,10 @@ private:
     // Applies the track changes deferred while an exchange was under way; true when one changed.
     bool applyDeferred();
     void createAnswer();
-    // Before answering a remote offer: our transceivers of the sections the remote sends on
-    // receive, and those it added get formats of their own.
-    void receiveWhatTheRemoteSends();
-    // Before an answer is applied: transceivers whose negotiated direction it changes (but to
-    // inactive) forget the old one, which the engine could not change otherwise.
-    void allowDirectionChanges(const QString &local, const QString &remote);
     // The header extension ids of every description the remote sent, and the one for the
     // transport-wide sequence numbers of our video tracks that agrees with them.
     void noteRemoteExtensions(const QString &sdp);
     int transportCcExtensionId() const;
-    // Before an offer: our stopped sections the remote still sends on keep receiving.
-    void keepReceivingWhatTheRemoteSends();
-    // We answered last, and every transceiver is as that answer gave it: nothing to offer.
-    bool answerStillHolds() const;
     void applyLocal(const QString &type, const QString &sdp);
     // Our DTLS role from the first answer the remote gave to an offer of ours.
     void noteRemoteDtlsRole(const QString &sdp);
