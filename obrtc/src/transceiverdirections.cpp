@@ -82,6 +82,15 @@ GstWebRTCRTPTransceiverDirection negotiatedDirection(const QString &local, const
     return GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE;
 }
 
+// The formats of the section that we can decode become the transceiver's (none: it keeps its own).
+void receiveOffered(GstWebRTCRTPTransceiver *transceiver, const GstSDPMedia *media)
+{
+    GstCaps *caps = receivableCaps(media);
+    if (!gst_caps_is_empty(caps))
+        g_object_set(transceiver, "codec-preferences", caps, nullptr);
+    gst_caps_unref(caps);
+}
+
 // A transceiver without formats of its own that is to receive gets those of the section that we
 // can decode: the engine would take them from its pads for our next offer, where the receive
 // bin's take any payload number, and the offer would fail ("Could not reuse transceiver").
@@ -89,14 +98,10 @@ void preferReceivable(GstWebRTCRTPTransceiver *transceiver, const GstSDPMedia *m
 {
     GstCaps *preferences = nullptr;
     g_object_get(transceiver, "codec-preferences", &preferences, nullptr);
-    if (preferences) {
+    if (preferences)
         gst_caps_unref(preferences);
-        return;
-    }
-    GstCaps *caps = receivableCaps(media);
-    if (!gst_caps_is_empty(caps))
-        g_object_set(transceiver, "codec-preferences", caps, nullptr);
-    gst_caps_unref(caps);
+    else
+        receiveOffered(transceiver, media);
 }
 
 // The engine's transceiver as its library lays it out (1.20 and later; not installed as a header).
@@ -205,13 +210,19 @@ void receiveWhatTheRemoteSends(GstElement *webrtc, const QString &remoteOffer)
         // (the remote may take such a section up for a track of its own).
         GstWebRTCRTPTransceiverDirection direction = GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_NONE;
         g_object_get(transceiver, "direction", &direction, nullptr);
-        if (section.sending() && direction == GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE)
-            g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_RECVONLY, nullptr);
-        else if (section.sending() && direction == GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDONLY)
+        if (direction == GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_RECVONLY
+            || direction == GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE) {
+            if (section.sending() && direction == GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE)
+                g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_RECVONLY, nullptr);
+            // Nothing of ours is sent on the section: it takes the formats of this offer, whether
+            // it receives or not. The remote may number or narrow them anew from one offer to the
+            // next (libwebrtc does once a section has been answered), and the engine rejects a
+            // section whose offered formats those of its transceiver do not meet.
+            receiveOffered(transceiver, media);
+        } else if (section.sending() && direction == GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDONLY) {
             g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDRECV, nullptr);
-        else
-            continue;
-        preferReceivable(transceiver, media);
+            preferReceivable(transceiver, media);
+        }
     }
     if (transceivers)
         g_array_unref(transceivers);

@@ -363,6 +363,17 @@ bool sameIceAndDtls(const RemotePeer &remote)
     return same;
 }
 
+// Every section of every description we sent names the one DTLS certificate of the connection.
+bool oneFingerprint(const RemotePeer &remote)
+{
+    const QStringList fingerprints = sentLines(remote, QStringLiteral("offer"), QStringLiteral("a=fingerprint:"))
+        + sentLines(remote, QStringLiteral("answer"), QStringLiteral("a=fingerprint:"));
+    const bool one = QSet<QString>(fingerprints.cbegin(), fingerprints.cend()).size() == 1;
+    if (!one)
+        qWarning() << "fingerprints:" << fingerprints;
+    return one;
+}
+
 } // namespace
 
 class TestRealPeers : public QObject
@@ -387,6 +398,7 @@ private Q_SLOTS:
     void remoteAddsItsScreen();
     void remoteSendsItsScreen();
     void remoteOffersDuringOurOffer();
+    void remoteOffersAfterOurPresenting();
     void killedRemoteFailsTheCall();
 
 private:
@@ -1148,6 +1160,75 @@ void TestRealPeers::remoteOffersDuringOurOffer()
     QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
              qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
     QCOMPARE(logged(QStringLiteral("Discarding Remote Offer SDP")), discarded + 1);
+    QVERIFY(sameIceAndDtls(*remote));
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// As a receiver does when remote control starts again after the client presented in between:
+// Chromium adds its screen and removes it again, the client presents and stops, and Chromium
+// adds its screen once more (on the section the client presented on, which never carried one of
+// Chromium's tracks). Every description of the call names the one certificate, the call stays
+// connected, Chromium's picture arrives here and, when the client presents again, the client's
+// reaches Chromium beside it.
+void TestRealPeers::remoteOffersAfterOurPresenting()
+{
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+    QSignalSpy added(call.data(), &Call::remoteTrackAdded);
+    QSignalSpy removed(call.data(), &Call::remoteTrackRemoved);
+    const int failuresBefore = logged(QStringLiteral("Error setting")) + logged(QStringLiteral("Error creating SDP"));
+    RemoteScreen screenOfRemote;
+    auto detach = qScopeGuard([&]() { screenOfRemote.detach(); });
+    const auto command = [&](const QString &name) {
+        remote->sendMessage({{QStringLiteral("command"), name}, {QStringLiteral("fps"), Fps}});
+    };
+
+    command(QStringLiteral("add-screen"));
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 1), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 1, 10000);
+    screenOfRemote.detach();
+    command(QStringLiteral("remove-screen"));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 2, 10000);
+
+    // The client presents and stops: offers of its own.
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    call->removeTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(remote->videoTracks().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+
+    // Chromium offers its screen again: answered, and its pictures come here.
+    const int answers = sentLines(*remote, QStringLiteral("answer"), QStringLiteral("v=")).size();
+    command(QStringLiteral("add-screen"));
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 2), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 3, 10000);
+    QCOMPARE(sentLines(*remote, QStringLiteral("answer"), QStringLiteral("v=")).size(), answers + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
+    QVERIFY(remote->videoTracks().isEmpty());
+
+    // The client presents again: its picture reaches Chromium, and Chromium's goes on.
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+    screenOfRemote.mark();
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 10000);
+
+    QCOMPARE(call->state(), Call::Connected);
+    QVERIFY2(states.isEmpty(), "the call's state changed");
+    QCOMPARE(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString(),
+             QStringLiteral("connected"));
+    QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
+             qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
+    QCOMPARE(logged(QStringLiteral("Error setting")) + logged(QStringLiteral("Error creating SDP")), failuresBefore);
+    QVERIFY(oneFingerprint(*remote));
     QVERIFY(sameIceAndDtls(*remote));
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
