@@ -155,8 +155,14 @@ void RemoteControlManager::onSessionStatusChanged()
         return;
     const Session::SessionStatus status = m_session->status();
     if (status == Session::SessionDisconnected || status == Session::SessionDisconnecting
-        || status == Session::SessionClosed)
+        || status == Session::SessionClosed) {
         setStatus(Disconnected);
+    } else if (status == Session::SessionFailed && (m_status == RequestBegin || m_status == ControlConnected)) {
+        // The call that was to carry the display's screen failed: the user is told, and the
+        // receiver that control is over (the call may be set up again without it).
+        setStatus(m_status == RequestBegin ? Issue : Ended);
+        endRequest();
+    }
 }
 
 void RemoteControlManager::onTeacherStatusChanged()

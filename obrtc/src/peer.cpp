@@ -42,6 +42,7 @@ Peer::Peer(const PeerConfig &config, const QList<IceServer> &iceServers, QObject
     connect(&m_negotiation, &PeerNegotiation::iceAdded, this, &Peer::iceAdded);
     connect(&m_negotiation, &PeerNegotiation::signalingChanged, this, &Peer::signalingChanged);
     connect(&m_negotiation, &PeerNegotiation::closeRequested, this, &Peer::close);
+    connect(&m_negotiation, &PeerNegotiation::failed, this, &Peer::fail);
     // A reconnect replaces the connection after the batch that asked for it.
     connect(&m_negotiation, &PeerNegotiation::reconnectRequested, this, &Peer::restartConnection,
             Qt::QueuedConnection);
@@ -131,24 +132,44 @@ void Peer::onDataChannel(GstWebRTCDataChannel *channel)
     Q_EMIT dataChannelAdded();
 }
 
-void Peer::close()
+bool Peer::isOpen() const
 {
     if (!m_connection.webrtc()) {
         qWarning() << "PeerConnection is NULL";
-        return;
+        return false;
     }
     if (m_state == Closed) {
         qDebug() << "PeerConnection was closed previously. Current state:" << m_state;
-        return;
+        return false;
     }
+    return true;
+}
+
+void Peer::haltConnection()
+{
     m_negotiation.stop();
-    m_tracks.clearStatistics();
-    m_peerConfig.clear();
     m_inboundWatch.stop();
-    // The engine reports no closed state of its own when it stops.
     m_connection.halt();
     onSignalingChange(GST_WEBRTC_SIGNALING_STATE_CLOSED);
+}
+
+void Peer::close()
+{
+    if (!isOpen())
+        return;
+    m_tracks.clearStatistics();
+    m_peerConfig.clear();
+    haltConnection();
     onConnectionChange(GST_WEBRTC_PEER_CONNECTION_STATE_CLOSED);
+}
+
+void Peer::fail()
+{
+    if (!isOpen() || m_state == Failed)
+        return;
+    qWarning() << "The connection can no longer be negotiated: the call has failed";
+    haltConnection();
+    setState(Failed);
 }
 
 void Peer::restartConnection()

@@ -67,6 +67,9 @@ public:
     ~Peer() override;
 
     virtual void close();
+    // The connection can no longer be negotiated (the engine refused a description): it stops,
+    // and the peer has failed; a reconnect replaces it with the tracks it carried.
+    void fail();
     virtual State state() const;
     virtual void setState(const State &newState);
     virtual void createDataChannel();
@@ -137,6 +140,10 @@ public:
 
 private:
     void buildConnection();
+    // The connection is there and not closed (else a note why not).
+    bool isOpen() const;
+    // Ends every exchange and stops the connection, which reports no state of its own then.
+    void haltConnection();
     // Reconnect: a new connection in place of the old one, carrying the same
     // local tracks, offered once the remote side accepts the call again.
     void restartConnection();

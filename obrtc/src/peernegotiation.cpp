@@ -416,19 +416,15 @@ void PeerNegotiation::onSetLocalDescriptionSuccess()
 void PeerNegotiation::onCreateSDPFailure(QString error)
 {
     qWarning() << "Error creating SDP:" << error;
-    if (m_connection.webrtc()) {
-        qDebug() << "Closing the peer";
-        Q_EMIT closeRequested();
-    }
+    if (m_connection.webrtc())
+        Q_EMIT failed();
 }
 
 void PeerNegotiation::onSetLocalDescriptionFailure(QString error)
 {
     qWarning() << "Error setting Local description:" << error;
-    if (m_connection.webrtc()) {
-        qDebug() << "Closing the peer";
-        Q_EMIT closeRequested();
-    }
+    if (m_connection.webrtc())
+        Q_EMIT failed();
 }
 
 void PeerNegotiation::onSetRemoteDescriptionSuccess()
@@ -442,10 +438,8 @@ void PeerNegotiation::onSetRemoteDescriptionFailure(QString error)
     m_offerAfterAnswer.clear();
     m_offerDuringOurs.clear();
     qWarning() << "Error setting Remote description:" << error;
-    if (m_connection.webrtc()) {
-        qDebug() << "Closing the peer";
-        Q_EMIT closeRequested();
-    }
+    if (m_connection.webrtc())
+        Q_EMIT failed();
 }
 
 void PeerNegotiation::noteRemoteExtensions(const QString &sdp)

@@ -61,10 +61,11 @@ Q_SIGNALS:
     void sdpCreated(QString type, QString sdp);
     void iceAdded(QString sdp_mid, int sdp_mline_index, QString sdp);
     void signalingChanged();
-    // A batch asked for a reconnect (after the batch) or a close, or a description failed:
-    // the peer closes.
+    // A batch asked for a reconnect (after the batch) or a close.
     void reconnectRequested();
     void closeRequested();
+    // The engine could not make or take a description: the connection can be negotiated no more.
+    void failed();
 
 private Q_SLOTS:
     void onCreateSDPSuccess(QString type, QString sdp);

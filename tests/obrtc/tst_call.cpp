@@ -121,6 +121,7 @@ private Q_SLOTS:
     void silentRemoteStaysConnected();
     void remoteOfferWhileOursComesOutEmpty();
     void renegotiationFromBothSides();
+    void refusedDescriptionFailsTheCall();
     void shutdownEndsEveryCall(); // last: it stops the RTC layer
 
 private:
@@ -680,6 +681,31 @@ void TestCall::renegotiationFromBothSides()
     QTRY_VERIFY_WITH_TIMEOUT(atA.frames.load() >= atANow + 5, 10000);
     pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &atA);
     pair.b->removeRemoteVideoSink(QStringLiteral("screen"), &atB);
+}
+
+// A description the engine refuses (an offer naming an encryption key, which DTLS-SRTP forbids)
+// leaves a connection that can be negotiated no more: the call has failed, which its owner may
+// mend by a reconnect; it has not ended by itself.
+void TestCall::refusedDescriptionFailsTheCall()
+{
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QString offer;
+    for (const QJsonObject &message : qAsConst(pair.signalingB->sent)) {
+        if (message.value(QStringLiteral("type")).toString() == QLatin1String("answer"))
+            offer = message.value(QStringLiteral("sdp")).toString();
+    }
+    QVERIFY(offer.contains(QStringLiteral("\r\nt=0 0\r\n")));
+    offer.replace(QStringLiteral("\r\nt=0 0\r\n"), QStringLiteral("\r\nt=0 0\r\nk=clear:secret\r\n"));
+    QList<Call::State> states;
+    connect(pair.a.data(), &Call::stateChanged, this, [&]() { states << pair.a->state(); });
+    CallMessages::dispatch(CallMessages::sdp(pair.a->callId(), QStringLiteral("offer"), offer), pair.signalingA.data());
+    QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Failed, 5000);
+    QCOMPARE(states, QList<Call::State>{Call::Failed});
+    QCOMPARE(pair.a->peer()->state(), Peer::Failed);
+    // Ended by its owner, the failed call goes as any other.
+    pair.a->close();
+    QCOMPARE(pair.a->state(), Call::Disconnected);
 }
 
 void TestCall::shutdownEndsEveryCall()

@@ -96,6 +96,8 @@ struct Fixture
             QTest::qWait(20); // the minimum wait expires
         else if (name == "session closing")
             session.setStatus(Session::SessionDisconnecting);
+        else if (name == "call fails")
+            session.setStatus(Session::SessionFailed);
         else if (name == "demoted")
             session.setTeacherStatus(Session::TeacherStatusInactive);
         else if (name == "allowed" || name == "withdrawn")
@@ -149,6 +151,15 @@ private slots:
                            "source:", "wait:"};
         QTest::newRow("the screen video goes") << connected + QStringList{"source gone: Disconnected Idle done"};
         QTest::newRow("the session closes") << connected + QStringList{"session closing: Disconnected Idle done"};
+        // The call fails (it may be set up again): the request or control ends with its dialog,
+        // and the receiver is told.
+        QTest::newRow("the call fails while requesting")
+            << QStringList{"begin: RequestBegin >begin-remote-control",
+                           "call fails: Issue Idle done RequestEnd Idle done >end-remote-control", "yes:", "source:",
+                           "wait:"};
+        QTest::newRow("the call fails while controlling")
+            << connected + QStringList{"call fails: Ended Idle done RequestEnd Idle done >end-remote-control"};
+        QTest::newRow("the call fails while idle") << QStringList{"call fails:", "begin: RequestBegin >begin-remote-control"};
         QTest::newRow("cancelled, then a late answer")
             << QStringList{"begin: RequestBegin >begin-remote-control",
                            "cancel: RequestEnd Idle done >end-remote-control", "yes:", "source:", "wait:"};

@@ -5,8 +5,9 @@
 // on the bar beside the picture sends nothing; the end from the display and a refusal show
 // their dialogs. Each screen is compared with its reference picture. The display's screen is
 // shown through the local session's own video source for the track "screen", fed with a
-// still picture by the test so that the pictures can be compared; the last test has the
-// simulator send its screen over the running call instead, and the view shows those pictures.
+// still picture by the test so that the pictures can be compared; a later test has the
+// simulator send its screen over the running call instead, and the view shows those pictures;
+// in the last, the call fails while the window waits for the display's screen.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
 #include "referenceimage.h"
@@ -456,6 +457,24 @@ private slots:
         for (const QJsonObject &e : m_sim->events("rtc-state"))
             QVERIFY2(e.value("state").toString() != "failed" && e.value("state").toString() != "closed",
                      qPrintable(QJsonDocument(e).toJson()));
+    }
+
+    // The call fails while the window waits for the display's screen (the display offers what
+    // the client's engine cannot take): the meeting, whose call is not set up again here, is
+    // left, the waiting view ends and the window says why.
+    void callFailsWhileWaiting()
+    {
+        askForControl();
+        fromReceiver("begin-remote-control-response", {{"success", true}});
+        const qsizetype left = sentCount("disconnect");
+        m_sim->command({{"cmd", "rtc-broken-offer"}});
+        QTRY_VERIFY_WITH_TIMEOUT(!named(m_window, "remoteControlLoadingPanel"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("Connection issue")), 10000);
+        QVERIFY(shownText(m_window->contentItem(), QStringLiteral("The connection to the main display was lost.")));
+        QCOMPARE(int(connection()->status()), int(halcyon::client::Connection::Idle));
+        QCOMPARE(status(), int(RemoteControlManager::Idle));
+        QCOMPARE(sentCount("disconnect"), left + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(obrtc::OBRtc::instance()->calls().isEmpty(), 10000);
     }
 };
 

@@ -64,7 +64,9 @@ quiet once that many bytes are sent, recording "file-stalled"; with "pauseAfter"
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
 side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "rtc-screen", "on": bool}
 [, "trackId": name] (starts or stops a screen as with "screenOnRemoteControl", announced as "screen"
-or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards), {"cmd": "hang-up"},
+or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards),
+{"cmd": "rtc-broken-offer"} (an offer on the running call that no WebRTC engine takes: it names an
+encryption key in a "k=" line, which DTLS-SRTP forbids), {"cmd": "hang-up"},
 {"cmd": "call-up", "to": uid} (the receiver calls the client).
 Remote-control packets arriving on the data channel are also recorded decoded, as "rc-packet"
 entries, under "packet" (remote_control.py).
@@ -370,6 +372,8 @@ class Simulator:
             self.webrtc_dead = True
         elif cmd == "rtc-screen":
             await peer.send_screen(bool(command.get("on", True)), command.get("trackId", "screen"))
+        elif cmd == "rtc-broken-offer":
+            await peer.broken_offer()
         elif cmd == "hang-up":
             await peer.send("hang-up")
             await peer.close()

@@ -136,6 +136,13 @@ class CallPeer:
         await self.pc.setLocalDescription(await self.pc.createOffer())
         await self.send("negotiating", type="offer", sdp=self.pc.localDescription.sdp)
 
+    async def broken_offer(self):
+        """Offers the running call again with an encryption key ("k=") in the description, which
+        DTLS-SRTP forbids: the client cannot take the offer."""
+        await self.pc.setLocalDescription(await self.pc.createOffer())
+        sdp = self.pc.localDescription.sdp.replace("\r\nt=0 0\r\n", "\r\nt=0 0\r\nk=clear:secret\r\n", 1)
+        await self.send("negotiating", type="offer", sdp=sdp)
+
     def bundle(self, sender):
         """A transceiver that aiortc adds gets an ICE and DTLS transport of its own, whose
         credentials and fingerprint its next offer names inside the running bundle, which no
