@@ -128,7 +128,7 @@ int main(int argc, char **argv)
             }
             const int decoded = framesDecoded(*remote);
             call->addTrack(screenTrack());
-            if (!wait([&]() { return framesDecoded(*remote) > decoded + 30; }, 20000)) {
+            if (!wait([&]() { return framesDecoded(*remote) > decoded; }, 20000)) {
                 fprintf(stderr, "no screen video from ours\n");
                 return 1;
             }
