@@ -181,13 +181,6 @@ struct Kind
     QMap<QString, QList<double>> steps;
 };
 
-// The one-minute load average.
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
-}
-
 QString median(const QList<double> &values)
 {
     return values.isEmpty() ? QStringLiteral("-") : QString::number(percentile(values, 0.5), 'f', 0);

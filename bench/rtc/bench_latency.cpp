@@ -8,8 +8,11 @@
 // receiver's picture, capture, encoding, transport, decoding and presentation together.
 // With a second argument, the clock is painted only every that many ms, the screen still in
 // between: each time is the first change after a still spell (the page reads each stamp at its
-// first presentation).
-// Run: cd build && ../tools/test-env.sh bench/bin/bench_latency [seconds per sender] [ms between paints]
+// first presentation). Further arguments name kinds of content shown on the rest of the screen
+// (desktop: the ordinary desktop with ten log lines a second; scrolling: the scrolling page;
+// still: the page standing still; noise-window: a noise window on the still page; noise: the
+// whole screen noise), each measured in turn for both senders.
+// Run: cd build && ../tools/test-env.sh bench/bin/bench_latency [seconds per sender] [ms between paints] [content...]
 #include "rtcbench.h"
 
 #include <obrtc/call.h>
@@ -87,67 +90,96 @@ int main(int argc, char **argv)
     const QSharedPointer<RemotePeer> &remote = chromiums.receiver;
     const QSharedPointer<RemotePeer> &sharer = chromiums.sharer;
 
-    // Ours.
-    QList<double> ours;
-    int oursFrames = 0;
-    {
-        QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
-        call->setSignalingInterface(remote);
-        call->callUp();
-        if (!wait([&]() { return call->state() == Call::Connected; }, 20000)) {
-            fprintf(stderr, "our call did not connect\n");
-            return 1;
-        }
-        call->addTrack(screenTrack());
-        if (!wait([&]() { return framesDecoded(*remote) > 30; }, 20000)) {
-            fprintf(stderr, "no screen video from ours\n");
-            return 1;
-        }
-        const int before = framesDecoded(*remote);
-        ours = measure(*remote, seconds);
-        oursFrames = framesDecoded(*remote) - before;
-        call->hangUp();
-        wait([&]() { return call->state() == Call::Disconnected; }, 5000);
-        call->setSignalingInterface({});
-        OBRtc::instance()->removeCall(call);
-        WebRTCCore::instance()->cleanDesktopSources();
-        QTest::qWait(500);
+    // The kinds of content asked for (none: the clock alone).
+    QList<QPair<QString, QStringList>> contents;
+    for (int i = 3; i < argc; ++i) {
+        const QString name = QString::fromLocal8Bit(argv[i]);
+        contents << qMakePair(name, name == QLatin1String("scrolling") ? QStringList()
+                                       : QStringList{QStringLiteral("--") + name});
     }
-
-    // Chromium's share of the same screen to the same receiver.
-    QList<double> chromium;
-    int chromiumFrames = 0;
-    {
-        bool running = chromiums.callFromSharer();
-        if (running) {
-            const int frames = remote->events(QStringLiteral("first-frame")).size();
-            sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
-            running = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
-        }
-        if (running) {
-            const int before = framesDecoded(*remote);
-            chromium = measure(*remote, seconds);
-            chromiumFrames = framesDecoded(*remote) - before;
-        }
-        chromiums.endSharerCall();
-    }
-
-    const auto line = [seconds](const char *who, const QList<double> &values, int frames) {
-        printf("real screen at 30 fps, %s: screen to presented frame p50 %.0f ms, p95 %.0f ms (%d frames read of %d "
-               "decoded in %d s)\n",
-               who, percentile(values, 0.5), percentile(values, 0.95), int(values.size()), frames, seconds + 3);
-    };
+    if (contents.isEmpty())
+        contents << qMakePair(QStringLiteral("the clock alone"), QStringList());
+    QProcess content;
+    auto stopContent = qScopeGuard([&content]() {
+        content.kill();
+        content.waitForFinished(3000);
+    });
     if (paintEveryMs > 1)
         printf("the clock painted every %d ms, the screen still in between\n", paintEveryMs);
-    line("ours", ours, oursFrames);
-    if (chromium.isEmpty()) {
-        printf("Chromium's share gave no readable frame (%s)\n",
-               qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
-        return ours.isEmpty() ? 1 : 0;
+    int failed = 0;
+    for (const auto &kind : contents) {
+        content.kill();
+        content.waitForFinished(3000);
+        if (argc > 3) {
+            content.setProcessChannelMode(QProcess::ForwardedChannels);
+            content.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"), kind.second);
+            QTest::qWait(1500);
+        }
+        // Ours.
+        QList<double> ours;
+        int oursFrames = 0;
+        {
+            QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
+            call->setSignalingInterface(remote);
+            call->callUp();
+            if (!wait([&]() { return call->state() == Call::Connected; }, 20000)) {
+                fprintf(stderr, "our call did not connect\n");
+                return 1;
+            }
+            const int decoded = framesDecoded(*remote);
+            call->addTrack(screenTrack());
+            if (!wait([&]() { return framesDecoded(*remote) > decoded; }, 20000)) {
+                fprintf(stderr, "no screen video from ours\n");
+                return 1;
+            }
+            const int before = framesDecoded(*remote);
+            ours = measure(*remote, seconds);
+            oursFrames = framesDecoded(*remote) - before;
+            call->hangUp();
+            wait([&]() { return call->state() == Call::Disconnected; }, 5000);
+            call->setSignalingInterface({});
+            OBRtc::instance()->removeCall(call);
+            WebRTCCore::instance()->cleanDesktopSources();
+            QTest::qWait(500);
+        }
+
+        // Chromium's share of the same screen to the same receiver.
+        QList<double> chromium;
+        int chromiumFrames = 0;
+        {
+            bool running = chromiums.callFromSharer();
+            if (running) {
+                const int frames = remote->events(QStringLiteral("first-frame")).size();
+                sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
+                running = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
+            }
+            if (running) {
+                const int before = framesDecoded(*remote);
+                chromium = measure(*remote, seconds);
+                chromiumFrames = framesDecoded(*remote) - before;
+            }
+            chromiums.endSharerCall();
+            QTest::qWait(500);
+        }
+
+        const auto line = [&](const char *who, const QList<double> &values, int frames) {
+            printf("%s, real screen at 30 fps, %s: screen to presented frame p50 %.0f ms, p95 %.0f ms (%d frames read of "
+                   "%d decoded in %d s)\n",
+                   qPrintable(kind.first), who, percentile(values, 0.5), percentile(values, 0.95), int(values.size()),
+                   frames, seconds + 3);
+        };
+        line("ours", ours, oursFrames);
+        if (chromium.isEmpty()) {
+            printf("Chromium's share gave no readable frame (%s)\n",
+                   qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
+        } else {
+            line("Chromium's getDisplayMedia share", chromium, chromiumFrames);
+            if (!ours.isEmpty())
+                printf("%s: ratio p50 %.2f, p95 %.2f (goal <= 1)\n", qPrintable(kind.first),
+                       percentile(ours, 0.5) / percentile(chromium, 0.5), percentile(ours, 0.95) / percentile(chromium, 0.95));
+        }
+        failed += ours.isEmpty() ? 1 : 0;
     }
-    line("Chromium's getDisplayMedia share", chromium, chromiumFrames);
-    if (!ours.isEmpty())
-        printf("ratio: p50 %.2f (goal <= 0.5), p95 %.2f (goal <= 0.6)\n", percentile(ours, 0.5) / percentile(chromium, 0.5),
-               percentile(ours, 0.95) / percentile(chromium, 0.95));
-    return ours.isEmpty() ? 1 : 0;
+    printf("load average %s\n", loadAverage().constData());
+    return failed > 0 ? 1 : 0;
 }

@@ -400,12 +400,6 @@ QByteArray ratio(double ours, double reference)
     return reference > 0 ? QByteArray::number(ours / reference, 'f', 2) : QByteArray("-");
 }
 
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
-}
-
 qint64 statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));

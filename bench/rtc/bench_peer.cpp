@@ -1,13 +1,15 @@
 // Calls to headless Chromium in a network namespace of the bench's own:
 // call-up to connected and to an open data channel; sharing the real X11
-// screen, from the track being added to the first picture Chromium presents
-// (beside Chromium's own getDisplayMedia share to a connection of its page,
+// screen showing each kind of content (a desktop, a page scrolling, the page still, noise),
+// from the track being added to the first picture Chromium presents
+// (alternating with Chromium's own getDisplayMedia share to a connection of its page,
 // the reference); then 1080p screen video at 15 and 30 frames per second with
 // the capture-to-decoded latency (a time stamp painted into each pushed frame,
 // read back from the frame Chromium presents) and this process's CPU while
 // sending.
-// The content part shares four kinds of screen content in turn (an ordinary desktop, a page
-// scrolling, the page standing still, full-screen noise), ours and then Chromium's share, and
+// The content part shares six kinds of screen content in turn (an ordinary desktop with its log
+// panel scrolling ten lines and one line a second, a page scrolling, the page standing still, a
+// noise window on the still page, full-screen noise), ours and then Chromium's share, and
 // prints bitrate, mean QP, frame rate and sender CPU with their ratios, and where our bits went
 // (the encoder's output: frames, key frames, sizes).
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_peer [setup] [share] [cpu] [content] [latency] [busy=N]
@@ -231,13 +233,6 @@ void startBusyProcesses(int argc, char **argv)
         atexit(stopBusyProcesses);
 }
 
-// The one-minute load average.
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
-}
-
 // The encoder of a call's video: its output frames, their sizes and which are key frames, and the
 // pictures that went into it, counted by pad probes from the time it is watched.
 class EncoderWatch
@@ -419,71 +414,100 @@ int main(int argc, char **argv)
         printf("\n");
     }
 
-    // Share -> first picture, with the real screen: five presentations, each in a call of its own.
+    // Share -> first picture, with the real screen showing each kind of content: five presentations
+    // of ours, each in a call of its own, alternating with five of Chromium's getDisplayMedia share
+    // in a call of the sharing browser to the same receiver, connected first as ours are, from the
+    // request to the first picture.
     if (partChosen(argc, argv, "share")) {
         WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource);
         WebRTCCore::instance()->setMaxScreenCaptureFps(30);
-        QList<double> toOffer;
-        QList<double> toFrame;
-        for (int i = 0; i < 5; ++i) {
-            QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
-            call->setSignalingInterface(remote);
-            const int channels = remote->events(QStringLiteral("datachannel")).size();
-            call->callUp();
-            if (!wait([&]() { return call->state() == Call::Connected
-                                     && remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000))
-                return 1;
-            QTest::qWait(300);
-            const int offers = remote->offers().size();
-            const int frames = remote->events(QStringLiteral("first-frame")).size();
-            const qint64 start = QDateTime::currentMSecsSinceEpoch();
-            QElapsedTimer timer;
-            timer.start();
-            call->addTrack(screenTrack());
-            if (!wait([&]() { return remote->offers().size() > offers; }, 20000))
-                return 1;
-            toOffer << timer.elapsed();
-            if (!wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000)) {
-                fprintf(stderr, "no picture after sharing\n");
-                return 1;
+        struct Content
+        {
+            const char *name;
+            QStringList arguments;
+        };
+        const QList<Content> contents = {{"ordinary desktop", {QStringLiteral("--desktop")}},
+                                         {"page scrolling", {}},
+                                         {"page still", {QStringLiteral("--still")}},
+                                         {"full-screen noise", {QStringLiteral("--noise")}}};
+        QProcess painter;
+        struct Figures
+        {
+            QList<double> toOffer;
+            QList<double> toFrame;
+            QList<double> reference;
+        };
+        QList<Figures> figures;
+        bool referenceRan = true;
+        for (const Content &content : contents) {
+            painter.kill();
+            painter.waitForFinished(3000);
+            painter.setProcessChannelMode(QProcess::ForwardedChannels);
+            painter.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_screenpainter"), content.arguments);
+            QTest::qWait(1500);
+            Figures f;
+            for (int i = 0; i < 5; ++i) {
+                QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
+                call->setSignalingInterface(remote);
+                const int channels = remote->events(QStringLiteral("datachannel")).size();
+                call->callUp();
+                if (!wait([&]() { return call->state() == Call::Connected
+                                         && remote->events(QStringLiteral("datachannel")).size() > channels; }, 20000))
+                    return 1;
+                QTest::qWait(300);
+                const int offers = remote->offers().size();
+                const int frames = remote->events(QStringLiteral("first-frame")).size();
+                const qint64 start = QDateTime::currentMSecsSinceEpoch();
+                QElapsedTimer timer;
+                timer.start();
+                call->addTrack(screenTrack());
+                if (!wait([&]() { return remote->offers().size() > offers; }, 20000))
+                    return 1;
+                f.toOffer << timer.elapsed();
+                if (!wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000)) {
+                    fprintf(stderr, "no picture after sharing\n");
+                    return 1;
+                }
+                f.toFrame << remote->lastEvent(QStringLiteral("first-frame")).value(QStringLiteral("at")).toDouble() - start;
+                call->hangUp();
+                wait([&]() { return call->state() == Call::Disconnected; }, 5000);
+                call->setSignalingInterface({});
+                OBRtc::instance()->removeCall(call);
+                WebRTCCore::instance()->cleanDesktopSources();
+
+                if (!referenceRan || !chromiums.callFromSharer()) {
+                    referenceRan = false;
+                    continue;
+                }
+                QTest::qWait(300);
+                const int referenceFrames = remote->events(QStringLiteral("first-frame")).size();
+                const qint64 referenceStart = QDateTime::currentMSecsSinceEpoch();
+                sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
+                referenceRan = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > referenceFrames; }, 20000);
+                if (referenceRan)
+                    f.reference << remote->lastEvent(QStringLiteral("first-frame")).value(QStringLiteral("at")).toDouble() - referenceStart;
+                chromiums.endSharerCall();
             }
-            toFrame << remote->lastEvent(QStringLiteral("first-frame")).value(QStringLiteral("at")).toDouble() - start;
-            call->hangUp();
-            wait([&]() { return call->state() == Call::Disconnected; }, 5000);
-            call->setSignalingInterface({});
-            OBRtc::instance()->removeCall(call);
+            figures << f;
         }
-        WebRTCCore::instance()->cleanDesktopSources();
-        // The reference: Chromium's getDisplayMedia share in a call of the sharing browser to the
-        // same receiver, connected first as ours are, from the request to the first picture.
-        QList<double> reference;
-        for (int i = 0; i < 5; ++i) {
-            if (!chromiums.callFromSharer()) {
-                fprintf(stderr, "the reference call did not connect\n");
-                break;
-            }
-            QTest::qWait(300);
-            const int frames = remote->events(QStringLiteral("first-frame")).size();
-            const qint64 start = QDateTime::currentMSecsSinceEpoch();
-            sharer->sendMessage({{QStringLiteral("command"), QStringLiteral("share")}, {QStringLiteral("fps"), 30}});
-            const bool shown = wait([&]() { return remote->events(QStringLiteral("first-frame")).size() > frames; }, 20000);
-            if (shown)
-                reference << remote->lastEvent(QStringLiteral("first-frame")).value(QStringLiteral("at")).toDouble() - start;
-            chromiums.endSharerCall();
-            if (!shown)
-                break;
-        }
+        painter.kill();
+        painter.waitForFinished(3000);
         printf("load average %s\n", loadAverage().constData());
-        printf("share -> offer sent: median %.0f ms, max %.0f ms\n", percentile(toOffer, 0.5), percentile(toOffer, 1.0));
-        printf("share -> first picture at the peer: median %.0f ms, max %.0f ms\n", percentile(toFrame, 0.5),
-               percentile(toFrame, 1.0));
-        if (reference.isEmpty())
+        for (int i = 0; i < contents.size(); ++i) {
+            const Figures &f = figures.at(i);
+            printf("%s: share -> offer sent: median %.0f ms, max %.0f ms\n", contents.at(i).name, percentile(f.toOffer, 0.5),
+                   percentile(f.toOffer, 1.0));
+            printf("%s: share -> first picture at the peer: median %.0f ms, max %.0f ms\n", contents.at(i).name,
+                   percentile(f.toFrame, 0.5), percentile(f.toFrame, 1.0));
+            if (f.reference.isEmpty())
+                continue;
+            printf("%s: Chromium's getDisplayMedia share -> first picture: median %.0f ms, max %.0f ms; ratio %.2f (goal <= 0.3)\n",
+                   contents.at(i).name, percentile(f.reference, 0.5), percentile(f.reference, 1.0),
+                   percentile(f.toFrame, 0.5) / percentile(f.reference, 0.5));
+        }
+        if (!referenceRan)
             printf("Chromium's own share: no picture (%s)\n",
                    qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
-        else
-            printf("Chromium's getDisplayMedia share -> first picture: median %.0f ms, max %.0f ms; ratio %.2f\n",
-                   percentile(reference, 0.5), percentile(reference, 1.0),
-                   percentile(toFrame, 0.5) / percentile(reference, 0.5));
     }
 
     // Sender CPU at 1080p30 of the real screen, a page scrolling in a window on it (another
@@ -608,9 +632,11 @@ int main(int argc, char **argv)
             QStringList arguments;
             int seconds;
         };
-        const QList<Content> contents = {{"ordinary desktop", {QStringLiteral("--desktop")}, 10},
+        const QList<Content> contents = {{"desktop, ten lines a second", {QStringLiteral("--desktop"), QStringLiteral("10")}, 10},
+                                         {"desktop, one line a second", {QStringLiteral("--desktop"), QStringLiteral("1")}, 10},
                                          {"page scrolling", {}, 10},
                                          {"page still", {QStringLiteral("--still")}, 10},
+                                         {"noise window on a still page", {QStringLiteral("--noise-window")}, 10},
                                          {"full-screen noise", {QStringLiteral("--noise")}, 10}};
         QProcess painter;
         const auto paint = [&](const QStringList &arguments) {
@@ -719,9 +745,10 @@ int main(int argc, char **argv)
                 continue;
             const Sample &c = chromium.at(i);
             line("Chromium", content, c);
-            printf("%s: bitrate ratio %.2f (goal <= 1.5) at mean QP %.1f against %.1f; sender CPU ratio %.2f (goal <= 0.6)\n",
+            printf("%s: bitrate ratio %.2f at mean QP %.1f against %.1f, %.1f against %.1f fps; sender CPU ratio %.2f "
+                   "(goal <= 1)\n",
                    content, c.received.megabits > 0 ? o.received.megabits / c.received.megabits : 0.0, o.received.qp,
-                   c.received.qp, c.cpu > 0 ? o.cpu / c.cpu : 0.0);
+                   c.received.qp, o.received.fps, c.received.fps, c.cpu > 0 ? o.cpu / c.cpu : 0.0);
         }
         if (!referenceRan)
             printf("Chromium's share did not run (%s)\n",

@@ -3,6 +3,7 @@
 #include <obrtc/capturer/capturesourcesmanager.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -52,6 +53,12 @@ QJsonObject inboundVideo(const RemotePeer &peer)
             best = in;
     }
     return best;
+}
+
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArray("?");
 }
 
 void quietMessages()

@@ -25,6 +25,8 @@ obrtc::TrackConfig screenTrack();
 // The received video stream as the page last reported it: frames decoded, bytes, the sum of the
 // frames' quantisers and the codec.
 QJsonObject inboundVideo(const realpeer::RemotePeer &peer);
+// The one-minute load average, as /proc/loadavg gives it.
+QByteArray loadAverage();
 // Line-buffered output, and only warnings and worse of the layers' messages (their debug lines
 // would cost time of their own).
 void quietMessages();

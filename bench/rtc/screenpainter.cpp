@@ -6,12 +6,15 @@
 //   then left alone: nothing on the screen changes);
 // - with --busy (the limited-link bench): the scrolling page with a 640x360 block of noise in
 //   it, new noise every frame (content that does not compress: more than any limit asks for);
+// - with --noise-window: the page standing still with that block of noise in it, new noise
+//   every frame (moving content on an otherwise still screen);
 // - with --clock [ms] (the latency bench): the wall clock in ms modulo 2^40 as 40 blocks of 32x32
 //   pixels in a 1280x32 strip, white for a one bit, repainted every millisecond (or every [ms]
 //   milliseconds, the screen still in between);
-// - with --desktop: an ordinary desktop over the whole 1920x1080 screen: a static header and
-//   text, a log panel that scrolls by one line a second, a 160x160 box moving at 240 px/s and a
-//   small clock; only what changed is drawn again, as an application would;
+// - with --desktop [lines]: an ordinary desktop over the whole 1920x1080 screen: a static header
+//   and text, a terminal-like log panel of 1080x900 into which [lines] text lines a second
+//   scroll (10 unless given), a 160x160 box moving at 240 px/s and a clock showing
+//   milliseconds; only what changed is drawn again, as an application would;
 // - with --noise: the whole screen new random pixels 30 times a second.
 #include <xcb/xcb.h>
 
@@ -131,12 +134,14 @@ int scrollPage(bool still, bool busy)
     const int band = 64;
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0;; ++frame) {
-        if (still && frame >= 5) {
+        // A still page is painted a few times after the window is mapped, then left alone.
+        const bool paintPage = !still || frame < 5;
+        if (!paintPage && !busy) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             continue;
         }
         const int offset = still ? 0 : (frame * 4) % (pageHeight - height);
-        for (int y = 0; y < height; y += band) {
+        for (int y = 0; paintPage && y < height; y += band) {
             const int rows = std::min(band, height - y);
             xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, width, rows, 0, y, 0, screen->root_depth,
                           uint32_t(width * rows * 4),
@@ -192,7 +197,7 @@ void putRect(Window &w, const std::vector<uint32_t> &screen, int stride, int x, 
     }
 }
 
-int paintDesktop()
+int paintDesktop(int linesPerSecond)
 {
     const int width = 1920;
     const int height = 1080;
@@ -210,15 +215,15 @@ int paintDesktop()
     for (int x = 24; x < 900; x += 90)
         fill(x, 26, 60, 12, 0xffffffu);
     // Text of a document on the left.
-    const int textRight = 1100;
+    const int textRight = 800;
     fill(0, 64, textRight, height - 64, 0xffffffu);
-    for (int y = 96; y + 12 < height - 20; y += 22)
+    for (int y = 96; y + 12 < 860; y += 22)
         writeWords(screen, width, 40, textRight - 40, y, random);
-    // The log panel on the right: lines of its own, one more at the bottom every second.
-    const int logX = 1140;
-    const int logY = 120;
-    const int logW = 740;
-    const int logH = 660;
+    // The log panel on the right: a terminal whose lines scroll up as new ones come at the bottom.
+    const int logX = 820;
+    const int logY = 100;
+    const int logW = 1080;
+    const int logH = 900;
     const int line = 18;
     fill(logX, logY, logW, logH, 0x101010u);
     std::vector<uint32_t> logLines(size_t(logW) * line);
@@ -226,7 +231,7 @@ int paintDesktop()
         std::mt19937 lineRandom(uint32_t(index) * 2654435761u);
         std::fill(logLines.begin(), logLines.end(), 0x101010u);
         int x = 8;
-        for (int word = 0; x < logW - 80 && word < 12; ++word) {
+        for (int word = 0; x < logW - 80 && word < 16; ++word) {
             const int length = 16 + int(lineRandom() % 60);
             const uint32_t colour = word == 0 ? 0x60c060u : 0xc8c8c8u;
             for (int row = 3; row < 13; ++row)
@@ -244,14 +249,17 @@ int paintDesktop()
         }
     };
     drawLog(0);
-    // The clock: six digits of 5x7 blocks of 4 px at the bottom right of the header.
-    const int clockX = width - 200;
+    // The clock: seconds and milliseconds, nine digits of 5x7 blocks of 4 px at the right of the
+    // header.
+    const int clockX = width - 300;
     const int clockY = 18;
-    const auto drawClock = [&](int seconds) {
-        fill(clockX, clockY, 180, 28, 0x2b5797u);
-        const int digits[6] = {seconds / 36000 % 10, seconds / 3600 % 10, seconds / 600 % 6,
-                               seconds / 60 % 10, seconds / 10 % 6, seconds % 10};
-        for (int d = 0; d < 6; ++d) {
+    const auto drawClock = [&](long long ms) {
+        fill(clockX, clockY, 280, 28, 0x2b5797u);
+        const long long seconds = ms / 1000;
+        const int digits[9] = {int(seconds / 36000 % 10), int(seconds / 3600 % 10), int(seconds / 600 % 6),
+                               int(seconds / 60 % 10),    int(seconds / 10 % 6),    int(seconds % 10),
+                               int(ms / 100 % 10),        int(ms / 10 % 10),        int(ms % 10)};
+        for (int d = 0; d < 9; ++d) {
             std::mt19937 glyph{uint32_t(digits[d] + 1)};
             for (int gy = 0; gy < 7; ++gy)
                 for (int gx = 0; gx < 5; ++gx)
@@ -260,10 +268,10 @@ int paintDesktop()
         }
     };
     drawClock(0);
-    // The moving box's lane, below the log panel, and the box's picture.
-    const int laneX = 1140;
-    const int laneW = 740;
-    const int boxY = 820;
+    // The moving box's lane, below the document's text, and the box's picture.
+    const int laneX = 40;
+    const int laneW = 720;
+    const int boxY = 880;
     const int box = 160;
     std::vector<uint32_t> background(screen.begin(), screen.end());
     const auto drawBox = [&](int x) {
@@ -285,7 +293,6 @@ int paintDesktop()
     const auto start = std::chrono::steady_clock::now();
     auto next = start;
     int logFirst = 0;
-    int shownSeconds = 0;
     for (int frame = 1;; ++frame) {
         // Above any window mapped since (the sharing browser's).
         if (frame % 30 == 0) {
@@ -303,12 +310,13 @@ int paintDesktop()
         drawBox(boxX);
         const int left = std::min(oldX, boxX);
         putRect(w, screen, width, left, boxY, box + std::abs(boxX - oldX), box);
-        const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
-        if (seconds != shownSeconds) {
-            shownSeconds = seconds;
-            drawClock(seconds);
-            putRect(w, screen, width, clockX, clockY, 180, 28);
-            drawLog(++logFirst);
+        const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        drawClock(ms);
+        putRect(w, screen, width, clockX, clockY, 280, 28);
+        const int first = int(ms * linesPerSecond / 1000);
+        if (first != logFirst) {
+            logFirst = first;
+            drawLog(logFirst);
             putRect(w, screen, width, logX, logY, logW, logH);
         }
         xcb_flush(w.connection);
@@ -356,7 +364,9 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--clock") == 0)
         return paintClock(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1);
     if (argc > 1 && std::strcmp(argv[1], "--desktop") == 0)
-        return paintDesktop();
+        return paintDesktop(argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
+    if (argc > 1 && std::strcmp(argv[1], "--noise-window") == 0)
+        return scrollPage(true, true);
     if (argc > 1 && std::strcmp(argv[1], "--noise") == 0)
         return paintNoise();
     return scrollPage(argc > 1 && std::strcmp(argv[1], "--still") == 0, argc > 1 && std::strcmp(argv[1], "--busy") == 0);

@@ -566,9 +566,9 @@ bool BandwidthEstimator::update(const Report &report)
             // Under the target: the share grows back (at once on a calm path). An encoder that
             // sends most of the path's share but less than it is told (it skips frames of busy
             // content) is told more than MaxEncoderShare, as much more as it falls short, up to
-            // MaxMadeUpShare: what it sends comes up to the path's share. The pacer holds what
-            // leaves to the target whatever it is told. One far under the path's share has no
-            // more to send.
+            // MaxMadeUpShare: what it sends comes up to the path's share. At a held limit the pacer
+            // holds what leaves to the target whatever it is told (elsewhere an overshoot shows
+            // in the average above). One far under the path's share has no more to send.
             // Until the average spans a while (it starts over at a cut), what made up for
             // skipped frames stays: the first looks' count says nothing yet.
             const bool settled = m_sentAverageSpanMs >= SentSettleMs;

@@ -229,11 +229,15 @@ public:
     // holds what the path carries (a probe that raised it found so), and an encoder told half of
     // it leaves the rest unused. An encoder that sends most of the 95 % but less than it is told
     // (skipping frames of busy content) is told more, as much as it falls short, up to 115 % of
-    // the target (the pacer holds what leaves to the target), until it sends the 95 %; what made
-    // up stays through a cut until the sent rate's average since spans half a second.
+    // the target (at a held limit the pacer holds what leaves to the target), until it sends the
+    // 95 %; what made up stays through a cut until the sent rate's average since spans half a
+    // second.
     int encoderKbps() const;
     double encoderShare() const { return m_encoderShare; }
     int delayBasedKbps() const { return int(m_delayBased); }
+    // The path's limit was found (a queue built at the rate that arrived at a delay-based cut, or
+    // a probe was spread out by one) and holds: more than the target does not get through.
+    bool pathLimited() const { return m_pathKbps > 0; }
     int lossBasedKbps() const { return int(m_lossBased); }
     Usage usage() const { return m_usage; }
     double overuseThresholdMs() const;

@@ -145,30 +145,32 @@ QList<VideoFormat> VideoEncoderFactory::supportedFormats() const
     return formats;
 }
 
-GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, int fps) const
+GstElement *VideoEncoderFactory::create(const QString &codec, int bitrateKbps, int fps, Content content) const
 {
-    qDebug() << "Creating encoder" << codec;
+    qDebug() << "Creating encoder" << codec << (content == Content::Screen ? "for screen content" : "for a camera");
     GstElement *encoder = nullptr;
     if (codec == QLatin1String("H264")) {
         // OpenH264 at low complexity, constant bitrate held by skipping frames (busy
         // content otherwise overshoots the bitrate several times over; the capture delivers
         // a picture at every frame interval, still or not, so the one after a skipped frame
-        // shows the screen as it is). Its camera usage type, not the screen one: the screen
-        // mode's motion search builds feature tables of the whole picture for every frame,
-        // which cost about 45 % of the encoder's time on a 1080p screen whether anything moves
-        // or not; the camera mode's search around the predicted vector finds a scrolling page
-        // as well. The screen mode never quantises finer than 26 on screen content, the camera
-        // mode would spend twice the bitrate going finer: 26 is its floor too. Without the
-        // deblocking filter text edges stay crisp and a scrolling page costs 6 % fewer bits
-        // for a slightly better picture. A key frame every 100 s only: a receiver that lost one
-        // asks for one (PLI/FIR), and a periodic key frame of a 1080p screen costs more than
-        // the changes between them (about a sixth of the bitrate of a scrolling page at one
-        // every 10 s). OpenH264 encodes the slices of a picture in parallel: one slice per
-        // thread, up to four.
+        // shows the screen as it is). Screens and windows in its screen-content usage type: its
+        // motion search finds text that scrolled by whole lines and a window that moved (the
+        // camera type looks only around the predicted motion, and a log panel scrolling ten
+        // lines a second cost 26 times a browser's bits). It builds feature tables of the whole
+        // picture for every frame, which a browser sharing a screen spends as well. A camera's
+        // pictures in the camera usage type, which needs about half the CPU. The screen mode
+        // never quantises finer than 26 on screen content, the camera mode would spend twice
+        // the bitrate going finer: 26 is the floor of both. Without the deblocking filter text
+        // edges stay crisp and a scrolling page costs 6 to 8 % fewer bits for a slightly better
+        // picture. A key frame every 100 s only: a receiver that lost one asks for one
+        // (PLI/FIR), and a periodic key frame of a 1080p screen costs more than the changes
+        // between them (about a sixth of the bitrate of a scrolling page at one every 10 s).
+        // OpenH264 encodes the slices of a picture in parallel: one slice per thread, up to
+        // four.
         encoder = gst_element_factory_make("openh264enc", nullptr);
         if (encoder) {
             const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
-            gst_util_set_object_arg(G_OBJECT(encoder), "usage-type", "camera");
+            gst_util_set_object_arg(G_OBJECT(encoder), "usage-type", content == Content::Screen ? "screen" : "camera");
             gst_util_set_object_arg(G_OBJECT(encoder), "complexity", "low");
             gst_util_set_object_arg(G_OBJECT(encoder), "rate-control", "bitrate");
             gst_util_set_object_arg(G_OBJECT(encoder), "slice-mode", "auto");

@@ -54,16 +54,19 @@ private:
 };
 
 // Which encoder elements our send bins hold, with their settings for screen
-// content.
+// content and for a camera's pictures.
 class VideoEncoderFactory
 {
 public:
     virtual ~VideoEncoderFactory();
 
+    // What the pictures show: a screen or a window (text, flat areas, scrolling), or a camera.
+    enum class Content { Screen, Camera };
+
     QList<VideoFormat> supportedFormats() const;
-    // An encoder element for the codec, configured for the bitrate in kbit/s
-    // and frame rate; null for an unknown codec or a missing element.
-    GstElement *create(const QString &codec, int bitrateKbps, int fps) const;
+    // An encoder element for the codec, configured for the content, the bitrate
+    // in kbit/s and frame rate; null for an unknown codec or a missing element.
+    GstElement *create(const QString &codec, int bitrateKbps, int fps, Content content) const;
     // Applies a negotiated bitrate to a running encoder of that codec.
     static void setBitrate(GstElement *encoder, const QString &codec, int bitrateKbps);
 };

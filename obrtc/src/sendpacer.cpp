@@ -3,6 +3,7 @@
 #include <obrtc/gstincludes.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace obrtc {
 
@@ -11,6 +12,7 @@ namespace {
 // A wait is taken in steps of at most this, so that a raised rate or a stopping stream
 // shows at once.
 const qint64 MaxSleepNs = 20 * 1000 * 1000;
+const qint64 MsNs = 1000 * 1000;
 
 qint64 nowNs()
 {
@@ -19,26 +21,28 @@ qint64 nowNs()
 
 } // namespace
 
-double PacingBudget::depth() const
+double PacingBudget::bytes(qint64 ms) const
 {
-    return double(m_kbps) * 1000.0 / 8.0 * double(BurstMs) / 1000.0;
+    return double(m_kbps) * 1000.0 / 8.0 * double(ms) / 1000.0;
 }
 
 void PacingBudget::refill(qint64 nowNs)
 {
-    if (m_lastNs >= 0 && nowNs > m_lastNs)
-        m_tokens = std::min(depth(), m_tokens + double(m_kbps) * 1000.0 / 8.0 * double(nowNs - m_lastNs) / 1e9);
+    // What a quiet spell left over the burst stays until it is spent; no more is added to it.
+    if (m_lastNs >= 0 && nowNs > m_lastNs && m_tokens < bytes(BurstMs))
+        m_tokens = std::min(bytes(BurstMs), m_tokens + double(m_kbps) * 1000.0 / 8.0 * double(nowNs - m_lastNs) / 1e9);
     if (m_lastNs < 0 || nowNs > m_lastNs)
         m_lastNs = nowNs;
+    if (m_lastSpentNs < 0 || nowNs - m_lastSpentNs >= QuietMs * MsNs)
+        m_tokens = std::max(m_tokens, bytes(QuietBurstMs));
 }
 
 void PacingBudget::setRate(int kbps, qint64 nowNs)
 {
     refill(nowNs);
-    const bool first = m_kbps <= 0;
     m_kbps = std::max(0, kbps);
-    // A pacer that starts (or starts again) has its burst ready.
-    m_tokens = first ? depth() : std::min(m_tokens, depth());
+    // A quiet spell's burst is given again at the new rate (see refill).
+    m_tokens = std::min(m_tokens, bytes(BurstMs));
 }
 
 qint64 PacingBudget::waitNs(qint64 nowNs)
@@ -57,13 +61,15 @@ void PacingBudget::spend(qint64 nowNs, qint64 bytes)
         return;
     refill(nowNs);
     m_tokens -= double(bytes);
+    m_lastSpentNs = nowNs;
 }
 
-void SendPacer::setRateKbps(int kbps)
+void SendPacer::setTarget(int kbps, bool limited)
 {
+    const int rate = kbps <= 0 ? 0 : std::max(1, int(std::lround(kbps * (limited ? LimitedFactor : Factor))));
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (kbps != m_budget.kbps())
-        m_budget.setRate(kbps, nowNs());
+    if (rate != m_budget.kbps())
+        m_budget.setRate(rate, nowNs());
 }
 
 int SendPacer::rateKbps() const
@@ -92,10 +98,15 @@ void SendPacer::spend(qint64 bytes)
     m_budget.spend(nowNs(), bytes);
 }
 
-void SendPacer::attach(const std::shared_ptr<SendPacer> &pacer, GstPad *pad)
+GstElement *SendPacer::createQueue(const std::shared_ptr<SendPacer> &pacer)
 {
-    if (!pacer || !pad)
-        return;
+    GstElement *queue = gst_element_factory_make("queue", nullptr);
+    // Bounded by the pictures' time only: a key frame's packets, which share one time stamp,
+    // all fit.
+    g_object_set(queue, "max-size-buffers", 0u, "max-size-time", guint64(QueueMs * GST_MSECOND), nullptr);
+    if (!pacer)
+        return queue;
+    GstPad *pad = gst_element_get_static_pad(queue, "src");
     gst_pad_add_probe(
         pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
         [](GstPad *pad, GstPadProbeInfo *info, gpointer user) -> GstPadProbeReturn {
@@ -103,13 +114,15 @@ void SendPacer::attach(const std::shared_ptr<SendPacer> &pacer, GstPad *pad)
             if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
                 pacer->pace(qint64(gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info))), pad);
             } else if (GstBufferList *list = GST_PAD_PROBE_INFO_BUFFER_LIST(info)) {
-                // The send caps' filter before the connection hands it one packet at a time
-                // (it takes no lists); a list, should one come, waits for its whole size.
+                // The queue hands on what it got, one packet at a time from the payloader; a
+                // list, should one come, waits for its whole size.
                 pacer->pace(qint64(gst_buffer_list_calculate_size(list)), pad);
             }
             return GST_PAD_PROBE_OK;
         },
         new std::shared_ptr<SendPacer>(pacer), [](gpointer user) { delete static_cast<std::shared_ptr<SendPacer> *>(user); });
+    gst_object_unref(pad);
+    return queue;
 }
 
 } // namespace obrtc

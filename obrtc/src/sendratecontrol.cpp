@@ -331,7 +331,7 @@ SendRateControl::SendRateControl(Apply apply, QObject *parent)
 {
     m_estimator = std::make_unique<BandwidthEstimator>(defaultCap());
     m_pacer = std::make_shared<SendPacer>();
-    m_pacer->setRateKbps(m_estimator->targetKbps());
+    m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
     m_feedback = std::make_shared<FeedbackSink>();
     m_feedback->owner = this;
     m_timer.setInterval(LookIntervalMs);
@@ -364,7 +364,7 @@ void SendRateControl::setConnection(GstElement *webrtc)
     m_lastOctetsMs = -1;
     m_budgets.clear();
     m_estimator = std::make_unique<BandwidthEstimator>(m_cap > 0 ? m_cap : defaultCap());
-    m_pacer->setRateKbps(m_estimator->targetKbps());
+    m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
     if (webrtc)
         m_timer.start();
     else
@@ -377,7 +377,7 @@ void SendRateControl::setCap(int kbps)
         return;
     m_cap = kbps;
     m_estimator->setCap(kbps);
-    m_pacer->setRateKbps(m_estimator->targetKbps());
+    m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
     m_apply(m_estimator->encoderKbps(), m_estimator->scale());
 }
 
@@ -495,7 +495,7 @@ void SendRateControl::look()
     m_retransmissionKbps = std::max(1, int(m_estimator->targetKbps() * RetransmissionShare));
     for (const auto &budget : m_budgets)
         budget->kbps = m_retransmissionKbps;
-    m_pacer->setRateKbps(m_estimator->targetKbps());
+    m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
     m_apply(m_estimator->encoderKbps(), m_estimator->scale());
 
     const BandwidthEstimator::Probe probe = m_estimator->startProbe(report.nowMs);

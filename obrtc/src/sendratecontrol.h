@@ -42,7 +42,8 @@ public:
     void setCap(int kbps);
     int capKbps() const { return m_estimator->capKbps(); }
     int targetKbps() const { return m_estimator->targetKbps(); }
-    // The pacer of the connection's media, at the target rate (retransmissions count against it).
+    // The pacer of the connection's media, at a multiple of the target rate or at the path's
+    // limit (retransmissions count against it).
     const std::shared_ptr<SendPacer> &pacer() const { return m_pacer; }
     double scale() const { return m_estimator->scale(); }
 

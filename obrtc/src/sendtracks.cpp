@@ -34,6 +34,15 @@ bool isWarmUp(GstBuffer *buffer)
     return GST_BUFFER_PTS_IS_VALID(buffer) && GST_BUFFER_PTS(buffer) == 0;
 }
 
+// What a video track's pictures show: a camera's, or a screen's and a window's (shared, forwarded
+// or previewed).
+VideoEncoderFactory::Content contentOf(const TrackConfig &entry)
+{
+    return entry.type() == TrackConfig::Camera || entry.type() == TrackConfig::CameraAD
+        ? VideoEncoderFactory::Content::Camera
+        : VideoEncoderFactory::Content::Screen;
+}
+
 // Counts the raw frames going into an encoder (the warm-up picture is none of them).
 void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &counter)
 {
@@ -96,7 +105,8 @@ void SendTracks::clear()
     m_screenReserve.reset();
 }
 
-SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId, const std::shared_ptr<SendPacer> &pacer)
+SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId, const std::shared_ptr<SendPacer> &pacer,
+                                       VideoEncoderFactory::Content content)
 {
     Bin front;
     front.ssrc = guint(g_random_int_range(1, G_MAXINT32));
@@ -104,7 +114,8 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId, const
     front.codec = QString::fromLatin1(VideoCodec);
     front.kbps = kbps;
     front.fps = fps;
-    front.encoder = WebRTCCore::instance()->codecFactory()->videoEncoderFactory()->create(front.codec, kbps, fps);
+    front.content = content;
+    front.encoder = WebRTCCore::instance()->codecFactory()->videoEncoderFactory()->create(front.codec, kbps, fps, content);
     if (!front.encoder)
         return {};
     front.bin = GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr)));
@@ -127,14 +138,15 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId, const
     GstCaps *rtp = videoRtpCaps(front.ssrc, extensionId);
     g_object_set(front.tail, "caps", rtp, nullptr);
     gst_caps_unref(rtp);
+    // The packets leave at the connection's pace from a queue of their own (see SendPacer).
+    GstElement *paced = SendPacer::createQueue(pacer);
     gst_bin_add_many(GST_BIN(front.bin), queue, convert, front.scaler, front.format, front.encoder, payloader,
-                     front.tail, nullptr);
-    gst_element_link_many(queue, convert, front.scaler, front.format, front.encoder, payloader, front.tail, nullptr);
-    GstPad *tailSrc = gst_element_get_static_pad(front.tail, "src");
-    // The packets leave at the connection's pace (see SendPacer).
-    SendPacer::attach(pacer, tailSrc);
-    gst_element_add_pad(front.bin, gst_ghost_pad_new("src", tailSrc));
-    gst_object_unref(tailSrc);
+                     front.tail, paced, nullptr);
+    gst_element_link_many(queue, convert, front.scaler, front.format, front.encoder, payloader, front.tail, paced,
+                          nullptr);
+    GstPad *pacedSrc = gst_element_get_static_pad(paced, "src");
+    gst_element_add_pad(front.bin, gst_ghost_pad_new("src", pacedSrc));
+    gst_object_unref(pacedSrc);
     GstPad *queueSink = gst_element_get_static_pad(queue, "sink");
     gst_element_add_pad(front.bin, gst_ghost_pad_new("sink", queueSink));
     gst_object_unref(queueSink);
@@ -172,7 +184,8 @@ void SendTracks::prepareVideo()
     // their own meanwhile (nothing is read from the screen before a track is added).
     m_screenReserve.reset(); // one taken before is empty: a new one is made
     m_screenReserve = ScreenCaptureReserve::hold();
-    Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps, m_transportCcId, m_pacer);
+    Bin front = videoFront(SdpEdits::videoBandwidth(size, fps), fps, m_transportCcId, m_pacer,
+                           VideoEncoderFactory::Content::Screen);
     if (!front.bin)
         return;
     // In the pipeline from now on, unlinked: adding it there later would wait for the encoder
@@ -274,13 +287,16 @@ bool SendTracks::add(const TrackConfig &entry, VideoCapturerListenerImpl *listen
         WebRTCCore *core = WebRTCCore::instance();
         const int fps = core->maxScreenCaptureFps();
         const int kbps = SdpEdits::videoBandwidth(core->maxDesktopSize(), fps);
-        if (m_prepared.bin && m_prepared.kbps == kbps && m_prepared.fps == fps
+        const VideoEncoderFactory::Content content = contentOf(entry);
+        // The prepared front is a screen's: a camera leaves it for a presentation.
+        if (m_prepared.bin && m_prepared.content == content && m_prepared.kbps == kbps && m_prepared.fps == fps
             && m_prepared.extensionId == m_transportCcId) {
             send = m_prepared;
             m_prepared = Bin();
         } else {
-            dispose(m_prepared);
-            send = videoFront(kbps, fps, m_transportCcId, m_pacer);
+            if (content == m_prepared.content)
+                dispose(m_prepared);
+            send = videoFront(kbps, fps, m_transportCcId, m_pacer, content);
         }
         // A screen track's capture takes the reserve on its own thread, at its first frame, which
         // may come after this: it stays held until then (taking it empties it). Any other video

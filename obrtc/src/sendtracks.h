@@ -1,5 +1,6 @@
 #pragma once
 
+#include <obrtc/codecfactory.h>
 #include <obrtc/trackconfig.h>
 
 #include <QMap>
@@ -37,14 +38,15 @@ public:
     // Builds the front of a video send bin (up to the encoder) and gives it the caps of a screen
     // picture and one black picture, which it encodes and drops, so that the encoder has done its
     // set-up and first encoding (long at large sizes) before a track needs it; the first picture
-    // of a source is encoded as a key frame all the same. Holds a screen capture reserve as well
+    // of a source is encoded as a key frame all the same. A screen or window track takes it; a
+    // camera's has an encoder of its own, for a camera's pictures. Holds a screen capture reserve as well
     // (see ScreenCaptureReserve) until a screen track's capture takes it or another video track
     // is added. Needs a connection; does nothing when such a bin waits already.
     void prepareVideo();
     bool videoPrepared() const { return m_prepared.bin; }
 
-    // A send bin for the entry (its uuid and media stream id set), offered at once; a video
-    // entry takes the prepared front when there is one for its bitrate and rate.
+    // A send bin for the entry (its uuid and media stream id set), offered at once; a screen or
+    // window entry takes the prepared front when there is one for its bitrate and rate.
     bool add(const TrackConfig &entry, VideoCapturerListenerImpl *listener);
     // Takes the entry's bin off the connection; its m-line goes inactive.
     bool remove(const QString &uuid);
@@ -94,6 +96,8 @@ private:
         unsigned ssrc = 0;            // video: the stream's ssrc, fixed in the send caps
         int extensionId = 0;          // video: the id of the transport-wide sequence numbers
         int kbps = 0;                 // the bitrate the encoder was given
+        // video: what the encoder was made for
+        VideoEncoderFactory::Content content = VideoEncoderFactory::Content::Screen;
         int fps = 0;                  // video: the frame rate the encoder was made for
         QSize size;                   // the scaled size set on `format` (empty: as captured)
         std::shared_ptr<FrameCounter> frames;
@@ -105,7 +109,8 @@ private:
     };
     void clear();
     // A new bin holding queue, converter, scaler, format filter and encoder, linked.
-    static Bin videoFront(int kbps, int fps, int extensionId, const std::shared_ptr<SendPacer> &pacer);
+    static Bin videoFront(int kbps, int fps, int extensionId, const std::shared_ptr<SendPacer> &pacer,
+                          VideoEncoderFactory::Content content);
     static void dispose(Bin &front);
     // Sends one black picture of the prepared caps through a prepared front (see prepareVideo).
     static void warmUp(const Bin &front, GstPad *sink, const QSize &size);

@@ -63,14 +63,11 @@ void join(Peer &offerer, Peer &answerer)
                      });
 }
 
-// The H.264 encoders in a peer's pipeline.
-QList<GstElement *> h264Encoders(const Peer &peer)
+// The H.264 encoders in a bin and the bins in it.
+QList<GstElement *> h264Encoders(GstBin *bin)
 {
     QList<GstElement *> found;
-    GstElement *pipeline = peer.webrtc() ? GST_ELEMENT_PARENT(peer.webrtc()) : nullptr;
-    if (!pipeline)
-        return found;
-    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GstIterator *it = gst_bin_iterate_recurse(bin);
     GValue item = G_VALUE_INIT;
     while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
         auto *element = GST_ELEMENT(g_value_get_object(&item));
@@ -82,6 +79,13 @@ QList<GstElement *> h264Encoders(const Peer &peer)
     g_value_unset(&item);
     gst_iterator_free(it);
     return found;
+}
+
+// The H.264 encoders in a peer's pipeline.
+QList<GstElement *> h264Encoders(const Peer &peer)
+{
+    GstElement *pipeline = peer.webrtc() ? GST_ELEMENT_PARENT(peer.webrtc()) : nullptr;
+    return pipeline ? h264Encoders(GST_BIN(pipeline)) : QList<GstElement *>();
 }
 
 // The width in the caps an element's sink pad has taken, or 0.
@@ -96,6 +100,42 @@ int negotiatedWidth(GstElement *element)
         gst_caps_unref(caps);
     }
     return width;
+}
+
+// The usage type of the H.264 encoder that the source of a track of this kind (marked by the
+// test's source factory) feeds, or an empty string.
+QString encoderUsageFed(const Peer &peer, TrackConfig::Type kind)
+{
+    QString usage;
+    GstElement *pipeline = peer.webrtc() ? GST_ELEMENT_PARENT(peer.webrtc()) : nullptr;
+    GstIterator *it = gst_bin_iterate_elements(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (usage.isEmpty() && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto *source = GST_ELEMENT(g_value_get_object(&item));
+        if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(source), "ob-test-kind")) == int(kind)) {
+            // The source's peer is the sink of its send bin.
+            GstPad *src = gst_element_get_static_pad(source, "src");
+            GstPad *binSink = src ? gst_pad_get_peer(src) : nullptr;
+            GstObject *bin = binSink ? gst_pad_get_parent(binSink) : nullptr;
+            for (GstElement *encoder : bin && GST_IS_BIN(bin) ? h264Encoders(GST_BIN(bin)) : QList<GstElement *>()) {
+                GParamSpec *spec = g_object_class_find_property(G_OBJECT_GET_CLASS(encoder), "usage-type");
+                gint value = 0;
+                g_object_get(encoder, "usage-type", &value, nullptr);
+                const GEnumValue *named = g_enum_get_value(G_PARAM_SPEC_ENUM(spec)->enum_class, value);
+                usage = named ? QString::fromUtf8(named->value_nick) : QString();
+            }
+            if (bin)
+                gst_object_unref(bin);
+            if (binSink)
+                gst_object_unref(binSink);
+            if (src)
+                gst_object_unref(src);
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    return usage;
 }
 
 } // namespace
@@ -113,6 +153,7 @@ private Q_SLOTS:
     void remoteSinksAndTrackStatistics();
     void cameraSwap();
     void videoEncoderReadyBeforeTrack();
+    void encoderModeBySourceKind();
 };
 
 void TestPeer::initTestCase()
@@ -450,6 +491,34 @@ void TestPeer::videoEncoderReadyBeforeTrack()
     }
     QCOMPARE(h264Encoders(offerer), QList<GstElement *>{prepared});
     answerer.removeRemoteVideoSink(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), &sink);
+    offerer.close();
+    answerer.close();
+}
+
+// Screens and windows are encoded in the encoder's screen-content mode (text that scrolls by
+// whole lines, windows that move), a camera's pictures in its camera mode.
+void TestPeer::encoderModeBySourceKind()
+{
+    WebRTCCore::setVideoSourceFactory([](const TrackConfig &config) {
+        GstElement *source = syntheticSource(config);
+        g_object_set_data(G_OBJECT(source), "ob-test-kind", GINT_TO_POINTER(int(config.type())));
+        return source;
+    });
+    const auto restoreSource = qScopeGuard([] { WebRTCCore::setVideoSourceFactory(&syntheticSource); });
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    join(offerer, answerer);
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
+    ActionWorker::Action camera(ActionWorker::AddTrack, TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), {});
+    ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
+    ActionWorker::Action window(ActionWorker::AddTrack, TrackConfig(TrackConfig::Window, QStringLiteral("window")), {});
+    offerer.processActions({&camera, &screen, &window});
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 3, 10000);
+    QCOMPARE(encoderUsageFed(offerer, TrackConfig::Camera), QStringLiteral("camera"));
+    QCOMPARE(encoderUsageFed(offerer, TrackConfig::Screen), QStringLiteral("screen"));
+    QCOMPARE(encoderUsageFed(offerer, TrackConfig::Window), QStringLiteral("screen"));
     offerer.close();
     answerer.close();
 }

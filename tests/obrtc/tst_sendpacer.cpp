@@ -1,8 +1,12 @@
 // The pacing of a connection's media: the budget's schedule for packets offered all at once, after
-// a quiet spell, across a change of rate and after retransmissions counted against it (no stretch
-// of time carries more than the rate, a few milliseconds of burst and one packet; the pacer waits
-// no longer than that needs), and the pacer on a pad of a real pipeline: a picture's packets leave
-// no faster than the rate, and a stream that stops while packets wait is not held up.
+// a short pause and a quiet spell, across a change of rate and after retransmissions counted
+// against it (no stretch of time carries more than the rate, a few milliseconds of burst and one
+// packet, or a quiet spell's burst; after a quiet spell a picture goes at once up to that burst;
+// the pacer waits no longer than that needs), and the pacer's queue in a real pipeline: a
+// picture's packets leave no faster than the pacing rate (a multiple of the target, the target
+// itself at a held limit), the thread that hands them in (the encoder's) is not held back by the
+// pacing, only once the queue holds pictures spanning its bound, and a stream that stops while
+// packets wait is not held up.
 #include <obrtc/gstincludes.h>
 #include <obrtc/sendpacer.h>
 
@@ -71,7 +75,9 @@ private Q_SLOTS:
     void schedule_data();
     void schedule();
     void unpaced();
+    void pipeline_data();
     void pipeline();
+    void encoderNotHeldBack();
     void stopsWhileWaiting();
 };
 
@@ -90,8 +96,10 @@ void TestSendPacer::schedule_data()
             offers << Offer{0, i % 3 == 0 ? 1400 : 200};
         return offers;
     }() << 0;
-    QTest::newRow("a quiet second saves no more than the burst") << 2000
-                                                                 << burst(0, 5) + burst(1000, 60) << 0;
+    QTest::newRow("a pause under the quiet spell saves no more than the burst")
+        << 2000 << burst(0, 60) + burst(PacingBudget::QuietMs * 0.6, 60) << 0;
+    QTest::newRow("after a quiet spell a key frame goes at once up to the quiet burst")
+        << 8000 << burst(0, 5) + burst(PacingBudget::QuietMs + 500, 300) << 0;
     QTest::newRow("pictures at 30 fps under the rate go at once") << 4000 << [] {
         QList<Offer> offers;
         for (int frame = 0; frame < 30; ++frame)
@@ -134,8 +142,19 @@ void TestSendPacer::schedule()
     int largest = 0;
     for (const Offer &offer : offers)
         largest = std::max(largest, offer.bytes);
-    // Never more than the rate over any stretch, beside the burst and one packet (the one that
-    // may take the budget into debt).
+    const double quietBurstBytes = rate * PacingBudget::QuietBurstMs * Ms;
+    // Whether a packet waited for its turn (the budget was in debt, so it had no more than the
+    // burst saved when it went), and whether it was offered after a quiet spell.
+    const auto offeredAt = [&](int i) {
+        return i == 0 ? qint64(offers.at(0).atMs * Ms) : std::max(sent.at(i - 1).ns, qint64(offers.at(i).atMs * Ms));
+    };
+    const auto waited = [&](int i) { return !offers.at(i).retransmission && sent.at(i).ns > offeredAt(i); };
+    const auto quiet = [&](int i) {
+        return i == 0 || offers.at(i).atMs * Ms - double(sent.at(i - 1).ns) >= double(PacingBudget::QuietMs * Ms);
+    };
+    // Never more than the rate over any stretch, beside the burst (a quiet spell's, unless the
+    // stretch starts with a packet that waited) and one packet (the one that may take the budget
+    // into debt).
     // Retransmissions go at once (their own budget bounds them): beside those in the stretch.
     double total = 0;
     for (int i = from; i < sent.size(); ++i) {
@@ -145,14 +164,32 @@ void TestSendPacer::schedule()
         for (int j = i; j < sent.size(); ++j) {
             bytes += sent.at(j).bytes;
             retransmitted += offers.at(j).retransmission ? sent.at(j).bytes : 0;
-            const double allowed = rate * double(sent.at(j).ns - sent.at(i).ns) + burstBytes + largest + retransmitted;
+            const double allowed = rate * double(sent.at(j).ns - sent.at(i).ns)
+                + (waited(i) ? burstBytes : quietBurstBytes) + largest + retransmitted;
             QVERIFY2(bytes <= allowed + 1,
                      qPrintable(QStringLiteral("packets %1 to %2: %3 bytes in %4 ms, %5 allowed")
                                     .arg(i).arg(j).arg(bytes).arg((sent.at(j).ns - sent.at(i).ns) / 1e6).arg(allowed)));
         }
     }
     // Over the whole, retransmissions included, no more than the rate.
-    QVERIFY(total <= rate * double(sent.last().ns - sent.at(from).ns) + burstBytes + largest + 1);
+    QVERIFY(total <= rate * double(sent.last().ns - sent.at(from).ns) + quietBurstBytes + largest + 1);
+    // After a quiet spell (and at the start), what is offered at once goes at once up to the quiet
+    // burst: a share's first key frame does not wait for the rate.
+    if (from == 0) {
+        for (int q = 0; q < sent.size(); ++q) {
+            if (!quiet(q))
+                continue;
+            double offered = 0;
+            double atOnce = 0;
+            for (int j = q; j < sent.size() && offers.at(j).atMs == offers.at(q).atMs; ++j) {
+                offered += sent.at(j).bytes;
+                if (!waited(j))
+                    atOnce += sent.at(j).bytes;
+            }
+            QVERIFY2(atOnce >= std::min(offered, quietBurstBytes),
+                     qPrintable(QStringLiteral("after packet %1: %2 of %3 bytes at once").arg(q).arg(atOnce).arg(offered)));
+        }
+    }
     // No longer than needed: a packet that waited went once everything since the last packet
     // that went at once had had its time at the rate (the burst aside).
     if (from == 0) {
@@ -187,9 +224,10 @@ void TestSendPacer::unpaced()
         QCOMPARE(budget.waitNs(0), qint64(0));
         budget.spend(0, 1200);
     }
+    // Paced: once the quiet spell's burst is spent.
     budget.setRate(1000, 0);
     QCOMPARE(budget.waitNs(0), qint64(0));
-    budget.spend(0, 1200);
+    budget.spend(0, 1000 / 8 * PacingBudget::QuietBurstMs + 1);
     QVERIFY(budget.waitNs(0) > 0);
     budget.setRate(0, 0);
     QCOMPARE(budget.waitNs(0), qint64(0));
@@ -197,7 +235,8 @@ void TestSendPacer::unpaced()
 
 namespace {
 
-// appsrc ! capsfilter (paced on its source pad) ! appsink, playing.
+// appsrc ! the pacer's queue ! appsink, playing. The appsrc holds one packet at most: a push
+// returns once the packet before it went into the pacer's queue, as the encoder's thread does.
 struct PacedPipeline
 {
     GstElement *pipeline = nullptr;
@@ -208,16 +247,19 @@ struct PacedPipeline
 
     explicit PacedPipeline(const std::shared_ptr<SendPacer> &pacer)
     {
-        pipeline = gst_parse_launch("appsrc name=source format=time is-live=true max-bytes=100000000 caps=application/x-rtp ! "
-                                    "capsfilter name=filter ! appsink name=sink sync=false emit-signals=true",
-                                    nullptr);
-        source = gst_bin_get_by_name(GST_BIN(pipeline), "source");
-        sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
-        GstElement *filter = gst_bin_get_by_name(GST_BIN(pipeline), "filter");
-        GstPad *pad = gst_element_get_static_pad(filter, "src");
-        SendPacer::attach(pacer, pad);
-        gst_object_unref(pad);
-        gst_object_unref(filter);
+        pipeline = gst_pipeline_new(nullptr);
+        source = gst_element_factory_make("appsrc", nullptr);
+        GstCaps *caps = gst_caps_from_string("application/x-rtp");
+        g_object_set(source, "format", GST_FORMAT_TIME, "is-live", TRUE, "block", TRUE, "max-bytes", guint64(1), "caps",
+                     caps, nullptr);
+        gst_caps_unref(caps);
+        GstElement *queue = SendPacer::createQueue(pacer);
+        sink = gst_element_factory_make("appsink", nullptr);
+        g_object_set(sink, "sync", FALSE, "emit-signals", TRUE, nullptr);
+        gst_bin_add_many(GST_BIN(pipeline), source, queue, sink, nullptr);
+        gst_element_link_many(source, queue, sink, nullptr);
+        gst_object_ref(source);
+        gst_object_ref(sink);
         g_signal_connect(sink, "new-sample", G_CALLBACK(+[](GstElement *sink, gpointer user) -> GstFlowReturn {
                              auto *self = static_cast<PacedPipeline *>(user);
                              GstSample *sample = nullptr;
@@ -238,11 +280,12 @@ struct PacedPipeline
         gst_object_unref(sink);
         gst_object_unref(pipeline);
     }
-    void push(int packets, int bytes)
+    // The packets of one picture, stamped with its time.
+    void push(int packets, int bytes, qint64 ptsMs = 0)
     {
         for (int i = 0; i < packets; ++i) {
             GstBuffer *buffer = gst_buffer_new_allocate(nullptr, gsize(bytes), nullptr);
-            GST_BUFFER_PTS(buffer) = 0;
+            GST_BUFFER_PTS(buffer) = GstClockTime(ptsMs) * GST_MSECOND;
             GstFlowReturn flow = GST_FLOW_OK;
             g_signal_emit_by_name(source, "push-buffer", buffer, &flow);
             gst_buffer_unref(buffer);
@@ -252,21 +295,34 @@ struct PacedPipeline
 
 } // namespace
 
+void TestSendPacer::pipeline_data()
+{
+    QTest::addColumn<bool>("limited");
+    QTest::addColumn<int>("rateKbps");
+    QTest::newRow("at a multiple of the target") << false << int(1000 * SendPacer::Factor);
+    QTest::newRow("at a held limit, at the target") << true << int(1000 * SendPacer::LimitedFactor);
+}
+
 void TestSendPacer::pipeline()
 {
-    // A picture of 100 packets of 1,250 bytes at 1 Mbit/s: 1 s of it, which leaves no sooner
-    // than the rate allows (the burst and the first packet aside).
+    // A picture of 100 packets of 1,250 bytes at a target of 1 Mbit/s: it leaves no sooner than
+    // the pacing rate allows (the quiet spell's burst and the first packet aside).
+    QFETCH(bool, limited);
+    QFETCH(int, rateKbps);
     auto pacer = std::make_shared<SendPacer>();
-    pacer->setRateKbps(1000);
+    pacer->setTarget(1000, limited);
+    QCOMPARE(pacer->rateKbps(), rateKbps);
+    const double bytesPerMs = rateKbps / 8.0;
     PacedPipeline paced(pacer);
     const qint64 start = g_get_monotonic_time() * 1000;
     paced.push(100, 1250);
     QTRY_COMPARE_WITH_TIMEOUT(paced.received.load(), 100, 20000);
     const double elapsedMs = double(paced.lastNs.load() - start) / 1e6;
-    QVERIFY2(elapsedMs >= 990 - PacingBudget::BurstMs - 10, qPrintable(QString::number(elapsedMs)));
+    const double dueMs = (100 * 1250 - bytesPerMs * PacingBudget::QuietBurstMs - 1250) / bytesPerMs;
+    QVERIFY2(elapsedMs >= dueMs - 10, qPrintable(QStringLiteral("%1 ms, %2 due").arg(elapsedMs).arg(dueMs)));
 
     // Retransmissions counted against the budget hold the next picture back by their size.
-    pacer->spend(125000); // 1 s at 1 Mbit/s
+    pacer->spend(qint64(bytesPerMs * 1000)); // 1 s at the pacing rate
     const qint64 second = g_get_monotonic_time() * 1000;
     paced.push(1, 1250);
     QTRY_COMPARE_WITH_TIMEOUT(paced.received.load(), 101, 20000);
@@ -274,15 +330,50 @@ void TestSendPacer::pipeline()
              qPrintable(QString::number((paced.lastNs.load() - second) / 1e6)));
 }
 
+void TestSendPacer::encoderNotHeldBack()
+{
+    // At 250 kbit/s a key frame of 20,000 bytes takes more than half a second to leave; the
+    // thread that hands its packets in is not held back meanwhile: when it has handed in the
+    // last, no more than the quiet spell's burst (six packets) and a few more have left.
+    auto pacer = std::make_shared<SendPacer>();
+    pacer->setTarget(100, false);
+    PacedPipeline paced(pacer);
+    paced.push(40, 500);
+    QVERIFY2(paced.received.load() < 20, qPrintable(QString::number(paced.received.load())));
+
+    // Pictures of four packets every 33 ms: once the queue holds pictures spanning its bound, the
+    // thread waits for the oldest to leave. When a picture's first packet had gone to the source,
+    // the last one of the picture two before had gone into the queue, so every picture more than
+    // the bound older than that one had left it (the last in the pacer's hands).
+    const int frameMs = 33;
+    QList<int> receivedAt;
+    for (int picture = 1; picture <= 12; ++picture) {
+        paced.push(1, 500, picture * frameMs);
+        receivedAt << paced.received.load();
+        paced.push(3, 500, picture * frameMs);
+    }
+    for (int picture = 1; picture <= 12; ++picture) {
+        int left = 0;
+        for (int older = 0; older < picture; ++older) {
+            if ((picture - older) * frameMs > SendPacer::QueueMs + 2 * frameMs)
+                left += older == 0 ? 40 : 4;
+        }
+        QVERIFY2(receivedAt.at(picture - 1) >= left - 1,
+                 qPrintable(QStringLiteral("picture %1 went in with %2 packets sent, %3 due")
+                                .arg(picture).arg(receivedAt.at(picture - 1)).arg(left - 1)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(paced.received.load(), 40 + 12 * 4, 20000);
+}
+
 void TestSendPacer::stopsWhileWaiting()
 {
     // A stream stopped while its packets wait at a low rate: the stop does not wait for them
     // (the condition: the state change returns, and the stream thread with it).
     auto pacer = std::make_shared<SendPacer>();
-    pacer->setRateKbps(100);
+    pacer->setTarget(100, false);
     {
         PacedPipeline paced(pacer);
-        paced.push(1000, 1250); // 100 s at 100 kbit/s
+        paced.push(1000, 1250); // 40 s at 250 kbit/s
         QTRY_VERIFY_WITH_TIMEOUT(paced.received.load() >= 2, 20000);
         std::atomic<bool> stopped{false};
         std::thread stopper([&]() {

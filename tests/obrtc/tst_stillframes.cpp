@@ -1,6 +1,7 @@
 // A picture handed on again unchanged goes out as a frame of skipped macroblocks instead of being
 // encoded: the real encoder of the send bins, its stream followed and renumbered, decoded by
-// FFmpeg's H.264 decoder. Every picture pushed comes out of the decoder as it went in.
+// FFmpeg's H.264 decoder, with the encoder as screens and as cameras have it. Every picture pushed
+// comes out of the decoder as it went in.
 #include <obrtc/codecfactory.h>
 #include <obrtc/gstincludes.h>
 #include <obrtc/stillframes.h>
@@ -66,9 +67,9 @@ struct Chain
     std::atomic<int> keyFrames{0};
     GstClockTime pts = 0;
 
-    explicit Chain(int kbps)
+    Chain(int kbps, VideoEncoderFactory::Content content)
     {
-        encoder = VideoEncoderFactory().create(QStringLiteral("H264"), kbps, 30);
+        encoder = VideoEncoderFactory().create(QStringLiteral("H264"), kbps, 30, content);
         StillFrames::attach(encoder);
         pipeline = gst_pipeline_new(nullptr);
         source = gst_element_factory_make("appsrc", nullptr);
@@ -140,7 +141,17 @@ struct Chain
 // shows the box or the band of another picture.
 const double Same = 3.0;
 
+// The encoder as a screen's and as a camera's pictures have it.
+void contentRows()
+{
+    QTest::addColumn<VideoEncoderFactory::Content>("content");
+    QTest::newRow("screen") << VideoEncoderFactory::Content::Screen;
+    QTest::newRow("camera") << VideoEncoderFactory::Content::Camera;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(VideoEncoderFactory::Content)
 
 class TestStillFrames : public QObject
 {
@@ -162,9 +173,11 @@ private Q_SLOTS:
     // number. At a bitrate the encoder never skips at, every one comes out decoded as it went in;
     // the repeats of a coded picture are not encoded, except the one after the request, which is
     // a key frame.
+    void repeatsDecodeAsTheirPicture_data() { contentRows(); }
     void repeatsDecodeAsTheirPicture()
     {
-        Chain chain(50000);
+        QFETCH(VideoEncoderFactory::Content, content);
+        Chain chain(50000, content);
         struct Step
         {
             int seed;
@@ -221,9 +234,11 @@ private Q_SLOTS:
     // At a bitrate far too low for the pictures the encoder skips some of them: a picture it
     // skipped is not taken as shown, its repeats go to the encoder until one is coded: every
     // picture is shown, and the still screen at the end is the last picture pushed.
+    void skippedPictureIsEncodedAgain_data() { contentRows(); }
     void skippedPictureIsEncodedAgain()
     {
-        Chain chain(150);
+        QFETCH(VideoEncoderFactory::Content, content);
+        Chain chain(150, content);
         QList<int> seeds;
         for (int seed = 1; seed <= 6; ++seed) {
             const uint64_t number = StillFrames::newPicture();
