@@ -1,5 +1,7 @@
 #include <media/media.h>
 
+#include <app/peername.h>
+
 #include <QDomElement>
 #include <QJsonValue>
 #include <QXmlStreamWriter>
@@ -124,8 +126,8 @@ void Media::readXml(const QDomElement &element)
     setType(typeOf(xmlInt(element, "type")));
     setStatus(statusOf(xmlInt(element, "status")));
     setError(m_status == StatusError ? errorOf(xmlInt(element, "errorCode")) : NoError);
-    setName(element.attribute(QStringLiteral("name")));
-    setOwner(element.attribute(QStringLiteral("owner")));
+    setName(peerName(element.attribute(QStringLiteral("name"))));
+    setOwner(peerName(element.attribute(QStringLiteral("owner"))));
     setOwnerId(element.attribute(QStringLiteral("ownerId")));
     setSequence(element.attribute(QStringLiteral("sequence")));
 }
@@ -136,8 +138,8 @@ void Media::fromJson(const QJsonObject &object)
     setType(typeOf(jsonInt(object, "type")));
     setStatus(statusOf(jsonInt(object, "status")));
     setError(m_status == StatusError ? errorOf(jsonInt(object, "errorCode")) : NoError);
-    setName(object.value(QLatin1String("name")).toString());
-    setOwner(object.value(QLatin1String("owner")).toString());
+    setName(peerName(object.value(QLatin1String("name")).toString()));
+    setOwner(peerName(object.value(QLatin1String("owner")).toString()));
     setOwnerId(object.value(QLatin1String("ownerId")).toString());
     setSequence(object.value(QLatin1String("sequence")).toString());
 }

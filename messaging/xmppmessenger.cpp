@@ -89,8 +89,17 @@ bool XMPPMessenger::fromReceiver(const QString &from) const
     return sameJid(m_receiverJid, from);
 }
 
-bool XMPPMessenger::acceptSenderAs(const xmpp::Iq &iq, const QString &claimedUid, const QString &element,
-                                   bool receiverOnly)
+bool XMPPMessenger::acceptReceiver(const xmpp::Iq &iq, const QString &element)
+{
+    if (m_role != 0 || fromReceiver(iq.from()))
+        return true;
+    qWarning().noquote() << "[XMPP messenger]" << element << "IQ from" << iq.from()
+                         << "dropped: only the meeting's receiver sends it";
+    refuse(iq);
+    return false;
+}
+
+bool XMPPMessenger::acceptSender(const xmpp::iq::QuillonSignalingIq &iq, const QString &element)
 {
     if (m_role != 0)
         return true;
@@ -98,17 +107,19 @@ bool XMPPMessenger::acceptSenderAs(const xmpp::Iq &iq, const QString &claimedUid
     if (fromReceiver(from))
         return true;
     bool listed = false;
-    if (!receiverOnly && !from.isEmpty() && from != m_client->jid()) {
+    if (!from.isEmpty() && from != m_client->jid()) {
         for (auto it = m_clients.cbegin(); it != m_clients.cend() && !listed; ++it)
             listed = it.value() == from;
     }
     if (listed) {
-        // A participant speaks only as itself: the receiver's uid (and the key the receiver is
-        // kept under in lobby mode) maps to the receiver's address, never to this one.
-        if (!claimedUid.isEmpty() && sameJid(m_clients.value(claimedUid), from))
+        // The receiver's uid (and the key the receiver is kept under in lobby mode) maps to the
+        // receiver's address, never to this one.
+        const QString uid = iq.fromUuid();
+        if (!uid.isEmpty() && iq.sourceUuid() == uid && sameJid(m_clients.value(uid), from))
             return true;
         qWarning().noquote() << "[XMPP messenger]" << element << "IQ from" << from << "dropped: it speaks as"
-                             << (claimedUid.isEmpty() ? QStringLiteral("(nobody)") : claimedUid)
+                             << (uid.isEmpty() ? QStringLiteral("(nobody)") : uid) << "for"
+                             << (iq.sourceUuid().isEmpty() ? QStringLiteral("(nobody)") : iq.sourceUuid())
                              << ", which is not that participant";
     } else {
         qWarning().noquote() << "[XMPP messenger]" << element << "IQ from" << from
@@ -131,14 +142,6 @@ void XMPPMessenger::refuse(const xmpp::Iq &iq)
         refusal.setError(error);
         m_client->sendPacket(refusal);
     }
-}
-
-bool XMPPMessenger::participantMayClaim(const QString &uid, const QString &from) const
-{
-    if (uid.isEmpty() || uid == QLatin1String(kReceiverKey) || sameJid(m_receiverJid, uid))
-        return false;
-    const QString known = m_clients.value(uid);
-    return known.isEmpty() || sameJid(known, from);
 }
 
 void XMPPMessenger::emitMessage(const QJsonObject &message)

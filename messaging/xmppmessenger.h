@@ -53,21 +53,18 @@ protected:
     QHash<QString, QString> &clients() { return m_clients; }
     void setConnectionsMade(bool made) { m_connectionsMade = made; }
 
-    // Whether an IQ from this sender may change the meeting. The client role takes peer
-    // signalling only from the meeting's receiver and the participants it announced, and from a
-    // participant only in its own name: the uid the IQ says it comes from must be one the
-    // receiver gave that participant's address (the receiver alone speaks as the receiver).
-    // Anything else is answered with a refusal and dropped.
-    template <class T>
-    bool acceptSender(const T &iq, const QString &element, bool receiverOnly = false)
-    {
-        return acceptSenderAs(iq, iq.fromUuid(), element, receiverOnly);
-    }
-    bool acceptSenderAs(const xmpp::Iq &iq, const QString &claimedUid, const QString &element, bool receiverOnly);
+    // Whether an IQ from this sender may reach the meeting. In the client role the meeting's
+    // receiver may send anything; a participant it announced may send only what a participant
+    // says of itself (its screen, sound, camera and drawings, calls and files), and only in its
+    // own name: the uids the IQ says it comes from and speaks for ("from" and "source") must both
+    // be the one the receiver gave that participant's address (the receiver alone speaks as the
+    // receiver). Anything else is answered with a refusal and dropped.
+    bool acceptSender(const xmpp::iq::QuillonSignalingIq &iq, const QString &element);
+    // The same for what only the receiver may send in the client role: who is in the meeting and
+    // in the lobby, who presents, teaches or controls, the meeting's settings and capabilities,
+    // the shared list, and the answers to this client's own requests.
+    bool acceptReceiver(const xmpp::Iq &iq, const QString &element);
     bool fromReceiver(const QString &from) const;
-    // Whether a participant's own "connect" may give this uid its address: never the receiver's
-    // uid, nor a uid the receiver gave another address.
-    bool participantMayClaim(const QString &uid, const QString &from) const;
     // Answers a request with an authorisation error (a result or an error is only dropped).
     void refuse(const xmpp::Iq &iq);
 

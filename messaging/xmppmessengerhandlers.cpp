@@ -105,11 +105,12 @@ void XMPPMessenger::relay(const QJsonObject &message, const xmpp::Iq &iq, const 
     }
 }
 
-// A peer-signalling handler of the common shape: sender check, answer, message, relay.
-#define PEER_HANDLER(Class, element, build, verb)                                                   \
+// A peer-signalling handler of the common shape: sender check (acceptSender or acceptReceiver),
+// answer, message, relay.
+#define PEER_HANDLER(Class, element, accept, build, verb)                                           \
     void XMPPMessenger::on##Class##Received(const Class &iq)                                        \
     {                                                                                               \
-        if (!acceptSender(iq, QStringLiteral(element)))                                             \
+        if (!accept(iq, QStringLiteral(element)))                                                   \
             return;                                                                                 \
         answer(iq);                                                                                 \
         const QJsonObject message = build;                                                          \
@@ -121,15 +122,8 @@ void XMPPMessenger::relay(const QJsonObject &message, const xmpp::Iq &iq, const 
 
 void XMPPMessenger::onConnectToMeetingIqReceived(const ConnectToMeetingIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("connect-to-meeting")))
+    if (!acceptReceiver(iq, QStringLiteral("connect-to-meeting")))
         return;
-    // A participant announces itself only: not the receiver, not another participant.
-    if (m_role == 0 && !fromReceiver(iq.from()) && !participantMayClaim(iq.sourceUuid(), iq.from())) {
-        qWarning().noquote() << "[XMPP messenger] connect-to-meeting IQ from" << iq.from()
-                             << "dropped: it announces" << iq.sourceUuid() << ", which is not that participant";
-        refuse(iq);
-        return;
-    }
     answer(iq);
     // Only the sender's own address is recorded for its uid.
     if (m_role != 0 || iq.clientJid() == iq.from())
@@ -162,7 +156,7 @@ void XMPPMessenger::onConnectToMeetingIqReceived(const ConnectToMeetingIq &iq)
     emitMessage(message);
 }
 
-PEER_HANDLER(ConnectionRefusedIq, "connection-refused",
+PEER_HANDLER(ConnectionRefusedIq, "connection-refused", acceptReceiver,
              withBody(envelopeP("connection-refused", iq), {{"reason", iq.reason()}}),
              &XMPPMessenger::connectionRefused)
 
@@ -170,7 +164,7 @@ void XMPPMessenger::onConnectedToMeetingIqReceived(const ConnectedToMeetingIq &i
 {
     qDebug() << Q_FUNC_INFO;
     // The participant list, with every participant's address, is the receiver's to give.
-    if (!acceptSender(iq, QStringLiteral("connected-to-meeting"), true))
+    if (!acceptReceiver(iq, QStringLiteral("connected-to-meeting")))
         return;
     answer(iq);
     QJsonObject message = envelopeP("connected_to_quillon", iq);
@@ -209,7 +203,7 @@ void XMPPMessenger::onConnectedToMeetingIqReceived(const ConnectedToMeetingIq &i
 
 void XMPPMessenger::onConnectToQuillonNotificationIqReceived(const ConnectToQuillonNotificationIq &) {}
 
-PEER_HANDLER(SetScreenSizeIq, "set-screen-size",
+PEER_HANDLER(SetScreenSizeIq, "set-screen-size", acceptSender,
              [&] {
                  QJsonObject m = envelopeP("screen-size", iq);
                  m.insert(QStringLiteral("width"), iq.width());
@@ -220,7 +214,7 @@ PEER_HANDLER(SetScreenSizeIq, "set-screen-size",
 
 void XMPPMessenger::onDisconnectFromMeetingIqReceived(const DisconnectFromMeetingIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("disconnect-from-meeting")))
+    if (!acceptReceiver(iq, QStringLiteral("disconnect-from-meeting")))
         return;
     answer(iq);
     const QJsonObject message = envelopeP("disconnect", iq);
@@ -232,7 +226,7 @@ void XMPPMessenger::onDisconnectFromMeetingIqReceived(const DisconnectFromMeetin
 
 void XMPPMessenger::onSetTeacherIqReceived(const SetTeacherIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("set-teacher")))
+    if (!acceptReceiver(iq, QStringLiteral("set-teacher")))
         return;
     qDebug() << Q_FUNC_INFO << iq;
     answer(iq);
@@ -251,7 +245,7 @@ void XMPPMessenger::onSetTeacherIqReceived(const SetTeacherIq &iq)
 
 void XMPPMessenger::onSetConnectionStatusIqReceived(const SetConnectionStatusIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("set-connection-status")))
+    if (!acceptReceiver(iq, QStringLiteral("set-connection-status")))
         return;
     qDebug() << Q_FUNC_INFO << iq;
     answer(iq);
@@ -262,7 +256,7 @@ void XMPPMessenger::onSetConnectionStatusIqReceived(const SetConnectionStatusIq 
     relay(message, iq, iq.toUuid(), &XMPPMessenger::setConnectionStatus);
 }
 
-PEER_HANDLER(BecomeActiveDisplayIq, "become-active-display",
+PEER_HANDLER(BecomeActiveDisplayIq, "become-active-display", acceptReceiver,
              [&] {
                  QJsonObject m = envelopeP("active-display", iq);
                  m.insert(QStringLiteral("target"), iq.target());
@@ -270,7 +264,7 @@ PEER_HANDLER(BecomeActiveDisplayIq, "become-active-display",
              }(),
              &XMPPMessenger::becomeActiveDisplay)
 
-PEER_HANDLER(BecomeActiveDisplayResponseIq, "become-active-display-response",
+PEER_HANDLER(BecomeActiveDisplayResponseIq, "become-active-display-response", acceptReceiver,
              [&] {
                  QJsonObject m = withBody(envelopeP("active-display-response", iq), {{"success", iq.value()}});
                  m.insert(QStringLiteral("target"), iq.target());
@@ -280,22 +274,22 @@ PEER_HANDLER(BecomeActiveDisplayResponseIq, "become-active-display-response",
 
 void XMPPMessenger::onBeginRemoteControlResponseIqReceived(const BeginRemoteControlResponseIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("begin-remote-control-response")))
+    if (!acceptReceiver(iq, QStringLiteral("begin-remote-control-response")))
         return;
     emitMessage(withBody(envelopeA("begin-remote-control-response", iq), {{"success", iq.value()}}));
 }
 
 void XMPPMessenger::onEndRemoteControlResponseIqReceived(const EndRemoteControlResponseIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("end-remote-control-response")))
+    if (!acceptReceiver(iq, QStringLiteral("end-remote-control-response")))
         return;
     emitMessage(withBody(envelopeA("end-remote-control-response", iq), {{"success", iq.value()}}));
 }
 
-PEER_HANDLER(RemoteControlFinishedIq, "remote-control-finished",
+PEER_HANDLER(RemoteControlFinishedIq, "remote-control-finished", acceptReceiver,
              withBody(envelopeA("remote-control-finished", iq), {{"reason", iq.reason()}}), NO_RELAY)
 
-PEER_HANDLER(ShowActiveDisplayIq, "show-active-display",
+PEER_HANDLER(ShowActiveDisplayIq, "show-active-display", acceptReceiver,
              [&] {
                  QJsonObject m = envelopeP("view-active-display", iq);
                  m.insert(QStringLiteral("view"), iq.value());
@@ -303,37 +297,40 @@ PEER_HANDLER(ShowActiveDisplayIq, "show-active-display",
              }(),
              &XMPPMessenger::showActiveDisplay)
 
-PEER_HANDLER(ActiveDisplayCameraStatusIq, "active-display-camera-status",
+PEER_HANDLER(ActiveDisplayCameraStatusIq, "active-display-camera-status", acceptSender,
              withBody(envelopeP("status-camera-ad", iq), {{"onoff", iq.value()}}),
              &XMPPMessenger::activeDisplayCameraStatus)
 
-PEER_HANDLER(MuteScreenIq, "mute-screen",
+PEER_HANDLER(MuteScreenIq, "mute-screen", acceptSender,
              withBody(envelopeP("mute-screen", iq), {{"mute", iq.value()}, {"uid", iq.sourceUuid()}}),
              &XMPPMessenger::muteScreen)
 
-PEER_HANDLER(MuteMicIq, "mute-mic",
+PEER_HANDLER(MuteMicIq, "mute-mic", acceptSender,
              withBody(envelopeP("mute-mic", iq), {{"mute", iq.value()}, {"uid", iq.sourceUuid()}}),
              &XMPPMessenger::muteMic)
 
-PEER_HANDLER(CameraActivatedIq, "camera-activated", withBody(envelopeP("active-camera", iq), {{"onoff", iq.value()}}),
+PEER_HANDLER(CameraActivatedIq, "camera-activated", acceptSender,
+             withBody(envelopeP("active-camera", iq), {{"onoff", iq.value()}}),
              &XMPPMessenger::cameraActivated)
 
-PEER_HANDLER(EnableFileSharingIq, "enable-file-sharing",
+PEER_HANDLER(EnableFileSharingIq, "enable-file-sharing", acceptReceiver,
              envelopeP(iq.value() ? "enable-file-sharing" : "disable-file-sharing", iq),
              &XMPPMessenger::enableFileSharing)
 
-PEER_HANDLER(ShareFileIq, "share-file", withBody(envelopeP("share_File", iq), {{"filename", iq.filename()}}),
+PEER_HANDLER(ShareFileIq, "share-file", acceptSender,
+             withBody(envelopeP("share_File", iq), {{"filename", iq.filename()}}),
              &XMPPMessenger::shareFile)
 
-PEER_HANDLER(ShareFileResponseIq, "share-file-response",
+PEER_HANDLER(ShareFileResponseIq, "share-file-response", acceptSender,
              withBody(envelopeP(iq.accepted() ? "request_File" : "file_Refused", iq), {{"filename", iq.filename()}}),
              &XMPPMessenger::shareFileResponse)
 
-PEER_HANDLER(ShareFileDownloadedIq, "share-file-downloaded",
+PEER_HANDLER(ShareFileDownloadedIq, "share-file-downloaded", acceptSender,
              withBody(envelopeP("file_downloaded", iq), {{"filename", iq.filename()}}),
              &XMPPMessenger::shareFileDownloaded)
 
-PEER_HANDLER(AirplayRotateIq, "airplay-rotate", withBody(envelopeP("airplay-rotate", iq), {{"angle", iq.angle()}}),
+PEER_HANDLER(AirplayRotateIq, "airplay-rotate", acceptReceiver,
+             withBody(envelopeP("airplay-rotate", iq), {{"angle", iq.angle()}}),
              &XMPPMessenger::airplayRotate)
 
 void XMPPMessenger::onWebrtcNegotiationIqReceived(const WebrtcNegotiationIq &iq)
@@ -356,7 +353,7 @@ void XMPPMessenger::onWebrtcNegotiationIqReceived(const WebrtcNegotiationIq &iq)
 }
 
 #define CALL_HANDLER(Class, element, subject)                                                       \
-    PEER_HANDLER(Class, element,                                                                    \
+    PEER_HANDLER(Class, element, acceptSender,                                                      \
                  [&] {                                                                              \
                      QJsonObject m = envelopeC(subject, iq);                                        \
                      m.insert(QStringLiteral("callId"), iq.callId());                               \
@@ -382,12 +379,13 @@ void XMPPMessenger::onTrackUuidIqReceived(const TrackUuidIq &iq)
     emitMessage(message);
 }
 
-PEER_HANDLER(ClearDrawingsIq, "clear-drawings", withBody(envelopeP("drawing_cleared", iq), {{"target", iq.target()}}),
+PEER_HANDLER(ClearDrawingsIq, "clear-drawings", acceptSender,
+             withBody(envelopeP("drawing_cleared", iq), {{"target", iq.target()}}),
              &XMPPMessenger::clearDrawings)
 
-PEER_HANDLER(ShareFileCancelIq, "share-file-cancel", envelopeP("share-file-cancel", iq), NO_RELAY)
+PEER_HANDLER(ShareFileCancelIq, "share-file-cancel", acceptSender, envelopeP("share-file-cancel", iq), NO_RELAY)
 
-PEER_HANDLER(MediaStreamLabelIq, "mediastream-label",
+PEER_HANDLER(MediaStreamLabelIq, "mediastream-label", acceptSender,
              [&] {
                  QJsonObject m = envelopeP("mediastream-label", iq);
                  m.insert(QStringLiteral("stream"), iq.stream());
@@ -397,7 +395,7 @@ PEER_HANDLER(MediaStreamLabelIq, "mediastream-label",
              NO_RELAY)
 
 #define FILE_HANDLER(Class, element, subject)                                                       \
-    PEER_HANDLER(Class, element,                                                                    \
+    PEER_HANDLER(Class, element, acceptSender,                                                      \
                  [&] {                                                                              \
                      QJsonObject m = envelopeC(subject, iq);                                        \
                      m.insert(QStringLiteral("callId"), iq.callId());                               \
@@ -411,12 +409,12 @@ FILE_HANDLER(RejectFileIq, "reject-file", "reject-file")
 FILE_HANDLER(CancelSendFileIq, "cancel-send-file", "cancel-send-file")
 FILE_HANDLER(CancelReceiveFileIq, "cancel-receive-file", "cancel-receive-file")
 
-// ---- media: the commands are answered here once the sender is known to be in the meeting (the
-// refusal of acceptSender is the one answer otherwise); add-media is the application's to answer ----
+// ---- media: the commands are answered here once the sender is known to be the receiver (the
+// refusal of acceptReceiver is the one answer otherwise); add-media is the application's to answer ----
 
 void XMPPMessenger::onAddMediaIqReceived(const AddMediaIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("add-media")))
+    if (!acceptReceiver(iq, QStringLiteral("add-media")))
         return;
     QJsonObject message = envelopeM("addMedia", iq);
     // An add-media without an item carries none rather than an empty one.
@@ -427,7 +425,7 @@ void XMPPMessenger::onAddMediaIqReceived(const AddMediaIq &iq)
 
 void XMPPMessenger::onMediaListIqReceived(const MediaListIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("media-list")))
+    if (!acceptReceiver(iq, QStringLiteral("media-list")))
         return;
     answer(iq);
     QJsonObject message = envelopeM("mediaList", iq);
@@ -438,7 +436,7 @@ void XMPPMessenger::onMediaListIqReceived(const MediaListIq &iq)
 #define MEDIA_ID_HANDLER(Class, element, subject, answered)                                         \
     void XMPPMessenger::on##Class##Received(const Class &iq)                                        \
     {                                                                                               \
-        if (!acceptSender(iq, QStringLiteral(element)))                                             \
+        if (!acceptReceiver(iq, QStringLiteral(element)))                                           \
             return;                                                                                 \
         if (answered)                                                                               \
             answer(iq);                                                                             \
@@ -460,7 +458,7 @@ MEDIA_ID_HANDLER(StopMediaIq, "stop-media", "stopMedia", true)
 
 void XMPPMessenger::onMediaErrorIqReceived(const MediaErrorIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("media-error")))
+    if (!acceptReceiver(iq, QStringLiteral("media-error")))
         return;
     QJsonObject message = envelopeM("mediaError", iq);
     message.insert(QStringLiteral("mediaId"), iq.mediaId());
@@ -470,7 +468,7 @@ void XMPPMessenger::onMediaErrorIqReceived(const MediaErrorIq &iq)
 
 void XMPPMessenger::onMuteMediaIqReceived(const MuteMediaIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("mute-media")))
+    if (!acceptReceiver(iq, QStringLiteral("mute-media")))
         return;
     answer(iq);
     QJsonObject message = envelopeM("muteMedia", iq);
@@ -483,7 +481,7 @@ void XMPPMessenger::onMuteMediaIqReceived(const MuteMediaIq &iq)
 
 void XMPPMessenger::onPresentationIqReceived(const PresentationIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("presentation")))
+    if (!acceptReceiver(iq, QStringLiteral("presentation")))
         return;
     const bool result = iq.type() == xmpp::Iq::Result;
     if (!result) {
@@ -505,7 +503,7 @@ void XMPPMessenger::onPresentationIqReceived(const PresentationIq &iq)
 
 void XMPPMessenger::onPresentationModeIqReceived(const PresentationModeIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("presentation-mode")))
+    if (!acceptReceiver(iq, QStringLiteral("presentation-mode")))
         return;
     PresentationModeIq reply;
     reply.setValue(iq.value());
@@ -515,14 +513,14 @@ void XMPPMessenger::onPresentationModeIqReceived(const PresentationModeIq &iq)
 
 void XMPPMessenger::onReceiverPreviewScreenIqReceived(const ReceiverPreviewScreenIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("receiver-preview-screen")))
+    if (!acceptReceiver(iq, QStringLiteral("receiver-preview-screen")))
         return;
     emitMessage(withBody(envelopeA("receiver-preview-screen", iq), {{"action", iq.action()}}));
 }
 
 void XMPPMessenger::onModeratorPreviewScreenIqReceived(const ModeratorPreviewScreenIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("moderator-preview-screen")))
+    if (!acceptReceiver(iq, QStringLiteral("moderator-preview-screen")))
         return;
     QJsonObject message = withBody(envelopeA("moderator-preview-screen", iq), {{"action", iq.action()},
                                                                                {"track-uuid", iq.trackUuid()},
@@ -536,7 +534,7 @@ void XMPPMessenger::onModeratorPreviewScreenIqReceived(const ModeratorPreviewScr
 
 void XMPPMessenger::onResultCapabilitiesIqReceived(const ResultCapabilitiesIq &iq)
 {
-    if (!acceptSender(iq, QStringLiteral("result-capabilities")))
+    if (!acceptReceiver(iq, QStringLiteral("result-capabilities")))
         return;
     QJsonObject message = envelopeA("result-capabilities", iq);
     const QJsonObject caps = capabilities(iq);
@@ -546,9 +544,9 @@ void XMPPMessenger::onResultCapabilitiesIqReceived(const ResultCapabilitiesIq &i
     emitMessage(message);
 }
 
-PEER_HANDLER(LobbyUserAddIq, "lobby-user-add",
+PEER_HANDLER(LobbyUserAddIq, "lobby-user-add", acceptReceiver,
              withBody(envelopeP("lobby-user-add", iq), {{"uid", iq.uid()}, {"name", iq.name()}}), NO_RELAY)
-PEER_HANDLER(LobbyUserRemoveIq, "lobby-user-remove",
+PEER_HANDLER(LobbyUserRemoveIq, "lobby-user-remove", acceptReceiver,
              withBody(envelopeP("lobby-user-remove", iq), {{"uid", iq.uid()}, {"name", iq.name()}}), NO_RELAY)
 
 // ---- device management: the XMPP client lets only the meeting's receiver through ----

@@ -615,6 +615,10 @@ void Meeting::onRemovePresenterResponseAccepted()
     localMediaOff(localSession);
     localSession->setIsAD(false);
     localSession->setViewAD(false);
+    // No longer presenting, this client is no longer the presenter: the receiver's announcement
+    // of the change names this client as its source and is not taken (own message).
+    if (m_presenter == localSession)
+        setPresenter(nullptr);
     Q_EMIT meRemovedFromPresenter();
 }
 
@@ -662,7 +666,7 @@ void Meeting::onPresenterChangeFromMeToNobody()
     localMediaOff(localSession);
     localSession->setIsAD(false);
     localSession->setViewAD(false);
-    if (localSession->type() == Session::SessionTypeLobby)
+    if (localSession->type() == Session::SessionTypeLobby || m_presenter == localSession)
         setPresenter(nullptr);
     Q_EMIT meRemovedFromPresenter();
 }

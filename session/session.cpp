@@ -1,6 +1,7 @@
 #include <session/session.h>
 
 #include <app/appconfigurationmanager.h>
+#include <app/peername.h>
 #include <whiteboard/whiteboardmanager.h>
 
 #include <QDebug>
@@ -129,7 +130,7 @@ void Session::updateFromNode(const QJsonObject &node)
     const auto number = [&node](const char *key) { return node.value(QLatin1String(key)).toInt(0); };
 
     m_uid = text("uid", QStringLiteral("No UID"));
-    const QString name = text("name", QStringLiteral("No name found"));
+    const QString name = peerName(text("name", QStringLiteral("No name found")));
     if (name != m_name) {
         m_name = name;
         emit nameChanged();
@@ -165,6 +166,8 @@ void Session::updateFromNode(const QJsonObject &node)
     m_screenLabel = text("screenLabel", QStringLiteral("screen"));
     m_cameraLabel = text("cameraLabel", QStringLiteral("camera"));
     m_node = node;
+    if (m_node.contains(QStringLiteral("name")))
+        m_node.insert(QStringLiteral("name"), m_name);
 }
 
 bool Session::transitionAllowed(SessionStatus from, SessionStatus to)
@@ -209,9 +212,10 @@ void Session::setStatus(const SessionStatus &status)
 
 void Session::setName(const QString &name)
 {
-    if (name == m_name)
+    const QString cut = peerName(name);
+    if (cut == m_name)
         return;
-    m_name = name;
+    m_name = cut;
     emit nameChanged();
 }
 

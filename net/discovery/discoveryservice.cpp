@@ -3,6 +3,7 @@
 #include <net/cloud/restsignature.h>
 
 #include <app/appconfigurationmanager.h>
+#include <app/peername.h>
 #include <net/http/networkaccessmanager.h>
 #include <app/settingsmanager.h>
 
@@ -144,7 +145,7 @@ MachineInfo Service::parseMachineInfo(const QJsonObject &object)
 {
     MachineInfo info;
     info.memberId = object.value(QStringLiteral("member_id")).toString();
-    info.roomName = object.value(QStringLiteral("room_name")).toString();
+    info.roomName = peerName(object.value(QStringLiteral("room_name")).toString());
     info.branding = object.value(QStringLiteral("branding")).toString();
     info.meetingId = object.value(QStringLiteral("meeting_id")).toString();
     info.role = object.value(QStringLiteral("role")).toString();

@@ -6,9 +6,12 @@
 
 #include <session/connection.h>
 #include <app/globals.h>
+#include <app/peername.h>
 #include <messaging/localclientmessenger.h>
 #include <media/mediamanager.h>
 #include <session/meeting.h>
+#include <session/session.h>
+#include <session/sessionsmodel.h>
 #include <media/meetingmedia.h>
 #include <obrtc/obrtc.h>
 #include <receiversim.h>
@@ -428,6 +431,53 @@ private slots:
         for (const MediaPtr &item : manager()->files()->items())
             QVERIFY(!item || !item->id().startsWith("30000000-"));
         QTRY_VERIFY(std::all_of(kept.begin(), kept.end(), [](const QPointer<Media> &item) { return item.isNull(); }));
+    }
+
+    // Names longer than any window shows, in messages the receiver may send: a participant named
+    // with a million characters who presents, and 20 shared items of 200,000-character names
+    // (with long owners). Each name is kept cut to the length the client keeps, in the sessions
+    // and in the shared list, and the models answer with the cut names.
+    void longNamesAreCut()
+    {
+        const QString presenterUid = QStringLiteral("{long-named}");
+        push({{"subject", "connect"}, {"from", presenterUid}, {"source", presenterUid}, {"to", "all"},
+              {"body", QJsonObject{{"node", QJsonObject{{"uid", presenterUid}, {"name", QString(1000000, 'p')},
+                                                        {"deviceType", "desktop"}, {"connection-status", 2}}}}}});
+        push({{"subject", "active-display"}, {"from", "admin-receiver"}, {"source", "admin-receiver"},
+              {"to", "all"}, {"target", presenterUid}});
+        Meeting *meeting = m_connection->meeting();
+        QTRY_VERIFY_WITH_TIMEOUT(meeting->presenter() && meeting->presenter()->uid() == presenterUid, 10000);
+        QCOMPARE(meeting->presenter()->name(), QString(halcyon::kMaxPeerNameLength, 'p'));
+        QCOMPARE(meeting->presenter()->toJson().value("name").toString().size(), halcyon::kMaxPeerNameLength);
+        halcyon::SessionsModel *sessions = meeting->sessions();
+        const QModelIndex row = sessions->index(int(sessions->sessions().indexOf(meeting->presenter())), 0);
+        QCOMPARE(row.data(halcyon::SessionsModel::NameRole).toString().size(), halcyon::kMaxPeerNameLength);
+
+        QJsonArray list;
+        for (int i = 0; i < 20; ++i)
+            list.append(QJsonObject{{"id", QString("40000000-0000-4000-8000-%1").arg(i, 12, 10, QChar('0'))},
+                                    {"type", 4}, {"status", 3}, {"name", QString(200000, QChar('a' + i))},
+                                    {"owner", QString(2000, 'o')}, {"ownerId", "u-bob"}, {"fileSize", 1024}});
+        QSignalSpy listed(manager(), &MediaManager::listChanged);
+        push({{"subject", "mediaList"}, {"from", "admin-receiver"}, {"to", "all"}, {"mediaList", list}});
+        QVERIFY(listed.wait(10000));
+        MediaListModel *files = manager()->files();
+        int kept = 0;
+        for (int i = 0; i < files->rowCount(); ++i) {
+            const QModelIndex item = files->index(i, 0);
+            if (!item.data(MediaListModel::IdRole).toString().startsWith("40000000-"))
+                continue;
+            ++kept;
+            QCOMPARE(item.data(MediaListModel::NameRole).toString().size(), halcyon::kMaxPeerNameLength);
+            QCOMPARE(item.data(MediaListModel::OwnerRole).toString(), QString(halcyon::kMaxPeerNameLength, 'o'));
+        }
+        QCOMPARE(kept, 20);
+
+        listed.clear();
+        push({{"subject", "mediaList"}, {"from", "admin-receiver"}, {"to", "all"}, {"mediaList", QJsonArray()}});
+        QVERIFY(listed.wait(10000));
+        push({{"subject", "disconnect"}, {"from", presenterUid}, {"source", presenterUid}, {"to", "all"}});
+        QTRY_VERIFY(!sessions->hasSession(presenterUid));
     }
 };
 

@@ -6,7 +6,11 @@
 
 #include <xmpp/connection.h>
 #include <xmpp/iq/media/mediaiq.h>
+#include <xmpp/iq/signaling/activedisplayiq.h>
 #include <xmpp/iq/signaling/calliq.h>
+#include <xmpp/iq/signaling/capabilitiesiq.h>
+#include <xmpp/iq/signaling/displaycontroliq.h>
+#include <xmpp/iq/signaling/filesharingiq.h>
 #include <xmpp/iq/signaling/lobbyteacheriq.h>
 #include <xmpp/iq/signaling/remotecontroliq.h>
 #include <xmpp/iq/signaling/presentationiq.h>
@@ -885,31 +889,175 @@ void TestXmppMessenger::receiverRelaysToTheOthers()
              qPrintable(why));
 }
 
-// A participant the receiver listed (the stranger's account, as "p9") sends IQs in the name of
-// the receiver, of another participant, or announces itself as one of them: each is refused
-// and none reaches the signalling, nor changes whose address a uid has. The same participant
-// speaking as itself gets through.
+namespace {
+// An IQ of the kind a row names, with its own fields set where the client reads them; the type is
+// the one the XMPP client passes on.
+std::unique_ptr<xmpp::Iq> iqOfKind(const QString &kind, const QString &participantJid)
+{
+    std::unique_ptr<xmpp::Iq> iq;
+    const auto make = [&](xmpp::Iq *made, xmpp::Iq::Type type = xmpp::Iq::Set) {
+        made->setType(type);
+        iq.reset(made);
+    };
+    if (kind == QLatin1String("connect")) {
+        auto *c = new ConnectToMeetingIq;
+        c->setClientJid(participantJid);
+        c->setName(QStringLiteral("Display"));
+        c->setMeetingId(kRawMeeting);
+        make(c);
+    } else if (kind == QLatin1String("connection-refused")) {
+        make(new ConnectionRefusedIq);
+    } else if (kind == QLatin1String("connected-to-meeting")) {
+        auto *c = new ConnectedToMeetingIq;
+        QuillonClient record;
+        record.setUid(QStringLiteral("p7"));
+        record.setClientJid(participantJid);
+        c->addClient(record);
+        make(c);
+    } else if (kind == QLatin1String("disconnect")) {
+        make(new DisconnectFromMeetingIq);
+    } else if (kind == QLatin1String("set-teacher")) {
+        auto *t = new SetTeacherIq;
+        t->setTarget(kUid);
+        t->setTeacher(3);
+        make(t);
+    } else if (kind == QLatin1String("set-connection-status")) {
+        auto *c = new SetConnectionStatusIq;
+        c->setTarget(kUid);
+        c->setConnectionStatus(4);
+        make(c);
+    } else if (kind == QLatin1String("active-display")) {
+        auto *a = new BecomeActiveDisplayIq;
+        a->setTarget(kUid);
+        make(a);
+    } else if (kind == QLatin1String("active-display-response")) {
+        auto *r = new BecomeActiveDisplayResponseIq;
+        r->setValue(true);
+        make(r);
+    } else if (kind == QLatin1String("remote-control-response")) {
+        auto *r = new BeginRemoteControlResponseIq;
+        r->setValue(true);
+        make(r, xmpp::Iq::Result);
+    } else if (kind == QLatin1String("end-remote-control-response")) {
+        auto *r = new EndRemoteControlResponseIq;
+        r->setValue(true);
+        make(r, xmpp::Iq::Result);
+    } else if (kind == QLatin1String("remote-control-finished")) {
+        make(new RemoteControlFinishedIq);
+    } else if (kind == QLatin1String("view-active-display")) {
+        make(new ShowActiveDisplayIq);
+    } else if (kind == QLatin1String("enable-file-sharing")) {
+        make(new EnableFileSharingIq);
+    } else if (kind == QLatin1String("airplay-rotate")) {
+        make(new AirplayRotateIq);
+    } else if (kind == QLatin1String("presentation")) {
+        make(new PresentationIq(QStringLiteral("user-list")));
+    } else if (kind == QLatin1String("presentation-mode")) {
+        make(new PresentationModeIq);
+    } else if (kind == QLatin1String("receiver-preview-screen")) {
+        make(new ReceiverPreviewScreenIq);
+    } else if (kind == QLatin1String("moderator-preview-screen")) {
+        make(new ModeratorPreviewScreenIq);
+    } else if (kind == QLatin1String("result-capabilities")) {
+        make(new ResultCapabilitiesIq, xmpp::Iq::Result);
+    } else if (kind == QLatin1String("lobby-user-add")) {
+        make(new LobbyUserAddIq);
+    } else if (kind == QLatin1String("lobby-user-remove")) {
+        make(new LobbyUserRemoveIq);
+    } else if (kind == QLatin1String("media-list")) {
+        make(new MediaListIq);
+    } else if (kind == QLatin1String("add-media")) {
+        make(new AddMediaIq);
+    } else if (kind == QLatin1String("media-added")) {
+        make(new MediaAddedIq, xmpp::Iq::Result);
+    } else if (kind == QLatin1String("media-error")) {
+        make(new MediaErrorIq);
+    } else if (kind == QLatin1String("mute-media")) {
+        make(new MuteMediaIq);
+    } else if (kind == QLatin1String("remove-media")) {
+        make(new RemoveMediaIq);
+    } else if (kind == QLatin1String("cancel-media")) {
+        make(new CancelMediaIq);
+    } else if (kind == QLatin1String("download-media")) {
+        make(new DownloadMediaIq);
+    } else if (kind == QLatin1String("play-media")) {
+        make(new PlayMediaIq);
+    } else if (kind == QLatin1String("pause-media")) {
+        make(new PauseMediaIq);
+    } else if (kind == QLatin1String("stop-media")) {
+        make(new StopMediaIq);
+    } else if (kind == QLatin1String("forward-media")) {
+        make(new ForwardMediaIq);
+    } else if (kind == QLatin1String("back-media")) {
+        make(new BackMediaIq);
+    } else if (kind == QLatin1String("cancel-download")) {
+        make(new CancelDownloadIq);
+    } else if (kind == QLatin1String("call-up")) {
+        auto *c = new CallUpIq;
+        c->setCallId(QStringLiteral("forged"));
+        make(c);
+    } else if (kind == QLatin1String("mute-screen")) {
+        auto *m = new MuteScreenIq;
+        m->setValue(true);
+        make(m);
+    } else if (kind == QLatin1String("screen-size")) {
+        make(new SetScreenSizeIq);
+    } else if (kind == QLatin1String("drawing-cleared")) {
+        auto *c = new ClearDrawingsIq;
+        c->setTarget(kUid);
+        make(c);
+    } else {
+        qFatal("no IQ for the row's kind %s", qPrintable(kind));
+    }
+    return iq;
+}
+} // namespace
+
+// A participant the receiver listed (the stranger's account, as "p9") sends what only the receiver
+// may send (who is in the meeting, presents, teaches or controls, the meeting's settings, the shared
+// list, the answers to this client's requests), even in its own name; or what a participant may say
+// of itself, but in the name of the receiver, of another participant or of this client ("from" and
+// "source" are both the uids an IQ speaks as). Each is refused, none reaches the signalling, nor
+// changes whose address a uid has. The same participant speaking of itself as itself gets through.
 void TestXmppMessenger::participantsSpeakOnlyAsThemselves_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("claimed");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("accepted");
+    for (const char *kind :
+         {"connect", "connection-refused", "connected-to-meeting", "disconnect", "set-teacher", "set-connection-status",
+          "active-display", "active-display-response", "remote-control-response", "end-remote-control-response",
+          "remote-control-finished", "view-active-display", "enable-file-sharing", "airplay-rotate", "presentation",
+          "presentation-mode", "receiver-preview-screen", "moderator-preview-screen", "result-capabilities",
+          "lobby-user-add", "lobby-user-remove", "media-list", "add-media", "media-added", "media-error", "mute-media",
+          "remove-media", "cancel-media", "download-media", "play-media", "pause-media", "stop-media", "forward-media",
+          "back-media", "cancel-download"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 in its own name").arg(QLatin1String(kind))))
+            << kind << "p9" << "p9" << false;
     for (const char *kind : {"call-up", "set-teacher", "disconnect", "mute-screen", "remote-control-response",
                              "media-list"})
         QTest::newRow(qPrintable(QStringLiteral("%1 as the receiver").arg(QLatin1String(kind))))
-            << kind << "admin-receiver" << false;
-    QTest::newRow("call-up as another participant") << "call-up" << "p8" << false;
-    QTest::newRow("call-up as nobody") << "call-up" << "" << false;
-    QTest::newRow("connect announcing the receiver") << "connect" << "admin-receiver" << false;
-    QTest::newRow("connect announcing another participant") << "connect" << "p8" << false;
-    QTest::newRow("mute-screen as itself") << "mute-screen" << "p9" << true;
-    QTest::newRow("call-up as itself") << "call-up" << "p9" << true;
+            << kind << "admin-receiver" << "admin-receiver" << false;
+    QTest::newRow("call-up as another participant") << "call-up" << "p8" << "p8" << false;
+    QTest::newRow("call-up as nobody") << "call-up" << "" << "" << false;
+    QTest::newRow("connect announcing another participant") << "connect" << "p9" << "p8" << false;
+    QTest::newRow("disconnect for this client") << "disconnect" << "p9" << kUid << false;
+    QTest::newRow("mute-screen for this client") << "mute-screen" << "p9" << kUid << false;
+    QTest::newRow("call-up for the receiver") << "call-up" << "p9" << "admin-receiver" << false;
+    QTest::newRow("screen-size for another participant") << "screen-size" << "p9" << "p8" << false;
+    QTest::newRow("drawing-cleared for nobody") << "drawing-cleared" << "p9" << "" << false;
+    QTest::newRow("mute-screen as itself") << "mute-screen" << "p9" << "p9" << true;
+    QTest::newRow("call-up as itself") << "call-up" << "p9" << "p9" << true;
+    QTest::newRow("screen-size as itself") << "screen-size" << "p9" << "p9" << true;
+    QTest::newRow("drawing-cleared as itself") << "drawing-cleared" << "p9" << "p9" << true;
 }
 
 void TestXmppMessenger::participantsSpeakOnlyAsThemselves()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, claimed);
+    QFETCH(QString, from);
+    QFETCH(QString, source);
     QFETCH(bool, accepted);
     const QString participantJid = m_stranger->jid();
 
@@ -938,46 +1086,16 @@ void TestXmppMessenger::participantsSpeakOnlyAsThemselves()
     const QHash<QString, QString> participants = m_rawClient->participants();
 
     QSignalSpy received(m_rawClient.get(), &halcyon::XmppRouteMessenger::received);
-    std::unique_ptr<xmpp::Iq> iq;
-    const auto wrap = [&](auto *signaling) {
-        signaling->setFromUuid(claimed);
+    const std::unique_ptr<xmpp::Iq> iq = iqOfKind(kind, participantJid);
+    if (auto *signaling = dynamic_cast<QuillonSignalingIq *>(iq.get())) {
+        signaling->setFromUuid(from);
         signaling->setToUuid(kUid);
-        signaling->setSourceUuid(claimed);
-        iq.reset(signaling);
-    };
-    if (kind == QLatin1String("call-up")) {
-        auto *c = new CallUpIq;
-        c->setCallId(QStringLiteral("forged"));
-        wrap(c);
-    } else if (kind == QLatin1String("set-teacher")) {
-        auto *t = new SetTeacherIq;
-        t->setTarget(kUid);
-        t->setTeacher(1);
-        wrap(t);
-    } else if (kind == QLatin1String("disconnect")) {
-        wrap(new DisconnectFromMeetingIq);
-        static_cast<QuillonSignalingIq *>(iq.get())->setSourceUuid(kUid);
-    } else if (kind == QLatin1String("mute-screen")) {
-        auto *m = new MuteScreenIq;
-        m->setValue(true);
-        wrap(m);
-    } else if (kind == QLatin1String("remote-control-response")) {
-        auto *r = new BeginRemoteControlResponseIq;
-        r->setValue(true);
-        wrap(r);
-    } else if (kind == QLatin1String("connect")) {
-        auto *c = new ConnectToMeetingIq;
-        c->setClientJid(participantJid);
-        c->setName(QStringLiteral("Display"));
-        c->setMeetingId(kRawMeeting);
-        wrap(c);
-        // Its own uid as the sender, another's as the one it announces.
-        c->setFromUuid(QStringLiteral("p9"));
+        signaling->setSourceUuid(source);
     } else {
-        auto *l = new MediaListIq;
-        l->setFromUuid(claimed);
-        l->setToUuid(kUid);
-        iq.reset(l);
+        auto *media = dynamic_cast<MediaIq *>(iq.get());
+        QVERIFY(media);
+        media->setFromUuid(from);
+        media->setToUuid(kUid);
     }
     const QString id = QStringLiteral("forged-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
     iq->setId(id);
@@ -987,20 +1105,19 @@ void TestXmppMessenger::participantsSpeakOnlyAsThemselves()
     if (accepted) {
         QVERIFY(!m_strangerRecorder.waitFor(id, QStringLiteral("result")).isNull());
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
-        QCOMPARE(received.first().first().toJsonValue().toObject().value("from").toString(), claimed);
+        QCOMPARE(received.first().first().toJsonValue().toObject().value("from").toString(), from);
         return;
     }
-    // A request is refused; a result (the remote-control answer) is only dropped.
-    const bool request = iq->type() == xmpp::Iq::Get || iq->type() == xmpp::Iq::Set;
-    if (request) {
+    // A request is refused; a result (the answers to this client's requests) is only dropped.
+    if (iq->type() == xmpp::Iq::Get || iq->type() == xmpp::Iq::Set) {
         const QDomElement refusal = m_strangerRecorder.waitFor(id, QStringLiteral("error"));
         QVERIFY2(!refusal.isNull(), "no refusal");
         QCOMPARE(refusal.firstChildElement(QStringLiteral("error")).attribute(QStringLiteral("type")),
                  QStringLiteral("auth"));
         QVERIFY(m_strangerRecorder.find(id, QStringLiteral("result")).isNull());
     }
-    // The participant's next IQ, in its own name, comes after the forged one: when it has
-    // arrived, the forged one was handled.
+    // The participant's next IQ, of itself in its own name, comes after the forged one: when it
+    // has arrived, the forged one was handled.
     MuteScreenIq own;
     own.setFromUuid(QStringLiteral("p9"));
     own.setToUuid(kUid);

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <app/appconfigurationmanager.h>
+#include <app/peername.h>
 #include <net/discovery/discoverymanager.h>
 #include <net/discovery/discoveryservice.h>
 #include <logcapture.h>
@@ -56,6 +57,7 @@ private slots:
     void refusedQueries();
     void publish();
     void sortsAndFollowsTheRole();
+    void longRoomNamesAreCut();
     void pollingAddsAndRemoves();
     void failuresKeepTheRows_data();
     void failuresKeepTheRows();
@@ -253,6 +255,22 @@ void TestDiscovery::publish()
     }
     QTest::qWait(200);
     QCOMPARE(spy.size(), 0);
+}
+
+// A room named at length in the directory shows with as much of its name as a window shows.
+void TestDiscovery::longRoomNamesAreCut()
+{
+    const QString longName(100000, QLatin1Char('r'));
+    QVERIFY(control({{"members", QJsonObject{{"Quillon/any", QJsonArray{member("1", longName, "1")}}}},
+                     {"directory", QJsonObject()}}));
+    auto *service = new Service;
+    DiscoveryManager manager(QStringLiteral("Quillon"), nullptr, service);
+    QSignalSpy answers(service, &Service::machineInfoListReceived);
+    manager.start(false);
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.first().first().value<QList<MachineInfo>>().value(0).roomName.size(),
+             halcyon::kMaxPeerNameLength);
+    QCOMPARE(shownNames(manager), QStringList{longName.left(halcyon::kMaxPeerNameLength)});
 }
 
 // The list is sorted by name without regard to case (equal names keep the directory's order)

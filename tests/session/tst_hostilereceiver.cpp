@@ -4,6 +4,7 @@
 // user is left with, and that the client stays responsive (the longest the event loop went
 // without turning) and its memory bounded (the peak resident size while the row ran), both with
 // generous margins: the exact figures are the benchmark's business.
+#include <app/peername.h>
 #include <session/connection.h>
 #include <messaging/localclientmessenger.h>
 #include <session/meeting.h>
@@ -169,10 +170,11 @@ private slots:
             many.append(node(QStringLiteral("{listed-%1}").arg(i), QStringLiteral("Listed %1").arg(i)));
         QTest::newRow("connected message listing 5000 participants, repeated")
             << QJsonArray{send(connectedReply(many), 20)} << QStringLiteral("rows:%1").arg(SessionsModel::kMaxSessions);
-        // The largest real messages fit in with room.
+        // The largest real messages fit in with room; the name is kept as long as a window shows.
         const QString longName(LocalClientMessenger::kMaxMessageBytes / 2, QLatin1Char('n'));
         QTest::newRow("large but allowed message")
-            << QJsonArray{send(lobbyAdd("{lobby-1}", longName))} << "name:" + longName;
+            << QJsonArray{send(lobbyAdd("{lobby-1}", longName))}
+            << "name:" + longName.left(halcyon::kMaxPeerNameLength);
         const int oversize = 64 * 1024 * 1024;
         QTest::newRow("oversize message")
             << QJsonArray{QJsonObject{{"cmd", "send"}, {"parts", QJsonArray{QJsonArray{"x", oversize}}}}}

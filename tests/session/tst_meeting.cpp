@@ -221,6 +221,45 @@ private slots:
         QCOMPARE(meeting.adChangeStatus(), MeetingADController::ADChangeIdle);
         meeting.setLocalSession(nullptr);
     }
+
+    // This client presents, then stops: asked by the user (the receiver grants it and announces
+    // the change in this client's name, which is not taken) or by the receiver. Either way it is
+    // no longer the presenter.
+    void stoppingClearsThePresenter_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("stop asked, the change announced in this client's name") << true;
+        QTest::newRow("stopped by the receiver") << false;
+    }
+    void stoppingClearsThePresenter()
+    {
+        QFETCH(bool, asked);
+        StubMessenger messenger;
+        Meeting meeting(&messenger);
+        meeting.setClientUID(kMe);
+        Session local(QJsonObject{{"uid", kMe}, {"deviceType", "desktop"}});
+        meeting.setLocalSession(&local);
+        QVERIFY(meeting.requestPresenter());
+        messenger.deliver(message("active-display-response", {{"body", QJsonObject{{"success", true}}}},
+                                  "admin-receiver"));
+        QCOMPARE(meeting.presenter(), &local);
+
+        QSignalSpy removed(&meeting, &Meeting::meRemovedFromPresenter);
+        if (asked) {
+            QVERIFY(meeting.requestRemovePresenter());
+            messenger.deliver(message("active-display-response", {{"body", QJsonObject{{"success", true}}}},
+                                      "admin-receiver"));
+            messenger.deliver(message("active-display", {{"target", ""}, {"from", "admin-receiver"}}, kMe));
+        } else {
+            messenger.deliver(message("active-display", {{"target", ""}}, "admin-receiver"));
+        }
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(meeting.presenter(), nullptr);
+        QCOMPARE(meeting.status(), Meeting::MeetingIdle);
+        QCOMPARE(meeting.adChangeStatus(), MeetingADController::ADChangeIdle);
+        QVERIFY(!local.screenEnabled());
+        meeting.setLocalSession(nullptr);
+    }
 };
 
 QTEST_MAIN(TestMeeting)

@@ -553,7 +553,8 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     shared.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shared));
     ReceiverSim::Options options{kAddress};
-    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+    // The receiver announces each change of presenter in the name of the participant that asked.
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}, {"echoRequester", true},
                                    {"limitations", QJsonObject{{"activeDisplayAllow", true}}}};
     // The simulator outlives the test function: cleanup() leaves the meeting first.
     m_sim = std::make_unique<ReceiverSim>(options);
@@ -670,6 +671,17 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QCOMPARE(sent(sim, QStringLiteral("active-display-change")).last().value("activate").toBool(), false);
     QTRY_VERIFY(!menu->isVisible());
     QVERIFY(!halcyon::Client::instance()->connection()->session()->property("stats").toBool());
+
+    // Stopped, the client is no longer the presenter, although the receiver's announcement of the
+    // change names this client as its source: Share opens the sources at once instead of asking
+    // the user to take over from themselves.
+    QTRY_COMPARE(halcyon::Client::instance()->connection()->meeting()->presenter(), nullptr);
+    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
+    click(m_window, shareButton);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(!dialogOf(m_window, "mainModalDialog")->property("visible").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
 // Presenting the screen with annotations allowed: the toolbar's pen shows the annotation window,

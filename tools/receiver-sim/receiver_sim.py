@@ -32,6 +32,8 @@ Scenario (JSON object):
   "resetOnPresent":        N: N ms after granting the client's first "active-display-change" that
                            activates it (the client presents), the socket is reset (aborted) once
   "refuse":                N: every "connect" is answered by "connection-refused" with reason N
+  "echoRequester":         true: the "active-display" that grants an "active-display-change" carries
+                           the requester's uid as its "source", as the receiver relays the request
 Actions: {"reply": {...}}, {"delay_ms": N} (before the rest of the action), {"drop": true},
 {"abort": true}, {"close": code}, {"text": "..."}, {"hex": "..."},
 {"parts": [["text", count], ...]} (the texts repeated and joined, sent as one binary frame);
@@ -176,9 +178,10 @@ class Simulator:
         if subject == "active-display-change" and self.webrtc:
             # The receiver grants every change and announces the new presenter to everyone.
             target = message.get("target", "") if message.get("activate") else ""
+            source = "$source" if self.scenario.get("echoRequester") else RECEIVER_UID
             return [{"reply": {"subject": "active-display-response", "from": RECEIVER_UID, "to": "$from",
                                "source": RECEIVER_UID, "body": {"success": True}}},
-                    {"reply": {"subject": "active-display", "from": RECEIVER_UID, "source": RECEIVER_UID,
+                    {"reply": {"subject": "active-display", "from": RECEIVER_UID, "source": source,
                                "to": "all", "target": target}}]
         return []
 
