@@ -215,7 +215,7 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
     emit modifiedSettingsChanged();
 
     const bool reported = m_notifyConfigured;
-    if (m_notifyConfigured && result >= oboxy::Proxy::Ok && result <= oboxy::Proxy::ProxyAuthenticationRequired)
+    if (m_notifyConfigured)
         emit proxyConfigured(resultFor(result));
 
     if (result == oboxy::Proxy::Ok) {

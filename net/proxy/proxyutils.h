@@ -48,7 +48,8 @@ public:
         InvalidPacFile = 3,
         NetworkError = 4,
         ProxyAuthenticationRequired = 5,
-        ProxyAuthenticationIncorrect = 6
+        ProxyAuthenticationIncorrect = 6,
+        PacFileTooLarge = 7
     };
     Q_ENUM(ProxyResult)
 

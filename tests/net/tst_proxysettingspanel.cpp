@@ -36,6 +36,7 @@ private slots:
     void incompleteFieldsAreRefused_data();
     void incompleteFieldsAreRefused();
     void failureShowsResultNumber();
+    void tooLargeScriptIsTold();
     void stalledApplyAndPreviousValues_data();
     void stalledApplyAndPreviousValues();
 
@@ -219,6 +220,24 @@ void TestProxySettingsPanel::failureShowsResultNumber()
     QObject *message = m_view->rootObject()->findChild<QObject *>(QStringLiteral("proxyResultMessage"));
     QCOMPARE(message->property("text").toString(), QStringLiteral("Error type: 4"));
     // The fields return to what was applied before.
+    QTRY_VERIFY(item(QStringLiteral("proxyNone"))->property("checked").toBool());
+    QCOMPARE(store::type(), 0);
+}
+
+// A script location that answers with far more than a script may hold: the user is told that the
+// script is too large, and the form returns to what was applied.
+void TestProxySettingsPanel::tooLargeScriptIsTold()
+{
+    nettest::LargeBodyServer server(300ll << 20, false);
+    QVERIFY(server.start());
+    click(QStringLiteral("proxyPac"));
+    type(QStringLiteral("proxyScriptUrl"), QStringLiteral("http://127.0.0.1:%1/proxy.pac").arg(server.port()));
+    click(QStringLiteral("btnProxySave"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogTitle(), QStringLiteral("Error applying Proxy Settings"), 10000);
+    QObject *message = m_view->rootObject()->findChild<QObject *>(QStringLiteral("proxyResultMessage"));
+    QCOMPARE(message->property("text").toString(),
+             QStringLiteral("The auto configuration script is larger than 4 MiB, so it was not used."));
+    QVERIFY2(server.sent() < (32ll << 20), qPrintable(QString::number(server.sent())));
     QTRY_VERIFY(item(QStringLiteral("proxyNone"))->property("checked").toBool());
     QCOMPARE(store::type(), 0);
 }
