@@ -137,18 +137,23 @@ void AppConfigurationManager::setSettingsAdapter(AppDataInterface *adapter)
 {
     if (adapter != m_settings.get())
         m_settings.reset(adapter);
-    const QString kept = adapter ? adapter->damagedFileKeptAt() : QString();
-    if (!kept.isEmpty() && kept != m_settingsResetFile) {
-        m_settingsResetFile = kept;
-        emit settingsResetFileChanged();
-    }
+    if (adapter)
+        tellSettingsReset(adapter->damagedFileKeptAt());
+}
+
+void AppConfigurationManager::tellSettingsReset(const QString &keptCopy)
+{
+    if (keptCopy.isEmpty() || m_settingsResetFiles.contains(keptCopy))
+        return;
+    m_settingsResetFiles.append(keptCopy);
+    emit settingsResetFileChanged();
 }
 
 void AppConfigurationManager::acknowledgeSettingsReset()
 {
-    if (m_settingsResetFile.isEmpty())
+    if (m_settingsResetFiles.isEmpty())
         return;
-    m_settingsResetFile.clear();
+    m_settingsResetFiles.clear();
     emit settingsResetFileChanged();
 }
 

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,7 +20,8 @@ class AppConfigurationManager : public QObject
 {
     Q_OBJECT
     // The copy of a damaged settings file kept beside it when the settings were reset to their
-    // defaults at start-up; "" when nothing needs telling (or once it has been told).
+    // defaults at start-up (the copies, separated by commas, when both settings files were
+    // damaged); "" when nothing needs telling (or once it has been told).
     Q_PROPERTY(QString settingsResetFile READ settingsResetFile NOTIFY settingsResetFileChanged)
 public:
     static AppConfigurationManager *instance();
@@ -100,7 +102,11 @@ public:
     void setSettingsAdapter(AppDataInterface *adapter);
     AppDataInterface *settingsAdapter() const;
 
-    QString settingsResetFile() const { return m_settingsResetFile; }
+    // Both settings files may have been damaged: the user is told of both at once.
+    QString settingsResetFile() const { return m_settingsResetFiles.join(QStringLiteral(", ")); }
+    // A damaged settings file (this one, or the per-user settings) was moved aside to keptCopy
+    // and its settings start from their defaults: the user is to be told.
+    void tellSettingsReset(const QString &keptCopy);
     // The user has been told that the settings were reset.
     Q_INVOKABLE void acknowledgeSettingsReset();
 
@@ -120,7 +126,7 @@ private:
 
     std::unique_ptr<AppDataInterface> m_settings;
     QJsonObject m_config;
-    QString m_settingsResetFile;
+    QStringList m_settingsResetFiles;
 };
 
 } // namespace halcyon

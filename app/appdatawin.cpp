@@ -2,12 +2,12 @@
 
 #include <app/appconfigurationmanager.h>
 #include <app/cipher.h>
+#include <app/damagedfile.h>
 #include <app/globals.h>
 #include <app/hardwareidentifier.h>
 #include <app/settingsdocument.h>
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -18,17 +18,24 @@ namespace halcyon {
 
 namespace {
 // A settings file that exists but holds no settings (empty, half-written, garbled, another
-// program's) is moved aside, so that nothing the user had is lost when the settings start over
-// from their defaults. Returns the copy's path, "" when the file is sound, missing, unreadable
-// or cannot be moved.
+// program's, a folder) is moved aside, so that nothing the user had is lost when the settings
+// start over from their defaults. Returns the copy's path, "" when the file is sound, missing,
+// unreadable or cannot be moved.
 QString setAsideIfDamaged(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (!info.exists())
         return QString();
-    QByteArray bytes = file.readAll();
-    file.close();
-    bool damaged = bytes.isEmpty();
+    bool damaged = !info.isFile();
+    QFile file(path);
+    QByteArray bytes;
+    if (!damaged) {
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        bytes = file.readAll();
+        file.close();
+        damaged = bytes.isEmpty();
+    }
     if (!damaged) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -37,16 +44,11 @@ QString setAsideIfDamaged(const QString &path)
     }
     if (!damaged)
         return QString();
-    const QString stem = path + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString copy = stem;
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = stem + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(path, copy)) {
+    const QString copy = moveDamagedFileAside(path);
+    if (copy.isEmpty()) {
         qWarning() << "[App configuration] The settings file" << path << "is damaged and cannot be moved aside";
         return QString();
     }
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qWarning() << "[App configuration] The settings file was damaged; it is kept as" << copy
                << "and the settings start from their defaults";
     return copy;

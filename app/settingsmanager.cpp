@@ -2,12 +2,14 @@
 
 #include <app/appconfigurationmanager.h>
 #include <app/cipher.h>
+#include <app/damagedfile.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QUuid>
 
 namespace halcyon {
@@ -16,6 +18,46 @@ namespace {
 QString withoutBlanks(QString text)
 {
     return text.remove(QLatin1Char(' '));
+}
+
+// Whether text can be a store that QSettings wrote: UTF-8 lines, each ended, of "key=value",
+// "[section]", a comment or nothing, with the quotes of every value closed. A file cut short, or
+// with other bytes written over part of it, is not: QSettings would read it without a word and
+// lose what follows the damage.
+bool soundStore(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return true;
+    if (!text.endsWith('\n') || text.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(text);
+    if (utf8.hasError())
+        return false;
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']'))
+                return false;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return false;
+        bool quoted = false;
+        for (qsizetype i = equals + 1; i < line.size(); ++i) {
+            if (line.at(i) == '\\')
+                ++i;
+            else if (line.at(i) == '"')
+                quoted = !quoted;
+        }
+        if (quoted)
+            return false;
+    }
+    return true;
 }
 
 // The store's file is created readable by the user alone; QSettings keeps the mode when it
@@ -39,9 +81,7 @@ SettingsManager *SettingsManager::instance()
 SettingsManager::SettingsManager(QObject *parent)
     : QObject(parent)
 {
-    m_store = new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                            withoutBlanks(QCoreApplication::organizationName()),
-                            withoutBlanks(QCoreApplication::applicationName()), this);
+    m_store = openStore();
     createPrivateFile(m_store->fileName());
 
     QSettings &s = *m_store;
@@ -73,6 +113,40 @@ SettingsManager::SettingsManager(QObject *parent)
 }
 
 SettingsManager::~SettingsManager() = default;
+
+QSettings *SettingsManager::openStore()
+{
+    auto open = [this] {
+        return new QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                             withoutBlanks(QCoreApplication::organizationName()),
+                             withoutBlanks(QCoreApplication::applicationName()), this);
+    };
+    QSettings *store = open();
+    const QString path = store->fileName();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return store;
+    bool damaged = !info.isFile() || store->status() != QSettings::NoError;
+    if (!damaged) {
+        QFile file(path);
+        // A file that cannot be read is not known to be damaged: it stays.
+        damaged = file.open(QIODevice::ReadOnly) && !soundStore(file.readAll());
+    }
+    if (!damaged)
+        return store;
+    // As the per-machine settings file: what the damaged store held is kept, and the settings
+    // start from their defaults.
+    delete store;
+    const QString copy = moveDamagedFileAside(path);
+    if (copy.isEmpty()) {
+        qWarning() << "[Settings] The per-user settings file" << path << "is damaged and cannot be moved aside";
+        return open();
+    }
+    qWarning() << "[Settings] The per-user settings file was damaged; it is kept as" << copy
+               << "and the settings start from their defaults";
+    AppConfigurationManager::instance()->tellSettingsReset(copy);
+    return open();
+}
 
 QString SettingsManager::storePath() const
 {

@@ -130,6 +130,8 @@ signals:
     void applicationLanguageChanged();
 
 private:
+    // The store; a damaged one is moved aside first (and the user told), for a new one.
+    QSettings *openStore();
     QString readEncrypted(const QString &key) const;
     void writeEncrypted(const QString &key, const QString &value);
     void store(const QString &key, const QVariant &value);

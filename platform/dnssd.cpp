@@ -46,8 +46,6 @@ const Library &lib()
     if (libraryBound)
         return library;
     libraryBound = true;
-    // The compatibility library warns on stderr about every program that uses it.
-    qputenv("AVAHI_COMPAT_NOWARN", "1");
     void *handle = dlopen(libraryName.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return library;
@@ -68,6 +66,11 @@ const Library &lib()
 }
 
 } // namespace
+
+void silenceLibraryWarning()
+{
+    qputenv("AVAHI_COMPAT_NOWARN", "1");
+}
 
 void setLibraryName(const QString &name)
 {

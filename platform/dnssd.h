@@ -37,6 +37,11 @@ using ResolveReply = void (*)(ServiceRef ref, Flags flags, uint32_t interfaceInd
                               const char *fullName, const char *hostTarget, uint16_t portNetworkOrder,
                               uint16_t txtLength, const unsigned char *txtRecord, void *context);
 
+// The compatibility library warns on stderr about every program that uses it, unless the
+// environment says not to. This sets that variable: changing the environment while other threads
+// run can crash them (the C library's getenv is not guarded against it), so call it only before
+// the process starts any thread, first thing in main. Nothing here changes the environment.
+void silenceLibraryWarning();
 // Binds the library by this name instead of the default "libdns_sd.so.1". Only effective before
 // the first call below.
 void setLibraryName(const QString &name);

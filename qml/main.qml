@@ -95,6 +95,7 @@ ApplicationWindow {
         reasons[ProxyUtils.IncompleteParameters] = Strings.storedProxyFailedIncomplete
         reasons[ProxyUtils.InvalidPacURL] = Strings.storedProxyFailedScriptUrl
         reasons[ProxyUtils.InvalidPacFile] = Strings.storedProxyFailedScript
+        reasons[ProxyUtils.PacFileTooLarge] = Strings.storedProxyFailedScriptTooLarge
         reasons[ProxyUtils.NetworkError] = Strings.storedProxyFailedNetwork
         reasons[ProxyUtils.ProxyAuthenticationRequired] = Strings.storedProxyFailedCredentials
         reasons[ProxyUtils.ProxyAuthenticationIncorrect] = Strings.storedProxyFailedCredentialsIncorrect

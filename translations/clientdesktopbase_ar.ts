@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>لم يقبل الخادم الوكيل اسم المستخدم وكلمة المرور</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>البرنامج النصي للتكوين التلقائي أكبر من 4 MiB، لذا لم يُستخدم.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>البرنامج النصي للتكوين التلقائي أكبر من 4 MiB</translation>
+    </message>
 </context>
 </TS>

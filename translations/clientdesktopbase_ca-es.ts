@@ -1342,5 +1342,13 @@ Confieu en la identitat nova només si sabeu per què ha canviat.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>el servidor intermediari no ha acceptat el nom d&apos;usuari i la contrasenya</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>L&apos;script de configuració automàtica ocupa més de 4 MiB, per això no s&apos;ha fet servir.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>l&apos;script de configuració automàtica ocupa més de 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Nové identitě důvěřujte, jen pokud víte, proč se změnila.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>proxy nepřijala uživatelské jméno a heslo</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Skript automatické konfigurace je větší než 4 MiB, proto nebyl použit.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>skript automatické konfigurace je větší než 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Stol kun på den nye identitet, hvis du ved, hvorfor den er ændret.</translatio
         <source>the proxy did not accept the username and password</source>
         <translation>proxyen accepterede ikke brugernavnet og adgangskoden</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Scriptet til automatisk konfiguration er større end 4 MiB, så det blev ikke brugt.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>scriptet til automatisk konfiguration er større end 4 MiB</translation>
+    </message>
 </context>
 </TS>

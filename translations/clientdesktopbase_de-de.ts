@@ -1342,5 +1342,13 @@ Vertrauen Sie der neuen Identität nur, wenn Sie wissen, warum sie sich geänder
         <source>the proxy did not accept the username and password</source>
         <translation>der Proxy hat Benutzername und Passwort nicht akzeptiert</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Das Skript für automatische Konfiguration ist größer als 4 MiB und wurde daher nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>das Skript für automatische Konfiguration ist größer als 4 MiB</translation>
+    </message>
 </context>
 </TS>

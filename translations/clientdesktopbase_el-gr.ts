@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>ο proxy δεν αποδέχτηκε το όνομα χρήστη και τον κωδικό πρόσβασης</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Το σενάριο αυτόματων ρυθμίσεων είναι μεγαλύτερο από 4 MiB, γι&apos; αυτό δεν χρησιμοποιήθηκε.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>το σενάριο αυτόματων ρυθμίσεων είναι μεγαλύτερο από 4 MiB</translation>
+    </message>
 </context>
 </TS>

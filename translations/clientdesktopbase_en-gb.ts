@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>the proxy did not accept the username and password</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>The auto configuration script is larger than 4 MiB, so it was not used.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>the auto configuration script is larger than 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Confía en la nueva identidad solo si sabes por qué ha cambiado.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>el proxy no ha aceptado el nombre de usuario y la contraseña</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>El script de configuración automática ocupa más de 4 MiB, por lo que no se ha utilizado.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>el script de configuración automática ocupa más de 4 MiB</translation>
+    </message>
 </context>
 </TS>

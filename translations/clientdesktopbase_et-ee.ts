@@ -1342,5 +1342,13 @@ Usaldage uut identiteeti ainult siis, kui teate, miks see muutus.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>puhverserver ei aktsepteerinud kasutajanime ja parooli</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Automaatse konfigureerimise skript on suurem kui 4 MiB, seetõttu seda ei kasutatud.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>automaatse konfigureerimise skript on suurem kui 4 MiB</translation>
+    </message>
 </context>
 </TS>

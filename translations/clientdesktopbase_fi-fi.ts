@@ -1342,5 +1342,13 @@ Luota uuteen identiteettiin vain, jos tiedät, miksi se on muuttunut.</translati
         <source>the proxy did not accept the username and password</source>
         <translation>välityspalvelin ei hyväksynyt käyttäjänimeä ja salasanaa</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Automaattisen määrityksen komentosarja on yli 4 MiB, joten sitä ei käytetty.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>automaattisen määrityksen komentosarja on yli 4 MiB</translation>
+    </message>
 </context>
 </TS>

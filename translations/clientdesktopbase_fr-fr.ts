@@ -1342,5 +1342,13 @@ Ne faites confiance à la nouvelle identité que si vous savez pourquoi elle a c
         <source>the proxy did not accept the username and password</source>
         <translation>le proxy n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Le script de configuration automatique dépasse 4 Mio : il n&apos;a pas été utilisé.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>le script de configuration automatique dépasse 4 Mio</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>प्रॉक्सी ने उपयोगकर्ता नाम और पासवर्ड स्वीकार नहीं किया</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>ऑटो कॉन्फ़िगरेशन स्क्रिप्ट 4 MiB से बड़ी है, इसलिए उसका उपयोग नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>ऑटो कॉन्फ़िगरेशन स्क्रिप्ट 4 MiB से बड़ी है</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Csak akkor bízzon meg az új identitásban, ha tudja, miért változott meg.</t
         <source>the proxy did not accept the username and password</source>
         <translation>a proxy nem fogadta el a felhasználónevet és a jelszót</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Az automatikus konfigurációs parancsfájl nagyobb 4 MiB-nál, ezért nem lett használva.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>az automatikus konfigurációs parancsfájl nagyobb 4 MiB-nál</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Considera attendibile la nuova identità solo se sai perché è cambiata.</trans
         <source>the proxy did not accept the username and password</source>
         <translation>il proxy non ha accettato il nome utente e la password</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Lo script di configurazione automatica supera i 4 MiB, quindi non è stato usato.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>lo script di configurazione automatica supera i 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>プロキシでユーザー名とパスワードが受け入れられませんでした</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>自動構成スクリプトが 4 MiB を超えているため、使用されませんでした。</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>自動構成スクリプトが 4 MiB を超えています</translation>
+    </message>
 </context>
 </TS>

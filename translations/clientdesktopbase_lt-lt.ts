@@ -1342,5 +1342,13 @@ Pasitikėkite nauja tapatybe tik tada, jei žinote, kodėl ji pasikeitė.</trans
         <source>the proxy did not accept the username and password</source>
         <translation>tarpinis serveris nepriėmė vartotojo vardo ir slaptažodžio</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Automatinės konfigūracijos scenarijus didesnis nei 4 MiB, todėl jis nebuvo naudojamas.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>automatinės konfigūracijos scenarijus didesnis nei 4 MiB</translation>
+    </message>
 </context>
 </TS>

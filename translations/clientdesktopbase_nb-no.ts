@@ -1342,5 +1342,13 @@ Stol bare på den nye identiteten hvis du vet hvorfor den er endret.</translatio
         <source>the proxy did not accept the username and password</source>
         <translation>proxyen godtok ikke brukernavnet og passordet</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Skriptet for automatisk konfigurasjon er større enn 4 MiB, så det ble ikke brukt.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>skriptet for automatisk konfigurasjon er større enn 4 MiB</translation>
+    </message>
 </context>
 </TS>

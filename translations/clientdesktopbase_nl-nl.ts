@@ -1342,5 +1342,13 @@ Vertrouw de nieuwe identiteit alleen als je weet waarom deze is gewijzigd.</tran
         <source>the proxy did not accept the username and password</source>
         <translation>de proxy heeft de gebruikersnaam en het wachtwoord niet geaccepteerd</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Het script voor automatische configuratie is groter dan 4 MiB en is daarom niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>het script voor automatische configuratie is groter dan 4 MiB</translation>
+    </message>
 </context>
 </TS>

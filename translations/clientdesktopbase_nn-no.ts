@@ -1342,5 +1342,13 @@ Stol berre på den nye identiteten viss du veit kvifor han er endra.</translatio
         <source>the proxy did not accept the username and password</source>
         <translation>proxyen godtok ikkje brukarnamnet og passordet</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Skriptet for automatisk konfigurasjon er større enn 4 MiB, så det vart ikkje brukt.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>skriptet for automatisk konfigurasjon er større enn 4 MiB</translation>
+    </message>
 </context>
 </TS>

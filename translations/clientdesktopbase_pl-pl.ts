@@ -1342,5 +1342,13 @@ Ufaj nowej tożsamości tylko wtedy, gdy wiesz, dlaczego się zmieniła.</transl
         <source>the proxy did not accept the username and password</source>
         <translation>serwer proxy nie zaakceptował nazwy użytkownika i hasła</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Skrypt automatycznej konfiguracji jest większy niż 4 MiB, więc nie został użyty.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>skrypt automatycznej konfiguracji jest większy niż 4 MiB</translation>
+    </message>
 </context>
 </TS>

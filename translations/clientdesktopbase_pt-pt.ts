@@ -1342,5 +1342,13 @@ Confie na nova identidade apenas se souber porque mudou.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>o proxy não aceitou o nome de utilizador e a palavra-passe</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>O script de configuração automática tem mais de 4 MiB, pelo que não foi utilizado.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>o script de configuração automática tem mais de 4 MiB</translation>
+    </message>
 </context>
 </TS>

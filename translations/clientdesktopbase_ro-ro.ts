@@ -1342,5 +1342,13 @@ Aveți încredere în noua identitate numai dacă știți de ce s-a schimbat.</t
         <source>the proxy did not accept the username and password</source>
         <translation>proxy-ul nu a acceptat numele de utilizator și parola</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Scriptul de configurare automată depășește 4 MiB, așa că nu a fost folosit.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>scriptul de configurare automată depășește 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>прокси-сервер не принял имя пользователя и пароль</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Сценарий автоматической настройки больше 4 МиБ, поэтому он не использован.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>сценарий автоматической настройки больше 4 МиБ</translation>
+    </message>
 </context>
 </TS>

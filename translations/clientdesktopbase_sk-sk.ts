@@ -1342,5 +1342,13 @@ Novej identite dôverujte, iba ak viete, prečo sa zmenila.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>proxy neprijala používateľské meno a heslo</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Skript automatickej konfigurácie je väčší ako 4 MiB, preto nebol použitý.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>skript automatickej konfigurácie je väčší ako 4 MiB</translation>
+    </message>
 </context>
 </TS>

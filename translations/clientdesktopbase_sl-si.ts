@@ -1342,5 +1342,13 @@ Novi identiteti zaupajte le, če veste, zakaj se je spremenila.</translation>
         <source>the proxy did not accept the username and password</source>
         <translation>posredniški strežnik ni sprejel uporabniškega imena in gesla</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Skripta za samodejno konfiguracijo je večja od 4 MiB, zato ni bila uporabljena.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>skripta za samodejno konfiguracijo je večja od 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Lita bara på den nya identiteten om du vet varför den har ändrats.</translati
         <source>the proxy did not accept the username and password</source>
         <translation>proxyn godtog inte användarnamnet och lösenordet</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Skriptet för automatisk konfiguration är större än 4 MiB och användes därför inte.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>skriptet för automatisk konfiguration är större än 4 MiB</translation>
+    </message>
 </context>
 </TS>

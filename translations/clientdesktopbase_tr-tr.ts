@@ -1342,5 +1342,13 @@ Yeni kimliğe yalnızca neden değiştiğini biliyorsanız güvenin.</translatio
         <source>the proxy did not accept the username and password</source>
         <translation>ara sunucu kullanıcı adını ve parolayı kabul etmedi</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Otomatik yapılandırma betiği 4 MiB&apos;tan büyük olduğu için kullanılmadı.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>otomatik yapılandırma betiği 4 MiB&apos;tan büyük</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>проксі-сервер не прийняв ім’я користувача та пароль</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Сценарій автоматичного налаштування більший за 4 МіБ, тому його не використано.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>сценарій автоматичного налаштування більший за 4 МіБ</translation>
+    </message>
 </context>
 </TS>

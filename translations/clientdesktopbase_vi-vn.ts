@@ -1342,5 +1342,13 @@ Chỉ tin cậy danh tính mới nếu bạn biết lý do nó thay đổi.</tra
         <source>the proxy did not accept the username and password</source>
         <translation>proxy không chấp nhận tên người dùng và mật khẩu</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>Tập lệnh cấu hình tự động lớn hơn 4 MiB nên không được sử dụng.</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>tập lệnh cấu hình tự động lớn hơn 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>代理未接受该用户名和密码</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>自动配置脚本超过 4 MiB，因此未被使用。</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>自动配置脚本超过 4 MiB</translation>
+    </message>
 </context>
 </TS>

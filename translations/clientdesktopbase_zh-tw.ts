@@ -1342,5 +1342,13 @@ Trust the new identity only if you know why it changed.</source>
         <source>the proxy did not accept the username and password</source>
         <translation>Proxy 不接受此使用者名稱和密碼</translation>
     </message>
+    <message>
+        <source>The auto configuration script is larger than 4 MiB, so it was not used.</source>
+        <translation>自動設定指令碼超過 4 MiB，因此未使用。</translation>
+    </message>
+    <message>
+        <source>the auto configuration script is larger than 4 MiB</source>
+        <translation>自動設定指令碼超過 4 MiB</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
+#include <QPointer>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -27,6 +28,9 @@ const char *const kGoogleRedirect = "http://127.0.0.1:8080/";
 const char *const kTavloClientId = "desktop.client.tavlo.example";
 const char *const kGoogleAuthUrl = "https://accounts.google.com/o/oauth2/auth";
 const char *const kGoogleTokenUrl = "https://oauth2.googleapis.com/token";
+// What the listener answers to a request that is not the provider's redirect for the sign-in
+// under way.
+const char *const kForeignRedirectPage = "This is not the answer to the sign-in under way: it was ignored.";
 
 ProviderConfiguration builtIn(const QString &name)
 {
@@ -183,22 +187,52 @@ void OAuthLogin::enable(const QString &provider, const QString &region, const QS
     m_flow->setScope(configuration.value(QStringLiteral("scope")));
     m_flow->setAuthorizationUrl(QUrl(configuration.value(QStringLiteral("auth_url"))));
     m_flow->setAccessTokenUrl(QUrl(configuration.value(QStringLiteral("token_url"))));
-    // The flow takes an error redirect whatever its state says, and a page anyone can make the
-    // browser open would end the sign-in: only an error that carries this sign-in's state is
-    // the provider's. Connected before the flow connects to the handler, so the mark is set
-    // before the flow handles the redirect; it is cleared once that handling is over.
-    QOAuth2AuthorizationCodeFlow *const owner = m_flow;
-    connect(m_replyHandler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this, owner](const QVariantMap &data) {
-        const QString state = QUrl::fromPercentEncoding(data.value(QStringLiteral("state")).toByteArray());
-        m_foreignErrorRedirect = m_flow == owner && data.contains(QStringLiteral("error"))
-                                 && (state.isEmpty() || state != owner->state());
-        if (!m_foreignErrorRedirect)
+    // Anyone on this computer can send a request to the listener (a page can make the browser
+    // open its address): only a redirect that carries this sign-in's state is the provider's.
+    // Another one is answered with a page that says so and ends nothing (the flow would take an
+    // error redirect whatever its state says); the sign-in goes on waiting for the provider's. A
+    // redirect with the state but no code or error is the provider's and ends the sign-in: the
+    // flow only logs it, and the sign-in would wait for ever with its listener open. Once the
+    // flow has taken its code, later requests to the listener (the page's icon, a reload) are
+    // not redirects of this sign-in and change nothing. Connected before the flow connects to
+    // the handler, so that the mark is set before the flow handles the redirect; it is cleared,
+    // and the page put back, once that handling is over.
+    QOAuth2AuthorizationCodeFlow *const flow = m_flow;
+    connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this, flow, handler](const QVariantMap &values) {
+        if (m_flow != flow)
             return;
-        qWarning() << "[OAuth] An error redirect without this sign-in's state was ignored";
-        QMetaObject::invokeMethod(this, [this] { m_foreignErrorRedirect = false; }, Qt::QueuedConnection);
+        const bool error = values.contains(QStringLiteral("error"));
+        if (!error && flow->status() != QAbstractOAuth::Status::NotAuthenticated)
+            return;
+        const QString state = QUrl::fromPercentEncoding(values.value(QStringLiteral("state")).toByteArray());
+        if (state.isEmpty() || state != flow->state()) {
+            qWarning() << "[OAuth] A redirect without this sign-in's state was ignored";
+            m_foreignRedirect = true;
+            // The listener answers with this page once the redirect has been handled.
+            handler->setCallbackText(QString::fromLatin1(kForeignRedirectPage));
+            const QPointer<QOAuthHttpServerReplyHandler> answered(handler);
+            QMetaObject::invokeMethod(
+                this,
+                [this, answered] {
+                    m_foreignRedirect = false;
+                    if (answered)
+                        answered->setCallbackText(QString());
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (error || !values.value(QStringLiteral("code")).toString().isEmpty())
+            return; // the flow exchanges the code, or reports the provider's error itself
+        qWarning() << "[OAuth] The sign-in's redirect was refused: no code";
+        QMetaObject::invokeMethod(
+            this,
+            [this, flow] {
+                if (m_flow == flow)
+                    onAuthDenied(QStringLiteral("no_code"), QString(), QUrl());
+            },
+            Qt::QueuedConnection);
     });
     m_flow->setReplyHandler(m_replyHandler);
-    QOAuth2AuthorizationCodeFlow *flow = m_flow;
     m_flow->setNetworkAccessManager(new TokenRequestWatcher(
         m_flow->accessTokenUrl(),
         [this, flow](const QString &error, const QString &description) {
@@ -225,29 +259,6 @@ void OAuthLogin::enable(const QString &provider, const QString &region, const QS
         }
         default: break;
         }
-    });
-
-    // A redirect that carries no code, or another sign-in's state, is not exchanged by the flow,
-    // which only logs it: the sign-in ends here with an error instead of waiting for ever with
-    // its listener open. Once the flow has taken its code, later requests to the listener (the
-    // page's icon, a reload) are not redirects of this sign-in and change nothing.
-    connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this, flow](const QVariantMap &values) {
-        if (m_flow != flow || !values.value(QStringLiteral("error")).toString().isEmpty())
-            return; // another sign-in's, or an error the flow reports itself
-        if (flow->status() != QAbstractOAuth::Status::NotAuthenticated)
-            return;
-        const bool noCode = values.value(QStringLiteral("code")).toString().isEmpty();
-        if (!noCode && values.value(QStringLiteral("state")).toString() == flow->state())
-            return;
-        qWarning() << "[OAuth] The sign-in's redirect was refused:" << (noCode ? "no code" : "not this sign-in's state");
-        const QString error = noCode ? QStringLiteral("no_code") : QStringLiteral("state_mismatch");
-        QMetaObject::invokeMethod(
-            this,
-            [this, flow, error] {
-                if (m_flow == flow)
-                    onAuthDenied(error, QString(), QUrl());
-            },
-            Qt::QueuedConnection);
     });
 
     connect(m_flow, &QAbstractOAuth::authorizeWithBrowser, this, &OAuthLogin::openUrl);
@@ -284,7 +295,7 @@ void OAuthLogin::onAuthGranted()
 
 void OAuthLogin::onAuthDenied(QString error, QString errorDescription, QUrl uri)
 {
-    if (m_foreignErrorRedirect)
+    if (m_foreignRedirect)
         return;
     qDebug() << Q_FUNC_INFO << error << " Description " << errorDescription << " URI: " << uri;
     // The sign-in is over: its flow and its listener go (the port is free again).

@@ -62,9 +62,9 @@ private:
     QOAuth2AuthorizationCodeFlow *m_flow = nullptr;
     QOAuthHttpServerReplyHandler *m_replyHandler = nullptr;
     QString m_region;
-    // The redirect being handled reports an error but does not carry this sign-in's state: the
-    // flow's error for it is not the provider's and is dropped.
-    bool m_foreignErrorRedirect = false;
+    // The redirect being handled does not carry this sign-in's state: an error the flow reports
+    // for it is not the provider's and is dropped.
+    bool m_foreignRedirect = false;
 };
 
 } // namespace halcyon::oauth

@@ -90,7 +90,12 @@ QString ProxyUtils::proxyState() const
     }
 }
 
-bool ProxyUtils::modifiedSettings() const { return currentConfiguration() != m_lastApplied; }
+// While a configuration is being put in force the form is compared with it: typing back the
+// values in force before is a change to save.
+bool ProxyUtils::modifiedSettings() const
+{
+    return currentConfiguration() != (m_applyPending ? m_applying : m_lastApplied);
+}
 
 void ProxyUtils::setProxyType(int type)
 {
@@ -144,7 +149,15 @@ void ProxyUtils::applyProxySettings(bool _notifyConfigured)
 {
     qDebug().noquote() << Q_FUNC_INFO;
     m_notifyConfigured = _notifyConfigured;
-    m_proxy->setConfiguration(currentConfiguration());
+    apply();
+}
+
+void ProxyUtils::apply()
+{
+    m_applying = currentConfiguration();
+    m_applyPending = true;
+    emit modifiedSettingsChanged();
+    m_proxy->setConfiguration(m_applying);
 }
 
 void ProxyUtils::applyStoredSettings()
@@ -182,20 +195,27 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
         NetworkProxyState::instance()->applied();
         return;
     }
-    // The configuration that failed is the one in force (the stored one, as at start-up).
-    const bool storedOneFailed = result != oboxy::Proxy::Ok && currentConfiguration() == m_lastApplied;
+    // The outcome is that of the configuration that was applied, whatever the form holds now (it
+    // may have been edited while the check ran). The configuration that failed may be the one
+    // in force (the stored one, as at start-up).
+    const oboxy::Configuration applied = m_applying;
+    m_applyPending = false;
+    const bool storedOneFailed = result != oboxy::Proxy::Ok && applied == m_lastApplied;
     if (result == oboxy::Proxy::Ok) {
         m_storedFailed = false;
-        storeAppliedConfiguration();
+        // The form shows what is now in force.
+        m_lastApplied = applied;
+        reloadAppliedConfiguration();
         normalizeFields();
         persist();
         pushRtcProxyConfig();
     } else if (!storedOneFailed) {
         reloadAppliedConfiguration();
     }
+    emit modifiedSettingsChanged();
 
     const bool reported = m_notifyConfigured;
-    if (m_notifyConfigured && result >= oboxy::Proxy::Ok && result <= oboxy::Proxy::ProxyAuthenticationRequired)
+    if (m_notifyConfigured)
         emit proxyConfigured(resultFor(result));
 
     if (result == oboxy::Proxy::Ok) {
@@ -211,7 +231,7 @@ void ProxyUtils::onProxyConfigured(oboxy::Proxy::Result result)
         return;
     }
     qDebug().noquote() << "void halcyon::ProxyUtils::applyProxySettings(bool)";
-    m_proxy->setConfiguration(currentConfiguration());
+    apply();
 }
 
 ProxyUtils::ProxyResult ProxyUtils::resultFor(oboxy::Proxy::Result result) const

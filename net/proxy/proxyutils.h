@@ -48,7 +48,8 @@ public:
         InvalidPacFile = 3,
         NetworkError = 4,
         ProxyAuthenticationRequired = 5,
-        ProxyAuthenticationIncorrect = 6
+        ProxyAuthenticationIncorrect = 6,
+        PacFileTooLarge = 7
     };
     Q_ENUM(ProxyResult)
 
@@ -131,6 +132,8 @@ private slots:
     void onScriptFailed();
 
 private:
+    // Puts the fields in force; the outcome comes to onProxyConfigured.
+    void apply();
     oboxy::Configuration currentConfiguration() const;
     void storeAppliedConfiguration();
     void reloadAppliedConfiguration();
@@ -154,6 +157,9 @@ private:
     QString m_pac;
     oboxy::Proxy *m_proxy = nullptr;
     oboxy::Configuration m_lastApplied;
+    // The configuration last given to the proxy library, and whether its outcome is awaited.
+    oboxy::Configuration m_applying;
+    bool m_applyPending = false;
     bool m_notifyConfigured = true;
     // The stored configuration failed: no proxy is in force, the stored one is kept.
     bool m_storedFailed = false;

@@ -95,6 +95,8 @@ ScrollView {
         function onProxyConfigured(result) {
             if (result === ProxyUtils.Ok)
                 panel.showDialog(Strings.proxySettingsSetProxySuccessTitle, Strings.proxySettingsSetProxySuccessMessage)
+            else if (result === ProxyUtils.PacFileTooLarge)
+                panel.showDialog(qsTr("Error applying Proxy Settings"), Strings.proxySettingsScriptTooLargeMessage)
             else if (result >= ProxyUtils.IncompleteParameters && result <= ProxyUtils.ProxyAuthenticationIncorrect)
                 panel.showDialog(qsTr("Error applying Proxy Settings"), qsTr("Error type: %1").arg(result))
             else

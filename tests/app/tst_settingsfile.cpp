@@ -124,6 +124,7 @@ private slots:
     void readOnlyFileKeepsItsValues();
     void badFiles_data();
     void badFiles();
+    void folderInPlaceIsSetAside();
     void keyShapes_data();
     void keyShapes();
 
@@ -157,6 +158,8 @@ void TestSettingsFile::init()
     Globals::instance()->setSettingsFileName(m_name);
     m_cleanupFiles = {dataFilePath(), besideProgramPath()};
     g_messages.clear();
+    // What an earlier test left untold is not this test's.
+    AppConfigurationManager::instance()->acknowledgeSettingsReset();
 }
 
 void TestSettingsFile::cleanup()
@@ -318,6 +321,27 @@ void TestSettingsFile::badFiles()
     QCOMPARE(config->settingsResetFile(), QString());
     QCOMPARE(Globals::instance()->dataDir().entryList({m_name + ".damaged-*"}, QDir::Files).size(), 1);
     QVERIFY(!decipheredFile(dataFilePath()).value("app/hostname").isEmpty());
+}
+
+// A folder where the file should be is moved aside whole, as a damaged file is, and told.
+void TestSettingsFile::folderInPlaceIsSetAside()
+{
+    QVERIFY(QDir().mkpath(dataFilePath() + "/inside"));
+    AppConfigurationManager *config = AppConfigurationManager::instance();
+    QSignalSpy told(config, &AppConfigurationManager::settingsResetFileChanged);
+    open();
+    const QStringList kept = Globals::instance()->dataDir().entryList({m_name + ".damaged-*"}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);
+    const QString copy = Globals::instance()->dataDir().filePath(kept.first());
+    QVERIFY(QFileInfo(copy + "/inside").isDir());
+    QCOMPARE(config->settingsResetFile(), copy);
+    QCOMPARE(told.size(), 1);
+    config->acknowledgeSettingsReset();
+    // A settings file stands in the folder's place, and takes what is written.
+    QVERIFY(QFileInfo(dataFilePath()).isFile());
+    QVERIFY(config->settingsAdapter()->setValue("rest/host", "https://stored.example"));
+    QCOMPARE(decipheredFile(dataFilePath()).value("rest/host"), QStringLiteral("https://stored.example"));
+    QDir(copy).removeRecursively();
 }
 
 void TestSettingsFile::keyShapes_data()

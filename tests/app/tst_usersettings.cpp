@@ -8,7 +8,9 @@
 #include <app/settingsmanager.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
@@ -106,6 +108,9 @@ private slots:
     void unchangedValueWritesNothing();
     void plainSecretReadsEmpty();
     void secondProcessReads();
+    void damagedStoreIsSetAside_data();
+    void damagedStoreIsSetAside();
+    void awkwardValuesKeepTheStore();
     void settingsLock();
 };
 
@@ -281,6 +286,102 @@ void TestUserSettings::secondProcessReads()
     QCOMPARE(read.value("screenMaxSize").toInt(), 0);
     QCOMPARE(read.value("applicationLanguage").toString(), QStringLiteral("fr"));
     QCOMPARE(read.value("discoveryServiceId").toString(), id);
+}
+
+// The store's path for the current names (see firstRunDefaults).
+static QString storePathNow()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/TestOrg/" + QCoreApplication::applicationName().remove(' ')
+        + ".conf";
+}
+
+// A store cut short, written over or not one QSettings wrote (which QSettings reads without a
+// word, losing what follows the damage), or a folder in its place, is moved aside whole; the
+// settings start from their defaults and the user is told where the old store is.
+void TestUserSettings::damagedStoreIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<folder>" for a folder in the store's place
+    const QByteArray good = "[General]\nproxy-type=1\nproxy-ip=10.0.0.1\nfile-sharing=true\n";
+    QTest::newRow("cut short") << good.left(good.size() - 3);
+    QTest::newRow("cut after a key") << good.left(good.indexOf("proxy-ip") + 5);
+    QTest::newRow("zeros over a line") << QByteArray(good).replace(10, 12, QByteArray(12, '\0'));
+    QTest::newRow("noise line") << QByteArray("[General]\nproxy-type=1\n\x01\x02\xc3noise\nfile-sharing=true\n");
+    QTest::newRow("open quote") << QByteArray("[General]\nproxy-ip=\"10.0.0.1\nfile-sharing=true\n");
+    QTest::newRow("broken section") << QByteArray("[Gen\nproxy-type=1\nfile-sharing=true\n");
+    QTest::newRow("not UTF-8") << QByteArray("[General]\nproxy-ip=\xff\xfe\nfile-sharing=true\n");
+    QTest::newRow("folder") << QByteArray("<folder>");
+}
+
+void TestUserSettings::damagedStoreIsSetAside()
+{
+    QFETCH(QByteArray, content);
+    const QString path = storePathNow();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (content == "<folder>") {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    AppConfigurationManager *config = AppConfigurationManager::instance();
+    QSignalSpy told(config, &AppConfigurationManager::settingsResetFileChanged);
+    SettingsManager settings;
+    QCOMPARE(settings.proxyType(), 0);
+    QCOMPARE(settings.proxyIp(), QString());
+    QVERIFY(!settings.fileSharing());
+
+    const QDir folder = QFileInfo(path).dir();
+    const QStringList kept =
+        folder.entryList({QFileInfo(path).fileName() + ".damaged-*"}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(kept.size(), 1);
+    const QString copy = folder.filePath(kept.first());
+    if (content == "<folder>") {
+        QVERIFY(QFileInfo(copy + "/inside").isDir());
+    } else {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QCOMPARE(fileMode(copy), 0600);
+    }
+    QCOMPARE(config->settingsResetFile(), copy);
+    QCOMPARE(told.size(), 1);
+    config->acknowledgeSettingsReset();
+
+    // The new store keeps what is set, and the next start finds it sound.
+    QCOMPARE(fileMode(path), 0600);
+    settings.setFileSharing(true);
+    QVERIFY(SettingsManager().fileSharing());
+    QCOMPARE(told.size(), 2); // the acknowledgement only
+    QCOMPARE(folder.entryList({QFileInfo(path).fileName() + ".damaged-*"}, QDir::AllEntries | QDir::NoDotAndDotDot),
+             kept);
+}
+
+// Values that QSettings has to quote or escape leave a store it wrote sound.
+void TestUserSettings::awkwardValuesKeepTheStore()
+{
+    const QString awkward = QString::fromUtf8(" spaced, \"quoted\"; a=b \\ ends in \\");
+    const QString other = QString::fromUtf8("Zürich 日本\ttab\nline [x] %41 ;");
+    {
+        SettingsManager settings;
+        settings.setProxyIp(awkward);
+        settings.setProxyPAC(other);
+        settings.setBackground(QStringLiteral("\""));
+        settings.setPlayoutDevice(QStringLiteral("\\"));
+        settings.setName(other);
+        settings.setProxyType(3);
+    }
+    QSignalSpy told(AppConfigurationManager::instance(), &AppConfigurationManager::settingsResetFileChanged);
+    SettingsManager again;
+    QCOMPARE(again.proxyIp(), awkward);
+    QCOMPARE(again.proxyPAC(), other);
+    QCOMPARE(again.background(), QStringLiteral("\""));
+    QCOMPARE(again.playoutDevice(), QStringLiteral("\\"));
+    QCOMPARE(again.name(), other);
+    QCOMPARE(again.proxyType(), 3);
+    QCOMPARE(told.size(), 0);
+    const QFileInfo store(storePathNow());
+    QVERIFY(store.dir().entryList({store.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestUserSettings::settingsLock()

@@ -674,3 +674,59 @@ QStringList listenersOn(quint16 port)
 }
 
 } // namespace nettest
+
+namespace nettest {
+
+LargeBodyServer::LargeBodyServer(qint64 bodyBytes, bool declareLength)
+    : m_server(std::make_unique<QTcpServer>())
+    , m_bodyBytes(bodyBytes)
+    , m_declareLength(declareLength)
+{
+}
+
+LargeBodyServer::~LargeBodyServer() = default;
+
+bool LargeBodyServer::start()
+{
+    QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(), [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { fill(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    return m_server->listen(QHostAddress::LocalHost);
+}
+
+quint16 LargeBodyServer::port() const { return m_server->serverPort(); }
+
+void LargeBodyServer::answer(QTcpSocket *socket)
+{
+    if (socket->property("answered").toBool() || !socket->peek(64 * 1024).contains("\r\n\r\n"))
+        return;
+    socket->readAll();
+    socket->setProperty("answered", true);
+    socket->setProperty("left", m_bodyBytes);
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/x-ns-proxy-autoconfig\r\nConnection: close\r\n";
+    if (m_declareLength)
+        head += "Content-Length: " + QByteArray::number(m_bodyBytes) + "\r\n";
+    socket->write(head + "\r\n");
+    fill(socket);
+}
+
+void LargeBodyServer::fill(QTcpSocket *socket)
+{
+    static const QByteArray line = "// " + QByteArray(8 * 1024 - 4, 'x') + '\n';
+    qint64 left = socket->property("left").toLongLong();
+    while (left > 0 && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024) {
+        const QByteArray chunk = line.left(int(std::min<qint64>(left, line.size())));
+        socket->write(chunk);
+        left -= chunk.size();
+        m_sent += chunk.size();
+    }
+    socket->setProperty("left", left);
+    if (left == 0 && socket->bytesToWrite() == 0)
+        socket->disconnectFromHost();
+}
+
+} // namespace nettest

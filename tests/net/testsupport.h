@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QTcpServer>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -54,6 +55,30 @@ bool trustCa(const QString &caCertificatePath);
 
 // Runs a command to its end; false when it failed. Output goes to the debug log.
 bool run(const QString &program, const QStringList &arguments, int timeoutMs = 20000);
+
+// An HTTP server on 127.0.0.1, in this thread, that answers every request with a body of the
+// given size, made as it is sent: a little at a time, only when what waits in the socket has gone
+// out, so that what was sent tells how much the client read. The body's length is declared, or
+// left to the end of the connection.
+class LargeBodyServer
+{
+public:
+    LargeBodyServer(qint64 bodyBytes, bool declareLength);
+    ~LargeBodyServer();
+    bool start();
+    quint16 port() const;
+    // Bytes of body handed to the sockets so far.
+    qint64 sent() const { return m_sent; }
+
+private:
+    void answer(QTcpSocket *socket);
+    void fill(QTcpSocket *socket);
+
+    std::unique_ptr<QTcpServer> m_server;
+    qint64 m_bodyBytes;
+    bool m_declareLength;
+    qint64 m_sent = 0;
+};
 
 } // namespace nettest
 

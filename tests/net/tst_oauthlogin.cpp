@@ -48,8 +48,8 @@ private slots:
     void newSignInHasItsOwnConfiguration();
     void refusalsAreReported_data();
     void refusalsAreReported();
-    void errorRedirectsNeedTheState_data();
-    void errorRedirectsNeedTheState();
+    void strayRedirectsAreIgnored_data();
+    void strayRedirectsAreIgnored();
     void tokenAnswersWithoutToken_data();
     void tokenAnswersWithoutToken();
 
@@ -308,17 +308,22 @@ void TestOAuthLogin::tokenAnswersWithoutToken()
     QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
 }
 
-// An error redirect that anyone could make the browser open (a page naming the listener's
-// address) ends nothing unless it carries this sign-in's state; the sign-in then completes.
-void TestOAuthLogin::errorRedirectsNeedTheState_data()
+// A redirect that anyone on this computer could send (or make the browser open: a page naming the
+// listener's address) ends nothing unless it carries this sign-in's state: it is answered with a
+// page that says so, and the sign-in then completes with the provider's own redirect.
+void TestOAuthLogin::strayRedirectsAreIgnored_data()
 {
     QTest::addColumn<QString>("query");
-    QTest::newRow("wrong state") << "error=access_denied&state=not-the-state";
-    QTest::newRow("no state") << "error=access_denied";
-    QTest::newRow("empty state") << "error=server_error&error_description=x&state=";
+    QTest::newRow("code, no state") << "code=abc";
+    QTest::newRow("code, wrong state") << "code=abc&state=not-the-state";
+    QTest::newRow("code, empty state") << "code=abc&state=";
+    QTest::newRow("nothing") << "";
+    QTest::newRow("error, wrong state") << "error=access_denied&state=not-the-state";
+    QTest::newRow("error, no state") << "error=access_denied";
+    QTest::newRow("error, empty state") << "error=server_error&error_description=x&state=";
 }
 
-void TestOAuthLogin::errorRedirectsNeedTheState()
+void TestOAuthLogin::strayRedirectsAreIgnored()
 {
     QFETCH(QString, query);
     OAuthLogin login;
@@ -330,9 +335,12 @@ void TestOAuthLogin::errorRedirectsNeedTheState()
     const QUrl page = pages.first().first().toUrl();
     QVERIFY(!QUrlQuery(page).queryItemValue("state").isEmpty());
     // The listener answers once it has handled the redirect.
-    waitFor(m_browser.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?%2").arg(m_port).arg(query)))));
-    QCOMPARE(denied.size(), 0);
+    const QByteArray answer =
+        waitFor(m_browser.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?%2").arg(m_port).arg(query)))));
+    QVERIFY2(answer.contains("not the answer to the sign-in under way"), answer.constData());
     QVERIFY(login.isActive());
+    // A sign-in it ended would be told from the event loop, before the provider's redirect, which
+    // would then find no listener.
     actAsBrowser(page);
     QTRY_COMPARE_WITH_TIMEOUT(tokens.size(), 1, 10000);
     QCOMPARE(denied.size(), 0);

@@ -60,6 +60,8 @@ private slots:
     void badPac_data();
     void badPac();
     void scriptRunsBesideTheCaller();
+    void scriptTooLarge_data();
+    void scriptTooLarge();
     void systemProxyFromEnvironment();
     void redirects_data();
     void redirects();
@@ -528,6 +530,52 @@ void TestOboxyProxy::scriptRunsBesideTheCaller()
     QTRY_VERIFY(pacWorkers().isEmpty());
     QCOMPARE(reports.size(), 1);
     QCOMPARE(inForce(), QNetworkProxy::NoProxy);
+}
+
+namespace {
+// A field of /proc/self/status, in bytes.
+qint64 statusBytes(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+} // namespace
+
+// A script location that answers with 300 MiB, made as it is sent: the download stops once the
+// script is larger than the evaluator takes, so the server can send no more than that and what
+// the sockets hold, this process grows by no more, and the report and the log say why.
+void TestOboxyProxy::scriptTooLarge_data()
+{
+    QTest::addColumn<bool>("declared");
+    QTest::newRow("length declared") << true;
+    QTest::newRow("length not declared") << false;
+}
+
+void TestOboxyProxy::scriptTooLarge()
+{
+    QFETCH(bool, declared);
+    nettest::LargeBodyServer server(300ll << 20, declared);
+    QVERIFY(server.start());
+    // The peak of this process's memory starts again from what it holds now.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
+    clear.close();
+    const qint64 before = statusBytes("VmRSS");
+    LogCapture log;
+    QCOMPARE(apply(Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(), QString(),
+                                 QStringLiteral("http://127.0.0.1:%1/proxy.pac").arg(server.port()))),
+             Proxy::PacFileTooLarge);
+    QVERIFY2(server.sent() < (32ll << 20), qPrintable(QString::number(server.sent())));
+    const qint64 growth = statusBytes("VmHWM") - before;
+    QVERIFY2(growth < (64ll << 20), qPrintable(QString::number(growth)));
+    QVERIFY2(log.contains(QStringLiteral("is too large")), qPrintable(log.all()));
+    QVERIFY2(!log.contains(QStringLiteral("past its limits")), qPrintable(log.all()));
 }
 
 void TestOboxyProxy::systemProxyFromEnvironment()

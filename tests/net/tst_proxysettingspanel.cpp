@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,9 @@ private slots:
     void incompleteFieldsAreRefused_data();
     void incompleteFieldsAreRefused();
     void failureShowsResultNumber();
+    void tooLargeScriptIsTold();
+    void stalledApplyAndPreviousValues_data();
+    void stalledApplyAndPreviousValues();
 
 private:
     QQuickItem *item(const QString &name) const;
@@ -218,6 +222,77 @@ void TestProxySettingsPanel::failureShowsResultNumber()
     // The fields return to what was applied before.
     QTRY_VERIFY(item(QStringLiteral("proxyNone"))->property("checked").toBool());
     QCOMPARE(store::type(), 0);
+}
+
+// A script location that answers with far more than a script may hold: the user is told that the
+// script is too large, and the form returns to what was applied.
+void TestProxySettingsPanel::tooLargeScriptIsTold()
+{
+    nettest::LargeBodyServer server(300ll << 20, false);
+    QVERIFY(server.start());
+    click(QStringLiteral("proxyPac"));
+    type(QStringLiteral("proxyScriptUrl"), QStringLiteral("http://127.0.0.1:%1/proxy.pac").arg(server.port()));
+    click(QStringLiteral("btnProxySave"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogTitle(), QStringLiteral("Error applying Proxy Settings"), 10000);
+    QObject *message = m_view->rootObject()->findChild<QObject *>(QStringLiteral("proxyResultMessage"));
+    QCOMPARE(message->property("text").toString(),
+             QStringLiteral("The auto configuration script is larger than 4 MiB, so it was not used."));
+    QVERIFY2(server.sent() < (32ll << 20), qPrintable(QString::number(server.sent())));
+    QTRY_VERIFY(item(QStringLiteral("proxyNone"))->property("checked").toBool());
+    QCOMPARE(store::type(), 0);
+}
+
+// A proxy that never answers is applied; while its check runs the user types back the values in
+// force before. They can be saved, and whichever way it ends, what the user is told, the form and
+// the proxy in force agree: the stalled proxy failed, the one before is in force and shown.
+void TestProxySettingsPanel::stalledApplyAndPreviousValues_data()
+{
+    QTest::addColumn<bool>("saveAgain");
+    QTest::newRow("typed back") << false;
+    QTest::newRow("typed back and saved") << true;
+}
+
+void TestProxySettingsPanel::stalledApplyAndPreviousValues()
+{
+    QFETCH(bool, saveAgain);
+    const QString working = QString::number(m_tinyproxy->port());
+    click(QStringLiteral("proxyManual"));
+    type(QStringLiteral("proxyHostAddress"), QStringLiteral("127.0.0.1"));
+    type(QStringLiteral("proxyPort"), working);
+    click(QStringLiteral("btnProxySave"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogTitle(), QStringLiteral("Success"), 10000);
+    click(QStringLiteral("btnProxyDialogOk"));
+    QTRY_COMPARE(dialogTitle(), QString());
+
+    // It takes connections and never answers.
+    QTcpServer stalled;
+    QVERIFY(stalled.listen(QHostAddress::LocalHost));
+    type(QStringLiteral("proxyPort"), QString::number(stalled.serverPort()));
+    click(QStringLiteral("btnProxySave"));
+    QTRY_VERIFY(stalled.hasPendingConnections());
+    QCOMPARE(QNetworkProxy::applicationProxy().port(), stalled.serverPort());
+    QVERIFY(!item(QStringLiteral("btnProxySave"))->isEnabled());
+    type(QStringLiteral("proxyPort"), working);
+    QVERIFY(item(QStringLiteral("btnProxySave"))->isEnabled());
+
+    QSignalSpy reports(m_utils.get(), &ProxyUtils::proxyConfigured);
+    if (saveAgain) {
+        click(QStringLiteral("btnProxySave"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogTitle(), QStringLiteral("Success"), 10000);
+        QCOMPARE(reports.size(), 1);
+    } else {
+        // The stalled check runs out: that is what the user is told.
+        QTRY_COMPARE_WITH_TIMEOUT(dialogTitle(), QStringLiteral("Error applying Proxy Settings"), 10000);
+        QObject *message = m_view->rootObject()->findChild<QObject *>(QStringLiteral("proxyResultMessage"));
+        QCOMPARE(message->property("text").toString(), QStringLiteral("Error type: 4"));
+        QCOMPARE(reports.size(), 1);
+    }
+    QTRY_COMPARE(QNetworkProxy::applicationProxy().port(), m_tinyproxy->port());
+    QTRY_VERIFY(!m_utils->runningWithoutStoredProxy() && !m_utils->modifiedSettings());
+    QCOMPARE(item(QStringLiteral("proxyPort"))->property("text").toString(), working);
+    QVERIFY(!item(QStringLiteral("btnProxySave"))->isEnabled());
+    QCOMPARE(store::type(), 1);
+    QCOMPARE(store::port(), working);
 }
 
 int main(int argc, char **argv)

@@ -97,6 +97,7 @@ private slots:
     void failedApplyFallsBackToLastGood();
     void restartOfflineKeepsStoredProxy();
     void scriptDroppedLaterIsTold();
+    void storedScriptTooLargeIsTold();
     void secondApplyInFlightWins_data();
     void secondApplyInFlightWins();
     void rtcConfiguration_data();
@@ -269,6 +270,23 @@ void TestProxyUtils::scriptDroppedLaterIsTold()
     utils.acknowledgeStoredSettingsFailure();
     QCOMPARE(utils.storedSettingsFailure(), ProxyUtils::Ok);
     QCOMPARE(told.size(), 2);
+}
+
+// The stored script's location answers at start-up with far more than a script may hold: the
+// user is told that the script is too large, this run goes without a proxy, the settings stay.
+void TestProxyUtils::storedScriptTooLargeIsTold()
+{
+    nettest::LargeBodyServer server(300ll << 20, false);
+    QVERIFY(server.start());
+    const Fields stored{3, {}, {}, {}, {}, QStringLiteral("http://127.0.0.1:%1/proxy.pac").arg(server.port())};
+    storeFields(stored);
+    ProxyUtils utils(reference());
+    utils.applyProxySettings(false);
+    QTRY_VERIFY_WITH_TIMEOUT(utils.runningWithoutStoredProxy(), 10000);
+    QCOMPARE(utils.storedSettingsFailure(), ProxyUtils::PacFileTooLarge);
+    QVERIFY2(server.sent() < (32ll << 20), qPrintable(QString::number(server.sent())));
+    QCOMPARE(storedFields(), stored);
+    QCOMPARE(shownFields(utils), stored);
 }
 
 void TestProxyUtils::restartOfflineKeepsStoredProxy()

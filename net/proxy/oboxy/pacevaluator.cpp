@@ -38,8 +38,8 @@ constexpr int kStartLimitMs = 10000;
 // that never answers fails when it is set rather than at the first request.
 constexpr const char *kProbeUrl = "http://localhost/";
 constexpr const char *kProbeHost = "localhost";
-// The longest script file read.
-constexpr qint64 kMaxScriptBytes = kMaxFrameBytes;
+// A script goes to the worker in one frame.
+static_assert(PacParser::kMaxScriptBytes <= kMaxFrameBytes);
 // The longest the evaluator waits for one evaluation however busy the computer is.
 constexpr int kLongestWaitMs = 10 * kWallLimitMs;
 // How often a worker past the limit but ready to run is looked at again.
@@ -345,6 +345,11 @@ bool PacParser::parse(const std::string &script)
             exchange(kScript, script, nullptr, kWallLimitMs);
         return false;
     }
+    if (script.size() > kMaxScriptBytes) {
+        qWarning().noquote() << "[PAC] The auto-configuration script is too large:" << script.size()
+                             << "bytes, more than" << (kMaxScriptBytes >> 20) << "MiB";
+        return false;
+    }
     if (m_socket < 0 && !startWorker())
         return false;
     const Outcome outcome = exchange(kScript, script, nullptr, kWallLimitMs);
@@ -376,8 +381,8 @@ bool PacParser::parsePacFile(const char *path)
         qWarning().noquote() << "[PAC parser] Cannot read" << file.fileName() << ":" << file.errorString();
         return parse(std::string());
     }
-    const QByteArray text = file.read(kMaxScriptBytes + 1);
-    if (text.size() > kMaxScriptBytes) {
+    const QByteArray text = file.read(qint64(kMaxScriptBytes) + 1);
+    if (text.size() > qint64(kMaxScriptBytes)) {
         qWarning().noquote() << "[PAC parser] The script file is too large:" << file.fileName();
         return parse(std::string());
     }

@@ -39,6 +39,8 @@ public:
     // Called in the asking thread, once, when the script in use is dropped for running past a
     // limit while answering; it must not wait for anything.
     void setDroppedHandler(std::function<void()> handler);
+    // The longest script run, in bytes; a longer one is refused unread.
+    static constexpr std::size_t kMaxScriptBytes = 4u << 20;
     // The worker process, or 0 when none runs (for tests).
     pid_t workerPid() const;
     // The program that runs the scripts: the one beside the application, else the one the build made.

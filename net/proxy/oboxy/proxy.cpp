@@ -117,7 +117,33 @@ void Proxy::setPac(const QString &location)
     }
     // A location without a scheme is asked over TLS: the script decides where every request goes.
     const QUrl remote = url.scheme().isEmpty() ? QUrl(QStringLiteral("https://") + location) : url;
-    sendRequest("GET", QNetworkRequest(remote), [this](QNetworkReply *reply) { onPacReply(reply); });
+    struct Download
+    {
+        QByteArray script;
+        bool tooLarge = false;
+    };
+    auto download = std::make_shared<Download>();
+    QNetworkReply *reply = sendRequest("GET", QNetworkRequest(remote), [this, download](QNetworkReply *reply) {
+        onPacReply(reply, download->script, download->tooLarge);
+    });
+    // The script is taken as it comes, up to the longest one the evaluator takes: past it the
+    // download ends at once (whoever serves it could make this process hold any amount), and Qt
+    // reads no more than a little ahead of it.
+    reply->setReadBufferSize(kScriptReadAheadBytes);
+    auto take = [reply, download] {
+        if (download->tooLarge || !reply->isOpen())
+            return;
+        const qint64 longest = qint64(PacParser::kMaxScriptBytes);
+        download->script += reply->read(longest + 1 - download->script.size());
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (download->script.size() <= longest && !(declared.isValid() && declared.toLongLong() > longest))
+            return;
+        download->tooLarge = true;
+        download->script.clear();
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    connect(reply, &QNetworkReply::readyRead, reply, take);
 }
 
 void Proxy::sendTestRequest()
@@ -192,7 +218,7 @@ void Proxy::onScriptDropped(const void *script)
     emit scriptFailed();
 }
 
-void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler)
+QNetworkReply *Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler)
 {
     m_credentialsSupplied = false;
     QNetworkRequest safe(request);
@@ -213,6 +239,7 @@ void Proxy::sendRequest(const QByteArray &method, const QNetworkRequest &request
     });
     connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
     timer->start(kRequestTimeoutMs);
+    return reply;
 }
 
 void Proxy::dropPendingRequest()
@@ -286,8 +313,20 @@ void Proxy::onTestReply(QNetworkReply *reply)
     reply->deleteLater();
 }
 
-void Proxy::onPacReply(QNetworkReply *reply)
+void Proxy::onPacReply(QNetworkReply *reply, QByteArray script, bool tooLarge)
 {
+    if (!tooLarge && reply->error() == QNetworkReply::NoError) {
+        script += reply->readAll();
+        tooLarge = script.size() > qint64(PacParser::kMaxScriptBytes);
+    }
+    if (tooLarge) {
+        qWarning().noquote() << "[Proxy] The auto-configuration script at" << reply->url().toString(QUrl::RemoveUserInfo)
+                             << "is too large (more than" << (PacParser::kMaxScriptBytes >> 20)
+                             << "MiB): it was not read further nor used";
+        emit proxyConfigured(PacFileTooLarge);
+        reply->deleteLater();
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         qWarning().noquote() << "[Proxy] The auto-configuration script could not be downloaded from"
                              << reply->url().toString(QUrl::RemoveUserInfo) << ":" << reply->errorString();
@@ -297,10 +336,10 @@ void Proxy::onPacReply(QNetworkReply *reply)
         reply->deleteLater();
         return;
     }
-    const QByteArray script = QString::fromUtf8(reply->readAll()).toUtf8();
     reply->deleteLater();
     const QString savePath = m_pacSavePath;
-    loadPac([script](PacParser &parser) { return parser.parsePacString(script.constData()); },
+    // Decoded as UTF-8 in the pool's thread, not in this one.
+    loadPac([script](PacParser &parser) { return parser.parsePacString(QString::fromUtf8(script).toUtf8().constData()); },
             [script, savePath] {
                 if (savePath.isEmpty())
                     return;

@@ -38,7 +38,10 @@ public:
         InvalidPacURL = 2,
         InvalidPacFile = 3,
         NetworkError = 4,
-        ProxyAuthenticationRequired = 5
+        ProxyAuthenticationRequired = 5,
+        // The downloaded script is larger than the evaluator takes (6 is the settings
+        // controller's own).
+        PacFileTooLarge = 7
     };
     Q_ENUM(Result)
 
@@ -52,6 +55,8 @@ public:
     static constexpr int kRequestTimeoutMs = 5000;
     // Redirects are followed to the same scheme or from http to https, this many at most.
     static constexpr int kMaxRedirects = 5;
+    // How much of a script Qt reads ahead of the download's reader.
+    static constexpr qint64 kScriptReadAheadBytes = 64 * 1024;
 
 signals:
     void proxyConfigured(oboxy::Proxy::Result result);
@@ -67,7 +72,7 @@ private:
     void applyManualProxy(const Configuration &configuration);
     void setPac(const QString &location);
     using ReplyHandler = std::function<void(QNetworkReply *)>;
-    void sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler);
+    QNetworkReply *sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler);
     void sendTestRequest();
     // Runs load on a new evaluator in the pool; when it gives true and the script answers for the
     // reference URL, loaded() runs, the script's factory is installed and the check is sent, else
@@ -76,7 +81,8 @@ private:
     void installPacFactory(std::shared_ptr<PacParser> parser);
     void onScriptDropped(const void *script);
     void onTestReply(QNetworkReply *reply);
-    void onPacReply(QNetworkReply *reply);
+    // script: what was taken of the script as it came; tooLarge: the download was ended for it.
+    void onPacReply(QNetworkReply *reply, QByteArray script, bool tooLarge);
     // Ends the request or the script load of the configuration being applied, if one is running,
     // without a report.
     void dropPendingRequest();
