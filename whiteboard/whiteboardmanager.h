@@ -33,7 +33,8 @@ public:
     void addShape(ShapeModel *model);
 
     // What peers may draw on one whiteboard: shapes and points kept in all (until the whiteboard
-    // is cleared or goes), and shapes and points taken in any one second.
+    // is cleared or goes), and shapes and points taken in any one second (a stroke of more
+    // points than a second allows is never taken).
     struct ReceivedLimits
     {
         int shapes = 2000;
