@@ -66,6 +66,9 @@ void Session::removeWhiteboard()
 {
     qDebug() << Q_FUNC_INFO;
     m_whiteBoardManager->detachWhiteboard();
+    // The whiteboard is taken away when this participant stops presenting: what was drawn on
+    // its presentation goes with it.
+    m_whiteBoardManager->clear();
 }
 
 void Session::whiteboardClear()
@@ -82,7 +85,7 @@ void Session::whiteboardAddShape(whiteboard::ShapeModel *shape)
         qWarning() << "No WhiteBoard in WbManager";
         return;
     }
-    m_whiteBoardManager->addShape(shape);
+    m_whiteBoardManager->addReceivedShape(shape);
 }
 
 void Session::notifyShapeAdded(const whiteboard::ShapeModel *, double, double) {}

@@ -203,6 +203,7 @@ public:
 
     // Whiteboard bridge.
     Q_INVOKABLE void setWhiteboard(whiteboard::WhiteboardCanvas *wb);
+    // Detaches the canvas and forgets what was drawn (the participant stopped presenting).
     Q_INVOKABLE void removeWhiteboard();
     whiteboard::WhiteBoardManager *whiteBoardManager() const { return m_whiteBoardManager; }
 
@@ -213,6 +214,7 @@ public:
 public slots:
     virtual void notifyShapeAdded(const whiteboard::ShapeModel *shape, double scaleX, double scaleY);
     virtual void onRemoteControlPacket(halcyon::remotecontrol::RemoteControlPacket packetData);
+    // A stroke received from a peer, shown on the attached canvas within the manager's limits.
     void whiteboardAddShape(whiteboard::ShapeModel *shape);
     void whiteboardClear();
 

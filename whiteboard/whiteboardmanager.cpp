@@ -1,11 +1,16 @@
 #include <whiteboard/whiteboardmanager.h>
 
+#include <whiteboard/penmodel.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/whiteboardcanvas.h>
 
 #include <QDebug>
 
 namespace halcyon::whiteboard {
+
+namespace {
+WhiteBoardManager::ReceivedLimits g_receivedLimits;
+} // namespace
 
 WhiteBoardManager::WhiteBoardManager(QObject *parent) : VellumAPIListener(parent)
 {
@@ -67,6 +72,53 @@ void WhiteBoardManager::addShape(ShapeModel *model)
     m_shapes.append(json);
 }
 
+WhiteBoardManager::ReceivedLimits WhiteBoardManager::receivedLimits()
+{
+    return g_receivedLimits;
+}
+
+void WhiteBoardManager::setReceivedLimits(const ReceivedLimits &limits)
+{
+    g_receivedLimits = limits;
+}
+
+bool WhiteBoardManager::addReceivedShape(ShapeModel *model)
+{
+    // Nothing shows what is drawn on a canvas out of sight.
+    if (!model || !m_canvas || !m_canvas->isVisible())
+        return false;
+    const auto *pen = qobject_cast<const PenModel *>(model);
+    const qint64 points = pen ? pen->points().size() : 1;
+    if (!m_second.isValid() || m_second.hasExpired(1000)) {
+        m_second.start();
+        m_secondShapes = 0;
+        m_secondPoints = 0;
+    }
+    const ReceivedLimits &limits = g_receivedLimits;
+    if (m_receivedShapes >= limits.shapes || m_receivedPoints + points > limits.points
+        || m_secondShapes >= limits.shapesPerSecond || m_secondPoints + points > limits.pointsPerSecond) {
+        if (!m_dropReported)
+            qWarning() << "Whiteboard: shapes from the peer beyond" << limits.shapes << "shapes or" << limits.points
+                       << "points, or" << limits.shapesPerSecond << "shapes or" << limits.pointsPerSecond
+                       << "points a second, are dropped";
+        m_dropReported = true;
+        return false;
+    }
+    ++m_receivedShapes;
+    m_receivedPoints += points;
+    ++m_secondShapes;
+    m_secondPoints += points;
+    addShape(model);
+    return true;
+}
+
+void WhiteBoardManager::forgetReceived()
+{
+    m_receivedShapes = 0;
+    m_receivedPoints = 0;
+    m_dropReported = false;
+}
+
 void WhiteBoardManager::onShapeCreated(const AddShapeResult &result, bool notifyPersistence)
 {
     if (!result.model)
@@ -80,6 +132,7 @@ void WhiteBoardManager::onShapeCreated(const AddShapeResult &result, bool notify
 
 void WhiteBoardManager::clear()
 {
+    forgetReceived();
     if (!m_canvas) {
         m_shapes.clear();
         return;
@@ -93,6 +146,7 @@ void WhiteBoardManager::clear()
 
 void WhiteBoardManager::onCleared()
 {
+    forgetReceived();
     m_shapes.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <whiteboard/vellumapi.h>
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -31,6 +32,23 @@ public:
     // canvas its JSON is kept and the model stays with its owner.
     void addShape(ShapeModel *model);
 
+    // What peers may draw on one whiteboard: shapes and points kept in all (until the whiteboard
+    // is cleared or goes), and shapes and points taken in any one second (a stroke of more
+    // points than a second allows is never taken).
+    struct ReceivedLimits
+    {
+        int shapes = 2000;
+        int points = 100000;
+        int shapesPerSecond = 20;
+        int pointsPerSecond = 5000;
+    };
+    static ReceivedLimits receivedLimits();
+    static void setReceivedLimits(const ReceivedLimits &limits);
+    // A shape a peer drew: shown on the attached canvas, which takes it, while the canvas is
+    // visible and the limits leave room for it; otherwise false, and the model stays with its
+    // owner.
+    bool addReceivedShape(ShapeModel *model);
+
     WhiteboardCanvas *whiteboard() const { return m_canvas; }
     const QList<QJsonObject> &shapes() const { return m_shapes; }
 
@@ -55,8 +73,16 @@ signals:
     void shapeCreated(const ShapeModel *shape);
 
 private:
+    void forgetReceived();
+
     QPointer<WhiteboardCanvas> m_canvas;
     QList<QJsonObject> m_shapes;
+    int m_receivedShapes = 0;
+    qint64 m_receivedPoints = 0;
+    QElapsedTimer m_second; // the one-second window the counts below belong to
+    int m_secondShapes = 0;
+    qint64 m_secondPoints = 0;
+    bool m_dropReported = false;
 };
 
 } // namespace halcyon::whiteboard

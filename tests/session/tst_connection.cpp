@@ -14,6 +14,8 @@
 #include <session/webrtcsession.h>
 #include <whiteboard/shapemodel.h>
 #include <whiteboard/vellumtypes.h>
+#include <whiteboard/whiteboardcanvas.h>
+#include <whiteboard/whiteboardmanager.h>
 
 #include <QPointer>
 #include <QSettings>
@@ -301,6 +303,103 @@ private slots:
         QCOMPARE(strokes.size(), 50);
         QCOMPARE(std::count_if(strokes.begin(), strokes.end(), [](const QPointer<ShapeModel> &s) { return !s.isNull(); }),
                  0);
+
+        connection.disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 5000);
+    }
+
+    // Strokes received while another participant presents: a whiteboard in sight shows them up
+    // to the limits on strokes and points, in all and per second, and drops the rest; one out of
+    // sight keeps none. When the presenter stops, everything kept goes.
+    void strokesWhileAnotherPresents_data()
+    {
+        QTest::addColumn<int>("shapes");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("shapesPerSecond");
+        QTest::addColumn<int>("pointsPerSecond");
+        QTest::addColumn<bool>("inSight");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("perSecond"); // kept in each second the strokes took to send
+        const WhiteBoardManager::ReceivedLimits d;
+        QTest::newRow("in sight, within the limits") << d.shapes << d.points << d.shapesPerSecond << d.pointsPerSecond
+                                                     << true << 15 << false;
+        QTest::newRow("more strokes than the limit") << 8 << 1000000 << 1000 << 1000000 << true << 8 << false;
+        QTest::newRow("more points than the limit") << 1000 << 1000 << 1000 << 1000000 << true << 5 << false;
+        QTest::newRow("more strokes a second") << 1000 << 1000000 << 4 << 1000000 << true << 4 << true;
+        QTest::newRow("more points a second") << 1000 << 1000000 << 1000 << 600 << true << 3 << true;
+        QTest::newRow("out of sight") << d.shapes << d.points << d.shapesPerSecond << d.pointsPerSecond << false << 0
+                                      << false;
+    }
+    void strokesWhileAnotherPresents()
+    {
+        QFETCH(int, shapes);
+        QFETCH(int, points);
+        QFETCH(int, shapesPerSecond);
+        QFETCH(int, pointsPerSecond);
+        QFETCH(bool, inSight);
+        QFETCH(int, kept);
+        QFETCH(bool, perSecond);
+        QJsonObject peer = otherNode("{peer-1}", "Ann");
+        peer.insert("activeDisplay", true);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                       {"subjects", QJsonObject{{"connect", QJsonObject{{"reply", connectedReply({peer})}}}}}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Connection connection;
+        QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
+        connection.connectWithID(kMeetingId);
+        QVERIFY(sessionChanged.wait(8000));
+        auto *session = qobject_cast<halcyon::WebRTCSession *>(connection.session());
+        QVERIFY(session);
+        QPointer<Session> presenter = connection.meeting()->presenter();
+        QVERIFY(presenter);
+        QCOMPARE(presenter->uid(), QString("{peer-1}"));
+        // The presenter's picture with its whiteboard, as the window shows it.
+        WhiteboardCanvas canvas;
+        canvas.setVisible(inSight);
+        presenter->setWhiteboard(&canvas);
+        WhiteBoardManager::setReceivedLimits({shapes, points, shapesPerSecond, pointsPerSecond});
+
+        QList<QPointer<ShapeModel>> strokes;
+        QObject context;
+        connect(session, &Session::shapeReceived, &context, [&](ShapeModel *shape) { strokes << shape; });
+        halcyon::PenStroke stroke;
+        stroke.shapeType = VellumTypes::Pen;
+        for (int i = 0; i < 200; ++i)
+            stroke.points.append(QPoint(i, 2 * i));
+        stroke.first = stroke.points.first();
+        stroke.last = stroke.points.last();
+        stroke.lineColor = 0xff112233;
+        stroke.lineWidth = 4;
+        const QByteArray message = halcyon::DataChannelMessage::penStroke(stroke);
+        QElapsedTimer sending;
+        sending.start();
+        for (int i = 0; i < 15; ++i)
+            session->onDataChannelRawData(message);
+        const qint64 seconds = 1 + sending.elapsed() / 1000;
+        WhiteBoardManager::setReceivedLimits({});
+        const auto alive = [&] {
+            return int(std::count_if(strokes.begin(), strokes.end(), [](const QPointer<ShapeModel> &s) { return !s.isNull(); }));
+        };
+        QCOMPARE(strokes.size(), 15);
+        const int shown = canvas.getShapesNumber();
+        if (perSecond)
+            QVERIFY2(shown >= kept && shown <= kept * seconds, qPrintable(QString::number(shown)));
+        else
+            QCOMPARE(shown, kept);
+        QCOMPARE(presenter->whiteBoardManager()->shapes().size(), shown);
+        QTRY_COMPARE(alive(), shown);
+
+        // The presenter stops: its strokes go, from the whiteboard and from memory.
+        QJsonObject nobody{{"subject", "active-display"}, {"from", "admin-receiver"}, {"source", "admin-receiver"},
+                           {"to", connection.clientUid()}, {"target", ""}};
+        sim.command(QJsonObject{{"cmd", "send"}, {"json", nobody}});
+        QTRY_VERIFY_WITH_TIMEOUT(!connection.meeting()->presenter(), 5000);
+        QVERIFY(presenter);
+        QCOMPARE(canvas.getShapesNumber(), 0);
+        QVERIFY(presenter->whiteBoardManager()->shapes().isEmpty());
+        QTRY_COMPARE(alive(), 0);
 
         connection.disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 5000);
