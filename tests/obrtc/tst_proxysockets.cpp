@@ -626,6 +626,7 @@ void TestProxySockets::ntlmAgainstGssAcceptor()
 void TestProxySockets::negotiateWithKerberos_data()
 {
     QTest::addColumn<bool>("ticket");
+    QTest::addColumn<QString>("proxyHost");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("tunnel");
@@ -635,18 +636,25 @@ void TestProxySockets::negotiateWithKerberos_data()
     const QString loggedOn = QStringLiteral("Negotiate protocol: Using default credentials");
     const QStringList noTicket{loggedOn, QStringLiteral("AcquireCredentialsHandle error: SEC_E_NO_CREDENTIALS"),
                                QStringLiteral("Unsupported authentication methods: Negotiate")};
-    QTest::newRow("ticket, no credentials") << true << "" << "" << true << QStringList{loggedOn};
-    QTest::newRow("no ticket, no credentials") << false << "" << "" << false << noTicket;
+    const QString address = QStringLiteral("127.0.0.1"); // the name the realm knows the proxy by
+    QTest::newRow("ticket, no credentials") << true << address << "" << "" << true << QStringList{loggedOn};
+    QTest::newRow("no ticket, no credentials") << false << address << "" << "" << false << noTicket;
     // squid's Kerberos helper refuses the NTLM answer of given credentials: the ticket instead.
     QTest::newRow("refused credentials, then the ticket")
-        << true << "EXAMPLE\\alice" << "nope" << true << QStringList{specified, loggedOn};
+        << true << address << "EXAMPLE\\alice" << "nope" << true << QStringList{specified, loggedOn};
     QTest::newRow("refused credentials, no ticket")
-        << false << "EXAMPLE\\alice" << "nope" << false << QStringList{specified} + noTicket;
+        << false << address << "EXAMPLE\\alice" << "nope" << false << QStringList{specified} + noTicket;
+    QTest::newRow("ticket, proxy unknown to the realm")
+        << true << "localhost" << "" << "" << false
+        << QStringList{loggedOn, QStringLiteral("[Proxy auth] gss_init_sec_context: "),
+                       QStringLiteral("InitializeSecurityContext returned: SEC_E_INTERNAL_ERROR"),
+                       QStringLiteral("Unsupported authentication methods: Negotiate")};
 }
 
 void TestProxySockets::negotiateWithKerberos()
 {
     QFETCH(bool, ticket);
+    QFETCH(QString, proxyHost);
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(bool, tunnel);
@@ -656,7 +664,7 @@ void TestProxySockets::negotiateWithKerberos()
     LogCapture log;
     ProxyEndpoint endpoint;
     endpoint.kind = int(ProxyKind::Https);
-    endpoint.address = SocketAddress(QStringLiteral("127.0.0.1"), m_squidNegotiate->port());
+    endpoint.address = SocketAddress(proxyHost, m_squidNegotiate->port());
     endpoint.username = user.toStdString();
     endpoint.password = secret(password.toStdString());
     const QByteArray payload("hello through Kerberos");

@@ -22,7 +22,8 @@ namespace {
 gss_OID_desc kSpnego = {6, const_cast<char *>("\x2b\x06\x01\x05\x05\x02")};
 gss_OID_desc kNtlmssp = {10, const_cast<char *>("\x2b\x06\x01\x04\x01\x82\x37\x02\x02\x0a")};
 
-// The status a GSSAPI result stands for.
+// The status a GSSAPI result stands for. What the mechanism says (no such service in the realm,
+// no answer from the KDC) reaches only the log: GSSAPI hands its codes out mapped.
 Status statusOf(OM_uint32 major)
 {
     if (!GSS_ERROR(major))
