@@ -156,7 +156,6 @@ public:
     // Starts the KDC with the users ("name:password") and the services ("HTTP/127.0.0.1"),
     // whose keys go into keytab().
     bool start(const QStringList &users, const QStringList &services);
-    void stop() { m_kdc.stop(); }
     // The user's ticket in the cache, as kinit with the password gets it.
     bool kinit(const QString &user, const QString &password);
     // An empty cache: the user has no ticket.
