@@ -12,6 +12,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <cstdlib>
+
 #include <signal.h>
 
 namespace nettest {
@@ -119,11 +121,13 @@ QByteArray Service::log() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool run(const QString &program, const QStringList &arguments, int timeoutMs)
+bool run(const QString &program, const QStringList &arguments, int timeoutMs, const QByteArray &input)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
@@ -319,25 +323,33 @@ Squid::Squid(const QString &folder)
 bool Squid::start(const QStringList &users, bool digest)
 {
     m_port = freePort();
-    return launch(users, digest, QStringLiteral("127.0.0.1"), 0);
+    return launch(passwordConfig(users, digest), QStringLiteral("127.0.0.1"), 0);
 }
 
 bool Squid::startIn(qint64 namespacePid, const QString &address, quint16 port, const QStringList &users)
 {
     m_port = port;
-    return launch(users, false, address, namespacePid);
+    return launch(passwordConfig(users, false), address, namespacePid);
 }
 
-bool Squid::launch(const QStringList &users, bool digest, const QString &address, qint64 namespacePid)
+bool Squid::startNegotiate(const QString &keytab, const QString &servicePrincipal)
+{
+    m_port = freePort();
+    // The helper runs as squid's user, who must read the keytab.
+    QFile::setPermissions(keytab, QFileDevice::Permissions(0x6444));
+    return launch(QStringLiteral("auth_param negotiate program /usr/lib/squid/negotiate_kerberos_auth -s %1\n"
+                                 "auth_param negotiate keep_alive on\n")
+                      .arg(servicePrincipal),
+                  QStringLiteral("127.0.0.1"), 0, {QStringLiteral("KRB5_KTNAME=FILE:") + keytab});
+}
+
+QString Squid::passwordConfig(const QStringList &users, bool digest)
 {
     QDir().mkpath(m_folder);
-    // squid drops to its own user: the folders must be open to it.
-    QFile::setPermissions(QFileInfo(m_folder).path(), QFileDevice::Permissions(0x7755));
-    QFile::setPermissions(m_folder, QFileDevice::Permissions(0x7777));
     QFile basic(m_folder + QStringLiteral("/basic.passwd"));
     QFile plain(m_folder + QStringLiteral("/digest.passwd"));
     if (!basic.open(QIODevice::WriteOnly) || !plain.open(QIODevice::WriteOnly))
-        return false;
+        return QString();
     for (const QString &user : users) {
         const QString name = user.section(QLatin1Char(':'), 0, 0);
         const QString password = user.section(QLatin1Char(':'), 1);
@@ -352,29 +364,39 @@ bool Squid::launch(const QStringList &users, bool digest, const QString &address
     QFile::setPermissions(basic.fileName(), QFileDevice::Permissions(0x4444));
     QFile::setPermissions(plain.fileName(), QFileDevice::Permissions(0x4444));
 
-    QString config;
     if (digest) {
-        config += QStringLiteral("auth_param digest program /usr/lib/squid/digest_file_auth %1\n"
-                                 "auth_param digest realm testrealm\n")
-                      .arg(plain.fileName());
-    } else {
-        config += QStringLiteral("auth_param basic program /usr/lib/squid/basic_ncsa_auth %1\n"
-                                 "auth_param basic realm testrealm\n")
-                      .arg(basic.fileName());
+        return QStringLiteral("auth_param digest program /usr/lib/squid/digest_file_auth %1\n"
+                              "auth_param digest realm testrealm\n")
+            .arg(plain.fileName());
     }
-    config += QStringLiteral("acl authenticated proxy_auth REQUIRED\n"
-                             "http_access allow authenticated\n"
-                             "http_access deny all\n"
-                             "http_port %3:%1\n"
-                             "cache deny all\n"
-                             "pid_filename %2/squid.pid\n"
-                             "cache_log %2/cache.log\n"
-                             "access_log %2/access.log\n"
-                             "coredump_dir %2\n"
-                             "shutdown_lifetime 0 seconds\n"
-                             "dns_nameservers 127.0.0.1\n")
-                  .arg(m_port)
-                  .arg(m_folder, address);
+    return QStringLiteral("auth_param basic program /usr/lib/squid/basic_ncsa_auth %1\n"
+                          "auth_param basic realm testrealm\n")
+        .arg(basic.fileName());
+}
+
+bool Squid::launch(const QString &authConfig, const QString &address, qint64 namespacePid,
+                   const QStringList &environment)
+{
+    if (authConfig.isEmpty())
+        return false;
+    QDir().mkpath(m_folder);
+    // squid drops to its own user: the folders must be open to it.
+    QFile::setPermissions(QFileInfo(m_folder).path(), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(m_folder, QFileDevice::Permissions(0x7777));
+    const QString config = authConfig
+        + QStringLiteral("acl authenticated proxy_auth REQUIRED\n"
+                         "http_access allow authenticated\n"
+                         "http_access deny all\n"
+                         "http_port %3:%1\n"
+                         "cache deny all\n"
+                         "pid_filename %2/squid.pid\n"
+                         "cache_log %2/cache.log\n"
+                         "access_log %2/access.log\n"
+                         "coredump_dir %2\n"
+                         "shutdown_lifetime 0 seconds\n"
+                         "dns_nameservers 127.0.0.1\n")
+              .arg(m_port)
+              .arg(m_folder, address);
     QFile file(m_folder + QStringLiteral("/squid.conf"));
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -383,9 +405,11 @@ bool Squid::launch(const QStringList &users, bool digest, const QString &address
     const QStringList squid{QStringLiteral("/usr/sbin/squid"), QStringLiteral("-N"), QStringLiteral("-f"),
                             file.fileName()};
     const bool started = namespacePid == 0
-        ? m_service.start(squid.first(), squid.mid(1))
+        ? m_service.start(squid.first(), squid.mid(1), environment)
         : m_service.start(QStringLiteral("nsenter"),
-                          QStringList{QStringLiteral("-t"), QString::number(namespacePid), QStringLiteral("-n")} + squid);
+                          QStringList{QStringLiteral("-t"), QString::number(namespacePid), QStringLiteral("-n")}
+                              + squid,
+                          environment);
     if (!started)
         return false;
     return waitForPort(address, m_port, 20000);
@@ -395,6 +419,99 @@ QByteArray Squid::accessLog() const
 {
     QFile log(m_folder + QStringLiteral("/access.log"));
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+} // namespace nettest
+
+namespace nettest {
+
+namespace {
+constexpr char kRealm[] = "OB.TEST";
+
+QString realmFolder() { return QFileInfo(qEnvironmentVariable("KRB5_CONFIG")).path(); }
+
+} // namespace
+
+bool isolateLoggedOnUser()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    // squid's helper, under squid's own user, reads the keytab there.
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
+    const QByteArray path = QFile::encodeName(folder.path());
+    // No replay cache, and no client keytab of the machine standing in for a missing ticket.
+    return setenv("KRB5_CONFIG", path + "/krb5.conf", 1) == 0
+        && setenv("KRB5_KDC_PROFILE", path + "/kdc.conf", 1) == 0
+        && setenv("KRB5CCNAME", "FILE:" + path + "/ccache", 1) == 0
+        && setenv("KRB5_KTNAME", "FILE:" + path + "/services.keytab", 1) == 0
+        && setenv("KRB5_CLIENT_KTNAME", "FILE:" + path + "/no-client.keytab", 1) == 0
+        && setenv("KRB5RCACHETYPE", "none", 1) == 0 && setenv("NTLM_USER_FILE", path + "/ntlm-users", 1) == 0;
+}
+
+QString loggedOnNtlmUsers() { return qEnvironmentVariable("NTLM_USER_FILE"); }
+
+KerberosRealm::KerberosRealm()
+    : m_folder(realmFolder())
+    , m_kdc(QStringLiteral("krb5kdc"), realmFolder())
+{
+}
+
+bool KerberosRealm::start(const QStringList &users, const QStringList &services)
+{
+    // Only in the folder of isolateLoggedOnUser.
+    if (!qEnvironmentVariableIsSet("KRB5_KDC_PROFILE"))
+        return false;
+    const quint16 port = freePort();
+    QFile client(m_folder + QStringLiteral("/krb5.conf"));
+    QFile kdc(m_folder + QStringLiteral("/kdc.conf"));
+    if (!client.open(QIODevice::WriteOnly) || !kdc.open(QIODevice::WriteOnly))
+        return false;
+    // Names are taken as written (no DNS), over TCP only.
+    client.write(QStringLiteral("[libdefaults]\n default_realm = %1\n dns_lookup_kdc = false\n"
+                                " dns_lookup_realm = false\n dns_canonicalize_hostname = false\n rdns = false\n"
+                                " udp_preference_limit = 1\n[realms]\n %1 = {\n  kdc = 127.0.0.1:%2\n }\n")
+                     .arg(QLatin1String(kRealm))
+                     .arg(port)
+                     .toUtf8());
+    kdc.write(QStringLiteral("[kdcdefaults]\n kdc_listen = 127.0.0.1:%2\n kdc_tcp_listen = 127.0.0.1:%2\n"
+                             "[realms]\n %1 = {\n  database_name = %3/principal\n  key_stash_file = %3/stash\n"
+                             "  acl_file = %3/kadm5.acl\n }\n[logging]\n kdc = FILE:%3/kdc.log\n")
+                  .arg(QLatin1String(kRealm))
+                  .arg(port)
+                  .arg(m_folder)
+                  .toUtf8());
+    client.close();
+    kdc.close();
+
+    QByteArray commands;
+    for (const QString &user : users) {
+        commands += "addprinc -pw " + user.section(QLatin1Char(':'), 1).toUtf8() + ' '
+            + user.section(QLatin1Char(':'), 0, 0).toUtf8() + '\n';
+    }
+    for (const QString &service : services)
+        commands += "addprinc -randkey " + service.toUtf8() + "\nktadd -k " + QFile::encodeName(keytab()) + ' '
+            + service.toUtf8() + '\n';
+    if (!run(QStringLiteral("kdb5_util"), {QStringLiteral("create"), QStringLiteral("-s"), QStringLiteral("-r"),
+                                           QLatin1String(kRealm), QStringLiteral("-P"), QStringLiteral("master"),
+                                           QStringLiteral("-W")})
+        || !run(QStringLiteral("kadmin.local"), {}, 20000, commands)) {
+        return false;
+    }
+    return m_kdc.start(QStringLiteral("krb5kdc"), {QStringLiteral("-n")})
+        && waitForPort(QStringLiteral("127.0.0.1"), port);
+}
+
+bool KerberosRealm::kinit(const QString &user, const QString &password)
+{
+    return run(QStringLiteral("kinit"), {user}, 20000, password.toUtf8() + '\n');
+}
+
+bool KerberosRealm::kdestroy()
+{
+    // kdestroy fails on a cache that is already gone; the file is what matters.
+    run(QStringLiteral("kdestroy"), {});
+    return !QFile::exists(m_folder + QStringLiteral("/ccache"));
 }
 
 } // namespace nettest

@@ -53,8 +53,10 @@ struct TestCa
 // Installs the CA as trusted in the default TLS configuration of this process.
 bool trustCa(const QString &caCertificatePath);
 
-// Runs a command to its end; false when it failed. Output goes to the debug log.
-bool run(const QString &program, const QStringList &arguments, int timeoutMs = 20000);
+// Runs a command to its end, input given on its standard input; false when it failed. Output
+// goes to the debug log.
+bool run(const QString &program, const QStringList &arguments, int timeoutMs = 20000,
+         const QByteArray &input = QByteArray());
 
 // An HTTP server on 127.0.0.1, in this thread, that answers every request with a body of the
 // given size, made as it is sent: a little at a time, only when what waits in the socket has gone
@@ -136,6 +138,9 @@ public:
     // The same on address:port inside the network namespace of process namespacePid (the test
     // reaches it at that address).
     bool startIn(qint64 namespacePid, const QString &address, quint16 port, const QStringList &users);
+    // squid asking for Negotiate, taking the Kerberos tickets made for servicePrincipal
+    // ("HTTP/127.0.0.1@OB.TEST"), whose key is in keytab (see KerberosRealm).
+    bool startNegotiate(const QString &keytab, const QString &servicePrincipal);
     void stop() { m_service.stop(); }
     quint16 port() const { return m_port; }
     // The access log: one line per request (a tunnel's when it closes), with the method, the
@@ -143,11 +148,48 @@ public:
     QByteArray accessLog() const;
 
 private:
-    bool launch(const QStringList &users, bool digest, const QString &address, qint64 namespacePid);
+    // The authentication lines for the users' password files, written into the folder.
+    QString passwordConfig(const QStringList &users, bool digest);
+    bool launch(const QString &authConfig, const QString &address, qint64 namespacePid,
+                const QStringList &environment = {});
 
     QString m_folder;
     Service m_service;
     quint16 m_port = 0;
+};
+
+} // namespace nettest
+
+namespace nettest {
+
+// Gives this process (and what it starts) a logged-on user's credentials of the test's own, in a
+// private folder: the Kerberos configuration, ticket cache and keytab of KerberosRealm (through
+// KRB5_CONFIG, KRB5CCNAME and KRB5_KTNAME; the machine's own are never read) and the NTLM
+// credentials gss-ntlmssp finds (NTLM_USER_FILE, loggedOnNtlmUsers()). Call before any thread
+// starts.
+bool isolateLoggedOnUser();
+// The file of "DOMAIN:user:password" lines the NTLM mechanism takes the logged-on user from
+// (none at first).
+QString loggedOnNtlmUsers();
+
+// An MIT Kerberos realm of the test's own, OB.TEST, with its KDC on 127.0.0.1, in the folder of
+// isolateLoggedOnUser (one realm a process).
+class KerberosRealm
+{
+public:
+    KerberosRealm();
+    // Starts the KDC with the users ("name:password") and the services ("HTTP/127.0.0.1"),
+    // whose keys go into keytab().
+    bool start(const QStringList &users, const QStringList &services);
+    // The user's ticket in the cache, as kinit with the password gets it.
+    bool kinit(const QString &user, const QString &password);
+    // An empty cache: the user has no ticket.
+    bool kdestroy();
+    QString keytab() const { return m_folder + QStringLiteral("/services.keytab"); }
+
+private:
+    QString m_folder;
+    Service m_kdc;
 };
 
 } // namespace nettest

@@ -1,5 +1,5 @@
-// The HTTP access wrapper: time-outs, reply dispatch, proxy authentication through a real squid,
-// and TLS errors.
+// The HTTP access wrapper: time-outs, reply dispatch, proxy authentication through a real squid
+// (with a Kerberos realm of the test's own for Negotiate), and TLS errors.
 
 #include "testsupport.h"
 
@@ -54,6 +54,7 @@ private slots:
     void proxyAuthentication_data();
     void proxyAuthentication();
     void answersEachRequestOnce();
+    void negotiateWithTheUsersTicket();
     void redirects_data();
     void redirects();
     void tlsErrorsReported();
@@ -205,6 +206,29 @@ void TestNetworkAccessManager::proxyAuthentication()
     reply->deleteLater();
 }
 
+void TestNetworkAccessManager::negotiateWithTheUsersTicket()
+{
+    // A proxy that asks for Negotiate only, a user with a ticket and no proxy credentials set.
+    nettest::KerberosRealm realm;
+    QVERIFY(realm.start({QStringLiteral("alice:s3cret")}, {QStringLiteral("HTTP/127.0.0.1")}));
+    QVERIFY(realm.kinit(QStringLiteral("alice"), QStringLiteral("s3cret")));
+    nettest::Squid squid(m_folder.filePath(QStringLiteral("negotiate")));
+    QVERIFY2(squid.startNegotiate(realm.keytab(), QStringLiteral("HTTP/127.0.0.1@OB.TEST")),
+             "squid (Negotiate) did not start");
+    QVERIFY(m_http->control(R"({"status":200,"body":"through","stall":false,"size":0})"));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), squid.port()));
+
+    Owner owner;
+    QNetworkReply *reply = fetch(NetworkAccessManager::instance(&owner), proxiedUrl(*m_http, QStringLiteral("/k")));
+    QVERIFY(reply);
+    QEXPECT_FAIL("", "Qt 6.4 asks the credential cache for a credential of the service (HTTPS/<host>), not the user's "
+                     "ticket, and so never answers Negotiate",
+                 Continue);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    reply->deleteLater();
+}
+
 void TestNetworkAccessManager::answersEachRequestOnce()
 {
     QNetworkProxy::setApplicationProxy(
@@ -303,5 +327,14 @@ void TestNetworkAccessManager::tlsErrorsReported()
     delete reply;
 }
 
-NETTEST_MAIN_WITH_HOSTS(TestNetworkAccessManager, {QStringLiteral("receiver.test")})
+int main(int argc, char **argv)
+{
+    if (!nettest::isolateHosts({QStringLiteral("receiver.test")}) || !nettest::isolateLoggedOnUser())
+        return 1;
+    QCoreApplication app(argc, argv);
+    TestNetworkAccessManager test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_networkaccessmanager.moc"

@@ -269,7 +269,8 @@ void TestProxyAuth::negotiateExchange()
     QVERIFY(message.contains(QByteArray("E\0X\0A\0M\0P\0L\0E\0", 14)));
     QVERIFY(message.contains(QByteArray("a\0l\0i\0c\0e\0", 10)));
 
-    // Refused: a challenge without a token ends the exchange. Only given credentials exist here.
+    // Refused: a challenge without a token starts again with the logged-on user's credentials,
+    // and the NTLM mechanism finds none here.
     QCOMPARE(answer("NTLM", context, "EXAMPLE\\alice").result, Ignored);
     delete context;
 

@@ -1,6 +1,7 @@
 // The proxy sockets against scripted proxies on loopback (every answer of the handshake tables,
 // hostile answers), and the loopback proxy the ICE agent uses against real proxies: squid with
-// Basic and Digest, tinyproxy, dante, with a TURN server reachable only over TCP behind them.
+// Basic, Digest and Negotiate (Kerberos, with a realm of the test's own), tinyproxy, dante, an
+// NTLM acceptor, with a TURN server reachable only over TCP behind them.
 
 #include "../net/testsupport.h"
 
@@ -14,8 +15,10 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace obrtc;
@@ -149,6 +152,26 @@ QByteArray throughShim(quint16 shimPort, const QByteArray &authorization, quint1
     return received;
 }
 
+// The payload echoed through the loopback proxy of a factory set to endpoint, or the first line
+// of the shim's answer when no tunnel opened. The echo server runs on this thread: the client
+// runs on one of its own while this one's events run.
+QByteArray echoThrough(const ProxyEndpoint &endpoint, quint16 echoPort, const QByteArray &payload)
+{
+    BasicPacketSocketFactoryWithProxy factory;
+    factory.SetProxyInformation(endpoint, "");
+    QByteArray answer;
+    std::atomic<bool> done{false};
+    QThread *client = QThread::create([&]() {
+        answer = throughShim(factory.loopbackPort(), factory.loopbackAuthorization(), echoPort, payload);
+        done = true;
+    });
+    client->start();
+    const bool answered = QTest::qWaitFor([&]() { return done.load(); }, 15000);
+    client->wait();
+    delete client;
+    return answered ? answer : QByteArray("no answer");
+}
+
 } // namespace
 
 using Script = QList<QList<QByteArray>>;
@@ -174,6 +197,8 @@ private slots:
     void turnOverTcpThroughProxy();
     void ntlmAgainstGssAcceptor_data();
     void ntlmAgainstGssAcceptor();
+    void negotiateWithKerberos_data();
+    void negotiateWithKerberos();
     void shimRefusesOtherRequests();
     void shimRefusesRequestsWithoutItsSecret_data();
     void shimRefusesRequestsWithoutItsSecret();
@@ -183,6 +208,8 @@ private:
     QTcpServer m_echo;
     std::unique_ptr<nettest::Squid> m_squidBasic;
     std::unique_ptr<nettest::Squid> m_squidDigest;
+    std::unique_ptr<nettest::KerberosRealm> m_realm;
+    std::unique_ptr<nettest::Squid> m_squidNegotiate;
     std::unique_ptr<nettest::Tinyproxy> m_tinyproxy;
     std::unique_ptr<nettest::Dante> m_dante;
 };
@@ -204,6 +231,13 @@ void TestProxySockets::initTestCase()
     QVERIFY2(m_squidBasic->start({QStringLiteral("alice:s3cret")}), "squid (Basic) did not start");
     m_squidDigest = std::make_unique<nettest::Squid>(folder + QStringLiteral("/digest"));
     QVERIFY2(m_squidDigest->start({QStringLiteral("alice:s3cret")}, true), "squid (Digest) did not start");
+    m_realm = std::make_unique<nettest::KerberosRealm>();
+    QVERIFY2(m_realm->start({QStringLiteral("alice:s3cret")}, {QStringLiteral("HTTP/127.0.0.1")}),
+             "the Kerberos realm did not start");
+    QDir().mkpath(folder + QStringLiteral("/negotiate"));
+    m_squidNegotiate = std::make_unique<nettest::Squid>(folder + QStringLiteral("/negotiate"));
+    QVERIFY2(m_squidNegotiate->startNegotiate(m_realm->keytab(), QStringLiteral("HTTP/127.0.0.1@OB.TEST")),
+             "squid (Negotiate) did not start");
     m_tinyproxy = std::make_unique<nettest::Tinyproxy>(folder);
     QVERIFY2(m_tinyproxy->start(), "tinyproxy did not start");
     m_dante = std::make_unique<nettest::Dante>(folder);
@@ -214,6 +248,8 @@ void TestProxySockets::cleanupTestCase()
 {
     m_dante.reset();
     m_tinyproxy.reset();
+    m_squidNegotiate.reset();
+    m_realm.reset();
     m_squidDigest.reset();
     m_squidBasic.reset();
 }
@@ -459,27 +495,15 @@ void TestProxySockets::throughRealProxies()
     QFETCH(QString, password);
     QFETCH(bool, tunnel);
 
-    BasicPacketSocketFactoryWithProxy factory;
-    QVERIFY(factory.loopbackProxyUrl().startsWith(QStringLiteral("http://127.0.0.1:")));
+    QVERIFY(BasicPacketSocketFactoryWithProxy().loopbackProxyUrl().startsWith(QStringLiteral("http://127.0.0.1:")));
     ProxyEndpoint endpoint;
     endpoint.kind = kind;
     endpoint.address = SocketAddress(QStringLiteral("127.0.0.1"), quint16(port));
     endpoint.username = user.toStdString();
     endpoint.password = secret(password.toStdString());
-    factory.SetProxyInformation(endpoint, "");
 
     const QByteArray payload = QByteArray("through the tunnel ").repeated(200);
-    QByteArray answer;
-    // The echo server runs on this thread: wait for the answer while its events run.
-    auto done = std::make_shared<bool>(false);
-    QThread *client = QThread::create([&]() {
-        answer = throughShim(factory.loopbackPort(), factory.loopbackAuthorization(), m_echo.serverPort(), payload);
-        *done = true;
-    });
-    client->start();
-    QTRY_VERIFY_WITH_TIMEOUT(*done, 15000);
-    client->wait();
-    delete client;
+    const QByteArray answer = echoThrough(endpoint, m_echo.serverPort(), payload);
     if (tunnel)
         QCOMPARE(answer, payload);
     else
@@ -532,15 +556,21 @@ void TestProxySockets::ntlmAgainstGssAcceptor_data()
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
-    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QByteArray>("loggedOn"); // what the NTLM mechanism finds for the logged-on user
+    QTest::addColumn<QByteArray>("expected"); // "tunnel <user>", or the shim's answer
 
-    const QByteArray tunnel = "tunnel";
-    QTest::newRow("NTLM") << "NTLM" << "EXAMPLE\\alice" << "s3cret" << tunnel;
-    QTest::newRow("Negotiate") << "Negotiate" << "EXAMPLE\\alice" << "s3cret" << tunnel;
-    QTest::newRow("NTLM, wrong password") << "NTLM" << "EXAMPLE\\alice" << "nope"
-                                          << QByteArray("HTTP/1.0 502 Bad Gateway");
-    QTest::newRow("NTLM, unknown user") << "NTLM" << "EXAMPLE\\mallory" << "s3cret"
-                                        << QByteArray("HTTP/1.0 502 Bad Gateway");
+    const QByteArray bob = "EXAMPLE:bob:b0b\n";
+    const QByteArray refused = "HTTP/1.0 502 Bad Gateway";
+    QTest::newRow("NTLM") << "NTLM" << "EXAMPLE\\alice" << "s3cret" << bob << QByteArray("tunnel EXAMPLE\\alice");
+    QTest::newRow("Negotiate") << "Negotiate" << "EXAMPLE\\alice" << "s3cret" << bob
+                               << QByteArray("tunnel EXAMPLE\\alice");
+    QTest::newRow("NTLM, wrong password") << "NTLM" << "EXAMPLE\\alice" << "nope" << QByteArray() << refused;
+    QTest::newRow("NTLM, unknown user") << "NTLM" << "EXAMPLE\\mallory" << "s3cret" << QByteArray() << refused;
+    // Without given credentials, or when they are refused, the logged-on user's.
+    QTest::newRow("NTLM, logged-on user") << "NTLM" << "" << "" << bob << QByteArray("tunnel EXAMPLE\\bob");
+    QTest::newRow("NTLM, wrong password, then the logged-on user")
+        << "NTLM" << "EXAMPLE\\alice" << "nope" << bob << QByteArray("tunnel EXAMPLE\\bob");
+    QTest::newRow("NTLM, nobody logged on") << "NTLM" << "" << "" << QByteArray() << refused;
 }
 
 void TestProxySockets::ntlmAgainstGssAcceptor()
@@ -548,14 +578,19 @@ void TestProxySockets::ntlmAgainstGssAcceptor()
     QFETCH(QString, scheme);
     QFETCH(QString, user);
     QFETCH(QString, password);
+    QFETCH(QByteArray, loggedOn);
     QFETCH(QByteArray, expected);
 
-    const QString folder = m_folder.filePath(QStringLiteral("ntlm-") + scheme);
-    QDir().mkpath(folder);
+    const QTemporaryDir rowFolder(m_folder.filePath(QStringLiteral("ntlm-XXXXXX")));
+    const QString folder = rowFolder.path();
     QFile users(folder + QStringLiteral("/users"));
     QVERIFY(users.open(QIODevice::WriteOnly));
-    users.write("EXAMPLE:alice:s3cret\n");
+    users.write("EXAMPLE:alice:s3cret\nEXAMPLE:bob:b0b\n");
     users.close();
+    QFile ownUser(nettest::loggedOnNtlmUsers());
+    QVERIFY(ownUser.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ownUser.write(loggedOn);
+    ownUser.close();
     const QString portFile = folder + QStringLiteral("/port");
     QFile::remove(portFile);
     nettest::Service acceptor(QStringLiteral("ntlmproxy"), folder);
@@ -569,32 +604,77 @@ void TestProxySockets::ntlmAgainstGssAcceptor()
     QVERIFY(portText.open(QIODevice::ReadOnly));
     const quint16 port = quint16(portText.readAll().trimmed().toUInt());
 
-    BasicPacketSocketFactoryWithProxy factory;
     ProxyEndpoint endpoint;
     endpoint.kind = int(ProxyKind::Https);
     endpoint.address = SocketAddress(QStringLiteral("127.0.0.1"), port);
     endpoint.username = user.toStdString();
     endpoint.password = secret(password.toStdString());
-    factory.SetProxyInformation(endpoint, "");
-
     const QByteArray payload("hello through NTLM");
-    QByteArray answer;
-    auto done = std::make_shared<bool>(false);
-    QThread *client = QThread::create([&]() {
-        answer = throughShim(factory.loopbackPort(), factory.loopbackAuthorization(), m_echo.serverPort(), payload);
-        *done = true;
-    });
-    client->start();
-    QTRY_VERIFY_WITH_TIMEOUT(*done, 15000);
-    client->wait();
-    delete client;
-    QCOMPARE(answer, expected == "tunnel" ? payload : expected);
-    if (expected == "tunnel") {
+    const QByteArray answer = echoThrough(endpoint, m_echo.serverPort(), payload);
+    if (expected.startsWith("tunnel ")) {
+        QCOMPARE(answer, payload);
         QFile tunnels(folder + QStringLiteral("/tunnels"));
         QVERIFY(tunnels.open(QIODevice::ReadOnly));
-        QVERIFY(tunnels.readAll().contains("alice"));
+        const QByteArray opened = tunnels.readAll();
+        QVERIFY2(opened.startsWith(expected), opened.constData());
+    } else {
+        QCOMPARE(answer, expected);
     }
     acceptor.stop();
+}
+
+void TestProxySockets::negotiateWithKerberos_data()
+{
+    QTest::addColumn<bool>("ticket");
+    QTest::addColumn<QString>("proxyHost");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("tunnel");
+    QTest::addColumn<QStringList>("logLines");
+
+    const QString specified = QStringLiteral("Negotiate protocol: Using specified credentials");
+    const QString loggedOn = QStringLiteral("Negotiate protocol: Using default credentials");
+    const QStringList noTicket{loggedOn, QStringLiteral("AcquireCredentialsHandle error: SEC_E_NO_CREDENTIALS"),
+                               QStringLiteral("Unsupported authentication methods: Negotiate")};
+    const QString address = QStringLiteral("127.0.0.1"); // the name the realm knows the proxy by
+    QTest::newRow("ticket, no credentials") << true << address << "" << "" << true << QStringList{loggedOn};
+    QTest::newRow("no ticket, no credentials") << false << address << "" << "" << false << noTicket;
+    // squid's Kerberos helper refuses the NTLM answer of given credentials: the ticket instead.
+    QTest::newRow("refused credentials, then the ticket")
+        << true << address << "EXAMPLE\\alice" << "nope" << true << QStringList{specified, loggedOn};
+    QTest::newRow("refused credentials, no ticket")
+        << false << address << "EXAMPLE\\alice" << "nope" << false << QStringList{specified} + noTicket;
+    QTest::newRow("ticket, proxy unknown to the realm")
+        << true << "localhost" << "" << "" << false
+        << QStringList{loggedOn, QStringLiteral("[Proxy auth] gss_init_sec_context: "),
+                       QStringLiteral("InitializeSecurityContext returned: SEC_E_INTERNAL_ERROR"),
+                       QStringLiteral("Unsupported authentication methods: Negotiate")};
+}
+
+void TestProxySockets::negotiateWithKerberos()
+{
+    QFETCH(bool, ticket);
+    QFETCH(QString, proxyHost);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, tunnel);
+    QFETCH(QStringList, logLines);
+
+    QVERIFY(ticket ? m_realm->kinit(QStringLiteral("alice"), QStringLiteral("s3cret")) : m_realm->kdestroy());
+    LogCapture log;
+    ProxyEndpoint endpoint;
+    endpoint.kind = int(ProxyKind::Https);
+    endpoint.address = SocketAddress(proxyHost, m_squidNegotiate->port());
+    endpoint.username = user.toStdString();
+    endpoint.password = secret(password.toStdString());
+    const QByteArray payload("hello through Kerberos");
+    const QByteArray answer = echoThrough(endpoint, m_echo.serverPort(), payload);
+    QCOMPARE(answer, tunnel ? payload : QByteArray("HTTP/1.0 502 Bad Gateway"));
+    for (const QString &line : logLines)
+        QVERIFY2(log.contains(line), qPrintable(line + QStringLiteral(" missing from:\n") + log.all()));
+    // squid knows the tunnel's user by the ticket.
+    if (tunnel)
+        QTRY_VERIFY(m_squidNegotiate->accessLog().contains(" alice@OB.TEST "));
 }
 
 void TestProxySockets::shimRefusesOtherRequests()
@@ -640,8 +720,9 @@ void TestProxySockets::shimRefusesRequestsWithoutItsSecret()
 
 int main(int argc, char **argv)
 {
-    // dante's users are mounted into this test's own mount namespace.
-    if (!nettest::isolateHosts({}))
+    // dante's users are mounted into this test's own mount namespace; the logged-on user's
+    // credentials are the test's own.
+    if (!nettest::isolateHosts({}) || !nettest::isolateLoggedOnUser())
         return 1;
     QCoreApplication app(argc, argv);
     TestProxySockets test;

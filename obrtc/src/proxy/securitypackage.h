@@ -10,8 +10,10 @@ namespace security {
 
 // Security packages for proxy authentication: the credential and context operations the
 // Negotiate and NTLM exchanges need, with status codes of the same values as the Windows
-// security interface. On this platform both packages speak NTLMv2; there are no default
-// credentials of the logged-on user, so only given credentials can be used.
+// security interface. Given credentials are answered with NTLMv2 in both packages. Without
+// them the logged-on user's are used through GSSAPI: Negotiate is SPNEGO over the Kerberos
+// ticket of the default credential cache (and the NTLM mechanism where one is installed), NTLM
+// is gss-ntlmssp's mechanism with the credentials it finds (NTLM_USER_FILE, or winbind).
 
 using Status = int32_t;
 
