@@ -7,7 +7,9 @@
 // on the screen (content that asks for more than any limit). Every half second the bench reads the
 // class's counters: the rate offered to the bottleneck (what entered its queue, was dropped at it
 // or lost before it) and the packets its queue dropped; the receiver page reports the longest time
-// without a newly decoded frame in each phase and the picture-loss requests it sent. Printed per
+// without a newly decoded frame in each phase, the picture-loss requests and NACKs it sent, the
+// retransmissions it received and the size of the pictures it decodes (read every half second:
+// the changes of size, and the shortest time between two). Printed per
 // run and sender: when the offered rate first fell to 2.2 Mbit/s or under, the share of the
 // windows after that within 10 % of the limit (and at most 10 % over it), the drops at the
 // bottleneck, the longest gaps, the time the rate took to come back to 90 % of what it was before
@@ -261,13 +263,42 @@ struct Phase
     double drops = 0;
     double longestGapMs = 0;
     double plis = 0;
+    double nacks = 0;
+    double retransmitted = 0; // packets received
 };
+
+// The changes of the decoded picture's size over the limited phases, and the shortest time
+// between two (from the receiver's reports, read every half second).
+struct SizeChanges
+{
+    int count = 0;
+    double shortestMs = -1;
+    int width = 0;
+    qint64 lastMs = -1;
+    void note(int newWidth, qint64 atMs)
+    {
+        if (newWidth <= 0 || newWidth == width)
+            return;
+        if (width > 0) {
+            ++count;
+            if (lastMs >= 0)
+                shortestMs = shortestMs < 0 ? double(atMs - lastMs) : std::min(shortestMs, double(atMs - lastMs));
+            lastMs = atMs;
+        }
+        width = newWidth;
+    }
+};
+
+// A counter of the received video as the page last reported it.
+double inboundCount(const RemotePeer &remote, const char *counter)
+{
+    return inboundVideo(remote).value(QLatin1String(counter)).toDouble();
+}
 
 // The requests the receiver sent and its longest frame gap so far (the gap watch restarts).
 double plis(const RemotePeer &remote)
 {
-    return inboundVideo(remote).value(QStringLiteral("pliCount")).toDouble()
-        + inboundVideo(remote).value(QStringLiteral("firCount")).toDouble();
+    return inboundCount(remote, "pliCount") + inboundCount(remote, "firCount");
 }
 
 double longestGap(RemotePeer &remote)
@@ -279,11 +310,14 @@ double longestGap(RemotePeer &remote)
     return remote.lastEvent(QStringLiteral("frame-gaps")).value(QStringLiteral("longestMs")).toDouble();
 }
 
-Phase runPhase(RemotePeer &remote, int ms, Capture *capture, double *burst)
+Phase runPhase(RemotePeer &remote, int ms, Capture *capture, double *burst, SizeChanges *sizes = nullptr,
+               const QElapsedTimer *clock = nullptr)
 {
     Phase phase;
     longestGap(remote);
     const double plisBefore = plis(remote);
+    const double nacksBefore = inboundCount(remote, "nackCount");
+    const double retransmittedBefore = inboundCount(remote, "retransmittedPacketsReceived");
     if (capture)
         capture->clear();
     QElapsedTimer timer;
@@ -305,9 +339,13 @@ Phase runPhase(RemotePeer &remote, int ms, Capture *capture, double *burst)
         phase.drops += drops;
         last = now;
         lastMs = at;
+        if (sizes && clock)
+            sizes->note(int(inboundCount(remote, "frameWidth")), clock->elapsed());
     }
     phase.longestGapMs = longestGap(remote);
     phase.plis = plis(remote) - plisBefore;
+    phase.nacks = inboundCount(remote, "nackCount") - nacksBefore;
+    phase.retransmitted = inboundCount(remote, "retransmittedPacketsReceived") - retransmittedBefore;
     if (capture && burst)
         *burst = largestBurst(capture->take());
     return phase;
@@ -324,6 +362,11 @@ struct LinkRun
     double lossyGapMs = 0;
     double limitedPlis = 0;
     double lossyPlis = 0;
+    double limitedNacks = 0;
+    double lossyNacks = 0;
+    double limitedRetransmitted = 0;
+    double lossyRetransmitted = 0;
+    SizeChanges sizes; // while limited, with and without loss
     double freeKbps = 0;      // median of the free phase's last 10 s
     double recoveryMs = -1;   // the end of the first window back at 90 % of freeKbps
     double freeBurst = 0;
@@ -347,9 +390,11 @@ LinkRun measureLink(RemotePeer &remote, Capture *capture)
     }
     run.freeKbps = percentile(freeRates, 0.5);
     setLimit(LimitKbps);
-    const Phase limited = runPhase(remote, 20000, nullptr, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    const Phase limited = runPhase(remote, 20000, nullptr, nullptr, &run.sizes, &clock);
     setLoss(10);
-    const Phase lossy = runPhase(remote, 20000, nullptr, nullptr);
+    const Phase lossy = runPhase(remote, 20000, nullptr, nullptr, &run.sizes, &clock);
     setLoss(0);
     setLimit(0);
     const Phase again = runPhase(remote, 20000, nullptr, nullptr);
@@ -374,6 +419,10 @@ LinkRun measureLink(RemotePeer &remote, Capture *capture)
     run.lossyGapMs = lossy.longestGapMs;
     run.limitedPlis = limited.plis;
     run.lossyPlis = lossy.plis;
+    run.limitedNacks = limited.nacks;
+    run.lossyNacks = lossy.nacks;
+    run.limitedRetransmitted = limited.retransmitted;
+    run.lossyRetransmitted = lossy.retransmitted;
     for (const Window &window : again.windows) {
         if (window.offeredKbps >= 0.9 * run.freeKbps) {
             run.recoveryMs = window.atMs;
@@ -387,10 +436,15 @@ void printRun(const char *who, const LinkRun &r)
 {
     printf("%s: free %.0f kbps (largest 10 ms burst %.1f times its second's rate); limited to %d kbps: "
            "fell to <= 2.2 Mbit/s after %.1f s, then %.0f %% of the 0.5 s windows <= 2.2 Mbit/s and %.0f %% within "
-           "1.8-2.2 Mbit/s, %.0f packets dropped at the bottleneck, longest frame gap %.2f s, %.0f PLI/FIR; "
-           "with 10 %% loss: %.0f dropped, longest gap %.2f s, %.0f PLI/FIR; free again: back at 90 %% after %.1f s\n",
+           "1.8-2.2 Mbit/s, %.0f packets dropped at the bottleneck, longest frame gap %.2f s, %.0f PLI/FIR, "
+           "%.0f NACKs, %.0f retransmissions received; "
+           "with 10 %% loss: %.0f dropped, longest gap %.2f s, %.0f PLI/FIR, %.0f NACKs, %.0f retransmissions received; "
+           "picture size changes while limited: %d (shortest time between two %s s); "
+           "free again: back at 90 %% after %.1f s\n",
            who, r.freeKbps, r.freeBurst, LimitKbps, r.fallMs / 1000.0, r.heldShare * 100, r.withinShare * 100,
-           r.limitedDrops, r.limitedGapMs / 1000.0, r.limitedPlis, r.lossyDrops, r.lossyGapMs / 1000.0, r.lossyPlis,
+           r.limitedDrops, r.limitedGapMs / 1000.0, r.limitedPlis, r.limitedNacks, r.limitedRetransmitted,
+           r.lossyDrops, r.lossyGapMs / 1000.0, r.lossyPlis, r.lossyNacks, r.lossyRetransmitted, r.sizes.count,
+           r.sizes.shortestMs < 0 ? "-" : QByteArray::number(r.sizes.shortestMs / 1000.0, 'f', 1).constData(),
            r.recoveryMs / 1000.0);
 }
 

@@ -59,6 +59,11 @@ const double DrainedShare = 0.95;
 // A smaller picture waits for the queue a cut found to drain, but no longer than this after the
 // cut (a larger picture at the lower rate skips frames).
 const qint64 ScaleAfterCutMs = 500;
+// A larger picture starts with a key frame several times the size of a usual frame: it comes only
+// on a path with clear room (calm for CalmMs, no limit found at a cut below the rate it needs),
+// and not within ScaleUpAfterDownMs of a smaller one (each switch costs a key frame, and one that
+// meets the limit again is lost at its queue).
+const qint64 ScaleUpAfterDownMs = 5000;
 // A queue still this share of what it was at a cut, once that cut's share should have drained it.
 const double UndrainedShare = 0.75;
 // What arrived is measured over the looks of about PathMeasureMs: a single look (a dozen packets,
@@ -630,14 +635,26 @@ BandwidthEstimator::Probe BandwidthEstimator::startProbe(qint64 nowMs)
 
 void BandwidthEstimator::updateScale()
 {
-    const int step = scaleStep(m_scaleStep, double(targetKbps()) / double(m_cap));
-    // A smaller picture starts with a key frame: not into the full queue a cut has just found on
-    // the path, where it would be dropped with what was sent before the cut (and the picture
-    // would wait for a second key frame), but once what arrives shows the queue no longer full.
-    const bool queued = ownQueueMs() >= HoldQueueMs && m_lastDecreaseMs >= 0
-        && m_lastUpdateMs - m_lastDecreaseMs < ScaleAfterCutMs;
-    if (step < m_scaleStep || !queued)
-        m_scaleStep = step;
+    const int target = targetKbps();
+    const int step = scaleStep(m_scaleStep, double(target) / double(m_cap));
+    if (step > m_scaleStep) {
+        // A smaller picture starts with a key frame: not into the full queue a cut has just found
+        // on the path, where it would be dropped with what was sent before the cut (and the
+        // picture would wait for a second key frame), but once what arrives shows the queue no
+        // longer full.
+        const bool queued = ownQueueMs() >= HoldQueueMs && m_lastDecreaseMs >= 0
+            && m_lastUpdateMs - m_lastDecreaseMs < ScaleAfterCutMs;
+        if (!queued) {
+            m_scaleStep = step;
+            m_lastScaleDownMs = m_lastUpdateMs;
+        }
+    } else if (step < m_scaleStep) {
+        const bool underLimit = m_pathKbps > 0 && m_pathKbps < target;
+        const int fitting = underLimit ? scaleStep(m_scaleStep, m_pathKbps / double(m_cap)) : step;
+        const bool afterDown = m_lastScaleDownMs >= 0 && m_lastUpdateMs - m_lastScaleDownMs < ScaleUpAfterDownMs;
+        if (m_calmMs >= CalmMs && !afterDown)
+            m_scaleStep = std::min(m_scaleStep, fitting);
+    }
 }
 
 int BandwidthEstimator::scaleStep(int currentStep, double targetShare)

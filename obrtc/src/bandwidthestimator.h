@@ -276,7 +276,9 @@ public:
 
     // The picture's scale (1 = the full size) that fits the target: a step down when the
     // target leaves fewer than half the bits per pixel the cap gives the full size, a step up
-    // only once the larger size fits with a margin (no flapping between two sizes).
+    // only once the larger size fits with a margin (no flapping between two sizes), the path has
+    // been calm for a second, the rate that arrived at the last cut (while that limit holds)
+    // fits it too, and no step down came within the last five seconds.
     double scale() const { return Scales[m_scaleStep]; }
     // The step of Scales that follows `currentStep` for a target of that share of the cap.
     static int scaleStep(int currentStep, double targetShare);
@@ -316,6 +318,7 @@ private:
     double m_roundTripMs = 100;
     int m_reported; // the target last reported as changed
     int m_scaleStep = 0;
+    qint64 m_lastScaleDownMs = -1;
     double m_encoderShare = MaxEncoderShare;
     double m_sentAverage = -1; // kbps, averaged over the reports
     double m_sentAverageSpanMs = 0; // the time the average covers since it started

@@ -24,17 +24,22 @@ namespace obrtc {
 // Retransmissions spend at most a share of the target: on a limited path the receiver asks
 // again for most packets, the answers are lost in turn and asked for again, and unbounded they
 // multiply what is sent many times over. A token bucket on the retransmission element's
-// output drops the answers beyond the budget; packets older than RetransmitWithinMs are not
-// kept for answering at all.
+// output drops the answers beyond the budget, and a packet asked for again within a round trip
+// of its last answer is not sent again (the receiver asks at its own pace, whatever the queue on
+// the path holds: that answer may still be on its way); packets older than RetransmitWithinMs are
+// not kept for answering at all.
 struct RetransmissionBudget
 {
     std::atomic<int> kbps{0};
+    std::atomic<int> roundTripMs{0};
     // What passes counts against the pacing of the connection's media.
     std::shared_ptr<SendPacer> pacer;
     // Used on the streaming thread only.
     QSet<guint> payloadTypes;
     double tokensBytes = 0;
     qint64 lastNs = -1;
+    // When each packet was last answered: (retransmission SSRC << 16 | original sequence number).
+    QHash<quint64, qint64> answeredNs;
 
     // Probing the path: retransmissions of recent packets asked for as padding. They pass
     // outside the budget and the pacer (they are meant to go over the target), paced at the
@@ -74,13 +79,20 @@ struct FeedbackSink
 
 namespace {
 
-// Retransmissions: packets older than this are not kept for answering, and the answers get
-// this share of the target.
-const int RetransmitWithinMs = 500;
-const double RetransmissionShare = 0.25;
+// Retransmissions: packets older than this are not kept for answering (a packet lost at a full
+// queue is asked for once the packets behind it have passed that queue, a quarter of a second or
+// more, and its answer may be lost there in turn), and the answers get this share of the target,
+// in bursts of up to RetransmitBurstMs of it (the packets a key frame lost at once).
+const int RetransmitWithinMs = 1500;
+// ... and no more than this many (1.5 s at about 25 Mbit/s).
+const guint MaxKeptPackets = 4000;
+const double RetransmissionShare = 0.5;
+const double RetransmitBurstMs = 250;
 // Padding repeats packets sent within this (well inside what the retransmission element keeps).
 const qint64 PaddingFromWithinNs = 200'000'000;
 const size_t MaxRecentPackets = 128;
+// The answered packets remembered: those older than RetransmitWithinMs go when there are this many.
+const int MaxAnswered = 2048;
 
 const int LookIntervalMs = 200;
 // Feedback comes every 50 to 100 ms; a look takes at least this much of it, so that the two
@@ -152,6 +164,7 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
         return GST_PAD_PROBE_OK;
     const guint payloadType = gst_rtp_buffer_get_payload_type(&rtp);
     const guint payloadBytes = gst_rtp_buffer_get_payload_len(&rtp);
+    const guint ssrc = gst_rtp_buffer_get_ssrc(&rtp);
     int originalSeq = -1;
     if (payloadBytes >= 2)
         originalSeq = GST_READ_UINT16_BE(gst_rtp_buffer_get_payload(&rtp));
@@ -181,13 +194,24 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
         return GST_PAD_PROBE_OK;
     const qint64 now = g_get_monotonic_time() * 1000;
     const double rate = double(kbps) * 1000.0 / 8.0; // bytes a second
-    if (budget->lastNs >= 0)
-        budget->tokensBytes = std::min(rate * 0.1, budget->tokensBytes + rate * double(now - budget->lastNs) / 1e9);
+    const double depth = rate * RetransmitBurstMs / 1000.0;
+    budget->tokensBytes = budget->lastNs < 0
+        ? depth
+        : std::min(depth, budget->tokensBytes + rate * double(now - budget->lastNs) / 1e9);
     budget->lastNs = now;
-    if (budget->tokensBytes < size) {
+    const quint64 key = quint64(ssrc) << 16 | quint16(originalSeq);
+    const auto answered = budget->answeredNs.constFind(key);
+    if (originalSeq >= 0 && answered != budget->answeredNs.cend()
+        && now - answered.value() < qint64(budget->roundTripMs.load(std::memory_order_relaxed)) * 1'000'000)
         return GST_PAD_PROBE_DROP;
-    }
+    if (budget->tokensBytes < size)
+        return GST_PAD_PROBE_DROP;
     budget->tokensBytes -= size;
+    if (budget->answeredNs.size() >= MaxAnswered)
+        budget->answeredNs.removeIf([now](const QHash<quint64, qint64>::iterator &it) {
+            return now - it.value() > qint64(RetransmitWithinMs) * 1'000'000;
+        });
+    budget->answeredNs.insert(key, now);
     if (budget->pacer)
         budget->pacer->spend(qint64(size));
     return GST_PAD_PROBE_OK;
@@ -305,8 +329,9 @@ void SendRateControl::limitRetransmissions(GstElement *rtpbin)
         GstPad *pad = gst_element_get_static_pad(element, "src");
         if (!pad)
             return false;
-        g_object_set(element, "max-size-time", guint(RetransmitWithinMs), nullptr);
+        g_object_set(element, "max-size-time", guint(RetransmitWithinMs), "max-size-packets", MaxKeptPackets, nullptr);
         budget->kbps = m_retransmissionKbps;
+        budget->roundTripMs = m_roundTripMs;
         budget->pacer = m_pacer;
         g_weak_ref_set(&budget->source, pad);
         const auto release = [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); };
@@ -362,6 +387,7 @@ void SendRateControl::setConnection(GstElement *webrtc)
     m_lastReportKey = 0;
     m_lastOctets = 0;
     m_lastOctetsMs = -1;
+    m_roundTripMs = 0;
     m_budgets.clear();
     m_estimator = std::make_unique<BandwidthEstimator>(m_cap > 0 ? m_cap : defaultCap());
     m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
@@ -493,8 +519,12 @@ void SendRateControl::look()
                            << " kbps, picture scale " << m_estimator->scale();
     }
     m_retransmissionKbps = std::max(1, int(m_estimator->targetKbps() * RetransmissionShare));
-    for (const auto &budget : m_budgets)
+    if (reports.roundTripMs > 0)
+        m_roundTripMs = int(reports.roundTripMs);
+    for (const auto &budget : m_budgets) {
         budget->kbps = m_retransmissionKbps;
+        budget->roundTripMs = m_roundTripMs;
+    }
     m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
     m_apply(m_estimator->encoderKbps(), m_estimator->scale());
 

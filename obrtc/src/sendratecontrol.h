@@ -79,9 +79,11 @@ private:
     quint64 m_lastOctets = 0;
     qint64 m_lastOctetsMs = -1;
     int m_loggedEncoderKbps = 0; // the encoder's bitrate in the last log line
-    // The retransmission budgets of the connection's retransmission elements, and their rate.
+    // The retransmission budgets of the connection's retransmission elements, their rate, and
+    // the round trip the receiver reports last gave.
     std::vector<std::shared_ptr<RetransmissionBudget>> m_budgets;
     int m_retransmissionKbps = 0;
+    int m_roundTripMs = 0;
 };
 
 } // namespace obrtc

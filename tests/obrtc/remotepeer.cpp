@@ -105,7 +105,8 @@ QString lossFilterProgram(int senderPort, int lossPercent)
     // Ethernet type IPv4 (offset 12), protocol UDP (offset 23), the source port (after the IP
     // header, whose length is at offset 14), and a random word under the share: a match; anything
     // else: no match (on to the next filter).
-    const quint64 threshold = (quint64(1) << 32) * quint64(lossPercent) / 100;
+    // (100 %: all but one in 2^32.)
+    const quint64 threshold = std::min<quint64>((quint64(1) << 32) * quint64(lossPercent) / 100, 0xffffffffu);
     return QStringLiteral("11,40 0 0 12,21 0 8 2048,48 0 0 23,21 0 6 17,177 0 0 14,72 0 0 14,"
                           "21 0 3 %2,32 0 0 4294963256,53 1 0 %1,6 0 0 4294967295,6 0 0 0")
         .arg(threshold)

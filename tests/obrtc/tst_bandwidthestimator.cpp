@@ -10,7 +10,8 @@
 // by 8 % a second and, after 1 s without any sign of congestion and once more than 1.1 times the
 // path's rate found at the last cut arrives over half a second, faster up to twice a second,
 // decreases come once per feedback turn-around, the floor and the cap bound it, the
-// picture's scale follows the target without flapping, the encoder is told a share of the target
+// picture's scale follows the target without flapping (a step up only on a calm path with room for
+// it, never within 5 s of a step down), the encoder is told a share of the target
 // that follows what it sends, and an encoder sending under the target has the path probed with
 // padding.
 #include <obrtc/bandwidthestimator.h>
@@ -36,6 +37,21 @@ struct Phase
     int windowSentKbps = -1; // what was sent over the feedback window; negative: unknown
     double standingMs = -1;  // the queue standing on the path; negative: unknown
 };
+
+// The report of one look of a phase.
+BandwidthEstimator::Report phaseReport(const Phase &phase, qint64 now)
+{
+    BandwidthEstimator::Report report;
+    report.nowMs = now;
+    report.lossFraction = phase.loss;
+    report.hasDelay = !std::isnan(phase.growthMs);
+    report.queueGrowthMs = report.hasDelay ? phase.growthMs : 0.0;
+    report.receivedKbps = phase.receivedKbps;
+    report.roundTripMs = phase.roundTripMs;
+    report.windowSentKbps = phase.windowSentKbps;
+    report.queueMs = phase.standingMs;
+    return report;
+}
 
 // Two looks at a queue growing by 40 ms, 40 ms standing, 2000 of the 2400 sent arriving: the
 // rate is cut to 1700. The report, for the caller to go on from.
@@ -75,6 +91,8 @@ private Q_SLOTS:
     void encoderSends();
     void scale_data();
     void scale();
+    void scaleHysteresis_data();
+    void scaleHysteresis();
     void arrivals_data();
     void arrivals();
     void lateAndLostPackets();
@@ -273,16 +291,7 @@ void TestBandwidthEstimator::feedback()
     for (const Phase &phase : phases) {
         for (int at = 0; at < phase.forMs; at += phase.everyMs) {
             now += phase.everyMs;
-            BandwidthEstimator::Report report;
-            report.nowMs = now;
-            report.lossFraction = phase.loss;
-            report.hasDelay = !std::isnan(phase.growthMs);
-            report.queueGrowthMs = report.hasDelay ? phase.growthMs : 0.0;
-            report.receivedKbps = phase.receivedKbps;
-            report.roundTripMs = phase.roundTripMs;
-            report.windowSentKbps = phase.windowSentKbps;
-            report.queueMs = phase.standingMs;
-            estimator.update(report);
+            estimator.update(phaseReport(phase, now));
             QVERIFY(estimator.targetKbps() <= cap);
             QVERIFY(estimator.targetKbps() >= estimator.floorKbps());
         }
@@ -482,6 +491,59 @@ void TestBandwidthEstimator::scale()
     for (int target : targets)
         step = BandwidthEstimator::scaleStep(step, target / 4000.0);
     QCOMPARE(BandwidthEstimator::Scales[step], expected);
+}
+
+// The picture's size over a limit: one step down at the cut (to 1700 of 4000: three quarters), and
+// one step up only on a calm path with room for it, and not within 5 s of the step down.
+void TestBandwidthEstimator::scaleHysteresis_data()
+{
+    QTest::addColumn<QList<Phase>>("phases"); // after the cut
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<int>("changes"); // of the scale, the cut's included
+
+    // The limit goes at once: the rate is back over 2500 (where the full size fits with a margin)
+    // within about 2 s of the cut.
+    QTest::newRow("the limit gone: not up within 5 s of the step down")
+        << QList<Phase>{{4000, 200, 0.0, 0.0, 4000}} << 0.75 << 1;
+    QTest::newRow("the limit gone: up 5 s after the step down") << QList<Phase>{{5200, 200, 0.0, 0.0, 4000}} << 1.0 << 2;
+    // The rate grows at 8 % a second past 2500 (after 5 s) while the limit found at the cut holds.
+    QTest::newRow("the limit holds: no step up") << QList<Phase>{{10000, 200, 0.0, 0.0, 2000}} << 0.75 << 1;
+    QTest::newRow("the limit gone later: up on a calm path")
+        << QList<Phase>{{10000, 200, 0.0, 0.0, 2000}, {1400, 200, 0.0, 0.0, 4000}} << 1.0 << 2;
+    // Loss of a few per cent (which holds the loss-based rate) keeps the path from being calm.
+    QTest::newRow("a lossy path: no step up") << QList<Phase>{{8000, 200, 0.03, 0.0, 4000}} << 0.75 << 1;
+    QTest::newRow("the loss gone: up once calm a second")
+        << QList<Phase>{{8000, 200, 0.03, 0.0, 4000}, {1200, 200, 0.0, 0.0, 4000}} << 1.0 << 2;
+}
+
+void TestBandwidthEstimator::scaleHysteresis()
+{
+    QFETCH(QList<Phase>, phases);
+    QFETCH(double, expected);
+    QFETCH(int, changes);
+    BandwidthEstimator estimator(4000);
+    qint64 now = 0;
+    double scale = estimator.scale();
+    int changed = 0;
+    const auto look = [&](const BandwidthEstimator::Report &report) {
+        estimator.update(report);
+        changed += estimator.scale() != scale ? 1 : 0;
+        scale = estimator.scale();
+    };
+    BandwidthEstimator::Report cut = phaseReport({200, 200, 0.0, 40.0, 2000}, 0);
+    for (int i = 0; i < 2; ++i) {
+        cut.nowMs = now += 200;
+        look(cut);
+    }
+    QCOMPARE(estimator.targetKbps(), 1700);
+    QCOMPARE(estimator.scale(), 0.75);
+    for (const Phase &phase : phases) {
+        for (int at = 0; at < phase.forMs; at += phase.everyMs)
+            look(phaseReport(phase, now += phase.everyMs));
+    }
+    QVERIFY2(estimator.targetKbps() >= 2500, qPrintable(QString::number(estimator.targetKbps())));
+    QCOMPARE(estimator.scale(), expected);
+    QCOMPARE(changed, changes);
 }
 
 // Two feedback messages' worth of packets of 1000 bytes, taken one after the other: the second

@@ -5,8 +5,8 @@
 // between the peers was cut, trickled candidates (a relay one gathered after
 // the offer) as Chromium takes them, the Opus section with and without a sound
 // device (OB_REALPEERS_NO_SOUND=1), the screen captured at the rate of
-// each presentation, and congestion control of busy video on a path shaped
-// with tc.
+// each presentation, congestion control of busy video on a path shaped
+// with tc, and a key frame lost on such a path repaired by retransmission.
 #include "callpair.h"
 #include "remotepeer.h"
 #include "../net/testsupport.h"
@@ -150,6 +150,24 @@ GstElement *noiseSource(const TrackConfig &)
     return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
 }
 
+// A still picture whose key frames are large (coarse noise, about 100 KB) and whose other frames
+// are next to nothing.
+GstElement *stillNoiseSource(const TrackConfig &)
+{
+    const QSize size = WebRTCCore::instance()->maxDesktopSize();
+    const QByteArray description =
+        QStringLiteral("videotestsrc pattern=snow num-buffers=1 ! video/x-raw,format=I420,width=%1,height=%2 ! "
+                       "imagefreeze is-live=true ! videoscale method=nearest-neighbour ! "
+                       "capsfilter caps=video/x-raw,width=%3,height=%4,framerate=%5/1")
+            .arg(size.width() / 12)
+            .arg(size.height() / 12)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(WebRTCCore::instance()->maxScreenCaptureFps())
+            .toUtf8();
+    return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
+}
+
 // The RTP bytes our side has sent on the connection (every outbound stream).
 quint64 bytesSent(GstElement *webrtc)
 {
@@ -177,23 +195,28 @@ quint64 bytesSent(GstElement *webrtc)
     return total;
 }
 
+// A counter of the remote's video streams as it last reported them (summed over the streams).
+double inboundVideo(const RemotePeer &remote, const char *counter)
+{
+    double sum = 0;
+    for (const QJsonValue &value : remote.lastEvent(QStringLiteral("stats")).value(QStringLiteral("inbound")).toArray()) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value(QStringLiteral("kind")).toString() == QLatin1String("video"))
+            sum += stream.value(QLatin1String(counter)).toDouble();
+    }
+    return sum;
+}
+
 // What the remote has received and decoded on its video streams, as it last reported.
 struct Received
 {
     double bytes = 0;
     double frames = 0;
 };
+
 Received received(const RemotePeer &remote)
 {
-    Received result;
-    for (const QJsonValue &value : remote.lastEvent(QStringLiteral("stats")).value(QStringLiteral("inbound")).toArray()) {
-        const QJsonObject stream = value.toObject();
-        if (stream.value(QStringLiteral("kind")).toString() != QLatin1String("video"))
-            continue;
-        result.bytes += stream.value(QStringLiteral("bytesReceived")).toDouble();
-        result.frames += stream.value(QStringLiteral("framesDecoded")).toDouble();
-    }
-    return result;
+    return Received{inboundVideo(remote, "bytesReceived"), inboundVideo(remote, "framesDecoded")};
 }
 
 // Rates over a window: what we sent, what the remote got and the frames it decoded.
@@ -394,6 +417,7 @@ private Q_SLOTS:
     void secondPresentationRate_data();
     void secondPresentationRate();
     void congestionControl();
+    void keyFrameRepaired();
     void quietCallStaysUp();
     void remoteAddsItsScreen();
     void remoteSendsItsScreen();
@@ -941,6 +965,120 @@ void TestRealPeers::congestionControl()
     const Rates after = measure(webrtc, *remote, 2000);
     QVERIFY2(after.receivedKbps <= cap * 1.15, qPrintable(QString::number(after.receivedKbps)));
     QVERIFY(after.framesDecoded >= 5);
+
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// A key frame sent while the path loses everything the client sends, and the frames of the next
+// two thirds of a second with it (as long as a full queue can take to show a lost packet missing
+// and to lose its retransmission in turn): once the path carries again, the receiver asks for
+// what it missed (NACK) and the retransmissions make the picture whole. Chromium decodes on
+// without asking for a new key frame (it would after 3 s without a frame it can decode).
+void TestRealPeers::keyFrameRepaired()
+{
+    if (!realpeer::shapePath(9, 2000))
+        QSKIP("tc cannot shape the test network here (it needs CAP_NET_ADMIN and the kernel's HTB queueing, "
+              "u32 and BPF classifiers)");
+    realpeer::unshapePath();
+    auto unshape = qScopeGuard([]() { realpeer::unshapePath(); });
+    WebRTCCore::setVideoSourceFactory(&stillNoiseSource);
+    WebRTCCore::instance()->setMaxScreenCaptureFps(30);
+    auto restoreSource = qScopeGuard([]() {
+        WebRTCCore::setVideoSourceFactory(&syntheticSource);
+        WebRTCCore::instance()->setMaxScreenCaptureFps(Fps);
+    });
+
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    call->addTrack(screen());
+    QTRY_VERIFY_WITH_TIMEOUT(inboundVideo(*remote, "framesDecoded") >= 10, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(remote->selectedRemotePort() > 0, 10000);
+    const double keyFrames = inboundVideo(*remote, "keyFramesDecoded");
+    const double requests = inboundVideo(*remote, "pliCount") + inboundVideo(*remote, "firCount");
+    const double nacks = inboundVideo(*remote, "nackCount");
+    const double retransmitted = inboundVideo(*remote, "retransmittedPacketsReceived");
+    const int gaps = remote->events(QStringLiteral("frame-gaps")).size();
+    remote->sendMessage({{QStringLiteral("command"), QStringLiteral("frame-gaps")}}); // the watch starts
+    QTRY_VERIFY_WITH_TIMEOUT(remote->events(QStringLiteral("frame-gaps")).size() > gaps, 5000);
+
+    // Our encoder's key frames from now on (the one asked for below, and one for each change of
+    // the picture's size that congestion control makes), and its frames after the first.
+    static std::atomic<int> keyFramesSent;
+    static std::atomic<int> framesAfterKey;
+    keyFramesSent = 0;
+    framesAfterKey = 0;
+    GstElement *webrtc = call->peer()->webrtc();
+    GstObject *pipeline = gst_object_get_parent(GST_OBJECT(webrtc));
+    QVERIFY(pipeline);
+    QList<QPair<GstPad *, gulong>> counters;
+    GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+        auto *element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "openh264enc") == 0) {
+            GstPad *pad = gst_element_get_static_pad(element, "src");
+            const gulong id = gst_pad_add_probe(
+                pad, GST_PAD_PROBE_TYPE_BUFFER,
+                [](GstPad *, GstPadProbeInfo *info, gpointer) {
+                    if (!GST_BUFFER_FLAG_IS_SET(GST_PAD_PROBE_INFO_BUFFER(info), GST_BUFFER_FLAG_DELTA_UNIT))
+                        ++keyFramesSent;
+                    else if (keyFramesSent > 0)
+                        ++framesAfterKey;
+                    return GST_PAD_PROBE_OK;
+                },
+                nullptr, nullptr);
+            counters << qMakePair(pad, id);
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+    gst_object_unref(pipeline);
+    auto removeCounters = qScopeGuard([&counters]() {
+        for (const auto &counter : qAsConst(counters)) {
+            gst_pad_remove_probe(counter.first, counter.second);
+            gst_object_unref(counter.first);
+        }
+    });
+    QCOMPARE(counters.size(), 1);
+
+    // The path loses everything the client sends; a key frame is asked for on our side (as a
+    // receiver's request would ask, but none came) and goes into it, and so do the frames of
+    // the next two thirds of a second.
+    QVERIFY(realpeer::shapePath(remote->selectedRemotePort(), 1000000, 100));
+    GstIterator *pads = gst_element_iterate_sink_pads(webrtc);
+    while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
+        gst_pad_push_event(GST_PAD(g_value_get_object(&item)),
+                           gst_video_event_new_upstream_force_key_unit(GST_CLOCK_TIME_NONE, TRUE, 0));
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(pads);
+    QTRY_VERIFY_WITH_TIMEOUT(framesAfterKey >= 20, 10000);
+    const double lost = realpeer::pathCounters().lost;
+    QVERIFY(realpeer::unshapePath());
+
+    // Every key frame sent was decoded (one whose lost packets never came would not be, and the
+    // frames after it would wait for the next), and ten frames after them.
+    QTRY_VERIFY_WITH_TIMEOUT(inboundVideo(*remote, "keyFramesDecoded") - keyFrames >= keyFramesSent, 10000);
+    const double decoded = inboundVideo(*remote, "framesDecoded");
+    QTRY_VERIFY_WITH_TIMEOUT(inboundVideo(*remote, "framesDecoded") >= decoded + 10, 10000);
+    remote->sendMessage({{QStringLiteral("command"), QStringLiteral("frame-gaps")}});
+    QTRY_VERIFY_WITH_TIMEOUT(remote->events(QStringLiteral("frame-gaps")).size() > gaps + 1, 5000);
+    const double gapMs = remote->lastEvent(QStringLiteral("frame-gaps")).value(QStringLiteral("longestMs")).toDouble();
+    qInfo() << keyFramesSent.load() << "key frames:" << lost << "packets lost,"
+            << inboundVideo(*remote, "nackCount") - nacks << "NACKs,"
+            << inboundVideo(*remote, "retransmittedPacketsReceived") - retransmitted
+            << "retransmissions received, longest time between decoded frames" << gapMs << "ms";
+    QVERIFY(lost > 0);
+    QVERIFY(inboundVideo(*remote, "nackCount") > nacks);
+    QVERIFY(inboundVideo(*remote, "retransmittedPacketsReceived") > retransmitted);
+    QCOMPARE(inboundVideo(*remote, "pliCount") + inboundVideo(*remote, "firCount"), requests);
 
     call->hangUp();
     QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
