@@ -54,7 +54,6 @@ ScrollView {
                 id: quality
                 anchors.left: parent.left
                 objectName: "streamingQuality"
-                titleFormat: Text.StyledText
                 width: Utils.scaleDimension(Style.streamingQualityComboBoxControlWidth)
                 height: Utils.scaleDimension(Style.streamingQualityComboBoxControlHeight)
                 valueRole: "name"
