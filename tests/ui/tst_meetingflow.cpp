@@ -1281,6 +1281,16 @@ void TestMeetingFlow::sharedItems()
     QVERIFY(toast);
     QTRY_VERIFY(toast->property("visible").toBool());
     QCOMPARE(toast->property("text").toString(), QStringLiteral("minutes.pdf downloaded"));
+    // At the bottom of the window, clear of the navigation column's Session button.
+    {
+        auto *shown = toast->property("background").value<QQuickItem *>();
+        QQuickItem *session = named(m_window, "LeftPanelSession");
+        QVERIFY(shown && session);
+        const QRectF at = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        QVERIFY(!at.intersects(session->mapRectToScene(QRectF(0, 0, session->width(), session->height()))));
+        QVERIFY(m_window->contentItem()->boundingRect().contains(at));
+        QVERIFY(at.bottom() > m_window->height() / 2);
+    }
     QMetaObject::invokeMethod(toast, "close");
     QTRY_VERIFY(!toast->property("visible").toBool());
 
