@@ -67,7 +67,8 @@ ComboBox {
     delegate: CustomDropdownDelegate {
         width: control.width
         mode: control.delegateMode
-        text: model[control.textRole]
+        // The box's own reading of the row: a list of objects has no roles to read.
+        text: control.textAt(index)
         current: control.currentIndex === index
     }
     Keys.onPressed: function (event) {

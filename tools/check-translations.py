@@ -4,7 +4,8 @@
 Every catalogue in translations/ must hold every text of the interface (tools/update-translations.sh
 is run over a scratch copy, so a text added to the QML without updating the catalogues counts as
 missing), with a finished, non-empty translation that keeps the text's placeholders (%1, %2 ...)
-and leading or trailing spaces.
+and leading or trailing spaces. The English catalogue gives every text exactly as written in the
+sources.
 
     tools/check-translations.py [catalogue.ts ...]     (default: every catalogue)
 Exit status 1 and one line per fault when anything is wrong.
@@ -28,6 +29,7 @@ def faults_of(path: Path, name: str):
     expected = name.removeprefix("clientdesktopbase_").removesuffix(".ts").replace("-", "_").lower()
     if lang.lower() != expected and lang.lower().split("_")[0] != expected:
         faults.append(f"{name}: language attribute '{lang}' does not match the file name")
+    english = lang.lower().split("_")[0] == "en"
     for context in tree.getroot().iter("context"):
         ctx = context.findtext("name")
         for message in context.iter("message"):
@@ -43,6 +45,9 @@ def faults_of(path: Path, name: str):
                 continue
             if not text.strip():
                 faults.append(f"{where}: empty translation")
+                continue
+            if english and text != source:
+                faults.append(f"{where}: differs from the source text in \"{text}\"")
                 continue
             if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
                 faults.append(f"{where}: placeholders differ in \"{text}\"")

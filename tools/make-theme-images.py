@@ -6,13 +6,18 @@ import os, re, struct, sys, zlib
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "images")
 BRAND, GREY, DARK, WHITE, RED, GREEN = "#2F6FEB", "#7A8194", "#1B1F2A", "#FFFFFF", "#D93B3B", "#2E9E5B"
 
+PENS = {"black": DARK, "red": "#E8505B", "blue": "#2F6FEB", "green": "#2E9E5B", "yellow": "#F3C623"}
+
 def colour(name):
+    # A pen colour's dot is in that colour, chosen or not.
+    pen = re.search(r"pen-(black|red|blue|green|yellow)-colour-", name)
+    if pen: return PENS[pen.group(1)]
     if re.search(r"white|ic-resume-primary|select-bg", name): return WHITE if "white" in name else BRAND
     if re.search(r"error|alert|remove", name): return RED
     if re.search(r"success|check-success", name): return GREEN
     if re.search(r"focus|active|primary|hover", name): return BRAND
     if re.search(r"pressed|dark|black", name): return DARK
-    for c, v in (("red", "#E8505B"), ("blue", "#2F6FEB"), ("green", "#2E9E5B"), ("yellow", "#F3C623")):
+    for c, v in PENS.items():
         if f"-{c}-" in name: return v
     return GREY
 
@@ -54,14 +59,30 @@ SHAPES = {
     "discovery": '<rect x="3" y="5" width="18" height="12" rx="1.5" fill="none" stroke="{c}" stroke-width="2"/><path d="M8 20h8" stroke="{c}" stroke-width="2"/>',
     "colour": '<circle cx="12" cy="12" r="9" fill="{c}"/>',
     "bubble": '<path d="M4 5h16v11H9l-5 4z" fill="{c}"/>',
-    "slider-bg": '<rect x="9" y="2" width="6" height="20" rx="3" fill="{c}"/>',
 }
+
+# The pen colours' panels: a light box with a thin border, as large as the panel that shows it.
+PANELS = {"slider-bg-horizontal.svg": (184, 66), "slider-bg.svg": (80, 204)}
+
+def panel(name):
+    w, h = PANELS[name]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect x="0.5" y="0.5" width="{w-1}" height="{h-1}" rx="12" fill="{WHITE}" stroke="#C8CDD8"/></svg>\n')
+
+def avatar(name):
+    """The head and shoulders of a person on a round light ground."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">'
+            '<circle cx="20" cy="20" r="20" fill="#E3ECFD"/><circle cx="20" cy="15" r="7" fill="' + BRAND + '"/>'
+            '<path d="M6 34c2-8 8-11 14-11s12 3 14 11a20 20 0 0 1-28 0z" fill="' + BRAND + '"/></svg>\n')
 
 def icon(name):
     c = colour(name)
     body = None
     if "-colour-" in name:
         body = SHAPES["colour"]
+        # The chosen colour: its dot in a ring of the same colour.
+        if "focus" in name:
+            body = '<circle cx="12" cy="12" r="7" fill="{c}"/><circle cx="12" cy="12" r="10.5" fill="none" stroke="{c}" stroke-width="2"/>'
     else:
         for key, shape in SHAPES.items():
             if key in name:
@@ -104,7 +125,11 @@ def main(names):
         path = os.path.join(OUT, name)
         if name.endswith(".png"):
             png(path, 480, 270, (233, 238, 248), (205, 216, 240))
-        elif name.startswith(("ic-", "pen-", "bubble", "slider-bg", "ic_")):
+        elif name in PANELS:
+            open(path, "w").write(panel(name))
+        elif name.startswith("avatar"):
+            open(path, "w").write(avatar(name))
+        elif name.startswith(("ic-", "pen-", "bubble", "ic_")):
             open(path, "w").write(icon(name))
         else:
             open(path, "w").write(graphic(name))

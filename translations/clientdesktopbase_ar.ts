@@ -307,12 +307,12 @@
         <translation>إزالة</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>أنت تتحكم في شاشة العرض الرئيسية.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>لا يمكن استخدام عرض الشبكة أثناء تفعيل التحكم عن بُعد.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>هل تريد الإيقاف؟</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>لفتح عرض الشبكة، يجب إيقاف التحكم في شاشة العرض الرئيسية.</translation>
     </message>
     <message>
         <source>Stop</source>

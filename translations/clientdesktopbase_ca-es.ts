@@ -307,12 +307,12 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Esteu controlant la pantalla principal.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>No es pot utilitzar la visualització en quadrícula mentre el control remot està actiu.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Voleu aturar-ho?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Per obrir la visualització en quadrícula, heu de deixar de controlar la pantalla principal.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Odebrat</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Ovládáte hlavní displej.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Zobrazení mřížky nelze použít, když je aktivní vzdálené ovládání.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Chcete ovládání ukončit?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Chcete-li otevřít zobrazení mřížky, musíte ukončit ovládání hlavního displeje.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Fjern</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Du styrer hovedskærmen.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Gittervisning kan ikke bruges, mens fjernstyring er aktiv.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Vil du stoppe?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Du skal stoppe styringen af hovedskærmen for at åbne gittervisning.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Sie steuern das Hauptdisplay.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Die Rasteransicht kann nicht verwendet werden, solange die Fernsteuerung aktiv ist.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Möchten Sie die Steuerung beenden?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Um die Rasteransicht zu öffnen, müssen Sie die Steuerung des Hauptdisplays beenden.</translation>
     </message>
     <message>
         <source>Stop</source>

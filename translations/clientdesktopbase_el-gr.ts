@@ -307,12 +307,12 @@
         <translation>Κατάργηση</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Ελέγχετε την κύρια οθόνη.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Η προβολή πλέγματος δεν μπορεί να χρησιμοποιηθεί όσο είναι ενεργός ο απομακρυσμένος έλεγχος.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Θέλετε να σταματήσετε;</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Για να ανοίξετε την προβολή πλέγματος, πρέπει να σταματήσετε τον έλεγχο της κύριας οθόνης.</translation>
     </message>
     <message>
         <source>Stop</source>

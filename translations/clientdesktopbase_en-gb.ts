@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation>Waiting for %1</translation>
+        <translation>Waiting on %1</translation>
     </message>
     <message>
         <source>The shared screen will appear here</source>
@@ -307,12 +307,12 @@
         <translation>Remove</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>You are controlling the main display.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Grid View cannot be used while Remote Control is active.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Do you want to stop?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>To open Grid View, you need to stop controlling the main display.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation>OK, got it</translation>
+        <translation>Ok, got it</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>Auto detect settings</source>
-        <translation>Automatically detect settings</translation>
+        <translation>Auto detect settings</translation>
     </message>
     <message>
         <source>Use auto configuration script</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation>Set up proxy manually</translation>
+        <translation>Setup proxy manually</translation>
     </message>
     <message>
         <source>Script URL</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Note: When you invite someone to share, whatever is active on the main display will be ended.</translation>
+        <translation>Note: When you invite someone to share, whatever is active on the main display will be ended..</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home screen on the main display? </translation>
+        <translation>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -1060,7 +1060,7 @@ Trust the new identity only if you know why it changed.</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation>We encountered an issue while signing in to your account. Please contact your IT administrator for assistance.</translation>
+        <translation>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</translation>
     </message>
     <message>
         <source>Signing in needs port %1 on this computer, which another program is using. Close that program and try again.</source>
@@ -1088,7 +1088,7 @@ Trust the new identity only if you know why it changed.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>%1 is no longer available. Now using %2.</source>

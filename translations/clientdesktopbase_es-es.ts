@@ -307,12 +307,12 @@
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Estás controlando la pantalla principal.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>La vista de cuadrícula no se puede usar mientras el control remoto está activo.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>¿Quieres dejar de hacerlo?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Para abrir la vista de cuadrícula, debes dejar de controlar la pantalla principal.</translation>
     </message>
     <message>
         <source>Stop</source>

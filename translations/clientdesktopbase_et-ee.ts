@@ -307,12 +307,12 @@
         <translation>Eemalda</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Juhite põhiekraani.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Ruudustikuvaadet ei saa kasutada, kui kaugjuhtimine on aktiivne.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Kas soovite lõpetada?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Ruudustikuvaate avamiseks peate põhiekraani juhtimise lõpetama.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Poista</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Ohjaat päänäyttöä.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Ruudukkonäkymää ei voi käyttää, kun etäohjaus on käytössä.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Haluatko lopettaa?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Jos haluat avata ruudukkonäkymän, lopeta päänäytön ohjaus.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Retirer</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Vous contrôlez l&apos;écran principal.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>La vue en grille ne peut pas être utilisée pendant que le contrôle à distance est actif.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Voulez-vous arrêter&#xa0;?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Pour ouvrir la vue en grille, vous devez arrêter de contrôler l&apos;écran principal.</translation>
     </message>
     <message>
         <source>Stop</source>

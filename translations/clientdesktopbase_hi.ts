@@ -307,12 +307,12 @@
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>आप मुख्य डिस्प्ले को नियंत्रित कर रहे हैं।</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>रिमोट कंट्रोल सक्रिय रहते हुए ग्रिड व्यू का उपयोग नहीं किया जा सकता।</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>क्या आप रोकना चाहते हैं?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>ग्रिड व्यू खोलने के लिए, आपको मुख्य डिस्प्ले को नियंत्रित करना बंद करना होगा।</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Ön vezérli a fő kijelzőt.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>A rácsnézet nem használható, amíg a távvezérlés aktív.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Befejezi a vezérlést?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>A rácsnézet megnyitásához be kell fejeznie a fő kijelző vezérlését.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Stai controllando lo schermo principale.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>La vista griglia non può essere usata mentre il controllo remoto è attivo.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Vuoi interrompere?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Per aprire la vista griglia, devi interrompere il controllo dello schermo principale.</translation>
     </message>
     <message>
         <source>Stop</source>

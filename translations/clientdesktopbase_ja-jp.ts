@@ -307,12 +307,12 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>メインディスプレイを操作しています。</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>リモート操作中はグリッド表示を使用できません。</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>停止しますか?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>グリッド表示を開くには、メインディスプレイの操作を停止する必要があります。</translation>
     </message>
     <message>
         <source>Stop</source>

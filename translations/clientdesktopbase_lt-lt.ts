@@ -307,12 +307,12 @@
         <translation>Pašalinti</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Jūs valdote pagrindinį ekraną.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Tinklelio rodinio negalima naudoti, kol aktyvus nuotolinis valdymas.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Ar norite baigti?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Norėdami atidaryti tinklelio rodinį, turite baigti valdyti pagrindinį ekraną.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Fjern</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Du styrer hovedskjermen.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Rutenettvisning kan ikke brukes mens fjernstyring er aktiv.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Vil du stoppe?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>For å åpne rutenettvisning må du stoppe styringen av hovedskjermen.</translation>
     </message>
     <message>
         <source>Stop</source>

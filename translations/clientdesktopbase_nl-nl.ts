@@ -307,12 +307,12 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Je bedient het hoofdscherm.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>De rasterweergave kan niet worden gebruikt terwijl bediening op afstand actief is.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Wil je stoppen?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Om de rasterweergave te openen, moet je stoppen met het bedienen van het hoofdscherm.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Sterujesz wyświetlaczem głównym.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Widoku siatki nie można używać, gdy aktywne jest zdalne sterowanie.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Czy chcesz zakończyć?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Aby otworzyć widok siatki, musisz zakończyć sterowanie wyświetlaczem głównym.</translation>
     </message>
     <message>
         <source>Stop</source>

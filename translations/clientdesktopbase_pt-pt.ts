@@ -307,12 +307,12 @@
         <translation>Remover</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Está a controlar o ecrã principal.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>A vista em grelha não pode ser utilizada enquanto o controlo remoto estiver ativo.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Pretende parar?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Para abrir a vista em grelha, tem de parar de controlar o ecrã principal.</translation>
     </message>
     <message>
         <source>Stop</source>

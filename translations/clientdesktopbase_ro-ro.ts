@@ -307,12 +307,12 @@
         <translation>Eliminați</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>În prezent controlați ecranul principal.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Vizualizarea în grilă nu poate fi folosită cât timp controlul de la distanță este activ.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Doriți să opriți?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Pentru a deschide vizualizarea în grilă, trebuie să opriți controlul ecranului principal.</translation>
     </message>
     <message>
         <source>Stop</source>

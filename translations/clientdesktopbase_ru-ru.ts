@@ -307,12 +307,12 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Вы управляете главным дисплеем.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Режим сетки нельзя использовать, пока активно удалённое управление.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Остановить управление?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Чтобы открыть режим сетки, остановите управление главным дисплеем.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Ovládate hlavný displej.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Zobrazenie mriežky nemožno použiť, kým je aktívne vzdialené ovládanie.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Chcete ovládanie ukončiť?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Ak chcete otvoriť zobrazenie mriežky, musíte ukončiť ovládanie hlavného displeja.</translation>
     </message>
     <message>
         <source>Stop</source>

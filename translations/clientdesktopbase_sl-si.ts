@@ -307,12 +307,12 @@
         <translation>Odstrani</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Upravljate glavni zaslon.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Mrežnega pogleda ni mogoče uporabljati, ko je oddaljeno upravljanje aktivno.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Ali želite ustaviti?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Če želite odpreti mrežni pogled, morate ustaviti upravljanje glavnega zaslona.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>Ta bort</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Du styr huvudskärmen.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Rutnätsvyn kan inte användas medan fjärrstyrning är aktiv.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Vill du sluta?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>För att öppna rutnätsvyn måste du sluta styra huvudskärmen.</translation>
     </message>
     <message>
         <source>Stop</source>

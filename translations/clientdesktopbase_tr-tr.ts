@@ -307,12 +307,12 @@
         <translation>Çıkar</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Ana ekranı kontrol ediyorsunuz.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Uzaktan kontrol etkinken ızgara görünümü kullanılamaz.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Durdurmak istiyor musunuz?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Izgara görünümünü açmak için ana ekranı kontrol etmeyi durdurmanız gerekir.</translation>
     </message>
     <message>
         <source>Stop</source>

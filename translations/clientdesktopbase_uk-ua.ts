@@ -307,12 +307,12 @@
         <translation>Видалити</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Ви керуєте головним дисплеєм.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Режим сітки не можна використовувати, поки активне віддалене керування.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Зупинити керування?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Щоб відкрити режим сітки, зупиніть керування головним дисплеєм.</translation>
     </message>
     <message>
         <source>Stop</source>

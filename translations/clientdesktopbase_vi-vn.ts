@@ -307,12 +307,12 @@
         <translation>Xóa</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>Bạn đang điều khiển màn hình chính.</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>Không thể dùng chế độ xem lưới khi đang điều khiển từ xa.</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>Bạn có muốn dừng không?</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>Để mở chế độ xem lưới, bạn cần dừng điều khiển màn hình chính.</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>您正在控制主显示屏。</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>远程控制处于活动状态时无法使用网格视图。</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>是否要停止？</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>要打开网格视图，您需要停止控制主显示屏。</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -307,12 +307,12 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>You are controlling the main display.</source>
-        <translation>您正在控制主顯示器。</translation>
+        <source>Grid View cannot be used while Remote Control is active.</source>
+        <translation>遠端控制啟用時無法使用格狀檢視。</translation>
     </message>
     <message>
-        <source>Do you want to stop?</source>
-        <translation>要停止嗎？</translation>
+        <source>To open Grid View, you need to stop controlling the main display.</source>
+        <translation>若要開啟格狀檢視，您必須停止控制主顯示器。</translation>
     </message>
     <message>
         <source>Stop</source>

@@ -5,14 +5,13 @@ import Screen 1.0
 import ".."
 
 // The shell's dropdown: a title over a subtitle (or one line in single-value mode) and a
-// chevron; rows are translated when drawn.
+// chevron; rows are translated when drawn. Its rows are texts of the interface's own, so the
+// markup in their titles (the streaming-quality choices are bold) is applied.
 ComboBox {
     id: control
 
     property string status: "default"
     property bool singleValue: false
-    // How the rows' titles are drawn: as written, unless the dropdown's own texts carry markup.
-    property int titleFormat: Text.PlainText
     property string sectionTitle: currentValue !== undefined && currentValue !== null ? String(currentValue) : ""
     property string sectionSubtitle: currentText
     property alias comboBoxModel: control.model
@@ -41,7 +40,7 @@ ComboBox {
                 leftPadding: Utils.scaleDimension(8)
                 rightPadding: Utils.scaleDimension(8)
                 text: qsTranslate("Strings", control.sectionTitle)
-                textFormat: control.titleFormat
+                textFormat: Text.StyledText
                 style: CustomText.Styles.TextsMediumBold
                 elide: Text.ElideRight
                 color: control._look.text

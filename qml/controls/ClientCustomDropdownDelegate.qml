@@ -48,7 +48,7 @@ ItemDelegate {
             CustomText {
                 visible: !row.singleValue && text !== ""
                 text: qsTranslate("Strings", row.titleText)
-                textFormat: row.dropdown ? row.dropdown.titleFormat : Text.PlainText
+                textFormat: Text.StyledText
                 style: CustomText.Styles.TextsMediumBold
                 color: Colors.colorTextPrimaryInverse
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import CustomComponents 1.0
 import Screen 1.0
@@ -27,6 +28,8 @@ Popup {
 
     opacity: 0
     closePolicy: Popup.NoAutoClose
+    // At the bottom of the window, over no control of the navigation column.
+    parent: Overlay.overlay
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height - Utils.scaleDimension(20) : 0
     padding: Utils.scaleDimension(12)

@@ -9,9 +9,11 @@ Row {
     id: footer
     spacing: Utils.scaleDimension(5)
 
-    // Navigates inside the application, so it is not an address link.
+    // Navigates inside the application, so it is not an address link. It and the separators
+    // stand on the links' baseline.
     CustomText {
         objectName: "btnJoinSettings"
+        anchors.baseline: needHelp.baseline
         text: Strings.joinMeetingSettingsBtnText
         style: CustomText.Styles.TextsSmallRegularUnderline
         color: Colors.colorTextTertiary
@@ -34,16 +36,19 @@ Row {
         }
     }
     CustomText {
+        anchors.baseline: needHelp.baseline
         text: Strings.joinMeetingFooterBtnSeparator
         style: CustomText.Styles.TextsSmallRegular
         color: Colors.colorTextTertiary
     }
     LinkButton {
+        id: needHelp
         objectName: "btnJoinNeedHelp"
         text: Strings.joinMeetingNeedHelpBtnText
         link: Strings.joinMeetingNeedHelpLink
     }
     CustomText {
+        anchors.baseline: needHelp.baseline
         text: Strings.joinMeetingFooterBtnSeparator
         style: CustomText.Styles.TextsSmallRegular
         color: Colors.colorTextTertiary

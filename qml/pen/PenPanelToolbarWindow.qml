@@ -14,6 +14,7 @@ Window {
     readonly property var container: typeof shareScreenWindowsContainer !== "undefined" ? shareScreenWindowsContainer : null
     readonly property var toolbarWindow: container ? container.toolbarWindow : null
     readonly property var whiteboardWindow: container ? container.whiteboardWindow : null
+    readonly property var menuWindow: container ? container.menuButtonWindow : null
 
     visible: false
     flags: Qt.platform.os === "osx" ? (Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint)
@@ -22,7 +23,10 @@ Window {
     width: panel.width
     height: panel.height
     x: toolbarWindow ? toolbarWindow.x + toolbarWindow.penBtnXPosition - (width - toolbarWindow.penBtnWidth) / 2 : 0
-    y: toolbarWindow ? toolbarWindow.y + toolbarWindow.height : 0
+    // Under the toolbar, and under its menu tab when that is shown there: the colours cover
+    // neither.
+    y: toolbarWindow ? Math.max(toolbarWindow.y + toolbarWindow.height,
+                                menuWindow && menuWindow.visible ? menuWindow.y + menuWindow.height : 0) : 0
 
     onActiveChanged: {
         if (!active && whiteboardWindow && whiteboardWindow.wbActive)

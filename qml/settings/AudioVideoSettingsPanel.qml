@@ -10,10 +10,9 @@ ScrollView {
     id: panel
     readonly property bool voIPSupported: Client.config.voIPSupported()
     readonly property var settings: Client.settings
-    // The mute choice exists only where the computer's own sound can be controlled that way.
-    // The high-frame-rate choice is always offered: the screen is captured at 30 frames a
-    // second instead of 15 when it is on and the receiver allows it.
-    property bool platformChoices: false
+    // The high-frame-rate choice: the screen is captured at 30 frames a second instead of 15
+    // when it is on and the receiver allows it. The mute choice: this computer's speaker is
+    // muted while its sound is shared.
 
     clip: true
     ScrollBar.horizontal.policy: ScrollBar.AsNeeded
@@ -54,7 +53,6 @@ ScrollView {
                 id: quality
                 anchors.left: parent.left
                 objectName: "streamingQuality"
-                titleFormat: Text.StyledText
                 width: Utils.scaleDimension(Style.streamingQualityComboBoxControlWidth)
                 height: Utils.scaleDimension(Style.streamingQualityComboBoxControlHeight)
                 valueRole: "name"
@@ -84,18 +82,17 @@ ScrollView {
         }
         Column {
             anchors.left: parent.left
-            visible: panel.platformChoices
             CheckBoxButton {
                 id: mute
                 anchors.left: parent.left
                 objectName: "MuteLocalAudio"
                 text: Strings.settingsPanelAudioVideoMuteLocalAudioTitle
+                textWidth: Utils.scaleDimension(768)
                 checked: panel.settings ? panel.settings.muteLocalAudio : false
             }
             CustomText {
                 anchors.left: parent.left
                 anchors.leftMargin: Utils.scaleDimension(36)
-                topPadding: -Utils.scaleDimension(20)
                 text: Strings.settingsPanelAudioVideoMuteLocalAudioSubtitle
                 style: CustomText.Styles.TextsSmallRegular
             }

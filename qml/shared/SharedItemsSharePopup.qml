@@ -15,7 +15,12 @@ Popup {
     height: Utils.scaleDimension(206)
     padding: Utils.scaleDimension(20)
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    background: Image { source: Assets.sharedItemsPanelSharePopupBackground }
+    // A box like the other pop-ups, its choices inside it.
+    background: Rectangle {
+        color: Colors.colorSurfaceElevated
+        radius: Utils.scaleDimension(Style.dialogRadiusDefault)
+        border.color: Colors.colorStrokeSecondary
+    }
 
     Connections {
         target: States
@@ -62,7 +67,7 @@ Popup {
                 wrapMode: Text.WordWrap
                 text: choice.caption
                 style: CustomText.Styles.CaptionsSmallRegular
-                color: Colors.colorTextTertiary
+                color: Colors.colorTextSecondary
             }
         }
         MouseArea {

@@ -52,6 +52,13 @@ ModalDialog {
             currentIndex: 1
             onActivated: function (index) { Client.settings.screenMaxSize = index }
         }
+        // The open list takes its room in the dialog, which grows to hold it: the list covers
+        // nothing under it and stays inside the dialog.
+        Item {
+            width: 1
+            visible: dropdown.popup.visible
+            height: Math.max(0, dropdown.popup.y + dropdown.popup.height - dropdown.height - parent.spacing)
+        }
         CheckBoxButton {
             id: rememberBox
             objectName: "streamingQualityRemember"

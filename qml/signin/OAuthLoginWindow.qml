@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Window
 import QtWebEngine
+import CustomComponents 1.0
 import Halcyon 1.0
 import Screen 1.0
+import ".."
 
 // The sign-in window: the provider's page in a web view whose profile keeps nothing on disk.
 // Pages that ask for a new window open in the system's browser. The view and its profile are
@@ -13,7 +15,8 @@ import Screen 1.0
 Window {
     id: window
     objectName: "oauthLoginWebWindow"
-    title: " "
+    // Named as the button that opens it.
+    title: Style.tavloBrandingClient ? Strings.joinMeetingTeacherTavloSignIn : Strings.joinMeetingTeacherGoogleSignIn
     flags: Qt.Dialog
     width: Utils.scaleDimension(652)
     height: Utils.scaleDimension(592)

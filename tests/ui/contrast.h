@@ -52,4 +52,25 @@ inline double textContrast(const QImage &image, const QRect &area, QRgb *backgro
     return best;
 }
 
+// The bounds of what is drawn in the area: the pixels that stand out from the area's
+// background (a contrast of at least 1.5 with it).
+inline QRect inkBox(const QImage &image, const QRect &area)
+{
+    QRgb background = 0;
+    textContrast(image, area, &background);
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    const QRect box = area & picture.rect();
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (ratio(picture.pixel(x, y), background) >= 1.5)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+inline int inkWidth(const QImage &image, const QRect &area)
+{
+    return inkBox(image, area).width();
+}
+
 } // namespace contrast

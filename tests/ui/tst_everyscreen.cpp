@@ -11,6 +11,7 @@
 // writes one picture per language and screen. Pictures are compared at 960 pixels wide.
 // OB_UPDATE_REFERENCE=1 writes new reference pictures (tools/update-ui-references.sh tst_everyscreen).
 
+#include "contrast.h"
 #include "referenceimage.h"
 #include "windowitems.h"
 
@@ -26,6 +27,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QProcess>
@@ -276,6 +278,45 @@ QStringList proxyTypeFaults(QQuickWindow *window)
             faults << QStringLiteral("no title left: ") + where;
     }
     kind->setProperty("currentIndex", chosen);
+
+    // The open list: each type's row shows its text, drawn as wide as the text takes and
+    // readable on the row.
+    auto *list = kind->property("popup").value<QObject *>();
+    QMetaObject::invokeMethod(list, "open");
+    if (!QTest::qWaitFor([&] { return list->property("opened").toBool(); }, 5000))
+        return faults << QStringLiteral("the list does not open");
+    QImage picture;
+    if (!QTest::qWaitFor([&] {
+            const QImage shot = window->grabWindow();
+            return std::exchange(picture, shot) == shot;
+        }, 5000))
+        return faults << QStringLiteral("the open list does not settle");
+    auto *rows = list->property("contentItem").value<QQuickItem *>();
+    for (int row = 0; row < 2; ++row) {
+        QString text;
+        QMetaObject::invokeMethod(kind, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
+        QQuickItem *shown = findItem(rows, [&](QQuickItem *item) {
+            return item->property("text").toString() == qApp->translate("Strings", qPrintable(text)) && item->property("font").isValid();
+        });
+        if (text.isEmpty() || !shown) {
+            faults << QStringLiteral("list row %1 shows no text \"%2\"").arg(row).arg(text);
+            continue;
+        }
+        // The picture is in device pixels.
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect area = QTransform::fromScale(ratio, ratio)
+                               .mapRect(shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())))
+                               .toAlignedRect();
+        const qreal written = ratio * QFontMetricsF(shown->property("font").value<QFont>()).horizontalAdvance(shown->property("text").toString());
+        const int ink = contrast::inkWidth(picture, area);
+        const double readable = contrast::textContrast(picture, area);
+        if (ink < written * 0.8 || readable < 4.5)
+            faults << QStringLiteral("list row %1 \"%2\": %3 px of ink for %4 px of text, contrast %5")
+                          .arg(row).arg(text).arg(ink).arg(written).arg(readable, 0, 'f', 1);
+    }
+    QMetaObject::invokeMethod(list, "close");
+    if (!QTest::qWaitFor([&] { return !list->property("visible").toBool(); }, 5000))
+        faults << QStringLiteral("the list does not close");
     return faults;
 }
 

@@ -739,14 +739,7 @@ void TestMeetingFlow::annotateSharedScreen()
     QVERIFY(behind.isValid());
     QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(600, 340, 1, 1)).pixel(0, 0), teal), 5000);
 
-    QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
-    QVERIFY(pen);
-    click(toolbar, pen);
-    QTRY_VERIFY(board->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(board));
-    // The screen, as the X server shows it, keeps its colours under the annotation window.
-    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(600, 340, 1, 1)).pixel(0, 0), teal), 5000);
-
+    // The toolbar is used as the user does, through the X server's test input.
     std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
     QVERIFY(input->isAvailable());
     const auto xClick = [&input](QQuickWindow *window, QQuickItem *item) {
@@ -757,12 +750,40 @@ void TestMeetingFlow::annotateSharedScreen()
         QTest::qWait(20);
         input->button(platform::InputInjector::LeftButton, false);
     };
-    // The pen again: its colours under the toolbar; red is chosen there.
-    click(toolbar, pen);
+    QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
+    QVERIFY(pen);
+    xClick(toolbar, pen);
+    QTRY_VERIFY(board->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+    // The screen, as the X server shows it, keeps its colours under the annotation window.
+    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(600, 340, 1, 1)).pixel(0, 0), teal), 5000);
+
+    // The pen again opens its colours under the toolbar, each time it is meant to: a click on
+    // it opens them, the next one closes them. On the screen each colour's dot is drawn in its
+    // colour (black chosen), and the colours cover neither the toolbar nor its menu tab.
     auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
     QVERIFY(colours);
-    QTRY_VERIFY(colours->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(colours));
+    const std::pair<const char *, QColor> dots[] = {{"Black", QColor(0x1b, 0x1f, 0x2a)}, {"Red", QColor(0xe8, 0x50, 0x5b)},
+                                                    {"Blue", QColor(0x2f, 0x6f, 0xeb)}, {"Green", QColor(0x2e, 0x9e, 0x5b)},
+                                                    {"Yellow", QColor(0xf3, 0xc6, 0x23)}};
+    for (int round = 1; round <= 3; ++round) {
+        xClick(toolbar, pen);
+        QTRY_VERIFY2(colours->isVisible(), qPrintable(QStringLiteral("the colours did not open, round %1").arg(round)));
+        QVERIFY(QTest::qWaitForWindowExposed(colours));
+        QVERIFY(!colours->geometry().intersects(toolbar->geometry()));
+        QVERIFY(!colours->geometry().intersects(menu->geometry()));
+        for (const auto &[name, colour] : dots) {
+            QQuickItem *dot = named(colours->contentItem(), QStringLiteral("HorizontalColor") + QLatin1String(name));
+            QVERIFY(dot);
+            const QPoint centre = colours->mapToGlobal(dot->mapToScene(QPointF(dot->width() / 2, dot->height() / 2)).toPoint());
+            QTRY_VERIFY2_WITH_TIMEOUT(near(xscreen::grab(QRect(centre, QSize(1, 1))).pixel(0, 0), colour, 24), name, 5000);
+        }
+        if (round == 3)
+            break;
+        xClick(toolbar, pen);
+        QTRY_VERIFY2(!colours->isVisible(), qPrintable(QStringLiteral("the colours did not close, round %1").arg(round)));
+    }
+    // Red is chosen there.
     // The colours, the toolbar and its menu tab are above the annotation window.
     const auto above = [board](QWindow *window) {
         const int under = xscreen::stackingPosition(quint32(board->winId()));
@@ -1046,6 +1067,37 @@ void TestMeetingFlow::sharedItems()
         }
         QObject *popup = m_window->findChild<QObject *>(QStringLiteral("sharedItemsSharePopup"));
         QVERIFY(popup);
+        // On screen each caption lies inside the pop-up's box, readable on the box's own
+        // colour, which goes on under it down to the box's frame.
+        auto *box = popup->property("background").value<QQuickItem *>();
+        QVERIFY(box);
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        };
+        const QRect boxArea = sceneRect(box);
+        QImage picture;
+        QTRY_VERIFY([&] {
+            const QImage shot = m_window->grabWindow();
+            return std::exchange(picture, shot) == shot;
+        }());
+        const QRgb fill = box->property("color").value<QColor>().rgb();
+        for (const char *caption : {"Share a file from your computer", "Share a web link or web video"}) {
+            QQuickItem *text = findItem(box->parentItem(), [&](QQuickItem *item) {
+                return item->property("text").toString() == QLatin1String(caption);
+            });
+            QVERIFY2(text, caption);
+            const QRect area = sceneRect(text);
+            QVERIFY2(boxArea.contains(area), caption);
+            QRgb background = 0;
+            const double readable = contrast::textContrast(picture, area, &background);
+            QVERIFY2(readable >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(caption).arg(readable)));
+            QCOMPARE(background, fill);
+            const int x = area.center().x();
+            int y = area.bottom() + 1;
+            while (y < boxArea.bottom() && picture.pixel(x, y) == fill)
+                ++y;
+            QVERIFY2(y >= boxArea.bottom() - 1, qPrintable(QStringLiteral("%1: the box ends %2 px under it").arg(caption).arg(y - area.bottom())));
+        }
         QMetaObject::invokeMethod(popup, "close");
         QTRY_VERIFY(!named(m_window, "sharedItemsShareFile"));
     }
@@ -1241,6 +1293,16 @@ void TestMeetingFlow::sharedItems()
     QVERIFY(toast);
     QTRY_VERIFY(toast->property("visible").toBool());
     QCOMPARE(toast->property("text").toString(), QStringLiteral("minutes.pdf downloaded"));
+    // At the bottom of the window, clear of the navigation column's Session button.
+    {
+        auto *shown = toast->property("background").value<QQuickItem *>();
+        QQuickItem *session = named(m_window, "LeftPanelSession");
+        QVERIFY(shown && session);
+        const QRectF at = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        QVERIFY(!at.intersects(session->mapRectToScene(QRectF(0, 0, session->width(), session->height()))));
+        QVERIFY(m_window->contentItem()->boundingRect().contains(at));
+        QVERIFY(at.bottom() > m_window->height() / 2);
+    }
     QMetaObject::invokeMethod(toast, "close");
     QTRY_VERIFY(!toast->property("visible").toBool());
 

@@ -2,6 +2,7 @@
 // the user types a name and the simulator's session ID and presses Connect.
 #include "../net/fakesettings.h"
 #include "../net/testsupport.h"
+#include "contrast.h"
 #include "windowitems.h"
 
 #include <app/appconfigurationmanager.h>
@@ -16,6 +17,7 @@
 #include <whiteboard/vellumqml.h>
 #include <obrtc/webrtccore.h>
 
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
@@ -119,6 +121,79 @@ private slots:
     // Each simulator has a certificate of its own.
     void init() { halcyon::LocalClientMessenger::clearReceiverCertificatePins(); }
 
+    // The window's picture once two grabs in a row agree.
+    static QImage steadyPicture(QQuickWindow *window)
+    {
+        QImage last;
+        QImage shot;
+        const auto steady = [&] {
+            shot = window->grabWindow();
+            return std::exchange(last, shot) == shot;
+        };
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(steady(), 5000); }();
+        return shot;
+    }
+
+    static QRect sceneRect(QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    }
+
+    // The streaming-quality question's dropdown reads as the choices are meant to read: the
+    // titles bold and without their markup, in the box and in its open list (their ink as wide
+    // as the bold text alone takes), and the open list lies inside the dialog, covering
+    // neither the check box nor the button, which look as they did with the list closed.
+    static void checkQualityChoices(QQuickWindow *window, QObject *dialog)
+    {
+        QQuickItem *dropdown = item(window, "streamingQualityDropdown");
+        QQuickItem *remember = item(window, "streamingQualityRemember");
+        QQuickItem *confirm = item(window, "btnStreamingQualityConfirm");
+        QVERIFY(dropdown && remember && confirm);
+        const QString faster = QStringLiteral("Faster, more stable performance");
+        const QString higher = QStringLiteral("Higher quality, can slow performance");
+        const auto titleShown = [&](QQuickItem *root, const QString &title, const QImage &picture) {
+            QQuickItem *text = findItem(root, [&](QQuickItem *item) {
+                return item->property("text").toString().contains(title) && item->property("font").isValid();
+            });
+            QVERIFY2(text, qPrintable(title));
+            QFont bold = text->property("font").value<QFont>();
+            bold.setBold(true);
+            const qreal written = QFontMetricsF(bold).horizontalAdvance(title);
+            const int ink = contrast::inkWidth(picture, sceneRect(text));
+            QVERIFY2(qAbs(ink - written) <= 4,
+                     qPrintable(QStringLiteral("\"%1\" takes %2 px on screen, %3 px as written bold").arg(title).arg(ink).arg(written)));
+        };
+        // What a control shows: its background colour and how wide its ink is.
+        const auto look = [](const QImage &picture, QQuickItem *item) {
+            QRgb background = 0;
+            contrast::textContrast(picture, sceneRect(item), &background);
+            return std::pair{background, contrast::inkWidth(picture, sceneRect(item))};
+        };
+        const QImage closed = steadyPicture(window);
+        titleShown(dropdown, higher, closed);
+        const auto boxLook = look(closed, remember);
+        const auto buttonLook = look(closed, confirm);
+
+        click(window, dropdown);
+        auto *list = dropdown->property("popup").value<QObject *>();
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("opened").toBool());
+        const QImage open = steadyPicture(window);
+        auto *listBox = list->property("background").value<QQuickItem *>();
+        auto *dialogBox = dialog->property("background").value<QQuickItem *>();
+        QVERIFY(listBox && dialogBox);
+        QVERIFY2(sceneRect(dialogBox).contains(sceneRect(listBox)), "the open list hangs out of the dialog");
+        auto *rows = list->property("contentItem").value<QQuickItem *>();
+        titleShown(rows, faster, open);
+        titleShown(rows, higher, open);
+        QCOMPARE(look(open, remember), boxLook);
+        QCOMPARE(look(open, confirm), buttonLook);
+
+        // The current choice again closes the list.
+        click(window, findItem(rows, [&](QQuickItem *item) { return item->property("text").toString().contains(higher); }));
+        QTRY_VERIFY(!list->property("visible").toBool());
+    }
+
     void typeAndConnect()
     {
         ReceiverSim::Options options{kAddress};
@@ -153,6 +228,32 @@ private slots:
         QTest::qWait(300);
         QVERIFY(sim.events("open").isEmpty());
 
+        // The footer's three links stand on one line: their underlines (the first row of a
+        // link inked over nine tenths of its width) on the same row of the screen, give or
+        // take the row a fraction of a pixel rounds to.
+        {
+            const QImage picture = steadyPicture(window).convertToFormat(QImage::Format_RGB32);
+            QList<int> underlines;
+            for (const char *name : {"btnJoinSettings", "btnJoinNeedHelp", "btnJoinPrivacyPolicy"}) {
+                const QRect area = sceneRect(item(window, name));
+                QRgb background = 0;
+                contrast::textContrast(picture, area, &background);
+                const QRect ink = contrast::inkBox(picture, area);
+                int row = ink.top();
+                const auto inked = [&](int y) {
+                    int count = 0;
+                    for (int x = ink.left(); x <= ink.right(); ++x)
+                        count += contrast::ratio(picture.pixel(x, y), background) >= 1.5 ? 1 : 0;
+                    return count;
+                };
+                while (row <= ink.bottom() && inked(row) * 10 < ink.width() * 9)
+                    ++row;
+                underlines << row;
+            }
+            for (const int row : underlines)
+                QVERIFY2(qAbs(row - underlines.first()) <= 1, qPrintable(QDebug::toString(underlines)));
+        }
+
         idField->setProperty("text", QString());
         QMetaObject::invokeMethod(idField, "forceActiveFocus");
         type(window, kMeetingId);
@@ -165,6 +266,9 @@ private slots:
         QQuickItem *confirm = item(window, "btnStreamingQualityConfirm");
         QVERIFY(confirm);
         QTest::qWait(200);
+        checkQualityChoices(window, quality);
+        if (QTest::currentTestFailed())
+            return;
         click(window, confirm);
         QTRY_VERIFY(!quality->property("visible").toBool());
         // The box was left unticked: the question stays on.

@@ -255,6 +255,10 @@ void TestSignIn::clickInPage(const QString &elementId)
 void TestSignIn::signInOnPage(const QByteArray &name, const QByteArray &email)
 {
     QTRY_VERIFY_WITH_TIMEOUT(loginWindow() && loginWindow()->isExposed(), 20000);
+    // The window is named as the button that opened it.
+    QQuickItem *button = m_window->findChild<QQuickItem *>(QStringLiteral("btnOAuthSignIn"));
+    QVERIFY(button);
+    QCOMPARE(loginWindow()->title(), button->property("text").toString());
     QCOMPARE(nettest::listenersOn(m_port), QStringList{"0100007F"});
     loginWindow()->requestActivate();
     QTRY_VERIFY(webView());

@@ -43,6 +43,7 @@ int scenario(int argc, char **argv)
         QtObject {
             property string exitText: Strings.leftPanelExitBtnText
             property string qualityRow: qsTranslate("Strings", Strings.streamingQualitySettingsFasterOptionText)
+            property var strings: Strings
         })", QUrl(QStringLiteral("qrc:/scenario.qml")));
     QScopedPointer<QObject> texts(component.create());
     if (!texts) {
@@ -65,6 +66,10 @@ int scenario(int argc, char **argv)
         print("fr", manager.languagesWithCode().value(QStringLiteral("fr-fr")));
         QSettings store(QStringLiteral("TestOrg"), QStringLiteral("TestApp"));
         print("saved", store.value(QStringLiteral("application-language")).toString());
+        // The texts asked for, each on one line.
+        const QObject *strings = texts->property("strings").value<QObject *>();
+        for (const QString &name : qEnvironmentVariable("OB_TR_TEXTS").split(',', Qt::SkipEmptyParts))
+            print(qPrintable("text:" + name), QString::fromLatin1(QUrl::toPercentEncoding(strings->property(qPrintable(name)).toString())));
         print("signals", QString::number(languageSignals));
     };
     manager.loadLanguages();
@@ -92,14 +97,18 @@ private slots:
     void startLanguage();
     void switching();
     void brokenCatalogueLeftOut();
+    void quotedTexts_data();
+    void quotedTexts();
 
 private:
     Result run(const QString &locale, const QByteArray &config, const QString &saved, const QString &sets,
-               const QString &folder = QString());
+               const QString &folder = QString(), const QStringList &texts = {});
+    QStringList m_quoted;
+    Result m_english;
 };
 
 Result TestTranslations::run(const QString &locale, const QByteArray &config, const QString &saved,
-                             const QString &sets, const QString &folder)
+                             const QString &sets, const QString &folder, const QStringList &texts)
 {
     QTemporaryDir settings;
     QTemporaryDir work;
@@ -126,6 +135,7 @@ Result TestTranslations::run(const QString &locale, const QByteArray &config, co
     env.insert("OB_TR_SET", sets);
     if (!folder.isEmpty())
         env.insert("OB_TR_FOLDER", folder);
+    env.insert("OB_TR_TEXTS", texts.join(','));
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(work.path());
     child.start(QCoreApplication::applicationFilePath(), {});
@@ -229,6 +239,204 @@ void TestTranslations::brokenCatalogueLeftOut()
     QCOMPARE(result.reports.size(), 1);
     QCOMPARE(result.reports[0].value("languages"), QStringLiteral("Deutsch,English"));
     QCOMPARE(result.reports[0].value("language"), QStringLiteral("English"));
+}
+
+// The texts the interface quotes, as English shows them: each exactly as written, with the
+// arguments a property applies itself (the application's name is "Test App" here).
+void TestTranslations::quotedTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString app = QStringLiteral("Test App");
+    m_quoted.clear();
+    const auto row = [this](const char *name, const QString &text, const QStringList &applied = {}) {
+        QString shown = text;
+        for (const QString &argument : applied)
+            shown = shown.arg(argument);
+        QTest::newRow(name) << shown;
+        m_quoted << QString::fromLatin1(name);
+    };
+    row("joinMeetingPanelTitle", "Share your screen");
+    row("joinMeetingPanelSubtitle", "Connect to the session to share your screen.");
+    row("joinMeetingPanelTeacherTitle", "Control your session");
+    row("joinMeetingPanelTeacherSubtitle", "Invite participants to share and take control of your session");
+    row("joinMeetingIdTitle", "Session ID");
+    row("joinMeetingNameTitle", "Your name");
+    row("joinMeetingNameTextFieldHint", "e.g. Jane Smith");
+    row("joinMeetingConnectBtn", "Connect");
+    row("joinMeetingTeacherConnectTitle", "Control your session");
+    row("joinMeetingErrorModeMeetingId", "Enter the ID shown on the main display");
+    row("joinMeetingErrorModeName", "Please enter a name, it can be anything you like");
+    row("joinMeetingAppVersion", "v%1.%2");
+    row("joinMeetingEnviornmentChannel", " - %1 / %2");
+    row("joinMeetingSettingsBtnText", "Settings");
+    row("joinMeetingNeedHelpBtnText", "Need help?");
+    row("joinMeetingPrivacyPolicyBtnText", "Privacy policy");
+    row("joinMeetingFooterLong", "A <b>Orbano</b> Solution");
+    row("joinMeetingFooterBtnSeparator", "·");
+    row("leftPanelMeetingBtnText", "Session");
+    row("leftPanelSharedItemsBtnText", "Shared items");
+    row("leftPanelExitBtnText", "Exit");
+    row("meetingPanelNoPresentingText", "No one’s presenting right now");
+    row("meetingPanelFirstPresentingText", "Hold tight, or be the first to present...");
+    row("meetingPanelShareSreenBtnText", "Share my screen");
+    row("meetingPanelInviteBtnText", "Invite a participant");
+    row("meetingPanelRemoteControlBtnText", "Remote Control");
+    row("presenterEmptyTitle", "Waiting on %1");
+    row("presenterMeetingID", "Meeting ID: %1");
+    row("meetingPanelBeingPresentingScreenTitle", "Screen being presented...");
+    row("meetingPanelBeingPresentingScreenInfo", "%1’s screen is currently being shown on the main room display");
+    row("meetingPanelStopPresentingBtnText", "Stop presenting");
+    row("meetingPanelYouPresenter", "(you)");
+    row("meetingPanelWhiteboardPresenter", "Whiteboard");
+    row("gridViewSessionTitle", "Grid view has been enabled");
+    row("settingsPanelTitle", "Settings");
+    row("settingsPanelAudioVideoTabTitle", "Audio & Video");
+    row("settingsPanelStreamingTabTitle", "Streaming");
+    row("settingsPanelAudioVideoMuteLocalAudioTitle", "Mute this device during screen sharing");
+    row("settingsPanelAudioVideoMuteLocalAudioSubtitle", "When enabled, this device’s audio will be muted during screen sharing. Any audio will still be output via the main display.");
+    row("settingsPanelStreamingTouchbackControlTitle", "Touchback control");
+    row("settingsPanelStreamingTouchbackControlSubtitle", "Enable touchback so that you can control your device from the main display.");
+    row("settingsPanelStreamingHighFrameRateTitle", "High Frame Rate");
+    row("settingsPanelStreamingHighFrame1", "When enabled, this device streams with a higher frame rate.");
+    row("settingsPanelStreamingHighFrame2", "Note: The application on the main display should be updated to the latest version.");
+    row("settingsPanelProxyTabTitle", "Set proxy");
+    row("audioVideoSettingsQualitySectionTitle", "Select streaming quality:");
+    row("audioVideoOptionsOkBtnText", "OK");
+    row("proxySettingsCancelBtnText", "Cancel");
+    row("updatePanelDetailNewVersionTextLine1", "%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.", {app, "", "Production", "", ""});
+    row("updatePanelDownloadingProgressText", "%1 of %2");
+    row("shareScreenToolbarSoundBtnText", "Sound");
+    row("shareScreenToolbarCursorBtnText", "Cursor");
+    row("shareScreenToolbarPenBtnText", "Pen");
+    row("shareScreenToolbarEraserBtnText", "Eraser");
+    row("shareScreenToolbarClearBtnText", "Clear");
+    row("shareScreenToolbarCaptureBtnText", "Capture");
+    row("menuBtnText", "MENU");
+    row("disconnectingTitle", "Leaving the session...");
+    row("leaveMeetingDialogTitle", "Are you sure you want to leave this session now?");
+    row("leaveMeetingDialogMessage", "You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.");
+    row("leaveMeetingDialogConfirmBtn", "Exit session");
+    row("leaveMeetingDialogCancelBtn", "Cancel");
+    row("exitDialogTitle", "Exit %1", {app});
+    row("exitDialogMessage", "Are you sure you want to leave this session and exit %1?", {app});
+    row("startShareScreenOtherPresentingDialogTitle", "%1 is presenting");
+    row("startShareScreenOtherPresentingDialogMessage", "Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.");
+    row("startShareScreenOtherPresentingDialogOkBtn", "Become presenter");
+    row("startShareScreenOtherPresentingDialogCancelBtn", "Cancel");
+    row("becomePresenterDialogShareScreenBtn", "Share my screen");
+    row("attendeesPanelTitle", "Participants");
+    row("attendeesPanelGridViewTitle", "Grid view");
+    row("attendeesPanelExitGridView", "Exit Grid view");
+    row("attendeesPanelGridListHeader", "Added to Grid");
+    row("attendeesPanelRemoveFromGrid", "Remove");
+    row("attendeesPanelFooter", "Note: When you invite someone to share, whatever is active on the main display will be ended..");
+    row("attendeesPanelSubtitle", "Invite a participant to share their screen.");
+    row("attendeesPanelGridViewSubtitle", "View up to %1 participants on the main display at once.");
+    row("attendeesPanelConfirmConnectionTitle", "Confirm your connection");
+    row("attendeesPanelConfirmConnectionText", "You need to confirm your connection on the main display before you can control this session.");
+    row("attendeesPanelTeacherInactiveTitle", "Set yourself as moderator");
+    row("attendeesPanelTeacherInactiveText", "To control this session, please set yourself as a moderator on the main display.");
+    row("attendeesPanelShareButton", "Share");
+    row("attendeesPanelInviteButton", "Invite");
+    row("removeAttendeeDialogTitle", "Remove participant");
+    row("removeAttendeeDialogText", "Are you sure you want to remove %1 from the session?");
+    row("removeAttendeeDialogRemoveButton", "Yes, remove");
+    row("removeAttendeeDialogCancelButton", "Cancel");
+    row("exitGridViewTitle", "Exit Grid view");
+    row("exitGridViewSubtitle", "Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? ");
+    row("exitGridViewConirmButton", "Yes, exit");
+    row("stopRemoteControlDialogTitle", "Stop Remote Control");
+    row("stopRemoteControlDialogMessageLine1", "Grid View cannot be used while Remote Control is active.");
+    row("stopRemoteControlDialogMessageLine2", "To open Grid View, you need to stop controlling the main display.");
+    row("stopRemoteControlDialogStopButton", "Stop Controlling");
+    row("stopRemoteControlDialogCancelButton", "Cancel");
+    row("sharedItemsAddItemBtn", "+ Add");
+    row("sharedItemsUploadProgressMessage", "%1 of %2");
+    row("sharedItemsMediaDownloaded", "%1 downloaded");
+    row("invitedToPresentDialogTitle", "You've been invited to present");
+    row("invitedToPresentDialogMessageLine1", "Someone has invited you to share your screen to the main session room display.");
+    row("invitedToPresentDialogMessageLine2", "What would you like to do?");
+    row("invitedToPresentDialogShareScreenBtn", "Share my screen");
+    row("invitedToPresentDialogRejectBtn", "Cancel");
+    row("invitedToSplitViewDialogTitle", "You've been invited to share");
+    row("invitedToSplitViewDialogMessageLine1", "Someone has invited you to share your screen to the main display.");
+    row("invitedToSplitViewDialogMessageLine2", "What would you like to do?");
+    row("invitedToSplitViewDialogShareScreenBtn", "Share my screen");
+    row("invitedToSplitViewDialogRejectBtn", "Cancel");
+    row("splitViewScreenIdleTitle", "Grid view has been enabled");
+    row("splitViewScreenIdleSubtitle", "Multiple participants can share their screen at the same time.");
+    row("splitViewScreenSharingTitle", "Screen sharing…");
+    row("splitViewScreenSharingSubtitle", "You're sharing your screen in grid view.");
+    row("splitViewScreenSharingButtonPause", "Pause share");
+    row("splitViewScreenSharingButtonResume", "Resume share");
+    row("splitViewScreenSharingButtonStop", "Stop sharing");
+    row("splitViewScreenSharingPausedTitle", "Screen sharing paused…");
+    row("splitViewScreenSharingPausedSubtitle", "Your screen is hidden from the grid view and cannot be seen on the main display.");
+    row("streamingQualitySettingsTitle", "Performance");
+    row("streamingQualitySettingsText", "Set your default streaming quality:");
+    row("streamingQualitySettingsProceedBtn", "Confirm");
+    row("streamingQualitySettingsFasterOptionText", "Streaming quality is set to 720p");
+    row("streamingQualitySettingsSlowerOptionText", "Streaming quality is set to 1080p");
+    row("streamingQualitySettingsRememberChoiceText", "Remember my choice and set as default");
+    row("presentingScreenTitle", "Sharing your screen...");
+    row("awaitingApprovalTitle", "Awaiting approval");
+    row("awaitingApprovalDescription", "Once approved, your screen will be shown on the main display");
+    row("screenShareDenied", "Screen share denied");
+    row("screenShareDeniedSubtitle", "Your screen share was not approved by the moderator");
+    row("languageSettingsChangeLanguageDialogTitle", "Change language (%1)");
+    row("languageSettingsChangeLanguageDialogMessage", "The application language will be set to %1. Please apply to confirm this change.");
+    row("languageSettingsChangeLanguageDialogApply", "Apply");
+    row("languageSettingsChangeLanguageDialogCancel", "Cancel");
+    row("languageSettingsLanguageTitle", "Language selection:");
+    row("settingsPanelLanguageTabTitle", "Language");
+    row("languageSettingsApplyBtnText", "Save");
+    row("languageSettingsCancelBtnText", "Cancel");
+    row("meetingFullErrorDialogTitle", "Session full");
+    row("loginAsTeacherNotSupportedDialogTitle", "Update required");
+    row("oauthTokenErrorDialogTitle", "There’s been a problem");
+    row("connectionIssueErrorDialogTitle", "Connection issue");
+    row("unknownErrorDialogTitle", "Problem encountered");
+    row("needScreenSharePermissionTitle", "We need your permission");
+    row("needScreenSharePermissionMessage", "To enable screen capture permission, go to settings - security and privacy ...");
+    row("needScreenSharingPermissionOk", "Ok, got it");
+    row("localNetworkAccessDialogTitle", "Local network access is required");
+    row("lobbyMeetingPanelNoPresentingText", "Waiting for invite…");
+    row("sourceSelectionDialogTitle", "Choose what to share");
+    row("sourceSelectionDialogEntireScreen", "Entire screen");
+    row("sourceSelectionDialogScreen", "Screen");
+    row("sourceSelectionDialogWindow", "Window (%1)");
+    row("sourceSelectionDialogShareAudio", "Share audio");
+    row("sourceSelectionDialogShare", "Share");
+    row("remoteControlLoadingCancel", "Cancel");
+    row("remoteControlStop", "Stop");
+    row("broadcastDialogTitle", "Broadcasting Main Display");
+    row("broadcastDialogAccept", "View broadcast");
+    row("broadcastDialogReject", "Join session");
+    row("discoveryListHeaderSubtitle", "We have found <b>%1</b> displays nearby");
+    row("gridViewControlTitle", "Grid view");
+    row("gridViewControlSubtitle", "View up to %1 participants on the main display.");
+    row("caatEnableModeratorModeTitle", "Enable Moderator mode");
+    row("caatFailedToConnect", "Failed to connect");
+    row("caatUnlimitedConnectionsNotSupportedYetTitle", "Unlimited Connections isn't supported yet");
+    row("approve", "Approve");
+    row("deny", "Deny");
+    row("awaitingApproval", "Awaiting approval");
+    row("awaitingApprovalSubtitle", "A preview of what is shared will be available soon");
+    row("noteForPreview", "Note: When you invite someone to share, whatever is active on the main display will be ended");
+    row("regularIssueErrorDialogTitle", "There was an issue");
+    row("regularIssueErrorDialogText", "Something went wrong. Please try again.");
+}
+
+void TestTranslations::quotedTexts()
+{
+    QFETCH(QString, text);
+    // One child shows every row's text.
+    if (m_english.reports.isEmpty())
+        m_english = run("en_GB", QByteArray(), "", QString(), QString(), m_quoted);
+    QCOMPARE(m_english.reports.size(), 1);
+    QCOMPARE(m_english.reports[0].value("language"), QStringLiteral("English"));
+    const QString shown = m_english.reports[0].value("text:" + QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(QUrl::fromPercentEncoding(shown.toLatin1()), text);
 }
 
 int main(int argc, char **argv)
