@@ -169,7 +169,8 @@ void Session::updateFromNode(const QJsonObject &node)
     m_screenLabel = text("screenLabel", QStringLiteral("screen"));
     m_cameraLabel = text("cameraLabel", QStringLiteral("camera"));
     m_node = node;
-    if (m_node.contains(QStringLiteral("name")))
+    // A name cut short is kept cut in the node too.
+    if (node.value(QLatin1String("name")).isString())
         m_node.insert(QStringLiteral("name"), m_name);
 }
 
