@@ -64,8 +64,7 @@ quiet once that many bytes are sent, recording "file-stalled"; with "pauseAfter"
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
 side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "rtc-screen", "on": bool}
 [, "trackId": name] (starts or stops a screen as with "screenOnRemoteControl", announced as "screen"
-or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards), {"cmd": "dc-close"}
-(the peer closes its data channel, the call going on), {"cmd": "hang-up"},
+or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards), {"cmd": "hang-up"},
 {"cmd": "call-up", "to": uid} (the receiver calls the client).
 Remote-control packets arriving on the data channel are also recorded decoded, as "rc-packet"
 entries, under "packet" (remote_control.py).
@@ -369,9 +368,6 @@ class Simulator:
             self.peers.pop(peer.call_id, None)
             self.last_peer = None
             self.webrtc_dead = True
-        elif cmd == "dc-close":
-            if peer.channel is not None:
-                peer.channel.close()
         elif cmd == "rtc-screen":
             await peer.send_screen(bool(command.get("on", True)), command.get("trackId", "screen"))
         elif cmd == "hang-up":
