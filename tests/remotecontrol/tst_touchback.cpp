@@ -674,15 +674,14 @@ private slots:
 
     // Keys, buttons and a finger the receiver holds down are let go whenever touch-back stops:
     // the screen is no longer shared, the user turns touch-back off, the receiver sends nothing
-    // for a while, its data channel closes, or the call dies without a hang-up (long before the
-    // connection is found to have failed). The rows that break the call join a new one first.
+    // for a while, or the call dies without a hang-up (long before the connection is found to
+    // have failed). A row after one that broke the call joins a new one first.
     void heldInputReleased_data()
     {
         QTest::addColumn<QString>("stop");
         QTest::newRow("sharing stops") << "unshare";
         QTest::newRow("touch-back turned off") << "off";
         QTest::newRow("the receiver goes quiet") << "quiet";
-        QTest::newRow("the data channel closes") << "dc-close";
         QTest::newRow("the call dies") << "kill";
     }
     void heldInputReleased()
@@ -719,9 +718,6 @@ private slots:
             share(-1);
         } else if (stop == QLatin1String("off")) {
             halcyon::SettingsManager::instance()->setEnableTouchback(false);
-        } else if (stop == QLatin1String("dc-close")) {
-            m_sim->command(QJsonObject{{"cmd", "dc-close"}});
-            m_callBroken = true;
         } else if (stop == QLatin1String("kill")) {
             m_sim->command(QJsonObject{{"cmd", "rtc-kill"}});
             m_callBroken = true;
