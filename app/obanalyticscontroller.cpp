@@ -2,13 +2,13 @@
 
 #include <app/analyticsinfo.h>
 #include <app/clientos.h>
+#include <app/damagedfile.h>
 #include <app/networkproxystate.h>
 
 #include <analytics/contexts_common.h>
 #include <analytics/events_common.h>
 #include <analytics/snowplow/emitter.h>
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -59,14 +59,9 @@ bool damagedDatabase(const std::exception &error)
 // that reporting starts afresh and nothing in it is lost. False when it cannot be moved.
 bool setAsideDamagedDatabase(const QString &path)
 {
-    const QString stem = path + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString copy = stem;
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = stem + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(path, copy))
+    const QString copy = moveDamagedFileAside(path);
+    if (copy.isEmpty())
         return false;
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (const char *suffix : {"-wal", "-shm", "-journal"}) {
         const QString journal = path + QLatin1String(suffix);
         if (QFileInfo::exists(journal) && !QFile::rename(journal, copy + QLatin1String(suffix)))

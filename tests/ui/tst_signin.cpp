@@ -135,7 +135,7 @@ private slots:
     void signOut();
     void busyPortIsShown();
     void sessionErrorIsShown();
-    void foreignRedirectIsRefused();
+    void foreignRedirectIsIgnored();
 
 private:
     QVariant evaluate(const QString &expression, QObject *scope = nullptr)
@@ -470,12 +470,13 @@ void TestSignIn::sessionErrorIsShown()
     QVERIFY(m_server->control(QJsonDocument(QJsonObject{{"session", QJsonValue()}}).toJson()));
 }
 
-// A redirect to the listener that is not this sign-in's (another state, or no code) is not
-// exchanged: the sign-in ends with its error dialog, the sign-in window closes and the port is
-// free again.
-void TestSignIn::foreignRedirectIsRefused()
+// A redirect to the listener that is not this sign-in's (another state, or none) is not the
+// provider's: it is answered with a page saying so and not exchanged, and the sign-in window stays
+// open, waiting for the real one.
+void TestSignIn::foreignRedirectIsIgnored()
 {
-    for (const QString &query : {QStringLiteral("code=forged&state=not-this-one"), QStringLiteral("state=x")}) {
+    for (const QString &query : {QStringLiteral("code=forged&state=not-this-one"), QStringLiteral("state=x"),
+                                 QStringLiteral("code=abc")}) {
         const qsizetype exchanges = m_server->requests().size();
         QTRY_VERIFY(visible("btnOAuthSignIn"));
         click("btnOAuthSignIn");
@@ -484,15 +485,20 @@ void TestSignIn::foreignRedirectIsRefused()
         QNetworkAccessManager browser;
         std::unique_ptr<QNetworkReply> reply(
             browser.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?%2").arg(m_port).arg(query)))));
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate("mainWindow.dialog(\"mainModalDialog\").visible").toBool(), 10000);
-        QCOMPARE(evaluate("mainWindow.dialog(\"mainModalDialog\").titleText").toString(), QStringLiteral("Unable to Sign In"));
-        QTRY_VERIFY(!loginWindow()->isVisible());
-        QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
-        QVERIFY(!Client::instance()->oAuthLogin()->isActive());
-        QCOMPARE(Client::instance()->oAuthName(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+        QVERIFY2(reply->readAll().contains("not the answer to the sign-in under way"), qPrintable(query));
+        QCoreApplication::processEvents();
+        QVERIFY(loginWindow()->isVisible());
+        QVERIFY(Client::instance()->oAuthLogin()->isActive());
+        QVERIFY(!evaluate("mainWindow.dialog(\"mainModalDialog\").visible").toBool());
+        QCOMPARE(nettest::listenersOn(m_port), QStringList{"0100007F"});
         for (qsizetype i = exchanges; i < m_server->requests().size(); ++i)
             QVERIFY(!m_server->requests().at(i).value("path").toString().startsWith("/api/oauth2/token"));
-        evaluate("mainWindow.dialog(\"mainModalDialog\").close()");
+        // The user gives up: closing the sign-in window ends it.
+        loginWindow()->close();
+        QTRY_VERIFY(!Client::instance()->oAuthLogin()->isActive());
+        QTRY_VERIFY(nettest::listenersOn(m_port).isEmpty());
+        QCOMPARE(Client::instance()->oAuthName(), QString());
     }
 }
 
