@@ -11,7 +11,8 @@
 // first presentation). Further arguments name kinds of content shown on the rest of the screen
 // (desktop: the ordinary desktop with ten log lines a second; scrolling: the scrolling page;
 // still: the page standing still; noise-window: a noise window on the still page; noise: the
-// whole screen noise), each measured in turn for both senders.
+// whole screen noise), each measured in turn for both senders. Beside each figure: the mean time
+// a frame spent in the receiver's jitter buffer and in its decoder.
 // Run: cd build && ../tools/test-env.sh bench/bin/bench_latency [seconds per sender] [ms between paints] [content...]
 #include "rtcbench.h"
 
@@ -40,12 +41,30 @@ int framesDecoded(const RemotePeer &peer)
     return inboundVideo(peer).value(QStringLiteral("framesDecoded")).toInt();
 }
 
+// Where the receiver's part of the time went, as its statistics give it: the mean time from a
+// frame's first packet arriving to the frame leaving the jitter buffer for the decoder, and the
+// mean time a frame took to decode.
+struct ReceiverTimes
+{
+    double jitterBufferMs = 0;
+    double decodeMs = 0;
+};
+
 // The latencies the receiver read over the next `seconds`, once the stream has settled.
-QList<double> measure(const RemotePeer &remote, int seconds)
+QList<double> measure(const RemotePeer &remote, int seconds, ReceiverTimes *times)
 {
     QTest::qWait(3000);
     const int first = remote.events(QStringLiteral("latency")).size();
+    const QJsonObject before = inboundVideo(remote);
     QTest::qWait(seconds * 1000);
+    const QJsonObject after = inboundVideo(remote);
+    const auto delta = [&](const char *key) {
+        return after.value(QLatin1String(key)).toDouble() - before.value(QLatin1String(key)).toDouble();
+    };
+    if (delta("jitterBufferEmittedCount") > 0)
+        times->jitterBufferMs = delta("jitterBufferDelay") * 1000 / delta("jitterBufferEmittedCount");
+    if (delta("framesDecoded") > 0)
+        times->decodeMs = delta("totalDecodeTime") * 1000 / delta("framesDecoded");
     QList<double> latency;
     const QList<QJsonObject> events = remote.events(QStringLiteral("latency"));
     for (int i = first; i < events.size(); ++i) {
@@ -118,6 +137,7 @@ int main(int argc, char **argv)
         // Ours.
         QList<double> ours;
         int oursFrames = 0;
+        ReceiverTimes oursTimes;
         {
             QSharedPointer<Call> call = OBRtc::instance()->createCall(QUuid::createUuid());
             call->setSignalingInterface(remote);
@@ -133,7 +153,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             const int before = framesDecoded(*remote);
-            ours = measure(*remote, seconds);
+            ours = measure(*remote, seconds, &oursTimes);
             oursFrames = framesDecoded(*remote) - before;
             call->hangUp();
             wait([&]() { return call->state() == Call::Disconnected; }, 5000);
@@ -146,6 +166,7 @@ int main(int argc, char **argv)
         // Chromium's share of the same screen to the same receiver.
         QList<double> chromium;
         int chromiumFrames = 0;
+        ReceiverTimes chromiumTimes;
         {
             bool running = chromiums.callFromSharer();
             if (running) {
@@ -155,25 +176,26 @@ int main(int argc, char **argv)
             }
             if (running) {
                 const int before = framesDecoded(*remote);
-                chromium = measure(*remote, seconds);
+                chromium = measure(*remote, seconds, &chromiumTimes);
                 chromiumFrames = framesDecoded(*remote) - before;
             }
             chromiums.endSharerCall();
             QTest::qWait(500);
         }
 
-        const auto line = [&](const char *who, const QList<double> &values, int frames) {
+        const auto line = [&](const char *who, const QList<double> &values, int frames, const ReceiverTimes &times) {
             printf("%s, real screen at 30 fps, %s: screen to presented frame p50 %.0f ms, p95 %.0f ms (%d frames read of "
-                   "%d decoded in %d s)\n",
+                   "%d decoded in %d s); at the receiver a frame waited %.0f ms in the jitter buffer and took %.1f ms "
+                   "to decode\n",
                    qPrintable(kind.first), who, percentile(values, 0.5), percentile(values, 0.95), int(values.size()),
-                   frames, seconds + 3);
+                   frames, seconds + 3, times.jitterBufferMs, times.decodeMs);
         };
-        line("ours", ours, oursFrames);
+        line("ours", ours, oursFrames, oursTimes);
         if (chromium.isEmpty()) {
             printf("Chromium's share gave no readable frame (%s)\n",
                    qPrintable(sharer->lastEvent(QStringLiteral("error")).value(QStringLiteral("text")).toString()));
         } else {
-            line("Chromium's getDisplayMedia share", chromium, chromiumFrames);
+            line("Chromium's getDisplayMedia share", chromium, chromiumFrames, chromiumTimes);
             if (!ours.isEmpty())
                 printf("%s: ratio p50 %.2f, p95 %.2f (goal <= 1)\n", qPrintable(kind.first),
                        percentile(ours, 0.5) / percentile(chromium, 0.5), percentile(ours, 0.95) / percentile(chromium, 0.95));

@@ -64,8 +64,10 @@ QByteArray loadAverage()
 void quietMessages()
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    // OB_BENCH_DEBUG=<text>: the debug messages containing it are shown as well.
+    static const QString shown = qEnvironmentVariable("OB_BENCH_DEBUG");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        if ((type != QtDebugMsg && type != QtInfoMsg) || (!shown.isEmpty() && text.contains(shown)))
             fprintf(stderr, "%s\n", qPrintable(text));
     });
 }
