@@ -14,6 +14,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <mutex>
 
 namespace obrtc {
 
@@ -44,6 +45,14 @@ VideoEncoderFactory::Content contentOf(const TrackConfig &entry)
 }
 
 // Counts the raw frames going into an encoder (the warm-up picture is none of them).
+// A screen's first picture, a key frame of the whole screen, is coded at this share of the
+// encoder's bitrate. At the whole rate a desktop's key frame took 130 to 140 KB, and the
+// receiver (libwebrtc) sizes its jitter buffer by the largest frame it has seen, which fades
+// only over minutes: it held every later frame 40 to 80 ms (its own browser's share 20 to 50).
+// At a quarter, about 95 KB, it holds them 12 to 22 ms; the pictures after the key frame, at
+// the whole rate, refine what it coded coarser.
+const double FirstPictureShare = 0.25;
+
 void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &counter)
 {
     GstPad *pad = gst_element_get_static_pad(encoder, "sink");
@@ -105,6 +114,40 @@ void SendTracks::clear()
     m_screenReserve.reset();
 }
 
+// The bitrate a video encoder is given: a share of it until the encoder's first captured
+// picture is out (see FirstPictureShare), the whole after that. Thread-safe: the rate control
+// sets it, the encoder's thread ends the first picture.
+struct SendTracks::EncoderRate
+{
+    EncoderRate(const QString &codec, double firstShare)
+        : codec(codec)
+        , firstShare(firstShare)
+    {
+    }
+
+    void set(GstElement *encoder, int kbps)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        this->kbps = kbps;
+        VideoEncoderFactory::setBitrate(encoder, codec, first ? std::max(1, int(kbps * firstShare)) : kbps);
+    }
+
+    void firstOut(GstElement *encoder)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!first)
+            return;
+        first = false;
+        VideoEncoderFactory::setBitrate(encoder, codec, kbps);
+    }
+
+    std::mutex mutex;
+    const QString codec;
+    const double firstShare;
+    int kbps = 0;
+    bool first = true;
+};
+
 SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId, const std::shared_ptr<SendPacer> &pacer,
                                        VideoEncoderFactory::Content content)
 {
@@ -118,6 +161,25 @@ SendTracks::Bin SendTracks::videoFront(int kbps, int fps, int extensionId, const
     front.encoder = WebRTCCore::instance()->codecFactory()->videoEncoderFactory()->create(front.codec, kbps, fps, content);
     if (!front.encoder)
         return {};
+    front.rate = std::make_shared<EncoderRate>(
+        front.codec, content == VideoEncoderFactory::Content::Screen ? FirstPictureShare : 1.0);
+    front.rate->set(front.encoder, kbps);
+    if (content == VideoEncoderFactory::Content::Screen) {
+        GstPad *encoded = gst_element_get_static_pad(front.encoder, "src");
+        gst_pad_add_probe(
+            encoded, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad *pad, GstPadProbeInfo *info, gpointer user) -> GstPadProbeReturn {
+                if (isWarmUp(GST_PAD_PROBE_INFO_BUFFER(info)))
+                    return GST_PAD_PROBE_OK;
+                GstElement *encoder = gst_pad_get_parent_element(pad);
+                (*static_cast<std::shared_ptr<EncoderRate> *>(user))->firstOut(encoder);
+                gst_object_unref(encoder);
+                return GST_PAD_PROBE_REMOVE;
+            },
+            new std::shared_ptr<EncoderRate>(front.rate),
+            [](gpointer user) { delete static_cast<std::shared_ptr<EncoderRate> *>(user); });
+        gst_object_unref(encoded);
+    }
     front.bin = GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr)));
     GstElement *queue = gst_element_factory_make("queue", nullptr);
     g_object_set(queue, "max-size-buffers", 2, "leaky", 2, nullptr);
@@ -499,7 +561,7 @@ void SendTracks::setVideoBitrate(int kbps)
 {
     for (Bin &send : m_bins) {
         if (send.encoder && send.codec != QLatin1String("opus") && send.kbps != kbps) {
-            VideoEncoderFactory::setBitrate(send.encoder, send.codec, kbps);
+            send.rate->set(send.encoder, kbps);
             send.kbps = kbps;
         }
     }

@@ -83,6 +83,7 @@ public:
     QList<QString> uuids() const { return m_bins.keys(); }
 
 private:
+    struct EncoderRate;
     struct Bin
     {
         GstElement *bin = nullptr;
@@ -101,6 +102,7 @@ private:
         int fps = 0;                  // video: the frame rate the encoder was made for
         QSize size;                   // the scaled size set on `format` (empty: as captured)
         std::shared_ptr<FrameCounter> frames;
+        std::shared_ptr<EncoderRate> rate; // video: the encoder's bitrate (see videoFront)
         // video, prepared: set once a source feeds it (a warm-up picture not yet encoded is
         // dropped then rather than delaying the source's first)
         std::shared_ptr<std::atomic<bool>> sourced;

@@ -102,28 +102,29 @@ int negotiatedWidth(GstElement *element)
     return width;
 }
 
-// The usage type of the H.264 encoder that the source of a track of this kind (marked by the
-// test's source factory) feeds, or an empty string.
-QString encoderUsageFed(const Peer &peer, TrackConfig::Type kind)
+// The synthetic source, marked with the kind of track it is made for.
+GstElement *markedSource(const TrackConfig &config)
 {
-    QString usage;
+    GstElement *source = syntheticSource(config);
+    g_object_set_data(G_OBJECT(source), "ob-test-kind", GINT_TO_POINTER(int(config.type())));
+    return source;
+}
+
+// The H.264 encoder that the source of a track of this kind (see markedSource) feeds, or null.
+GstElement *encoderFed(const Peer &peer, TrackConfig::Type kind)
+{
+    GstElement *fed = nullptr;
     GstElement *pipeline = peer.webrtc() ? GST_ELEMENT_PARENT(peer.webrtc()) : nullptr;
     GstIterator *it = gst_bin_iterate_elements(GST_BIN(pipeline));
     GValue item = G_VALUE_INIT;
-    while (usage.isEmpty() && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+    while (!fed && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
         auto *source = GST_ELEMENT(g_value_get_object(&item));
         if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(source), "ob-test-kind")) == int(kind)) {
             // The source's peer is the sink of its send bin.
             GstPad *src = gst_element_get_static_pad(source, "src");
             GstPad *binSink = src ? gst_pad_get_peer(src) : nullptr;
             GstObject *bin = binSink ? gst_pad_get_parent(binSink) : nullptr;
-            for (GstElement *encoder : bin && GST_IS_BIN(bin) ? h264Encoders(GST_BIN(bin)) : QList<GstElement *>()) {
-                GParamSpec *spec = g_object_class_find_property(G_OBJECT_GET_CLASS(encoder), "usage-type");
-                gint value = 0;
-                g_object_get(encoder, "usage-type", &value, nullptr);
-                const GEnumValue *named = g_enum_get_value(G_PARAM_SPEC_ENUM(spec)->enum_class, value);
-                usage = named ? QString::fromUtf8(named->value_nick) : QString();
-            }
+            fed = bin && GST_IS_BIN(bin) ? h264Encoders(GST_BIN(bin)).value(0) : nullptr;
             if (bin)
                 gst_object_unref(bin);
             if (binSink)
@@ -135,8 +136,88 @@ QString encoderUsageFed(const Peer &peer, TrackConfig::Type kind)
     }
     g_value_unset(&item);
     gst_iterator_free(it);
-    return usage;
+    return fed;
 }
+
+// The usage type of the H.264 encoder that the source of a track of this kind feeds, or an empty
+// string.
+QString encoderUsageFed(const Peer &peer, TrackConfig::Type kind)
+{
+    GstElement *encoder = encoderFed(peer, kind);
+    if (!encoder)
+        return {};
+    GParamSpec *spec = g_object_class_find_property(G_OBJECT_GET_CLASS(encoder), "usage-type");
+    gint value = 0;
+    g_object_get(encoder, "usage-type", &value, nullptr);
+    const GEnumValue *named = g_enum_get_value(G_PARAM_SPEC_ENUM(spec)->enum_class, value);
+    return named ? QString::fromUtf8(named->value_nick) : QString();
+}
+
+// The bitrates the H.264 encoders of a pipeline, those in it now and those added later, were set
+// to as each took its first two captured pictures (a prepared encoder's warm-up picture, stamped
+// 0, is not one).
+class FirstBitrates
+{
+public:
+    explicit FirstBitrates(GstElement *pipeline)
+        : m_pipeline(pipeline)
+    {
+        for (GstElement *encoder : h264Encoders(GST_BIN(pipeline)))
+            watch(encoder);
+        m_handler = g_signal_connect(pipeline, "deep-element-added",
+                                     G_CALLBACK(+[](GstBin *, GstBin *, GstElement *element, gpointer self) {
+                                         GstElementFactory *factory = gst_element_get_factory(element);
+                                         if (factory && qstrcmp(GST_OBJECT_NAME(factory), "openh264enc") == 0)
+                                             static_cast<FirstBitrates *>(self)->watch(element);
+                                     }),
+                                     this);
+    }
+    ~FirstBitrates()
+    {
+        g_signal_handler_disconnect(m_pipeline, m_handler);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto &probe : m_probes) {
+            gst_pad_remove_probe(probe.first, probe.second);
+            gst_object_unref(probe.first);
+        }
+    }
+
+    QList<guint> of(GstElement *encoder) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_seen.value(encoder);
+    }
+
+private:
+    void watch(GstElement *encoder)
+    {
+        GstPad *sink = gst_element_get_static_pad(encoder, "sink");
+        const gulong id = gst_pad_add_probe(
+            sink, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad *pad, GstPadProbeInfo *info, gpointer user) -> GstPadProbeReturn {
+                if (GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info)) == 0)
+                    return GST_PAD_PROBE_OK;
+                auto *self = static_cast<FirstBitrates *>(user);
+                GstElement *encoder = GST_ELEMENT(GST_PAD_PARENT(pad));
+                guint bitrate = 0;
+                g_object_get(encoder, "bitrate", &bitrate, nullptr);
+                std::lock_guard<std::mutex> lock(self->m_mutex);
+                QList<guint> &seen = self->m_seen[encoder];
+                if (seen.size() < 2)
+                    seen << bitrate;
+                return GST_PAD_PROBE_OK;
+            },
+            this, nullptr);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_probes << qMakePair(sink, id);
+    }
+
+    GstElement *m_pipeline;
+    gulong m_handler = 0;
+    mutable std::mutex m_mutex;
+    QHash<GstElement *, QList<guint>> m_seen;
+    QList<QPair<GstPad *, gulong>> m_probes;
+};
 
 } // namespace
 
@@ -154,6 +235,8 @@ private Q_SLOTS:
     void cameraSwap();
     void videoEncoderReadyBeforeTrack();
     void encoderModeBySourceKind();
+    void firstScreenPictureAtAShareOfTheRate_data();
+    void firstScreenPictureAtAShareOfTheRate();
 };
 
 void TestPeer::initTestCase()
@@ -499,11 +582,7 @@ void TestPeer::videoEncoderReadyBeforeTrack()
 // whole lines, windows that move), a camera's pictures in its camera mode.
 void TestPeer::encoderModeBySourceKind()
 {
-    WebRTCCore::setVideoSourceFactory([](const TrackConfig &config) {
-        GstElement *source = syntheticSource(config);
-        g_object_set_data(G_OBJECT(source), "ob-test-kind", GINT_TO_POINTER(int(config.type())));
-        return source;
-    });
+    WebRTCCore::setVideoSourceFactory(&markedSource);
     const auto restoreSource = qScopeGuard([] { WebRTCCore::setVideoSourceFactory(&syntheticSource); });
     Peer offerer(PeerConfig(), {});
     Peer answerer(PeerConfig(), {});
@@ -519,6 +598,49 @@ void TestPeer::encoderModeBySourceKind()
     QCOMPARE(encoderUsageFed(offerer, TrackConfig::Camera), QStringLiteral("camera"));
     QCOMPARE(encoderUsageFed(offerer, TrackConfig::Screen), QStringLiteral("screen"));
     QCOMPARE(encoderUsageFed(offerer, TrackConfig::Window), QStringLiteral("screen"));
+    offerer.close();
+    answerer.close();
+}
+
+void TestPeer::firstScreenPictureAtAShareOfTheRate_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("camera: the whole rate") << int(TrackConfig::Camera) << false;
+    QTest::newRow("screen: a quarter, then the whole") << int(TrackConfig::Screen) << true;
+    QTest::newRow("window: a quarter, then the whole") << int(TrackConfig::Window) << true;
+}
+
+void TestPeer::firstScreenPictureAtAShareOfTheRate()
+{
+    // A screen's first picture, a key frame of the whole screen, is coded at a quarter of the
+    // encoder's bitrate (the receiver sizes its jitter buffer by the largest frame it has seen),
+    // the next at the whole; a camera's first picture at the whole.
+    QFETCH(int, kind);
+    QFETCH(bool, shared);
+    WebRTCCore::setVideoSourceFactory(&markedSource);
+    const auto restoreSource = qScopeGuard([] { WebRTCCore::setVideoSourceFactory(&syntheticSource); });
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    join(offerer, answerer);
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    FirstBitrates bitrates(GST_ELEMENT_PARENT(offerer.webrtc()));
+    QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
+    ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::Type(kind), QStringLiteral("video")), {});
+    offerer.processActions({&add});
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
+    GstElement *encoder = encoderFed(offerer, TrackConfig::Type(kind));
+    QVERIFY(encoder);
+    QTRY_COMPARE_WITH_TIMEOUT(bitrates.of(encoder).size(), 2, 10000);
+    const QList<guint> seen = bitrates.of(encoder);
+    QVERIFY(seen.at(1) > 0);
+    // Congestion control may move the whole rate between the two pictures, by a little here.
+    const double share = double(seen.at(0)) / seen.at(1);
+    if (shared)
+        QVERIFY2(share > 0.2 && share < 0.3, qPrintable(QStringLiteral("%1 then %2 bps").arg(seen.at(0)).arg(seen.at(1))));
+    else
+        QVERIFY2(share > 0.9, qPrintable(QStringLiteral("%1 then %2 bps").arg(seen.at(0)).arg(seen.at(1))));
     offerer.close();
     answerer.close();
 }
