@@ -48,7 +48,7 @@ VideoEncoderFactory::Content contentOf(const TrackConfig &entry)
 // A screen's first picture, a key frame of the whole screen, is coded at this share of the
 // encoder's bitrate. At the whole rate a desktop's key frame took 130 to 140 KB, and the
 // receiver (libwebrtc) sizes its jitter buffer by the largest frame it has seen, which fades
-// only over minutes: it held every later frame 40 to 80 ms (its own browser's share 20 to 50).
+// only over minutes: it held every later frame 40 to 110 ms (its own browser's 20 to 50).
 // At a quarter, about 95 KB, it holds them 12 to 22 ms; the pictures after the key frame, at
 // the whole rate, refine what it coded coarser.
 const double FirstPictureShare = 0.25;
