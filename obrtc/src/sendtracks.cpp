@@ -44,7 +44,6 @@ VideoEncoderFactory::Content contentOf(const TrackConfig &entry)
         : VideoEncoderFactory::Content::Screen;
 }
 
-// Counts the raw frames going into an encoder (the warm-up picture is none of them).
 // A screen's first picture, a key frame of the whole screen, is coded at this share of the
 // encoder's bitrate. At the whole rate a desktop's key frame took 130 to 140 KB, and the
 // receiver (libwebrtc) sizes its jitter buffer by the largest frame it has seen, which fades
@@ -53,6 +52,7 @@ VideoEncoderFactory::Content contentOf(const TrackConfig &entry)
 // the whole rate, refine what it coded coarser.
 const double FirstPictureShare = 0.25;
 
+// Counts the raw frames going into an encoder (the warm-up picture is none of them).
 void countFramesInto(GstElement *encoder, const std::shared_ptr<FrameCounter> &counter)
 {
     GstPad *pad = gst_element_get_static_pad(encoder, "sink");
