@@ -96,6 +96,18 @@ DesktopSystemCursor::DesktopSystemCursor(std::unique_ptr<platform::InputInjector
         if (m_input->hasBoundSpareKeys())
             m_restoreTimer.start();
     });
+    m_quietTimer.setSingleShot(true);
+    m_quietTimer.setInterval(kQuietReleaseMs);
+    connect(&m_quietTimer, &QTimer::timeout, this, [this] {
+        // What the receiver sent is still going out: it is not quiet yet.
+        if (!m_queue.empty()) {
+            m_quietTimer.start();
+            return;
+        }
+        qDebug() << "Touch-back: nothing from the receiver for" << m_quietTimer.interval()
+                 << "ms; releasing every key, button and contact";
+        releaseAll();
+    });
     // A screen that comes, goes or moves changes the shared screen's rectangle.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         const auto watch = [this](QScreen *screen) {
@@ -120,6 +132,7 @@ DesktopSystemCursor::~DesktopSystemCursor()
 
 void DesktopSystemCursor::releaseAll()
 {
+    m_quietTimer.stop();
     m_queue.clear();
     m_queuedText = 0;
     m_drainTimer.stop();
@@ -151,6 +164,7 @@ bool DesktopSystemCursor::sliceOpen()
 
 void DesktopSystemCursor::enqueue(Record record)
 {
+    m_quietTimer.start();
     record.at = m_clock();
     if (record.kind == Record::Touch) {
         const int id = record.touch.contactId;
@@ -275,6 +289,7 @@ void DesktopSystemCursor::drain()
         releaseAll();
         return;
     }
+    m_quietTimer.start();
     emit drained();
 }
 

@@ -35,6 +35,10 @@ namespace halcyon::systemcursor {
 // wait as text, two bytes each, up to kMaxQueuedText of them: text that must wait for spare
 // keycodes is typed whole however long it is. At most kMaxQueued other records wait: beyond that
 // records are dropped, and once the rest has gone out everything still held is released.
+//
+// A receiver that sends nothing for kQuietReleaseMs, once what it sent has gone out, holds
+// nothing any more: every key, button and contact is released (a peer that has gone silent or
+// died keeps no button pressed, and with it the X server's grab of the user's pointer).
 class DesktopSystemCursor : public QObject, public SystemCursor
 {
     Q_OBJECT
@@ -53,6 +57,7 @@ public:
     static constexpr int kSliceMs = 8;
     static constexpr int kMaxQueued = 4096;
     static constexpr int kMaxQueuedText = 1 << 20; // UTF-16 units
+    static constexpr int kQuietReleaseMs = 3000;
 
     // Null parts take this computer's own: the X server, the capture's screen list, the
     // system's monotonic clock, a uinput touch screen or else the pointer.
@@ -68,6 +73,9 @@ public:
     void keyPress(quint32 key, quint32 modifiers, bool isUnicode) override;
     void keyRelease(quint32 key, quint32 modifiers, bool isUnicode) override;
     void releaseAll() override;
+
+    // How long the receiver may send nothing before everything it holds is released.
+    void setQuietReleaseMs(int ms) { m_quietTimer.setInterval(ms); }
 
     // Records waiting to be injected (for tests: 0 once everything received has gone out).
     int pending() const { return int(m_queue.size()); }
@@ -157,6 +165,7 @@ private:
     quint32 m_highSurrogate = 0;
     QMap<quint32, quint32> m_pressedUnits; // low surrogate -> the astral keysym it pressed
     QTimer m_restoreTimer;
+    QTimer m_quietTimer;
 };
 
 } // namespace halcyon::systemcursor

@@ -177,6 +177,8 @@ void WebRTCSession::_makeCallConnections()
     connect(c, &obrtc::Call::dataChannelRawData, this, &WebRTCSession::onDataChannelRawData);
     connect(c, &obrtc::Call::dataChannelMessage, this, &WebRTCSession::dataChannelMessage);
     connect(c, &obrtc::Call::dataChannelError, this, &WebRTCSession::dataChannelError);
+    // Touch-back input comes over the data channel: nothing it pressed stays held once it closes.
+    connect(c, &obrtc::Call::dataChannelClosed, this, &WebRTCSession::releaseTouchback);
     connect(c, &obrtc::Call::sendFileCompleted, this, &WebRTCSession::sendFileCompleted);
     connect(c, &obrtc::Call::sendFileCanceled, this, &WebRTCSession::sendFileCanceled);
     connect(c, &obrtc::Call::sendFileProgress, this, &WebRTCSession::sendFileProgress);
@@ -251,27 +253,21 @@ void WebRTCSession::onCallStateChanged()
     }
     const int state = callState();
     qDebug() << "call state:" << state << "name:" << name() << "uid:" << uid();
+    // Input comes from the receiver only over a connected call.
+    if (state != obrtc::Call::Connected)
+        releaseTouchback();
     switch (state) {
     case 0: setStatus(SessionIdle); break;
     case 1: setStatus(SessionInitialized); break;
     case 2: setStatus(SessionConnecting); break;
     case 3: setStatus(SessionConnected); break;
-    case 4:
-        releaseTouchback();
-        setStatus(SessionDisconnecting);
-        break;
+    case 4: setStatus(SessionDisconnecting); break;
     case 5:
         _removeCall();
         setStatus(SessionDisconnected);
         break;
-    case 6:
-        releaseTouchback();
-        setStatus(SessionFailed);
-        break;
-    case 7:
-        releaseTouchback();
-        setStatus(SessionClosed);
-        break;
+    case 6: setStatus(SessionFailed); break;
+    case 7: setStatus(SessionClosed); break;
     default: break;
     }
 }

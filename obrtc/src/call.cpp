@@ -45,6 +45,7 @@ Call::Call(const QUuid &callId, const QList<IceServer> &iceServers, QObject *par
     connect(m_dataChannelManager, &DataChannelManager::message, this, &Call::dataChannelMessage);
     connect(m_dataChannelManager, &DataChannelManager::rawData, this, &Call::dataChannelRawData);
     connect(m_dataChannelManager, &DataChannelManager::error, this, &Call::onDataChannelError);
+    connect(m_dataChannelManager, &DataChannelManager::closed, this, &Call::dataChannelClosed);
     connect(m_dataChannelManager, &DataChannelManager::sendFileCompleted, this, &Call::sendFileCompleted);
     connect(m_dataChannelManager, &DataChannelManager::sendFileProgress, this, &Call::sendFileProgress);
     connect(m_dataChannelManager, &DataChannelManager::sendFileCanceled, this, &Call::onSendFileCanceled);

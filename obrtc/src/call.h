@@ -129,6 +129,8 @@ Q_SIGNALS:
     void dataChannelMessage(QString data);
     void dataChannelRawData(QByteArray data);
     void dataChannelError(obrtc::Call::DataChannelError error);
+    // The data channel is closing or closed.
+    void dataChannelClosed();
     void sendFileCompleted(QUuid fileId);
     void sendFileProgress(QUuid fileId, uint sentBytes, uint totalBytes);
     void sendFileCanceled(QUuid fileId);

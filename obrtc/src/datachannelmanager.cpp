@@ -129,11 +129,14 @@ void DataChannelManager::onStateChanged()
         qDebug() << "DataChannel state: Closed";
         break;
     }
-    if ((state == NoChannel || state == Closing || state == Closed) && m_executor) {
+    if (state != NoChannel && state != Closing && state != Closed)
+        return;
+    if (m_executor) {
         qDebug() << "Flushing WorkerExecutor because the DataChannel is Closed or Closing";
         flushExecutor();
         abortTransfers();
     }
+    Q_EMIT closed();
 }
 
 void DataChannelManager::onBufferedAmountChanged(qulonglong previous_amount)

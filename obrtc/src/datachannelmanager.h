@@ -97,6 +97,8 @@ public:
     int lastError() const { return m_lastError.load(); }
 
 Q_SIGNALS:
+    // The channel is closing or closed: nothing more comes over it.
+    void closed();
     void message(QString data);
     void rawData(QByteArray data);
     void error();

@@ -9,6 +9,7 @@
 #include <obrtc/sdpedits.h>
 #include <obrtc/sendpacer.h>
 #include <obrtc/stillframes.h>
+#include <obrtc/transceiverdirections.h>
 #include <obrtc/webrtccore.h>
 
 #include <QDebug>
@@ -479,6 +480,7 @@ bool SendTracks::remove(const QString &uuid)
     g_object_get(it->pad, "transceiver", &transceiver, nullptr);
     if (transceiver) {
         g_object_set(transceiver, "direction", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE, nullptr);
+        TransceiverDirections::trackStopped(transceiver);
         gst_object_unref(transceiver);
     }
     qDebug() << "Stopping RtpTransceiverInterface with id" << uuid;

@@ -337,5 +337,19 @@ bool answerStillHolds(GstElement *webrtc)
     return holds;
 }
 
+void trackStopped(GstWebRTCRTPTransceiver *transceiver)
+{
+    EngineTransceiver *fields = engineTransceiver(transceiver);
+    if (!fields) {
+        qWarning() << "A transceiver whose track stopped may be left without a transport, which this engine cannot "
+                      "prevent";
+        return;
+    }
+    GST_OBJECT_LOCK(transceiver);
+    if (!fields->mid)
+        fields->stopped = TRUE;
+    GST_OBJECT_UNLOCK(transceiver);
+}
+
 } // namespace TransceiverDirections
 } // namespace obrtc

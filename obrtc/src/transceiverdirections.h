@@ -24,6 +24,12 @@ void keepReceivingWhatTheRemoteSends(GstElement *webrtc);
 void allowDirectionChanges(GstElement *webrtc, const QString &local, const QString &remote);
 // We answered last, and every transceiver is as that answer gave it: nothing to offer.
 bool answerStillHolds(GstElement *webrtc);
+// A send transceiver whose track stops. One that no description has named yet is stopped for
+// good: the engine would leave it out of the next offer (its pad has no caps any more) and yet,
+// when the answer comes, give it the section offered for another transceiver of its kind, which
+// then never sends; and it would give it no transport, so that the engine's next look at the
+// connection's state (at any change of it, at the latest when the call ends) fails on it.
+void trackStopped(GstWebRTCRTPTransceiver *transceiver);
 
 } // namespace TransceiverDirections
 } // namespace obrtc

@@ -4,6 +4,7 @@
 // also goes as a message to the client's own media-list signalling, as the messenger delivers
 // it: a message that names no subject is a media list, and one that names no sender comes from
 // the receiver. The items it makes are written out again and deleted, as the list drops them.
+#include "fuzzapplication.h"
 #include "stubmessenger.h"
 
 #include <media/media.h>
@@ -25,8 +26,6 @@
 using namespace xmpp::iq;
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 template <class T>
 void tryClass(bool (*recognise)(const QDomElement &), const QDomElement &stanza)
@@ -79,14 +78,11 @@ void toSignalling(QJsonObject message)
 
 } // namespace
 
-// Linked with the client's libraries, the program shows a 32-byte block of the fuzzing driver
-// itself as unreachable at exit even when no input touches the client; leaks of the inputs are
-// still looked for after each one.
-extern "C" const char *__asan_default_options() { return "leak_check_at_exit=0"; }
+FUZZ_NO_LEAK_CHECK_AT_EXIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool once = (qInstallMessageHandler(quiet), true);
+    static const bool once = (qInstallMessageHandler(fuzz::quiet), true);
     (void)once;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QDomDocument document;

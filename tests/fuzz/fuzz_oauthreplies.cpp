@@ -7,6 +7,7 @@
 // signed with the service's key over that payload (so that inputs reach past the signature
 // check) and "@LEN" for the length of the answer's body as it is sent. Each input is one sign-in, from its start to its end (token or error, session or
 // error) or until nothing more happens.
+#include "fuzzapplication.h"
 #include "fakesettings.h"
 
 #include <app/appconfigurationmanager.h>
@@ -36,8 +37,6 @@ using halcyon::credentials::CredentialsManager;
 using halcyon::oauth::OAuthLogin;
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 const QByteArray kKey = QByteArray("fuzzing key of the session service, 64 bytes long, for HS512 !!").left(64);
 const char *const kIssuer = "auth.fuzz.example/id";
@@ -145,13 +144,7 @@ bool start()
     qunsetenv("http_proxy");
     qunsetenv("HTTP_PROXY");
     qunsetenv("no_proxy");
-    QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(quiet);
-    static int argc = 1;
-    static char name[] = "fuzz_oauthreplies";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *application = new QCoreApplication(argc, argv);
-    (void)application;
+    fuzz::startApplication<QCoreApplication>("fuzz_oauthreplies");
     services = new Services;
     static QElapsedTimer activity;
     activity.start();
@@ -192,10 +185,7 @@ void settle(const std::function<bool()> &done, QElapsedTimer &activity)
 
 } // namespace
 
-// Linked with the client's libraries, the program shows blocks of the fuzzing driver itself as
-// unreachable at exit even when no input touches the client; leaks of the inputs are still
-// looked for after each one.
-extern "C" const char *__asan_default_options() { return "leak_check_at_exit=0"; }
+FUZZ_NO_LEAK_CHECK_AT_EXIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,6 +3,7 @@
 // without a subject takes one of the subjects the handlers know, chosen by the line's first
 // byte (which is not part of the frame), so that every handler is reached. The meeting has this
 // client, the receiver and one other participant when the messages come.
+#include "fuzzapplication.h"
 #include "stubmessenger.h"
 
 #include <messaging/messageframe.h>
@@ -27,8 +28,6 @@ using halcyon::client::SessionSignaling;
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 const char *const kSubjects[] = {
     // the meeting's
     "connect", "disconnect", "active-display", "active-display-response", "active-display-update", "mute-screen",
@@ -44,22 +43,13 @@ const char *const kUids[] = {"{me}", "admin-receiver", "{other}", "{stranger}"};
 bool start()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(quiet);
-    static int argc = 1;
-    static char name[] = "fuzz_signallinghandlers";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *application = new QGuiApplication(argc, argv);
-    (void)application;
+    fuzz::startApplication<QGuiApplication>("fuzz_signallinghandlers");
     return true;
 }
 
 } // namespace
 
-// Linked with the client's libraries, the program shows a 32-byte block of the fuzzing driver
-// itself as unreachable at exit even when no input touches the client; leaks of the inputs are
-// still looked for after each one.
-extern "C" const char *__asan_default_options() { return "leak_check_at_exit=0"; }
+FUZZ_NO_LEAK_CHECK_AT_EXIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,6 +2,8 @@
 // freehand strokes kept as data and drawn from it, and every other shape made into its model by
 // the shape factory; each model is written back and the result read again. Image shapes name a
 // file to load: the fuzzer points them into a folder that does not exist.
+#include "fuzzapplication.h"
+
 #include <whiteboard/penmodel.h>
 #include <whiteboard/shapefactory.h>
 #include <whiteboard/shapemodel.h>
@@ -23,18 +25,10 @@ using namespace halcyon::whiteboard;
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 bool start()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(quiet);
-    static int argc = 1;
-    static char name[] = "fuzz_whiteboardshapes";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *application = new QGuiApplication(argc, argv);
-    (void)application;
+    fuzz::startApplication<QGuiApplication>("fuzz_whiteboardshapes");
     return true;
 }
 
@@ -64,10 +58,7 @@ void load(QJsonObject json)
 
 } // namespace
 
-// Linked with the client's libraries, the program shows a 32-byte block of the fuzzing driver
-// itself as unreachable at exit even when no input touches the client; leaks of the inputs are
-// still looked for after each one.
-extern "C" const char *__asan_default_options() { return "leak_check_at_exit=0"; }
+FUZZ_NO_LEAK_CHECK_AT_EXIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

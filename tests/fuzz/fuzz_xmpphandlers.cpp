@@ -4,6 +4,8 @@
 // receiver, a participant the receiver listed (p9), another listed participant (p8) or a stranger.
 // Whatever the stanza says, only the receiver may reach the signalling with anything but what a
 // participant says of itself in its own name: a message that breaks this ends the run.
+#include "fuzzapplication.h"
+
 #include <messaging/xmppmessenger.h>
 #include <xmpp/xmppclientmedia.h>
 #include <xmpp/xmppclientsignaling.h>
@@ -21,8 +23,6 @@
 #include <cstdlib>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 const char *const kSenders[] = {"rx@meet.test/display", "p9@meet.test/desk", "p8@meet.test/desk",
                                 "stranger@meet.test/x"};
@@ -53,22 +53,13 @@ public:
 
 bool start()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(quiet);
-    static int argc = 1;
-    static char name[] = "fuzz_xmpphandlers";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *application = new QCoreApplication(argc, argv);
-    (void)application;
+    fuzz::startApplication<QCoreApplication>("fuzz_xmpphandlers");
     return true;
 }
 
 } // namespace
 
-// Linked with the client's libraries, the program shows a 32-byte block of the fuzzing driver
-// itself as unreachable at exit even when no input touches the client; leaks of the inputs are
-// still looked for after each one.
-extern "C" const char *__asan_default_options() { return "leak_check_at_exit=0"; }
+FUZZ_NO_LEAK_CHECK_AT_EXIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -54,6 +54,7 @@ private slots:
     void proxyAuthentication_data();
     void proxyAuthentication();
     void answersEachRequestOnce();
+    void negotiateWithTheUsersTicket_data();
     void negotiateWithTheUsersTicket();
     void redirects_data();
     void redirects();
@@ -65,6 +66,8 @@ private:
     std::unique_ptr<nettest::ReplyServer> m_http;
     std::unique_ptr<nettest::ReplyServer> m_https;
     std::unique_ptr<nettest::Squid> m_squid;
+    std::unique_ptr<nettest::KerberosRealm> m_realm;
+    std::unique_ptr<nettest::Squid> m_negotiateSquid;
 };
 
 void TestNetworkAccessManager::initTestCase()
@@ -77,7 +80,7 @@ void TestNetworkAccessManager::initTestCase()
     QVERIFY(m_http->start());
     const QString tlsFolder = m_folder.filePath(QStringLiteral("tls"));
     QVERIFY(QDir().mkpath(tlsFolder));
-    QVERIFY(m_ca.create(tlsFolder));
+    QVERIFY(m_ca.create(tlsFolder, {QStringLiteral("receiver.test")}));
     QVERIFY(nettest::trustCa(m_ca.caCertificate));
     m_https = std::make_unique<nettest::ReplyServer>(tlsFolder);
     QVERIFY(m_https->start(&m_ca));
@@ -92,14 +95,19 @@ void TestNetworkAccessManager::cleanup()
     halcyon::proxystore::setPassword(QString());
 }
 
-// The reply server under a name that Qt sends through the proxy.
-static QString proxiedUrl(const nettest::ReplyServer &server, const QString &path)
+// The reply server under a name that Qt sends through the proxy (over a tunnel when tls).
+static QString proxiedUrl(const nettest::ReplyServer &server, const QString &path, bool tls = false)
 {
-    return QStringLiteral("http://receiver.test:%1%2").arg(server.port()).arg(path);
+    return QStringLiteral("%1://receiver.test:%2%3")
+        .arg(tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(server.port())
+        .arg(path);
 }
 
 void TestNetworkAccessManager::cleanupTestCase()
 {
+    m_negotiateSquid.reset();
+    m_realm.reset();
     m_squid.reset();
     m_https.reset();
     m_http.reset();
@@ -206,26 +214,56 @@ void TestNetworkAccessManager::proxyAuthentication()
     reply->deleteLater();
 }
 
+void TestNetworkAccessManager::negotiateWithTheUsersTicket_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<bool>("ticket");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("through");
+    const bool through = true;
+    const bool refused = false;
+    QTest::newRow("ticket") << false << true << QString() << through;
+    QTest::newRow("ticket, tunnel") << true << true << QString() << through;
+    QTest::newRow("set credentials the proxy refuses, ticket") << false << true << QStringLiteral("bob") << through;
+    QTest::newRow("no ticket") << false << false << QString() << refused;
+    QTest::newRow("no ticket, tunnel") << true << false << QString() << refused;
+}
+
 void TestNetworkAccessManager::negotiateWithTheUsersTicket()
 {
-    // A proxy that asks for Negotiate only, a user with a ticket and no proxy credentials set.
-    nettest::KerberosRealm realm;
-    QVERIFY(realm.start({QStringLiteral("alice:s3cret")}, {QStringLiteral("HTTP/127.0.0.1")}));
-    QVERIFY(realm.kinit(QStringLiteral("alice"), QStringLiteral("s3cret")));
-    nettest::Squid squid(m_folder.filePath(QStringLiteral("negotiate")));
-    QVERIFY2(squid.startNegotiate(realm.keytab(), QStringLiteral("HTTP/127.0.0.1@OB.TEST")),
-             "squid (Negotiate) did not start");
-    QVERIFY(m_http->control(R"({"status":200,"body":"through","stall":false,"size":0})"));
+    // A proxy that asks for Negotiate only; the user's ticket, if any, is all there is to answer it.
+    QFETCH(bool, tls);
+    QFETCH(bool, ticket);
+    QFETCH(QString, user);
+    QFETCH(bool, through);
+    if (!m_realm) {
+        m_realm = std::make_unique<nettest::KerberosRealm>();
+        QVERIFY(m_realm->start({QStringLiteral("alice:s3cret")}, {QStringLiteral("HTTP/127.0.0.1")}));
+        m_negotiateSquid = std::make_unique<nettest::Squid>(m_folder.filePath(QStringLiteral("negotiate")));
+        QVERIFY2(m_negotiateSquid->startNegotiate(m_realm->keytab(), QStringLiteral("HTTP/127.0.0.1@OB.TEST")),
+                 "squid (Negotiate) did not start");
+    }
+    QVERIFY(ticket ? m_realm->kinit(QStringLiteral("alice"), QStringLiteral("s3cret")) : m_realm->kdestroy());
+    halcyon::proxystore::setUser(user);
+    halcyon::proxystore::setPassword(user.isEmpty() ? QString() : QStringLiteral("wrong"));
+    nettest::ReplyServer &server = tls ? *m_https : *m_http;
+    QVERIFY(server.control(R"({"status":200,"body":"through","stall":false,"size":0})"));
     QNetworkProxy::setApplicationProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), squid.port()));
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_negotiateSquid->port()));
 
     Owner owner;
-    QNetworkReply *reply = fetch(NetworkAccessManager::instance(&owner), proxiedUrl(*m_http, QStringLiteral("/k")));
+    const QString url = proxiedUrl(server, QStringLiteral("/k"), tls);
+    QNetworkReply *reply = fetch(NetworkAccessManager::instance(&owner), url);
     QVERIFY(reply);
-    QEXPECT_FAIL("", "Qt 6.4 asks the credential cache for a credential of the service (HTTPS/<host>), not the user's "
-                     "ticket, and so never answers Negotiate",
-                 Continue);
-    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    // Refused, Qt reports a plain request as needing proxy authentication and a tunnel as a
+    // proxy challenge it could not answer ("Error parsing authentication request from proxy").
+    QCOMPARE(reply->error() == QNetworkReply::NoError, through);
+    if (through) {
+        QCOMPARE(reply->readAll(), QByteArray("through"));
+        // squid logs the user the ticket was made for (a tunnel's line comes only when it closes).
+        if (!tls)
+            QTRY_VERIFY(m_negotiateSquid->accessLog().contains("alice@OB.TEST"));
+    }
     reply->deleteLater();
 }
 

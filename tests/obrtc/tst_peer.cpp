@@ -31,6 +31,34 @@ GstElement *syntheticSource(const TrackConfig &)
     return gst_parse_bin_from_description(description.constData(), TRUE, nullptr);
 }
 
+// The transceivers of a connection that a description has named (they have a mid) but that
+// have no transport to send or receive on.
+QStringList namedWithoutTransport(const Peer &peer)
+{
+    QStringList found;
+    GArray *transceivers = nullptr;
+    g_signal_emit_by_name(peer.webrtc(), "get-transceivers", &transceivers);
+    for (guint i = 0; transceivers && i < transceivers->len; ++i) {
+        GstWebRTCRTPTransceiver *transceiver = g_array_index(transceivers, GstWebRTCRTPTransceiver *, i);
+        gchar *mid = nullptr;
+        GstWebRTCRTPSender *sender = nullptr;
+        g_object_get(transceiver, "mid", &mid, "sender", &sender, nullptr);
+        GstWebRTCDTLSTransport *transport = nullptr;
+        if (sender)
+            g_object_get(sender, "transport", &transport, nullptr);
+        if (mid && !transport)
+            found << QString::fromUtf8(mid);
+        if (transport)
+            gst_object_unref(transport);
+        if (sender)
+            gst_object_unref(sender);
+        g_free(mid);
+    }
+    if (transceivers)
+        g_array_unref(transceivers);
+    return found;
+}
+
 class CountingSink : public VideoSinkInterface<VideoFrame>
 {
 public:
@@ -235,6 +263,8 @@ private Q_SLOTS:
     void cameraSwap();
     void videoEncoderReadyBeforeTrack();
     void encoderModeBySourceKind();
+    void shareRestartedWithinOneBatch_data();
+    void shareRestartedWithinOneBatch();
     void firstScreenPictureAtAShareOfTheRate_data();
     void firstScreenPictureAtAShareOfTheRate();
 };
@@ -600,6 +630,58 @@ void TestPeer::encoderModeBySourceKind()
     QCOMPARE(encoderUsageFed(offerer, TrackConfig::Window), QStringLiteral("screen"));
     offerer.close();
     answerer.close();
+}
+
+// A share stopped and started again at once while the old share's track is still there: the
+// batch holds a track that stops before it was ever offered. That track's transceiver never takes
+// the place of the new one in the answer: the remote gets the new pictures, no section that a
+// description names is without a transport (the engine looks at every such section whenever the
+// connection's state changes, at the call's end the first), and the call ends cleanly, also with
+// the offer still unanswered.
+void TestPeer::shareRestartedWithinOneBatch_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("the call ends after the exchange") << true;
+    QTest::newRow("the call ends while the offer waits for its answer") << false;
+}
+
+void TestPeer::shareRestartedWithinOneBatch()
+{
+    QFETCH(bool, answered);
+    Peer offerer(PeerConfig(), {});
+    Peer answerer(PeerConfig(), {});
+    join(offerer, answerer);
+    offerer.createDataChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
+    const TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
+    ActionWorker::Action add(ActionWorker::AddTrack, screen, {});
+    ActionWorker::Action remove(ActionWorker::RemoveTrack, screen);
+    offerer.processActions({&add});
+    QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(offerer.isSignalingStable() && answerer.isSignalingStable(), 5000);
+
+    // The answerer takes the offer and gives its answer, or holds it back.
+    if (!answered)
+        disconnect(&answerer, &Peer::sdpCreated, &offerer, nullptr);
+    QSignalSpy answers(&answerer, &Peer::sdpCreated);
+    offerer.processActions({&remove, &add, &remove, &add});
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(offerer.signalingState(), int(answered ? Peer::Stable : Peer::HaveLocalOffer), 5000);
+    QCOMPARE(namedWithoutTransport(offerer), QStringList());
+    QCOMPARE(namedWithoutTransport(answerer), QStringList());
+    if (answered) {
+        QTRY_COMPARE_WITH_TIMEOUT(remoteAdded.size(), 2, 10000);
+        CountingSink sink;
+        answerer.addRemoteVideoSink(screen, &sink);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frames > 3, 10000);
+        answerer.removeRemoteVideoSink(screen, &sink);
+    }
+
+    offerer.close();
+    QCOMPARE(offerer.state(), Peer::Closed);
+    answerer.close();
+    QCOMPARE(answerer.state(), Peer::Closed);
 }
 
 void TestPeer::firstScreenPictureAtAShareOfTheRate_data()

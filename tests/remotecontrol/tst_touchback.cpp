@@ -34,8 +34,6 @@ using halcyon::systemcursor::DesktopSystemCursor;
 
 namespace {
 constexpr uint32_t kF12 = 0xffc9;
-const QString kAddress = ReceiverSim::loopbackAddress(140);
-const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 
 // Records the input that reaches it, one line per event, with global positions.
 class Probe : public QWidget
@@ -215,7 +213,43 @@ private:
                            [](const QPointer<DesktopSystemCursor> &c) { return !c || c->pending() == 0; });
     }
 
+    // The receiver simulator's address: each join after a call was broken takes the next one.
+    int m_host = 140;
+    bool m_callBroken = false;
+
     WebRTCSession *session() const { return qobject_cast<WebRTCSession *>(m_connection->session()); }
+
+    void setQuietRelease(int ms)
+    {
+        for (const QPointer<DesktopSystemCursor> &cursor : qAsConst(m_cursors))
+            if (cursor)
+                cursor->setQuietReleaseMs(ms);
+    }
+
+    // Joins a new receiver simulator's meeting with a call whose data channel is open.
+    void join()
+    {
+        if (m_connection) {
+            m_connection->disconnectFromMeeting();
+            QTRY_COMPARE_WITH_TIMEOUT(m_connection->status(), Connection::Idle, 10000);
+            m_connection.reset();
+        }
+        m_sim.reset();
+        m_sharedScreen = -1;
+        const QString address = ReceiverSim::loopbackAddress(m_host++);
+        const QString meetingId = ReceiverSim::meetingIdFor(address);
+        ReceiverSim::Options options{address};
+        options.scenario = QJsonObject{{"meetingId", meetingId}, {"webrtc", true}};
+        m_sim = std::make_unique<ReceiverSim>(options);
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
+
+        m_connection = std::make_unique<Connection>();
+        m_connection->connectWithID(meetingId);
+        QTRY_COMPARE_WITH_TIMEOUT(m_connection->status(), Connection::Connected, 20000);
+        QVERIFY(session() && session()->hasCall());
+        QVERIFY(m_sim->waitForEvents("dc-open", 1, 10000));
+        m_callBroken = false;
+    }
 
     void share(int screenId)
     {
@@ -321,17 +355,8 @@ private slots:
         });
         obrtc::WebRTCCore::setIceLocalAddresses({QStringLiteral("127.0.0.1")});
         obrtc::OBRtc::instance()->init();
-
-        ReceiverSim::Options options{kAddress};
-        options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true}};
-        m_sim = std::make_unique<ReceiverSim>(options);
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
-
-        m_connection = std::make_unique<Connection>();
-        m_connection->connectWithID(kMeetingId);
-        QTRY_COMPARE_WITH_TIMEOUT(m_connection->status(), Connection::Connected, 20000);
-        QVERIFY(session() && session()->hasCall());
-        QVERIFY(m_sim->waitForEvents("dc-open", 1, 10000));
+        join();
+        QVERIFY(!QTest::currentTestFailed());
 
         m_probe = std::make_unique<Probe>();
         // Past the window manager: its click-to-focus grab would hold pointer events back.
@@ -648,18 +673,23 @@ private slots:
     }
 
     // Keys, buttons and a finger the receiver holds down are let go whenever touch-back stops:
-    // the screen is no longer shared, the user turns touch-back off, or the call dies without
-    // a hang-up (then at the latest when the session hears of it). The last row ends the call.
+    // the screen is no longer shared, the user turns touch-back off, the receiver sends nothing
+    // for a while, its data channel closes, or the call dies without a hang-up (long before the
+    // connection is found to have failed). The rows that break the call join a new one first.
     void heldInputReleased_data()
     {
         QTest::addColumn<QString>("stop");
         QTest::newRow("sharing stops") << "unshare";
         QTest::newRow("touch-back turned off") << "off";
+        QTest::newRow("the receiver goes quiet") << "quiet";
+        QTest::newRow("the data channel closes") << "dc-close";
         QTest::newRow("the call dies") << "kill";
     }
     void heldInputReleased()
     {
         QFETCH(QString, stop);
+        if (m_callBroken)
+            join();
         QVERIFY(session());
         xrandr({"--delmonitor", "ob-touchback-left"});
         xrandr({"--delmonitor", "ob-touchback-right"});
@@ -669,45 +699,46 @@ private slots:
         session()->setFeatureFlags([](const QString &flag) { return flag == QLatin1String("TOUCHBACK_MULTITOUCH"); });
         showProbeOver(QRect(0, 0, 1920, 1080));
         QVERIFY(QTest::qWaitForWindowActive(m_probe.get()));
+        // Only the rows about silence let it release anything.
+        const bool silence = stop == QLatin1String("quiet") || stop == QLatin1String("kill");
+        setQuietRelease(stop == QLatin1String("quiet") ? 500 : silence ? DesktopSystemCursor::kQuietReleaseMs : 600000);
         const QList<int> keysBefore = m_x.keysDown();
         QCOMPARE(m_x.buttonsHeld(), 0);
+        m_probe->events.clear();
         // Shift, a letter and a character without a key down, the right button and a finger.
         QVERIFY(send(QJsonArray{key(1, Qt::Key_Shift), key(1, Qt::Key_Q), key(1, 0x0101, true), mouse(2, 2, 300, 300),
                                 touch(4, true, 500, 500)}));
-        QTRY_VERIFY(m_x.keysDown().size() >= keysBefore.size() + 3);
-        QVERIFY(m_x.buttonsHeld() != 0);
+        // Silence may already have let go: the probe tells afterwards that the button was down.
+        if (!silence) {
+            QVERIFY(m_x.keysDown().size() >= keysBefore.size() + 3);
+            QVERIFY(m_x.buttonsHeld() != 0);
+        }
 
-        // What the X server holds when the session hears that the call has ended.
-        QList<int> keysAtEnd;
-        int buttonsAtEnd = -1;
         QPointer<WebRTCSession> watched = session();
-        connect(watched, &halcyon::Session::statusChanged, this, [&, watched] {
-            const auto status = watched->status();
-            if (buttonsAtEnd < 0
-                && (status == halcyon::Session::SessionFailed || status == halcyon::Session::SessionDisconnecting
-                    || status == halcyon::Session::SessionDisconnected || status == halcyon::Session::SessionClosed)) {
-                keysAtEnd = m_x.keysDown();
-                buttonsAtEnd = m_x.buttonsHeld();
-            }
-        });
         if (stop == QLatin1String("unshare")) {
             share(-1);
         } else if (stop == QLatin1String("off")) {
             halcyon::SettingsManager::instance()->setEnableTouchback(false);
-        } else {
+        } else if (stop == QLatin1String("dc-close")) {
+            m_sim->command(QJsonObject{{"cmd", "dc-close"}});
+            m_callBroken = true;
+        } else if (stop == QLatin1String("kill")) {
             m_sim->command(QJsonObject{{"cmd", "rtc-kill"}});
-            QTRY_VERIFY_WITH_TIMEOUT(buttonsAtEnd >= 0, 60000);
-            QCOMPARE(keysAtEnd, keysBefore);
-            QCOMPARE(buttonsAtEnd, 0);
+            m_callBroken = true;
         }
-        QTRY_COMPARE(m_x.keysDown(), keysBefore);
-        QTRY_COMPARE(m_x.buttonsHeld(), 0);
-        if (watched)
-            disconnect(watched, nullptr, this, nullptr);
+        // The call is found to have failed only after about 50 s: within ten, it is silence
+        // that lets go.
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.keysDown(), keysBefore, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.buttonsHeld(), 0, 10000);
+        if (stop == QLatin1String("quiet"))
+            QVERIFY(watched && watched->hasCall() && watched->status() == halcyon::Session::SessionConnected);
+        setQuietRelease(DesktopSystemCursor::kQuietReleaseMs);
         halcyon::SettingsManager::instance()->setEnableTouchback(true);
         if (session())
             session()->setFeatureFlags({});
-        fenced();
+        const QStringList seen = fenced();
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](const QString &e) { return e.startsWith("press R"); }),
+                 qPrintable(seen.join("; ")));
     }
 };
 

@@ -1,7 +1,8 @@
 // The XMPP login through the proxy the user stored, as the proxy settings controller puts it in
 // force: a manual HTTP proxy (squid, HTTP CONNECT) and a manual SOCKS5 proxy (dante), a PAC
 // script naming either, and the system's proxy (the environment's) naming squid. Both proxies ask
-// for a user name and password. The server (prosody) is named by a host name that the test's
+// for a user name and password; one more squid asks for Negotiate, which the user's Kerberos ticket
+// answers (a realm of the test's own). The server (prosody) is named by a host name that the test's
 // hosts file gives to 127.0.0.1: Qt never takes a loopback address through a proxy.
 
 #include "../net/testsupport.h"
@@ -40,10 +41,11 @@ private slots:
     void cleanupTestCase();
     void loginThroughProxy_data();
     void loginThroughProxy();
+    void loginThroughNegotiateProxy();
 
 private:
     // Connections squid tunnelled to the XMPP server so far.
-    int squidTunnels() const;
+    int squidTunnels(const nettest::Squid &squid, const QByteArray &user) const;
 
     QTemporaryDir m_dir;
     XmppTestServer m_server;
@@ -99,12 +101,12 @@ void TestXmppProxy::cleanupTestCase()
     m_reference.reset();
 }
 
-int TestXmppProxy::squidTunnels() const
+int TestXmppProxy::squidTunnels(const nettest::Squid &squid, const QByteArray &user) const
 {
     const QByteArray tunnel = "CONNECT " + QByteArray(kHost) + ':' + QByteArray::number(m_server.c2sPort());
     int count = 0;
-    for (const QByteArray &line : m_squid->accessLog().split('\n'))
-        count += line.contains(tunnel) && line.contains(" webuser ");
+    for (const QByteArray &line : squid.accessLog().split('\n'))
+        count += line.contains(tunnel) && line.contains(' ' + user + ' ');
     return count;
 }
 
@@ -157,7 +159,7 @@ void TestXmppProxy::loginThroughProxy()
     QCOMPARE(configured.first().first().toInt(), int(ProxyUtils::Ok));
     QCOMPARE(halcyon::proxystore::type(), type);
 
-    const int tunnelsBefore = squidTunnels();
+    const int tunnelsBefore = squidTunnels(*m_squid, "webuser");
     const int socksBefore = m_dante->passedConnections();
     XMPPClient client;
     QSignalSpy connected(&client, &XMPPClient::connected);
@@ -172,9 +174,49 @@ void TestXmppProxy::loginThroughProxy()
     if (socks)
         QTRY_VERIFY_WITH_TIMEOUT(m_dante->passedConnections() > socksBefore, 10000);
     else
-        QTRY_VERIFY_WITH_TIMEOUT(squidTunnels() > tunnelsBefore, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(squidTunnels(*m_squid, "webuser") > tunnelsBefore, 10000);
 }
 
-NETTEST_MAIN_WITH_HOSTS(TestXmppProxy, {QStringLiteral("xmpp.meet.test"), QStringLiteral("reference.test"),
-                                        QStringLiteral("pac.test")})
+void TestXmppProxy::loginThroughNegotiateProxy()
+{
+    // No proxy user name or password: the proxy check and the login answer Negotiate with the
+    // user's ticket.
+    nettest::KerberosRealm realm;
+    QVERIFY(realm.start({QStringLiteral("carol:k3rb")}, {QStringLiteral("HTTP/127.0.0.1")}));
+    QVERIFY(realm.kinit(QStringLiteral("carol"), QStringLiteral("k3rb")));
+    nettest::Squid squid(m_dir.filePath(QStringLiteral("negotiate")));
+    QVERIFY2(squid.startNegotiate(realm.keytab(), QStringLiteral("HTTP/127.0.0.1@OB.TEST")),
+             "squid (Negotiate) did not start");
+
+    ProxyUtils utils(QStringLiteral("http://reference.test:%1/favicon.ico").arg(m_reference->port()));
+    utils.setProxyType(ProxyUtils::HttpProxy);
+    utils.setProxyIp(QStringLiteral("127.0.0.1"));
+    utils.setProxyPort(QString::number(squid.port()));
+    utils.setProxyUser(QString());
+    utils.setProxyPassword(QString());
+    QSignalSpy configured(&utils, &ProxyUtils::proxyConfigured);
+    utils.applyProxySettings(true);
+    QVERIFY(configured.wait(15000));
+    QCOMPARE(configured.first().first().toInt(), int(ProxyUtils::Ok));
+
+    XMPPClient client;
+    QSignalSpy connected(&client, &XMPPClient::connected);
+    QVERIFY(client.login(QLatin1String(kHost), m_server.c2sPort(), QLatin1String(kUser),
+                         QLatin1String(XmppTestServer::kDomain), QStringLiteral("desk"), QLatin1String(kPassword)));
+    QVERIFY2(connected.wait(20000), qPrintable(m_server.log().right(2000)));
+    client.logout();
+    QTRY_VERIFY_WITH_TIMEOUT(squidTunnels(squid, "carol@OB.TEST") > 0, 10000);
+}
+
+int main(int argc, char **argv)
+{
+    if (!nettest::isolateHosts({QStringLiteral("xmpp.meet.test"), QStringLiteral("reference.test"),
+                                QStringLiteral("pac.test")})
+        || !nettest::isolateLoggedOnUser())
+        return 1;
+    QCoreApplication app(argc, argv);
+    TestXmppProxy test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_xmppproxy.moc"

@@ -68,7 +68,8 @@ side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cm
 [, "trackId": name] (starts or stops a screen as with "screenOnRemoteControl", announced as "screen"
 or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards),
 {"cmd": "rtc-broken-offer"} (an offer on the running call that no WebRTC engine takes: it names an
-encryption key in a "k=" line, which DTLS-SRTP forbids), {"cmd": "hang-up"},
+encryption key in a "k=" line, which DTLS-SRTP forbids), {"cmd": "dc-close"} (the peer closes its
+data channel, the call going on), {"cmd": "hang-up"},
 {"cmd": "call-up", "to": uid} (the receiver calls the client).
 Remote-control packets arriving on the data channel are also recorded decoded, as "rc-packet"
 entries, under "packet" (remote_control.py).
@@ -373,6 +374,9 @@ class Simulator:
             self.peers.pop(peer.call_id, None)
             self.last_peer = None
             self.webrtc_dead = True
+        elif cmd == "dc-close":
+            if peer.channel is not None:
+                peer.channel.close()
         elif cmd == "rtc-screen":
             await peer.send_screen(bool(command.get("on", True)), command.get("trackId", "screen"))
         elif cmd == "rtc-broken-offer":
