@@ -405,6 +405,7 @@ class TestRealPeers : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void cleanupTestCase();
     void callUpAndPresent_data();
     void callUpAndPresent();
     void presentStopPresent_data();
@@ -450,6 +451,14 @@ void TestRealPeers::cleanup()
         OBRtc::instance()->removeCall(call);
     }
     QTest::qWait(100);
+}
+
+void TestRealPeers::cleanupTestCase()
+{
+    // The engine ends as the program ends it: no pipeline, and none of its threads, is left
+    // running while the process's exit handlers (OpenSSL's among them) tear down.
+    OBRtc::instance()->shutdown();
+    QCOMPARE(WebRTCCore::instance()->status(), int(WebRTCCore::Stopped));
 }
 
 void TestRealPeers::peers()
