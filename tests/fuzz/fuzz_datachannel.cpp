@@ -6,6 +6,8 @@
 // touch screen stood in for: what it injects must stay on the desktop's screens, and whatever it
 // holds is let go when it is told to release everything (which a message of no known kind does
 // here).
+#include "fuzzapplication.h"
+
 #include <session/datachannelmessage.h>
 #include <remotecontrol/desktopsystemcursor.h>
 #include <remotecontrol/touchcontacts.h>
@@ -23,8 +25,6 @@
 using halcyon::DataChannelMessage;
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 class NullTouch : public platform::TouchInjector
 {
@@ -160,8 +160,7 @@ void drain(halcyon::systemcursor::DesktopSystemCursor &cursor)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool once = (qInstallMessageHandler(quiet), true);
-    (void)once;
+    fuzz::silenceMessages();
     static NullTouch touchDevice;
     static halcyon::systemcursor::TouchContacts contacts;
     const QByteArray message(reinterpret_cast<const char *>(data), qsizetype(size));

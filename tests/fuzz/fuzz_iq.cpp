@@ -1,5 +1,7 @@
 // Feeds arbitrary stanzas to the recognisers and readers of the meetings and peer-signalling IQ
 // families, as the XMPP connection hands them over, and writes back what was read.
+#include "fuzzapplication.h"
+
 #include <xmpp/iq/meetings/lobbyiq.h>
 #include <xmpp/iq/meetings/lobbymetaiq.h>
 #include <xmpp/iq/meetings/meetingerroriq.h>
@@ -18,8 +20,6 @@ using namespace xmpp::iq;
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 template <class T>
 void tryClass(bool (*recognise)(const QDomElement &), const QDomElement &stanza)
 {
@@ -34,8 +34,7 @@ void tryClass(bool (*recognise)(const QDomElement &), const QDomElement &stanza)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool once = (qInstallMessageHandler(quiet), true);
-    (void)once;
+    fuzz::silenceMessages();
     QDomDocument document;
     if (!document.setContent(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), true))
         return 0;

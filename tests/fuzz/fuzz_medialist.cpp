@@ -82,8 +82,7 @@ FUZZ_NO_LEAK_CHECK_AT_EXIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool once = (qInstallMessageHandler(fuzz::quiet), true);
-    (void)once;
+    fuzz::silenceMessages();
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QDomDocument document;
     if (document.setContent(bytes, true)) {

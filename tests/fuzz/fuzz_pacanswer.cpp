@@ -1,6 +1,8 @@
 // Feeds arbitrary text to the proxy factory as a proxy script's FindProxyForURL answer, through
 // the query Qt makes for each connection: every proxy it makes is one the client can speak to,
 // with a host, and carries the configured credentials.
+#include "fuzzapplication.h"
+
 #include <net/proxy/oboxy/pacparserinterface.h>
 #include <net/proxy/oboxy/pacproxyfactory.h>
 
@@ -14,8 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // A script engine whose every call to FindProxyForURL answers the given text.
 class FixedAnswer : public oboxy::PacParserInterface
@@ -31,8 +31,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool once = (qInstallMessageHandler(quiet), true);
-    (void)once;
+    fuzz::silenceMessages();
     FixedAnswer engine;
     engine.answer.assign(reinterpret_cast<const char *>(data), size);
     const QString text = QString::fromStdString(engine.answer);

@@ -1,5 +1,7 @@
 // Feeds arbitrary session descriptions to the edits made before they are applied and to the
 // reading of a remote offer's bandwidth. The first two bytes choose the capture size and rate.
+#include "fuzzapplication.h"
+
 #include <obrtc/sdpedits.h>
 
 #include <QByteArray>
@@ -8,14 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool once = (qInstallMessageHandler(quiet), true);
-    (void)once;
+    fuzz::silenceMessages();
     if (size < 2)
         return 0;
     const QSize capture = data[0] & 1 ? QSize(1280, 720) : QSize(1920, 1080);

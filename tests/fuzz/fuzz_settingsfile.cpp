@@ -1,5 +1,7 @@
 // Feeds arbitrary text to the reader of the settings file's (deciphered) document. Whatever it
 // accepts must write back as a document it accepts again, with no more keys.
+#include "fuzzapplication.h"
+
 #include <app/settingsdocument.h>
 
 #include <QByteArray>
@@ -9,14 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool once = (qInstallMessageHandler(quiet), true);
-    (void)once;
+    fuzz::silenceMessages();
     const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     QSettings::SettingsMap map;
     if (!halcyon::readSettingsDocument(xml, map))

@@ -1,5 +1,5 @@
-// What the fuzzing programs that need a Qt application share: one application for the whole
-// run, the standard paths of test mode, and Qt's messages silenced.
+// What the fuzzing programs share: Qt's messages silenced and, for those that need a Qt
+// application, one for the whole run with the standard paths of test mode.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +9,13 @@
 namespace fuzz {
 
 inline void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Silences Qt's messages for the rest of the run (programs that make no application).
+inline void silenceMessages()
+{
+    static const bool once = (qInstallMessageHandler(quiet), true);
+    (void)once;
+}
 
 // Makes the program's one application, of type Application, kept to the end of the run.
 template<typename Application>

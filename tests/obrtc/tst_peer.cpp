@@ -91,6 +91,14 @@ void join(Peer &offerer, Peer &answerer)
                      });
 }
 
+// Two peers joined and connected: the offerer's data channel is the first exchange's.
+bool joinConnected(Peer &offerer, Peer &answerer)
+{
+    join(offerer, answerer);
+    offerer.createDataChannel();
+    return QTest::qWaitFor([&] { return offerer.state() == Peer::Connected; }, 10000);
+}
+
 // The H.264 encoders in a bin and the bins in it.
 QList<GstElement *> h264Encoders(GstBin *bin)
 {
@@ -441,9 +449,7 @@ void TestPeer::remoteSinksAndTrackStatistics()
 {
     Peer offerer(PeerConfig(), {});
     Peer answerer(PeerConfig(), {});
-    join(offerer, answerer);
-    offerer.createDataChannel();
-    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QVERIFY(joinConnected(offerer, answerer));
 
     // Announced but not yet arrived: nothing to attach to.
     CountingSink early;
@@ -504,9 +510,7 @@ void TestPeer::cameraSwap()
 {
     Peer offerer(PeerConfig(), {});
     Peer answerer(PeerConfig(), {});
-    join(offerer, answerer);
-    offerer.createDataChannel();
-    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QVERIFY(joinConnected(offerer, answerer));
     QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
     ActionWorker::Action camera(ActionWorker::AddTrack, TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), {});
     ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
@@ -616,9 +620,7 @@ void TestPeer::encoderModeBySourceKind()
     const auto restoreSource = qScopeGuard([] { WebRTCCore::setVideoSourceFactory(&syntheticSource); });
     Peer offerer(PeerConfig(), {});
     Peer answerer(PeerConfig(), {});
-    join(offerer, answerer);
-    offerer.createDataChannel();
-    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QVERIFY(joinConnected(offerer, answerer));
     QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
     ActionWorker::Action camera(ActionWorker::AddTrack, TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), {});
     ActionWorker::Action screen(ActionWorker::AddTrack, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), {});
@@ -650,9 +652,7 @@ void TestPeer::shareRestartedWithinOneBatch()
     QFETCH(bool, answered);
     Peer offerer(PeerConfig(), {});
     Peer answerer(PeerConfig(), {});
-    join(offerer, answerer);
-    offerer.createDataChannel();
-    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QVERIFY(joinConnected(offerer, answerer));
     QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
     const TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
     ActionWorker::Action add(ActionWorker::AddTrack, screen, {});
@@ -704,9 +704,7 @@ void TestPeer::firstScreenPictureAtAShareOfTheRate()
     const auto restoreSource = qScopeGuard([] { WebRTCCore::setVideoSourceFactory(&syntheticSource); });
     Peer offerer(PeerConfig(), {});
     Peer answerer(PeerConfig(), {});
-    join(offerer, answerer);
-    offerer.createDataChannel();
-    QTRY_COMPARE_WITH_TIMEOUT(offerer.state(), Peer::Connected, 10000);
+    QVERIFY(joinConnected(offerer, answerer));
     FirstBitrates bitrates(GST_ELEMENT_PARENT(offerer.webrtc()));
     QSignalSpy remoteAdded(&answerer, &Peer::remoteTrackAdded);
     ActionWorker::Action add(ActionWorker::AddTrack, TrackConfig(TrackConfig::Type(kind), QStringLiteral("video")), {});
