@@ -244,6 +244,7 @@ private Q_SLOTS:
     void timedOutSwitch();
     void refusedSwitch();
     void fixedLatencySourceRecordedWhole();
+    void trackJoinsRunningCapture();
     void loopbackTrackCarriesWhatIsPlayed();
     void loopbackSoundKeptWhileSinkMuted();
     void devicesRemovedDuringCall();
@@ -538,6 +539,67 @@ void TestAudioDevices::fixedLatencySourceRecordedWhole()
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
     QVERIFY2(running < 10 * GST_SECOND, qPrintable(QStringLiteral("6 s of sound took %1 ms").arg(running / GST_MSECOND)));
+}
+
+// A track that starts while the capture already runs for another (a second call, a track added
+// again): until its source plays, it has the pipeline's clock but not yet its base time. Sound
+// stamped then lay hours ahead, and the call's clock sync held it, and all behind it, for good.
+void TestAudioDevices::trackJoinsRunningCapture()
+{
+    manager()->refreshDevices();
+    QVERIFY(manager()->selectLoopbackInput());
+    const auto sampleCounter = [](GstElement *pipeline, std::atomic<int> &count) {
+        GstElement *sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+        GstPad *pad = gst_element_get_static_pad(sink, "sink");
+        gst_pad_add_probe(
+            pad, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad *, GstPadProbeInfo *, gpointer data) {
+                ++*static_cast<std::atomic<int> *>(data);
+                return GST_PAD_PROBE_OK;
+            },
+            &count, nullptr);
+        gst_object_unref(pad);
+        gst_object_unref(sink);
+    };
+    GstElement *pipeline = gst_pipeline_new(nullptr);
+    GstElement *first = WebRTCCore::instance()->audioDeviceModule()->CreateRecordingSource();
+    GstElement *firstSink = gst_element_factory_make("fakesink", "sink");
+    QVERIFY(first && firstSink);
+    g_object_set(firstSink, "sync", FALSE, nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), first, firstSink, nullptr);
+    QVERIFY(gst_element_link(first, firstSink));
+    std::atomic<int> firstBlocks{0};
+    sampleCounter(pipeline, firstBlocks);
+    // The probes count into this function's variables: the pipeline ends with it, whatever fails.
+    auto end = qScopeGuard([pipeline]() {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+    });
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    QTRY_VERIFY_WITH_TIMEOUT(firstBlocks.load() > 0, 10000);
+
+    // The second track's bin joins the playing pipeline (and so its clock) and is set playing
+    // only after the capture handed over ten more blocks.
+    GError *error = nullptr;
+    GstElement *second = gst_parse_bin_from_description("clocksync name=sync sync=true ! fakesink name=sink sync=false async=false",
+                                                        FALSE, &error);
+    QVERIFY(second && !error);
+    GstElement *secondSource = WebRTCCore::instance()->audioDeviceModule()->CreateRecordingSource();
+    QVERIFY(secondSource);
+    gst_bin_add(GST_BIN(second), secondSource);
+    GstElement *clocksync = gst_bin_get_by_name(GST_BIN(second), "sync");
+    QVERIFY(gst_element_link(secondSource, clocksync));
+    gst_object_unref(clocksync);
+    std::atomic<int> secondBlocks{0};
+    sampleCounter(second, secondBlocks);
+    gst_bin_add(GST_BIN(pipeline), second);
+    const int before = firstBlocks.load();
+    QTRY_VERIFY_WITH_TIMEOUT(firstBlocks.load() >= before + 10, 10000);
+    QVERIFY(gst_element_sync_state_with_parent(second));
+
+    // Its sound comes through, as the first track's goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(secondBlocks.load() >= 10, 10000);
+    QVERIFY(manager()->restoreUserInput());
 }
 
 void TestAudioDevices::loopbackTrackCarriesWhatIsPlayed()

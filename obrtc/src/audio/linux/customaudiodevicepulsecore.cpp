@@ -506,6 +506,26 @@ GstFlowReturn CustomAudioDevicePulseCore::onSample(GstAppSink *appsink, gpointer
     return GST_FLOW_OK;
 }
 
+// The element's running time, once it plays: an element added to a playing pipeline has the
+// pipeline's clock at once but its base time only when it reaches playing. Sound stamped before
+// that would lie hours ahead, and the call's clock sync would hold it, and all behind it, forever.
+static GstClockTime runningTime(GstElement *element)
+{
+    GstClock *clock = nullptr;
+    GstClockTime base = GST_CLOCK_TIME_NONE;
+    GST_OBJECT_LOCK(element);
+    if (GST_STATE(element) == GST_STATE_PLAYING && GST_ELEMENT_CLOCK(element)) {
+        clock = GST_CLOCK(gst_object_ref(GST_ELEMENT_CLOCK(element)));
+        base = GST_ELEMENT_CAST(element)->base_time;
+    }
+    GST_OBJECT_UNLOCK(element);
+    if (!clock)
+        return GST_CLOCK_TIME_NONE;
+    const GstClockTime now = gst_clock_get_time(clock);
+    gst_object_unref(clock);
+    return now - base;
+}
+
 void CustomAudioDevicePulseCore::deliver(GstBuffer *buffer)
 {
     bool unused = false;
@@ -523,10 +543,8 @@ void CustomAudioDevicePulseCore::deliver(GstBuffer *buffer)
                 it = m_consumers.erase(it);
                 continue;
             }
-            GstClock *clock = gst_element_get_clock(GST_ELEMENT(source));
-            if (clock) {
-                const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(GST_ELEMENT(source));
-                gst_object_unref(clock);
+            const GstClockTime now = runningTime(GST_ELEMENT(source));
+            if (GST_CLOCK_TIME_IS_VALID(now)) {
                 GstBuffer *copy = gst_buffer_copy(buffer);
                 if (!GST_CLOCK_TIME_IS_VALID(it->next) || it->next + 200 * GST_MSECOND < now
                     || it->next > now + aheadLimit) {
