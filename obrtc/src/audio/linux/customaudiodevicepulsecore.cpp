@@ -53,6 +53,26 @@ bool listed(const QList<platform::AudioEndpoint> &endpoints, const QString &id)
     return false;
 }
 
+// The element's running time, once it plays: an element added to a playing pipeline has the
+// pipeline's clock at once but its base time only when it reaches playing. Sound stamped before
+// that would lie hours ahead, and the call's clock sync would hold it, and all behind it, forever.
+GstClockTime runningTime(GstElement *element)
+{
+    GstClock *clock = nullptr;
+    GstClockTime base = 0;
+    GST_OBJECT_LOCK(element);
+    if (GST_STATE(element) == GST_STATE_PLAYING && GST_ELEMENT_CLOCK(element)) {
+        clock = GST_CLOCK(gst_object_ref(GST_ELEMENT_CLOCK(element)));
+        base = GST_ELEMENT_CAST(element)->base_time;
+    }
+    GST_OBJECT_UNLOCK(element);
+    if (!clock)
+        return GST_CLOCK_TIME_NONE;
+    const GstClockTime now = gst_clock_get_time(clock);
+    gst_object_unref(clock);
+    return now - base;
+}
+
 } // namespace
 
 CustomAudioDevicePulseCore::CustomAudioDevicePulseCore(bool muteSpeakerOnLoopback)
@@ -504,26 +524,6 @@ GstFlowReturn CustomAudioDevicePulseCore::onSample(GstAppSink *appsink, gpointer
     self->deliver(gst_buffer_ref(gst_sample_get_buffer(sample)));
     gst_sample_unref(sample);
     return GST_FLOW_OK;
-}
-
-// The element's running time, once it plays: an element added to a playing pipeline has the
-// pipeline's clock at once but its base time only when it reaches playing. Sound stamped before
-// that would lie hours ahead, and the call's clock sync would hold it, and all behind it, forever.
-static GstClockTime runningTime(GstElement *element)
-{
-    GstClock *clock = nullptr;
-    GstClockTime base = GST_CLOCK_TIME_NONE;
-    GST_OBJECT_LOCK(element);
-    if (GST_STATE(element) == GST_STATE_PLAYING && GST_ELEMENT_CLOCK(element)) {
-        clock = GST_CLOCK(gst_object_ref(GST_ELEMENT_CLOCK(element)));
-        base = GST_ELEMENT_CAST(element)->base_time;
-    }
-    GST_OBJECT_UNLOCK(element);
-    if (!clock)
-        return GST_CLOCK_TIME_NONE;
-    const GstClockTime now = gst_clock_get_time(clock);
-    gst_object_unref(clock);
-    return now - base;
 }
 
 void CustomAudioDevicePulseCore::deliver(GstBuffer *buffer)
