@@ -1015,11 +1015,9 @@ void TestRealPeers::keyFrameRepaired()
     QTRY_VERIFY_WITH_TIMEOUT(remote->events(QStringLiteral("frame-gaps")).size() > gaps, 5000);
 
     // Our encoder's key frames from now on (the one asked for below, and one for each change of
-    // the picture's size that congestion control makes), and its frames after the first.
+    // the picture's size that congestion control makes).
     static std::atomic<int> keyFramesSent;
-    static std::atomic<int> framesAfterKey;
     keyFramesSent = 0;
-    framesAfterKey = 0;
     GstElement *webrtc = call->peer()->webrtc();
     GstObject *pipeline = gst_object_get_parent(GST_OBJECT(webrtc));
     QVERIFY(pipeline);
@@ -1036,8 +1034,6 @@ void TestRealPeers::keyFrameRepaired()
                 [](GstPad *, GstPadProbeInfo *info, gpointer) {
                     if (!GST_BUFFER_FLAG_IS_SET(GST_PAD_PROBE_INFO_BUFFER(info), GST_BUFFER_FLAG_DELTA_UNIT))
                         ++keyFramesSent;
-                    else if (keyFramesSent > 0)
-                        ++framesAfterKey;
                     return GST_PAD_PROBE_OK;
                 },
                 nullptr, nullptr);
@@ -1057,8 +1053,10 @@ void TestRealPeers::keyFrameRepaired()
     QCOMPARE(counters.size(), 1);
 
     // The path loses everything the client sends; a key frame is asked for on our side (as a
-    // receiver's request would ask, but none came) and goes into it, and so do the frames of
-    // the next two thirds of a second.
+    // receiver's request would ask, but none came) and goes into it, and so does what follows
+    // for two thirds of a second after the encoder made it (timed, not counted in frames: under
+    // load the encoder makes fewer, and twenty of them took up to 4 s, past the time the sent
+    // packets are kept for answering, so that nothing could repair the key frame).
     QVERIFY(realpeer::shapePath(remote->selectedRemotePort(), 1000000, 100));
     GstIterator *pads = gst_element_iterate_sink_pads(webrtc);
     while (gst_iterator_next(pads, &item) == GST_ITERATOR_OK) {
@@ -1068,7 +1066,8 @@ void TestRealPeers::keyFrameRepaired()
     }
     g_value_unset(&item);
     gst_iterator_free(pads);
-    QTRY_VERIFY_WITH_TIMEOUT(framesAfterKey >= 20, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(keyFramesSent >= 1, 10000);
+    QTest::qWait(667);
     const double lost = realpeer::pathCounters().lost;
     QVERIFY(realpeer::unshapePath());
 
