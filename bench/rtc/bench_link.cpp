@@ -52,6 +52,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -66,16 +67,30 @@ const int LimitKbps = 2000;
 // The bottleneck's queue: about 250 ms of the limit in packets of 1,200 bytes.
 const int QueuePackets = LimitKbps * 250 / 8 / 1200;
 
+// Runs `work` on a thread of its own while this one goes on handling its events: our call's
+// congestion control lives on this thread, and a tc command takes tens of milliseconds on a busy
+// machine (waiting for it here held the controller's looks back at the very onset of the limit).
+template<typename Work>
+auto offThread(Work work) -> decltype(work())
+{
+    auto result = std::async(std::launch::async, std::move(work));
+    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QTest::qWait(1);
+    return result.get();
+}
+
 bool sh(const QString &command)
 {
-    QProcess process;
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-    process.waitForFinished(10000);
-    if (process.exitCode() != 0) {
-        fprintf(stderr, "%s: %s\n", qPrintable(command), process.readAllStandardError().constData());
-        return false;
-    }
-    return true;
+    return offThread([command] {
+        QProcess process;
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+        process.waitForFinished(10000);
+        if (process.exitCode() != 0) {
+            fprintf(stderr, "%s: %s\n", qPrintable(command), process.readAllStandardError().constData());
+            return false;
+        }
+        return true;
+    });
 }
 
 // The shaping: the sender's UDP packets (of every size: small ones must not overtake queued ones,
@@ -322,11 +337,11 @@ Phase runPhase(RemotePeer &remote, int ms, Capture *capture, double *burst, Size
         capture->clear();
     QElapsedTimer timer;
     timer.start();
-    realpeer::PathCounters last = realpeer::pathCounters();
+    realpeer::PathCounters last = offThread(realpeer::pathCounters);
     qint64 lastMs = 0;
     while (timer.elapsed() < ms) {
         QTest::qWait(int(std::max<qint64>(1, lastMs + 500 - timer.elapsed())));
-        const realpeer::PathCounters now = realpeer::pathCounters();
+        const realpeer::PathCounters now = offThread(realpeer::pathCounters);
         const qint64 at = timer.elapsed();
         const double packets = now.packets - last.packets;
         const double meanSize = packets > 0 ? (now.bytes - last.bytes) / packets : 1200.0;
