@@ -293,6 +293,11 @@ int BandwidthEstimator::encoderKbps() const
     return std::max(1, int(std::lround(targetKbps() * m_encoderShare)));
 }
 
+bool BandwidthEstimator::pathLimited() const
+{
+    return m_pathKbps > 0 || m_queueMs >= std::max(HoldQueueMs, HoldQueueThresholds * overuseThresholdMs());
+}
+
 double BandwidthEstimator::overuseThresholdMs() const
 {
     return std::clamp(2.5 * m_swingMs, OveruseThresholdMs, MaxOveruseThresholdMs);
@@ -440,8 +445,11 @@ bool BandwidthEstimator::update(const Report &report)
                 : DelayBackOff;
             m_standingCutQueueMs = standing ? m_queueMs : -1;
             m_delayBased = std::min(m_delayBased, share * base);
+            // The path's rate is what arrived, over the target before the cut too (a burst over a
+            // target under the path's rate built the queue): taken as the target, the limit would
+            // count as gone as soon as the path's own rate arrived.
             if (measured)
-                m_pathKbps = base;
+                m_pathKbps = std::max(base, arrived);
             m_drainingQueue = measured && (ownQueueMs() >= holdQueueMs || onset);
             decreased = true;
             // A cut without a measure of what arrived is a guess: a measured one may follow soon.

@@ -65,6 +65,9 @@ public:
     void add(quint16 seq, qint64 sentNs, qint64 arrivedNs, int bytes);
     // What the packets added since the last take say (packets 0: no feedback since).
     Measure take();
+    // The rate of a queue building among the packets added since the last take, as the next take
+    // will give it (Measure::onsetKbps); negative: none.
+    int onsetKbps();
 
     // Rates are measured over at least this span and this many packets (fewer say nothing of
     // a rate).
@@ -117,7 +120,6 @@ private:
         int bytes;
     };
     std::vector<Arrival> m_arrivals;
-    int onsetKbps();
     double m_delaySumMs = 0;
     double m_lastMeanDelayMs = 0;
     bool m_hasLastDelay = false;
@@ -236,8 +238,9 @@ public:
     double encoderShare() const { return m_encoderShare; }
     int delayBasedKbps() const { return int(m_delayBased); }
     // The path's limit was found (a queue built at the rate that arrived at a delay-based cut, or
-    // a probe was spread out by one) and holds: more than the target does not get through.
-    bool pathLimited() const { return m_pathKbps > 0; }
+    // a probe was spread out by one) and holds, or a queue stands on the path (as much as holds the
+    // rate): more than the target does not get through, and bursts over it build the queue.
+    bool pathLimited() const;
     int lossBasedKbps() const { return int(m_lossBased); }
     Usage usage() const { return m_usage; }
     double overuseThresholdMs() const;

@@ -72,6 +72,13 @@ void SendPacer::setTarget(int kbps, bool limited)
         m_budget.setRate(rate, nowNs());
 }
 
+void SendPacer::holdTo(int kbps)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (kbps > 0 && (m_budget.kbps() <= 0 || kbps < m_budget.kbps()))
+        m_budget.setRate(kbps, nowNs());
+}
+
 int SendPacer::rateKbps() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

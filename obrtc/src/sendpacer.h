@@ -46,8 +46,9 @@ private:
 // instead of spread over all of it (the receiver's jitter buffer waits for a picture's last
 // packet), and a picture larger than its share (a key frame) does not overflow the queue of a
 // limited link at once. Where congestion control has found the path's limit (a queue built at
-// that rate), it paces at the rate itself: bursts over a held limit build the queue the
-// controller reads as overuse. The packets wait in a queue of their own after the encoder
+// that rate) or sees a queue standing on the path, it paces at the rate itself: bursts over a
+// held limit build the queue the controller reads as overuse. From the feedback that first shows
+// a queue building it paces no faster than the queue drains (see holdTo). The packets wait in a queue of their own after the encoder
 // (see createQueue), so that pacing never holds the encoder back while the path has room; the
 // retransmissions, which go another way, count against the same budget. Thread-safe.
 class SendPacer
@@ -63,6 +64,9 @@ public:
 
     // The connection's target rate (0: not paced); limited: the path's limit was found.
     void setTarget(int kbps, bool limited);
+    // A queue is building on the path, and its packets leave it at this rate: no faster than it
+    // until the next target (congestion control sets it once it has read the same feedback).
+    void holdTo(int kbps);
     // The pacing rate.
     int rateKbps() const;
     // Blocks the calling thread until a packet of `bytes` may go, and counts it; it does not

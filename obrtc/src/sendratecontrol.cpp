@@ -75,6 +75,8 @@ struct FeedbackSink
     // Cleared when the controller goes or moves to another connection.
     SendRateControl *owner = nullptr;
     bool lookPending = false;
+    // The connection's pacer, held back as soon as the feedback shows a queue building.
+    std::shared_ptr<SendPacer> pacer;
 };
 
 namespace {
@@ -270,9 +272,17 @@ GstPadProbeReturn readFeedback(GstPad *, GstPadProbeInfo *info, gpointer user)
             continue; // not one of ours, or forgotten
         sink->meter.add(quint16(seq), qint64(sent), lost || !GST_CLOCK_TIME_IS_VALID(arrived) ? -1 : qint64(arrived), int(size));
     }
-    if (sink->owner && !sink->lookPending) {
+    // A queue building on the path fills within a tenth of a second at a few times its rate: the
+    // pacer holds to the rate it drains at from this feedback on, whatever keeps the controller's
+    // thread, and the controller looks at once instead of at its next look.
+    const int onsetKbps = sink->meter.onsetKbps();
+    if (onsetKbps > 0 && sink->pacer)
+        sink->pacer->holdTo(onsetKbps);
+    if (sink->owner && (!sink->lookPending || onsetKbps > 0)) {
         sink->lookPending = true;
-        QMetaObject::invokeMethod(sink->owner, [owner = sink->owner] { owner->feedbackArrived(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            sink->owner, [owner = sink->owner, urgent = onsetKbps > 0] { owner->feedbackArrived(urgent); },
+            Qt::QueuedConnection);
     }
     return GST_PAD_PROBE_OK;
 }
@@ -293,11 +303,11 @@ void SendRateControl::watchFeedback(GstElement *session)
     g_object_set_data(G_OBJECT(session), kWatched, GINT_TO_POINTER(1));
 }
 
-void SendRateControl::feedbackArrived()
+void SendRateControl::feedbackArrived(bool urgent)
 {
     const qint64 sinceLook = m_lastLookMs < 0 ? MinLookSpacingMs : m_clock.elapsed() - m_lastLookMs;
-    if (sinceLook < MinLookSpacingMs) {
-        QTimer::singleShot(int(MinLookSpacingMs - sinceLook), this, &SendRateControl::feedbackArrived);
+    if (sinceLook < MinLookSpacingMs && !urgent) {
+        QTimer::singleShot(int(MinLookSpacingMs - sinceLook), this, [this] { feedbackArrived(false); });
         return;
     }
     look();
@@ -359,6 +369,7 @@ SendRateControl::SendRateControl(Apply apply, QObject *parent)
     m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
     m_feedback = std::make_shared<FeedbackSink>();
     m_feedback->owner = this;
+    m_feedback->pacer = m_pacer;
     m_timer.setInterval(LookIntervalMs);
     // A look just taken for feedback serves the timer too.
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -383,6 +394,7 @@ void SendRateControl::setConnection(GstElement *webrtc)
     }
     m_feedback = std::make_shared<FeedbackSink>();
     m_feedback->owner = this;
+    m_feedback->pacer = m_pacer;
     m_webrtc = webrtc;
     m_lastReportKey = 0;
     m_lastOctets = 0;

@@ -50,8 +50,9 @@ public:
     // Looks now (the timer does it on its own).
     void look();
 
-    // Feedback came: looks now, or as soon as looks are MinLookSpacingMs apart.
-    void feedbackArrived();
+    // Feedback came: looks now, or as soon as looks are MinLookSpacingMs apart (urgent: now;
+    // it shows a queue building on the path).
+    void feedbackArrived(bool urgent);
 
 private:
     // Reads the feedback packets of the session's element as they arrive (once each).

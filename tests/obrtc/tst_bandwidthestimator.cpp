@@ -101,6 +101,8 @@ private Q_SLOTS:
     void standingQueue();
     void queueOnset_data();
     void queueOnset();
+    void pacedAtTheTarget_data();
+    void pacedAtTheTarget();
     void probeMeasure_data();
     void probeMeasure();
     void probing_data();
@@ -782,7 +784,10 @@ void TestBandwidthEstimator::queueOnset()
             }
             meter.add(quint16(seq), qint64(sentMs * ms), remoteClock + qint64(arrivedMs * ms), 1000);
         }
+        // What the pacer is held to as soon as the feedback comes is what the look then reads.
+        const int building = meter.onsetKbps();
         const ArrivalMeter::Measure measure = meter.take();
+        QCOMPARE(building, measure.onsetKbps);
         BandwidthEstimator::Report report;
         report.nowMs = 60 * (look + 1);
         report.lossFraction = 0;
@@ -799,6 +804,66 @@ void TestBandwidthEstimator::queueOnset()
     }
     // Within the error of a time stamp's jitter over the queue's 80 ms.
     QVERIFY2(std::abs(estimator.targetKbps() - expected) <= 40, qPrintable(QString::number(estimator.targetKbps())));
+}
+
+namespace {
+
+// One look at the feedback for pacedAtTheTarget, and whether the pacer is to send at the target
+// after it (not at its multiple).
+struct PacedLook
+{
+    double standingMs;
+    int receivedKbps;
+    int onsetKbps;
+    bool atTarget;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<PacedLook>)
+
+void TestBandwidthEstimator::pacedAtTheTarget_data()
+{
+    QTest::addColumn<int>("capKbps");
+    QTest::addColumn<QList<PacedLook>>("looks"); // 100 ms apart
+
+    QTest::newRow("a free path: at the multiple") << 8000 << QList<PacedLook>{{2, 7000, -1, false}, {3, 7000, -1, false}};
+    QTest::newRow("a queue standing, no cut: at the target until it has drained")
+        << 8000
+        << QList<PacedLook>{{2, 7000, -1, false}, {30, 7000, -1, true}, {25, 7000, -1, true}, {3, 7000, -1, false}};
+    // A burst over a target under the path's rate (a key frame, answers to lost packets) builds a
+    // queue: the rate it drained at is the path's, and that limit holds while no more arrives.
+    QList<PacedLook> underPath{{2, 1700, -1, false}, {25, 2000, 2000, true}};
+    for (int i = 0; i < 8; ++i)
+        underPath << PacedLook{2, 2100, -1, true};
+    QTest::newRow("an onset over a target under the path's rate: the limit holds") << 1800 << underPath;
+    QList<PacedLook> gone{{2, 1700, -1, false}, {25, 2000, 2000, true}, {2, 2300, -1, true}, {2, 2300, -1, true}};
+    gone << PacedLook{2, 2300, -1, false};
+    QTest::newRow("the same, then more than 1.1 times that arrives: the limit has gone") << 1800 << gone;
+}
+
+void TestBandwidthEstimator::pacedAtTheTarget()
+{
+    QFETCH(int, capKbps);
+    QFETCH(QList<PacedLook>, looks);
+    BandwidthEstimator estimator(capKbps);
+    double lastStandingMs = 0;
+    for (int i = 0; i < looks.size(); ++i) {
+        const PacedLook &look = looks.at(i);
+        BandwidthEstimator::Report report;
+        report.nowMs = 100 * (i + 1);
+        report.lossFraction = 0;
+        report.roundTripMs = 50;
+        report.hasDelay = true;
+        report.queueMs = look.standingMs;
+        report.queueGrowthMs = look.standingMs - lastStandingMs;
+        report.receivedKbps = look.receivedKbps;
+        report.windowSentKbps = look.receivedKbps;
+        report.onsetKbps = look.onsetKbps;
+        estimator.update(report);
+        lastStandingMs = look.standingMs;
+        QVERIFY2(estimator.pathLimited() == look.atTarget, qPrintable(QStringLiteral("look %1").arg(i)));
+    }
 }
 
 // A probe of 20 packets of 1000 bytes sent 2 ms apart (4 Mbit/s) among packets sent before and

@@ -2,7 +2,8 @@
 // a short pause and a quiet spell, across a change of rate and after retransmissions counted
 // against it (no stretch of time carries more than the rate, a few milliseconds of burst and one
 // packet, or a quiet spell's burst; after a quiet spell a picture goes at once up to that burst;
-// the pacer waits no longer than that needs), and the pacer's queue in a real pipeline: a
+// the pacer waits no longer than that needs), a hold to the rate of a queue building on the path
+// until the next target, and the pacer's queue in a real pipeline: a
 // picture's packets leave no faster than the pacing rate (a multiple of the target, the target
 // itself at a held limit), the thread that hands them in (the encoder's) is not held back by the
 // pacing, only once the queue holds pictures spanning its bound, and a stream that stops while
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void schedule_data();
     void schedule();
     void unpaced();
+    void hold_data();
+    void hold();
     void pipeline_data();
     void pipeline();
     void encoderNotHeldBack();
@@ -231,6 +234,41 @@ void TestSendPacer::unpaced()
     QVERIFY(budget.waitNs(0) > 0);
     budget.setRate(0, 0);
     QCOMPARE(budget.waitNs(0), qint64(0));
+}
+
+void TestSendPacer::hold_data()
+{
+    QTest::addColumn<int>("targetKbps");
+    QTest::addColumn<bool>("limited");
+    QTest::addColumn<int>("holdKbps"); // the rate a queue building on the path drains at
+    QTest::addColumn<int>("heldKbps");
+    QTest::addColumn<int>("nextTargetKbps"); // congestion control's next target
+    QTest::addColumn<bool>("nextLimited");
+    QTest::addColumn<int>("nextKbps");
+
+    QTest::newRow("the free path's multiple, held to the queue's rate, then the cut's target at the limit")
+        << 8000 << false << 1900 << 1900 << 1615 << true << 1615;
+    QTest::newRow("the same, no cut followed: the multiple of the target again")
+        << 8000 << false << 1900 << 1900 << 8000 << false << int(8000 * SendPacer::Factor);
+    QTest::newRow("a held limit under the queue's rate: unchanged") << 1700 << true << 1900 << 1700 << 1700 << true << 1700;
+}
+
+void TestSendPacer::hold()
+{
+    // A hold lasts until congestion control, having read the same feedback, sets the next target.
+    QFETCH(int, targetKbps);
+    QFETCH(bool, limited);
+    QFETCH(int, holdKbps);
+    QFETCH(int, heldKbps);
+    QFETCH(int, nextTargetKbps);
+    QFETCH(bool, nextLimited);
+    QFETCH(int, nextKbps);
+    SendPacer pacer;
+    pacer.setTarget(targetKbps, limited);
+    pacer.holdTo(holdKbps);
+    QCOMPARE(pacer.rateKbps(), heldKbps);
+    pacer.setTarget(nextTargetKbps, nextLimited);
+    QCOMPARE(pacer.rateKbps(), nextKbps);
 }
 
 namespace {
