@@ -210,9 +210,9 @@ ArrivalMeter::Measure ArrivalMeter::take()
     return measure;
 }
 
-int ArrivalMeter::onsetKbps()
+int ArrivalMeter::onsetKbps(int minPackets, double minGrowthMs)
 {
-    if (int(m_arrivals.size()) < OnsetPackets)
+    if (int(m_arrivals.size()) < minPackets)
         return -1;
     std::stable_sort(m_arrivals.begin(), m_arrivals.end(),
                      [](const Arrival &a, const Arrival &b) { return a.arrivedNs < b.arrivedNs; });
@@ -229,11 +229,11 @@ int ArrivalMeter::onsetKbps()
             low = i;
     }
     const size_t count = m_arrivals.size() - low;
-    if (int(count) < OnsetPackets)
+    if (int(count) < minPackets)
         return -1;
     const Arrival &first = m_arrivals[low];
     const Arrival &last = m_arrivals.back();
-    if (double(delay(last) - delay(first)) < OnsetGrowthMs * 1e6)
+    if (double(delay(last) - delay(first)) < minGrowthMs * 1e6)
         return -1;
     qint64 bytes = 0, largestGapNs = 0, firstSentNs = first.sentNs, lastSentNs = first.sentNs;
     for (size_t i = low + 1; i < m_arrivals.size(); ++i) {

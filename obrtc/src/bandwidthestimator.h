@@ -66,8 +66,8 @@ public:
     // What the packets added since the last take say (packets 0: no feedback since).
     Measure take();
     // The rate of a queue building among the packets added since the last take, as the next take
-    // will give it (Measure::onsetKbps); negative: none.
-    int onsetKbps();
+    // will give it (Measure::onsetKbps), or with fewer packets and less growth; negative: none.
+    int onsetKbps(int minPackets = OnsetPackets, double minGrowthMs = OnsetGrowthMs);
 
     // Rates are measured over at least this span and this many packets (fewer say nothing of
     // a rate).
@@ -78,6 +78,10 @@ public:
     static constexpr double OnsetShare = 0.5;
     static constexpr double OnsetGrowthMs = 20.0;
     static constexpr double OnsetSlackMs = 2.0;
+    // The first packets out of a queue that builds, too few to cut the rate on, but enough to
+    // hold the pacer to their rate until the next feedback (see SendPacer::holdTo).
+    static constexpr int HoldPackets = 4;
+    static constexpr double HoldGrowthMs = 10.0;
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.

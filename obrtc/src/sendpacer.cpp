@@ -68,15 +68,23 @@ void SendPacer::setTarget(int kbps, bool limited)
 {
     const int rate = kbps <= 0 ? 0 : std::max(1, int(std::lround(kbps * (limited ? LimitedFactor : Factor))));
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (rate != m_budget.kbps())
-        m_budget.setRate(rate, nowNs());
+    m_targetRateKbps = rate;
+    applyRate();
 }
 
 void SendPacer::holdTo(int kbps)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (kbps > 0 && (m_budget.kbps() <= 0 || kbps < m_budget.kbps()))
-        m_budget.setRate(kbps, nowNs());
+    m_holdKbps = std::max(0, kbps);
+    applyRate();
+}
+
+void SendPacer::applyRate()
+{
+    const bool held = m_holdKbps > 0 && (m_targetRateKbps <= 0 || m_holdKbps < m_targetRateKbps);
+    const int rate = held ? m_holdKbps : m_targetRateKbps;
+    if (rate != m_budget.kbps())
+        m_budget.setRate(rate, nowNs());
 }
 
 int SendPacer::rateKbps() const

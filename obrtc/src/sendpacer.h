@@ -64,8 +64,8 @@ public:
 
     // The connection's target rate (0: not paced); limited: the path's limit was found.
     void setTarget(int kbps, bool limited);
-    // A queue is building on the path, and its packets leave it at this rate: no faster than it
-    // until the next target (congestion control sets it once it has read the same feedback).
+    // A queue is building on the path, and its packets leave it at this rate: no faster than it,
+    // whatever the target, until the next hold (0: none; each feedback sets it).
     void holdTo(int kbps);
     // The pacing rate.
     int rateKbps() const;
@@ -79,8 +79,12 @@ public:
     static GstElement *createQueue(const std::shared_ptr<SendPacer> &pacer);
 
 private:
+    void applyRate(); // with the lock held
+
     mutable std::mutex m_mutex;
     PacingBudget m_budget;
+    int m_targetRateKbps = 0; // the rate the target gives
+    int m_holdKbps = 0;
 };
 
 } // namespace obrtc

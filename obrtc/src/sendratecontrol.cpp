@@ -77,6 +77,7 @@ struct FeedbackSink
     bool lookPending = false;
     // The connection's pacer, held back as soon as the feedback shows a queue building.
     std::shared_ptr<SendPacer> pacer;
+    int heldKbps = 0;
 };
 
 namespace {
@@ -272,12 +273,17 @@ GstPadProbeReturn readFeedback(GstPad *, GstPadProbeInfo *info, gpointer user)
             continue; // not one of ours, or forgotten
         sink->meter.add(quint16(seq), qint64(sent), lost || !GST_CLOCK_TIME_IS_VALID(arrived) ? -1 : qint64(arrived), int(size));
     }
-    // A queue building on the path fills within a tenth of a second at a few times its rate: the
-    // pacer holds to the rate it drains at from this feedback on, whatever keeps the controller's
-    // thread, and the controller looks at once instead of at its next look.
+    // A queue building on the path fills within a tenth of a second at a few times its rate, less
+    // than two feedback intervals: the pacer holds to the rate it drains at from the feedback that
+    // shows its first packets until the next one, whatever keeps the controller's thread, and once
+    // enough show it to cut the rate on, the controller looks at once instead of at its next look.
+    const int heldKbps = std::max(0, sink->meter.onsetKbps(ArrivalMeter::HoldPackets, ArrivalMeter::HoldGrowthMs));
+    if (sink->pacer)
+        sink->pacer->holdTo(heldKbps);
+    if (heldKbps > 0 && sink->heldKbps == 0)
+        qDebug().nospace() << "[RateControl] a queue builds on the path: paced at " << heldKbps << " kbps";
+    sink->heldKbps = heldKbps;
     const int onsetKbps = sink->meter.onsetKbps();
-    if (onsetKbps > 0 && sink->pacer)
-        sink->pacer->holdTo(onsetKbps);
     if (sink->owner && (!sink->lookPending || onsetKbps > 0)) {
         sink->lookPending = true;
         QMetaObject::invokeMethod(
@@ -402,6 +408,7 @@ void SendRateControl::setConnection(GstElement *webrtc)
     m_roundTripMs = 0;
     m_budgets.clear();
     m_estimator = std::make_unique<BandwidthEstimator>(m_cap > 0 ? m_cap : defaultCap());
+    m_pacer->holdTo(0);
     m_pacer->setTarget(m_estimator->targetKbps(), m_estimator->pathLimited());
     if (webrtc)
         m_timer.start();

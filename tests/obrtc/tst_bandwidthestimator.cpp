@@ -746,16 +746,20 @@ void TestBandwidthEstimator::queueOnset_data()
     QTest::addColumn<double>("stalledMs");
     QTest::addColumn<double>("jitterMs"); // three in four free packets stamped this much late
     QTest::addColumn<int>("expected"); // the target after that one look
+    QTest::addColumn<int>("held"); // the rate the pacer is held to meanwhile; negative: none
 
     // The window's 40 packets arrive over 100 ms (0.39 of the sent rate), the mean delay grows by
     // 16 ms: no look before cut at a single one, while the queue fills at three times the path's rate.
-    QTest::newRow("a 2 Mbit/s bottleneck: cut to 85 % of it at once") << 20 << 4.0 << 0.0 << 0.0 << 1700;
+    QTest::newRow("a 2 Mbit/s bottleneck: cut to 85 % of it at once") << 20 << 4.0 << 0.0 << 0.0 << 1700 << 2000;
     QTest::newRow("the same, the free path's arrivals jittering: cut to 85 % of the bottleneck")
-        << 20 << 4.0 << 0.0 << 1.5 << 1700;
-    QTest::newRow("a receiver stalled for 50 ms: its arrivals bunched, no cut") << 20 << 0.0 << 50.0 << 0.0 << 8000;
+        << 20 << 4.0 << 0.0 << 1.5 << 1700 << 2000;
+    // Four packets out of the queue, their delay grown by 12 ms: too few to cut on.
+    QTest::newRow("the queue's first packets: the pacer held to their rate, no cut yet")
+        << 36 << 4.0 << 0.0 << 0.0 << 8000 << 2000;
+    QTest::newRow("a receiver stalled for 50 ms: its arrivals bunched, no cut") << 20 << 0.0 << 50.0 << 0.0 << 8000 << -1;
     // Arrivals at 0.56 of the rate sent: the queue grows by 28 ms over the look, but a rate that
     // little over the path's builds it slowly, and two looks in a row answer it.
-    QTest::newRow("a path at over half the rate sent: no cut at one look") << 5 << 1.8 << 0.0 << 0.0 << 8000;
+    QTest::newRow("a path at over half the rate sent: no cut at one look") << 5 << 1.8 << 0.0 << 0.0 << 8000 << -1;
 }
 
 void TestBandwidthEstimator::queueOnset()
@@ -765,6 +769,7 @@ void TestBandwidthEstimator::queueOnset()
     QFETCH(double, stalledMs);
     QFETCH(double, jitterMs);
     QFETCH(int, expected);
+    QFETCH(int, held);
 
     const qint64 ms = 1000 * 1000;
     const qint64 remoteClock = 3'000'000 * ms;
@@ -784,10 +789,16 @@ void TestBandwidthEstimator::queueOnset()
             }
             meter.add(quint16(seq), qint64(sentMs * ms), remoteClock + qint64(arrivedMs * ms), 1000);
         }
-        // What the pacer is held to as soon as the feedback comes is what the look then reads.
+        // What the pacer is held to as soon as the feedback comes; a cut's onset is what the look
+        // then reads.
+        const int holding = meter.onsetKbps(ArrivalMeter::HoldPackets, ArrivalMeter::HoldGrowthMs);
         const int building = meter.onsetKbps();
         const ArrivalMeter::Measure measure = meter.take();
         QCOMPARE(building, measure.onsetKbps);
+        if (!last || held < 0)
+            QCOMPARE(holding, -1);
+        else
+            QVERIFY2(std::abs(holding - held) <= 0.1 * held, qPrintable(QString::number(holding)));
         BandwidthEstimator::Report report;
         report.nowMs = 60 * (look + 1);
         report.lossFraction = 0;

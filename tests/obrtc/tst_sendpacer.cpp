@@ -3,7 +3,7 @@
 // against it (no stretch of time carries more than the rate, a few milliseconds of burst and one
 // packet, or a quiet spell's burst; after a quiet spell a picture goes at once up to that burst;
 // the pacer waits no longer than that needs), a hold to the rate of a queue building on the path
-// until the next target, and the pacer's queue in a real pipeline: a
+// until the feedback lifts it, and the pacer's queue in a real pipeline: a
 // picture's packets leave no faster than the pacing rate (a multiple of the target, the target
 // itself at a held limit), the thread that hands them in (the encoder's) is not held back by the
 // pacing, only once the queue holds pictures spanning its bound, and a stream that stops while
@@ -245,17 +245,18 @@ void TestSendPacer::hold_data()
     QTest::addColumn<int>("nextTargetKbps"); // congestion control's next target
     QTest::addColumn<bool>("nextLimited");
     QTest::addColumn<int>("nextKbps");
+    QTest::addColumn<int>("liftedKbps"); // once the next feedback shows no queue building
 
     QTest::newRow("the free path's multiple, held to the queue's rate, then the cut's target at the limit")
-        << 8000 << false << 1900 << 1900 << 1615 << true << 1615;
-    QTest::newRow("the same, no cut followed: the multiple of the target again")
-        << 8000 << false << 1900 << 1900 << 8000 << false << int(8000 * SendPacer::Factor);
-    QTest::newRow("a held limit under the queue's rate: unchanged") << 1700 << true << 1900 << 1700 << 1700 << true << 1700;
+        << 8000 << false << 1900 << 1900 << 1615 << true << 1615 << 1615;
+    QTest::newRow("the same, no cut: held through the target until the feedback lifts it")
+        << 8000 << false << 1900 << 1900 << 8000 << false << 1900 << int(8000 * SendPacer::Factor);
+    QTest::newRow("a held limit under the queue's rate: unchanged")
+        << 1700 << true << 1900 << 1700 << 1700 << true << 1700 << 1700;
 }
 
 void TestSendPacer::hold()
 {
-    // A hold lasts until congestion control, having read the same feedback, sets the next target.
     QFETCH(int, targetKbps);
     QFETCH(bool, limited);
     QFETCH(int, holdKbps);
@@ -263,12 +264,15 @@ void TestSendPacer::hold()
     QFETCH(int, nextTargetKbps);
     QFETCH(bool, nextLimited);
     QFETCH(int, nextKbps);
+    QFETCH(int, liftedKbps);
     SendPacer pacer;
     pacer.setTarget(targetKbps, limited);
     pacer.holdTo(holdKbps);
     QCOMPARE(pacer.rateKbps(), heldKbps);
     pacer.setTarget(nextTargetKbps, nextLimited);
     QCOMPARE(pacer.rateKbps(), nextKbps);
+    pacer.holdTo(0);
+    QCOMPARE(pacer.rateKbps(), liftedKbps);
 }
 
 namespace {
