@@ -250,6 +250,22 @@ int ArrivalMeter::onsetKbps(int minPackets, double minGrowthMs)
     return int(double(bytes) * 8.0 * 1e6 / double(arrivedSpanNs));
 }
 
+double ArrivalMeter::queueMs() const
+{
+    if (m_arrived.packets == 0)
+        return -1;
+    // As take() will give it: the lows still within the last BaseTakes takes, this one's mean among them.
+    const double meanDelayMs = m_delaySumMs / double(m_arrived.packets);
+    double lowest = meanDelayMs;
+    for (const auto &low : m_lowest) {
+        if (low.first > m_takes - BaseTakes) {
+            lowest = std::min(lowest, low.second);
+            break;
+        }
+    }
+    return meanDelayMs - lowest;
+}
+
 void ArrivalMeter::watchProbe(qint64 fromNs, qint64 untilNs)
 {
     m_probeFromNs = fromNs;

@@ -68,6 +68,9 @@ public:
     // The rate of a queue building among the packets added since the last take, as the next take
     // will give it (Measure::onsetKbps), or with fewer packets and less growth; negative: none.
     int onsetKbps(int minPackets = OnsetPackets, double minGrowthMs = OnsetGrowthMs);
+    // The queue standing on the path as the packets added since the last take show it (their
+    // mean delay above the lowest mean of the last BaseTakes takes); negative: not known.
+    double queueMs() const;
 
     // Rates are measured over at least this span and this many packets (fewer say nothing of
     // a rate).
@@ -82,6 +85,9 @@ public:
     // hold the pacer to their rate until the next feedback (see SendPacer::holdTo).
     static constexpr int HoldPackets = 4;
     static constexpr double HoldGrowthMs = 10.0;
+    // The pacer stays held while a queue of this stands (the feedback after the hold shows the
+    // queue held, no longer building: lifted then, the pacer's bursts fill it).
+    static constexpr double HeldQueueMs = 20.0;
 
 private:
     // The packets reported missing and not reported since, with the take that saw them.

@@ -275,9 +275,12 @@ GstPadProbeReturn readFeedback(GstPad *, GstPadProbeInfo *info, gpointer user)
     }
     // A queue building on the path fills within a tenth of a second at a few times its rate, less
     // than two feedback intervals: the pacer holds to the rate it drains at from the feedback that
-    // shows its first packets until the next one, whatever keeps the controller's thread, and once
-    // enough show it to cut the rate on, the controller looks at once instead of at its next look.
-    const int heldKbps = std::max(0, sink->meter.onsetKbps(ArrivalMeter::HoldPackets, ArrivalMeter::HoldGrowthMs));
+    // shows its first packets until one shows it neither building nor standing, whatever keeps the
+    // controller's thread, and once enough show it to cut the rate on, the controller looks at once
+    // instead of at its next look.
+    const int building = sink->meter.onsetKbps(ArrivalMeter::HoldPackets, ArrivalMeter::HoldGrowthMs);
+    const bool queued = sink->meter.queueMs() >= ArrivalMeter::HeldQueueMs;
+    const int heldKbps = building > 0 ? building : queued ? sink->heldKbps : 0;
     if (sink->pacer)
         sink->pacer->holdTo(heldKbps);
     if (heldKbps > 0 && sink->heldKbps == 0)

@@ -718,10 +718,15 @@ void TestBandwidthEstimator::standingQueue()
     const qint64 ms = 1000 * 1000;
     const qint64 remoteClock = 7'000'000 * ms;
     int seq = 0;
+    QList<QPair<double, double>> seen; // the queue as each feedback came, and at the look
     auto take = [&](double delayMs) {
         for (int i = 0; i < 10; ++i, ++seq)
             meter.add(quint16(seq), qint64(seq) * 5 * ms, remoteClock + qint64(seq) * 5 * ms + qint64(delayMs * ms), 1000);
-        return meter.take().queueMs;
+        // What the pacer's hold reads as the feedback comes is what the look then reads.
+        const double comingMs = meter.queueMs();
+        const double queueMs = meter.take().queueMs;
+        seen << qMakePair(comingMs, queueMs);
+        return queueMs;
     };
     QCOMPARE(take(30), 0.0);
     QCOMPARE(take(80), 50.0);
@@ -733,6 +738,9 @@ void TestBandwidthEstimator::standingQueue()
     QCOMPARE(take(60), 0.0);
     QCOMPARE(take(100), 40.0);
     QCOMPARE(meter.take().queueMs, -1.0); // no feedback
+    QCOMPARE(meter.queueMs(), -1.0);
+    for (const auto &queue : seen)
+        QCOMPARE(queue.first, queue.second);
 }
 
 // Packets of 1000 bytes sent 1 ms apart (8 Mbit/s) through a free path, then a look in whose
