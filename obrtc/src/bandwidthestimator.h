@@ -252,6 +252,8 @@ public:
     // rate): more than the target does not get through, and bursts over it build the queue.
     bool pathLimited() const;
     int lossBasedKbps() const { return int(m_lossBased); }
+    // Of the queue standing on the path, what our cuts did not drain: another flow's.
+    double othersQueueMs() const { return m_othersQueueMs; }
     Usage usage() const { return m_usage; }
     double overuseThresholdMs() const;
     // The sent rate as the reports gave it, averaged over about a second (negative: not known).

@@ -535,7 +535,7 @@ void SendRateControl::look()
                            << m_estimator->capKbps() << " (delay-based " << m_estimator->delayBasedKbps()
                            << ", loss-based " << m_estimator->lossBasedKbps() << ", loss " << report.lossFraction
                            << " (window " << twccLoss << "), queue growth " << report.queueGrowthMs << " ms, standing " << report.queueMs
-                           << " ms, received " << report.receivedKbps << " of " << report.windowSentKbps
+                           << " ms (others' " << m_estimator->othersQueueMs() << " ms), received " << report.receivedKbps << " of " << report.windowSentKbps
                            << " kbps over " << feedback.packets << " packets, onset " << report.onsetKbps << " kbps, sent " << report.sentKbps << " kbps), threshold "
                            << m_estimator->overuseThresholdMs() << " ms, encoder " << m_estimator->encoderKbps()
                            << " kbps, picture scale " << m_estimator->scale();
