@@ -179,12 +179,12 @@ ArrivalMeter::Measure ArrivalMeter::take()
             measure.hasDelay = true;
             measure.queueGrowthMs = meanDelayMs - m_lastMeanDelayMs;
         }
+        measure.queueMs = queueMs();
         while (!m_lowest.empty() && m_lowest.back().second >= meanDelayMs)
             m_lowest.pop_back();
         m_lowest.emplace_back(m_takes, meanDelayMs);
         while (m_lowest.front().first <= m_takes - BaseTakes)
             m_lowest.pop_front();
-        measure.queueMs = meanDelayMs - m_lowest.front().second;
         m_lastMeanDelayMs = meanDelayMs;
         m_hasLastDelay = true;
     }
@@ -254,7 +254,8 @@ double ArrivalMeter::queueMs() const
 {
     if (m_arrived.packets == 0)
         return -1;
-    // As take() will give it: the lows still within the last BaseTakes takes, this one's mean among them.
+    // The lowest mean of the takes still within the last BaseTakes, this one's among them (the
+    // lows only rise from the front, so the first still within is the lowest).
     const double meanDelayMs = m_delaySumMs / double(m_arrived.packets);
     double lowest = meanDelayMs;
     for (const auto &low : m_lowest) {

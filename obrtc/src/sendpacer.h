@@ -48,9 +48,10 @@ private:
 // limited link at once. Where congestion control has found the path's limit (a queue built at
 // that rate) or sees a queue standing on the path, it paces at the rate itself: bursts over a
 // held limit build the queue the controller reads as overuse. From the feedback that first shows
-// a queue building it paces no faster than the queue drains (see holdTo). The packets wait in a queue of their own after the encoder
-// (see createQueue), so that pacing never holds the encoder back while the path has room; the
-// retransmissions, which go another way, count against the same budget. Thread-safe.
+// a queue building it paces no faster than the queue drains (see holdTo). The packets wait in a
+// queue of their own after the encoder (see createQueue), so that pacing never holds the encoder
+// back while the path has room; the retransmissions, which go another way, count against the
+// same budget. Thread-safe.
 class SendPacer
 {
 public:
