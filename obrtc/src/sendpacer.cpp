@@ -107,12 +107,6 @@ void SendPacer::pace(qint64 bytes, GstPad *pad)
     m_budget.spend(nowNs(), bytes);
 }
 
-void SendPacer::spend(qint64 bytes)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_budget.spend(nowNs(), bytes);
-}
-
 GstElement *SendPacer::createQueue(const std::shared_ptr<SendPacer> &pacer)
 {
     GstElement *queue = gst_element_factory_make("queue", nullptr);

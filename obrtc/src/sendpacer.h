@@ -50,8 +50,8 @@ private:
 // held limit build the queue the controller reads as overuse. From the feedback that first shows
 // a queue building it paces no faster than the queue drains (see holdTo). The packets wait in a
 // queue of their own after the encoder (see createQueue), so that pacing never holds the encoder
-// back while the path has room; the retransmissions, which go another way, count against the
-// same budget. Thread-safe.
+// back while the path has room; the retransmissions, which go another way, wait for the same
+// budget. Thread-safe.
 class SendPacer
 {
 public:
@@ -73,8 +73,6 @@ public:
     // Blocks the calling thread until a packet of `bytes` may go, and counts it; it does not
     // wait while the pad flushes (the stream is stopping).
     void pace(qint64 bytes, GstPad *pad);
-    // A packet that went out without waiting (a retransmission): later ones wait for it.
-    void spend(qint64 bytes);
 
     // A queue whose thread sends the packets at the pacer's pace; null pacer: not paced.
     static GstElement *createQueue(const std::shared_ptr<SendPacer> &pacer);

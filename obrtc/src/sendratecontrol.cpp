@@ -32,7 +32,9 @@ struct RetransmissionBudget
 {
     std::atomic<int> kbps{0};
     std::atomic<int> roundTripMs{0};
-    // What passes counts against the pacing of the connection's media.
+    // What passes waits for the pacer of the connection's media, as the media does: answers
+    // sent at once, a key frame's lost packets asked for together, would land on the queue a
+    // limit already fills.
     std::shared_ptr<SendPacer> pacer;
     // Used on the streaming thread only.
     QSet<guint> payloadTypes;
@@ -158,7 +160,7 @@ ReceiverReports readReceiverReports(GObject *internalSession)
     return result;
 }
 
-GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
+GstPadProbeReturn spendBudget(GstPad *pad, GstPadProbeInfo *info, gpointer user)
 {
     auto *budget = static_cast<std::shared_ptr<RetransmissionBudget> *>(user)->get();
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
@@ -193,8 +195,11 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
         }
     }
     const int kbps = budget->kbps.load(std::memory_order_relaxed);
-    if (kbps <= 0)
+    if (kbps <= 0) {
+        if (budget->pacer)
+            budget->pacer->pace(qint64(size), pad);
         return GST_PAD_PROBE_OK;
+    }
     const qint64 now = g_get_monotonic_time() * 1000;
     const double rate = double(kbps) * 1000.0 / 8.0; // bytes a second
     const double depth = rate * RetransmitBurstMs / 1000.0;
@@ -216,7 +221,7 @@ GstPadProbeReturn spendBudget(GstPad *, GstPadProbeInfo *info, gpointer user)
         });
     budget->answeredNs.insert(key, now);
     if (budget->pacer)
-        budget->pacer->spend(qint64(size));
+        budget->pacer->pace(qint64(size), pad);
     return GST_PAD_PROBE_OK;
 }
 
@@ -322,46 +327,56 @@ void SendRateControl::feedbackArrived(bool urgent)
     look();
 }
 
+std::shared_ptr<RetransmissionBudget> SendRateControl::budgetRetransmissions(GstElement *rtxsend,
+                                                                            const std::shared_ptr<SendPacer> &pacer,
+                                                                            int kbps, int roundTripMs)
+{
+    GstStructure *map = nullptr;
+    g_object_get(rtxsend, "payload-type-map", &map, nullptr);
+    auto budget = std::make_shared<RetransmissionBudget>();
+    if (map) {
+        gst_structure_foreach(
+            map,
+            [](GQuark, const GValue *value, gpointer user) -> gboolean {
+                if (G_VALUE_HOLDS_UINT(value))
+                    static_cast<RetransmissionBudget *>(user)->payloadTypes.insert(g_value_get_uint(value));
+                return TRUE;
+            },
+            budget.get());
+        gst_structure_free(map);
+    }
+    // No map yet (not negotiated): the next look tries again.
+    if (budget->payloadTypes.isEmpty())
+        return nullptr;
+    GstPad *pad = gst_element_get_static_pad(rtxsend, "src");
+    if (!pad)
+        return nullptr;
+    g_object_set(rtxsend, "max-size-time", guint(RetransmitWithinMs), "max-size-packets", MaxKeptPackets, nullptr);
+    budget->kbps = kbps;
+    budget->roundTripMs = roundTripMs;
+    budget->pacer = pacer;
+    g_weak_ref_set(&budget->source, pad);
+    const auto release = [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); };
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, spendBudget, new std::shared_ptr<RetransmissionBudget>(budget),
+                      release);
+    gst_object_unref(pad);
+    if (GstPad *sink = gst_element_get_static_pad(rtxsend, "sink")) {
+        gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BUFFER, noteSent, new std::shared_ptr<RetransmissionBudget>(budget),
+                          release);
+        gst_object_unref(sink);
+    }
+    return budget;
+}
+
 void SendRateControl::limitRetransmissions(GstElement *rtpbin)
 {
     static const char *const kLimited = "ob-retransmissions-limited";
     visitElements(GST_BIN(rtpbin), true, [this](GstElement *element) {
         if (!madeBy(element, "rtprtxsend") || g_object_get_data(G_OBJECT(element), kLimited))
             return false;
-        GstStructure *map = nullptr;
-        g_object_get(element, "payload-type-map", &map, nullptr);
-        auto budget = std::make_shared<RetransmissionBudget>();
-        if (map) {
-            gst_structure_foreach(
-                map,
-                [](GQuark, const GValue *value, gpointer user) -> gboolean {
-                    if (G_VALUE_HOLDS_UINT(value))
-                        static_cast<RetransmissionBudget *>(user)->payloadTypes.insert(g_value_get_uint(value));
-                    return TRUE;
-                },
-                budget.get());
-            gst_structure_free(map);
-        }
-        // No map yet (not negotiated): the next look tries again.
-        if (budget->payloadTypes.isEmpty())
+        auto budget = budgetRetransmissions(element, m_pacer, m_retransmissionKbps, m_roundTripMs);
+        if (!budget)
             return false;
-        GstPad *pad = gst_element_get_static_pad(element, "src");
-        if (!pad)
-            return false;
-        g_object_set(element, "max-size-time", guint(RetransmitWithinMs), "max-size-packets", MaxKeptPackets, nullptr);
-        budget->kbps = m_retransmissionKbps;
-        budget->roundTripMs = m_roundTripMs;
-        budget->pacer = m_pacer;
-        g_weak_ref_set(&budget->source, pad);
-        const auto release = [](gpointer data) { delete static_cast<std::shared_ptr<RetransmissionBudget> *>(data); };
-        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, spendBudget, new std::shared_ptr<RetransmissionBudget>(budget),
-                          release);
-        gst_object_unref(pad);
-        if (GstPad *sink = gst_element_get_static_pad(element, "sink")) {
-            gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_BUFFER, noteSent, new std::shared_ptr<RetransmissionBudget>(budget),
-                              release);
-            gst_object_unref(sink);
-        }
         g_object_set_data(G_OBJECT(element), kLimited, GINT_TO_POINTER(1));
         m_budgets.push_back(budget);
         return false;

@@ -54,6 +54,12 @@ public:
     // it shows a queue building on the path).
     void feedbackArrived(bool urgent);
 
+    // Bounds what a retransmission element (rtprtxsend) answers to `kbps` and makes its answers
+    // wait for `pacer`; null: its formats are not negotiated yet.
+    static std::shared_ptr<RetransmissionBudget> budgetRetransmissions(GstElement *rtxsend,
+                                                                       const std::shared_ptr<SendPacer> &pacer,
+                                                                       int kbps, int roundTripMs);
+
 private:
     // Reads the feedback packets of the session's element as they arrive (once each).
     void watchFeedback(GstElement *session);

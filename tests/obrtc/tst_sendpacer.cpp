@@ -7,9 +7,11 @@
 // picture's packets leave no faster than the pacing rate (a multiple of the target, the target
 // itself at a held limit), the thread that hands them in (the encoder's) is not held back by the
 // pacing, only once the queue holds pictures spanning its bound, and a stream that stops while
-// packets wait is not held up.
+// packets wait is not held up; the answers of a retransmission element to a burst of requests
+// leave no faster than the pacing rate either.
 #include <obrtc/gstincludes.h>
 #include <obrtc/sendpacer.h>
+#include <obrtc/sendratecontrol.h>
 
 #include <QtTest>
 
@@ -18,6 +20,7 @@
 
 using obrtc::PacingBudget;
 using obrtc::SendPacer;
+using obrtc::SendRateControl;
 
 namespace {
 
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void pipeline();
     void encoderNotHeldBack();
     void stopsWhileWaiting();
+    void retransmissionsPaced();
 };
 
 void TestSendPacer::schedule_data()
@@ -363,8 +367,8 @@ void TestSendPacer::pipeline()
     const double dueMs = (100 * 1250 - bytesPerMs * PacingBudget::QuietBurstMs - 1250) / bytesPerMs;
     QVERIFY2(elapsedMs >= dueMs - 10, qPrintable(QStringLiteral("%1 ms, %2 due").arg(elapsedMs).arg(dueMs)));
 
-    // Retransmissions counted against the budget hold the next picture back by their size.
-    pacer->spend(qint64(bytesPerMs * 1000)); // 1 s at the pacing rate
+    // Retransmissions, which wait for the budget too, hold the next picture back by their size.
+    pacer->pace(qint64(bytesPerMs * 1000), nullptr); // 1 s at the pacing rate
     const qint64 second = g_get_monotonic_time() * 1000;
     paced.push(1, 1250);
     QTRY_COMPARE_WITH_TIMEOUT(paced.received.load(), 101, 20000);
@@ -426,6 +430,109 @@ void TestSendPacer::stopsWhileWaiting()
         stopper.join();
         QVERIFY(paced.received.load() < 1000);
     }
+}
+
+void TestSendPacer::retransmissionsPaced()
+{
+    // appsrc ! rtprtxsend ! appsink: 40 packets of a picture pass, then the receiver asks for 30
+    // of them at once (a key frame's packets lost at a full queue). The answers wait for the
+    // pacer at a held limit of 1 Mbit/s: they leave over the time their bytes take at that rate
+    // (less the quiet spell's burst and one packet), not at once into the queue that lost them.
+    const quint32 ssrc = 0x1234;
+    const guint mediaType = 96, rtxType = 97;
+    struct Seen
+    {
+        std::atomic<int> media{0};
+        std::atomic<int> answers{0};
+        std::atomic<qint64> answerBytes{0};
+        std::atomic<qint64> lastAnswerNs{0};
+    } seen;
+    GstElement *pipeline = gst_pipeline_new(nullptr);
+    const auto stop = qScopeGuard([pipeline] {
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+    });
+    GstElement *source = gst_element_factory_make("appsrc", nullptr);
+    GstCaps *caps = gst_caps_new_simple("application/x-rtp", "media", G_TYPE_STRING, "video", "clock-rate", G_TYPE_INT,
+                                        90000, "encoding-name", G_TYPE_STRING, "H264", "payload", G_TYPE_INT,
+                                        int(mediaType), "ssrc", G_TYPE_UINT, ssrc, nullptr);
+    g_object_set(source, "format", GST_FORMAT_TIME, "caps", caps, nullptr);
+    gst_caps_unref(caps);
+    GstElement *rtx = gst_element_factory_make("rtprtxsend", nullptr);
+    QVERIFY(rtx);
+    GstStructure *map = gst_structure_new("application/x-rtp-pt-map", QByteArray::number(mediaType).constData(),
+                                          G_TYPE_UINT, rtxType, nullptr);
+    g_object_set(rtx, "payload-type-map", map, nullptr);
+    gst_structure_free(map);
+    GstElement *sink = gst_element_factory_make("appsink", nullptr);
+    g_object_set(sink, "sync", FALSE, "emit-signals", TRUE, nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), source, rtx, sink, nullptr);
+    QVERIFY(gst_element_link_many(source, rtx, sink, nullptr));
+
+    g_signal_connect(sink, "new-sample", G_CALLBACK(+[](GstElement *sink, gpointer user) -> GstFlowReturn {
+                         auto *seen = static_cast<Seen *>(user);
+                         GstSample *sample = nullptr;
+                         g_signal_emit_by_name(sink, "pull-sample", &sample);
+                         if (!sample)
+                             return GST_FLOW_OK;
+                         GstBuffer *buffer = gst_sample_get_buffer(sample);
+                         GstRTPBuffer rtp = GST_RTP_BUFFER_INIT;
+                         if (buffer && gst_rtp_buffer_map(buffer, GST_MAP_READ, &rtp)) {
+                             const bool answer = gst_rtp_buffer_get_payload_type(&rtp) == 97;
+                             gst_rtp_buffer_unmap(&rtp);
+                             if (answer) {
+                                 seen->answerBytes += qint64(gst_buffer_get_size(buffer));
+                                 seen->lastAnswerNs = g_get_monotonic_time() * 1000;
+                                 seen->answers.fetch_add(1);
+                             } else {
+                                 seen->media.fetch_add(1);
+                             }
+                         }
+                         gst_sample_unref(sample);
+                         return GST_FLOW_OK;
+                     }),
+                     &seen);
+
+    auto pacer = std::make_shared<SendPacer>();
+    pacer->setTarget(1000, true);
+    const int rateKbps = pacer->rateKbps();
+    QCOMPARE(rateKbps, 1000);
+    // A budget far over what is asked for: only the pacer holds the answers back.
+    QVERIFY(SendRateControl::budgetRetransmissions(rtx, pacer, 100000, 0));
+    QVERIFY(gst_element_set_state(pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE);
+
+    const int packets = 40, asked = 30, payloadBytes = 1188;
+    for (int i = 0; i < packets; ++i) {
+        GstBuffer *buffer = gst_rtp_buffer_new_allocate(guint(payloadBytes), 0, 0);
+        GstRTPBuffer rtp = GST_RTP_BUFFER_INIT;
+        gst_rtp_buffer_map(buffer, GST_MAP_WRITE, &rtp);
+        gst_rtp_buffer_set_payload_type(&rtp, guint8(mediaType));
+        gst_rtp_buffer_set_ssrc(&rtp, ssrc);
+        gst_rtp_buffer_set_seq(&rtp, guint16(i));
+        gst_rtp_buffer_set_timestamp(&rtp, 0);
+        gst_rtp_buffer_unmap(&rtp);
+        GST_BUFFER_PTS(buffer) = 0;
+        GstFlowReturn flow = GST_FLOW_OK;
+        g_signal_emit_by_name(source, "push-buffer", buffer, &flow);
+        gst_buffer_unref(buffer);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(seen.media.load(), packets, 20000);
+
+    GstPad *sinkPad = gst_element_get_static_pad(sink, "sink");
+    const qint64 start = g_get_monotonic_time() * 1000;
+    for (int i = 0; i < asked; ++i) {
+        gst_pad_push_event(sinkPad, gst_event_new_custom(GST_EVENT_CUSTOM_UPSTREAM,
+                                                         gst_structure_new("GstRTPRetransmissionRequest", "seqnum",
+                                                                           G_TYPE_UINT, guint(i), "ssrc", G_TYPE_UINT,
+                                                                           ssrc, nullptr)));
+    }
+    gst_object_unref(sinkPad);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.answers.load(), asked, 20000);
+    const double bytesPerMs = rateKbps / 8.0;
+    const double answerBytes = double(seen.answerBytes.load());
+    const double elapsedMs = double(seen.lastAnswerNs.load() - start) / 1e6;
+    const double dueMs = (answerBytes - bytesPerMs * PacingBudget::QuietBurstMs - answerBytes / asked) / bytesPerMs;
+    QVERIFY2(elapsedMs >= dueMs - 10, qPrintable(QStringLiteral("%1 ms, %2 due").arg(elapsedMs).arg(dueMs)));
 }
 
 int main(int argc, char **argv)
