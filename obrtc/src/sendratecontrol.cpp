@@ -160,6 +160,36 @@ ReceiverReports readReceiverReports(GObject *internalSession)
     return result;
 }
 
+// Whether an answer of `size` bytes to a request for `originalSeq` fits the budget (no budget set
+// yet: every answer does), and counts it if so.
+bool admitAnswer(RetransmissionBudget &budget, guint ssrc, int originalSeq, double size)
+{
+    const int kbps = budget.kbps.load(std::memory_order_relaxed);
+    if (kbps <= 0)
+        return true;
+    const qint64 now = g_get_monotonic_time() * 1000;
+    const double rate = double(kbps) * 1000.0 / 8.0; // bytes a second
+    const double depth = rate * RetransmitBurstMs / 1000.0;
+    budget.tokensBytes = budget.lastNs < 0
+        ? depth
+        : std::min(depth, budget.tokensBytes + rate * double(now - budget.lastNs) / 1e9);
+    budget.lastNs = now;
+    const quint64 key = quint64(ssrc) << 16 | quint16(originalSeq);
+    const auto answered = budget.answeredNs.constFind(key);
+    if (originalSeq >= 0 && answered != budget.answeredNs.cend()
+        && now - answered.value() < qint64(budget.roundTripMs.load(std::memory_order_relaxed)) * 1'000'000)
+        return false;
+    if (budget.tokensBytes < size)
+        return false;
+    budget.tokensBytes -= size;
+    if (budget.answeredNs.size() >= MaxAnswered)
+        budget.answeredNs.removeIf([now](const QHash<quint64, qint64>::iterator &it) {
+            return now - it.value() > qint64(RetransmitWithinMs) * 1'000'000;
+        });
+    budget.answeredNs.insert(key, now);
+    return true;
+}
+
 GstPadProbeReturn spendBudget(GstPad *pad, GstPadProbeInfo *info, gpointer user)
 {
     auto *budget = static_cast<std::shared_ptr<RetransmissionBudget> *>(user)->get();
@@ -194,32 +224,8 @@ GstPadProbeReturn spendBudget(GstPad *pad, GstPadProbeInfo *info, gpointer user)
             return GST_PAD_PROBE_OK;
         }
     }
-    const int kbps = budget->kbps.load(std::memory_order_relaxed);
-    if (kbps <= 0) {
-        if (budget->pacer)
-            budget->pacer->pace(qint64(size), pad);
-        return GST_PAD_PROBE_OK;
-    }
-    const qint64 now = g_get_monotonic_time() * 1000;
-    const double rate = double(kbps) * 1000.0 / 8.0; // bytes a second
-    const double depth = rate * RetransmitBurstMs / 1000.0;
-    budget->tokensBytes = budget->lastNs < 0
-        ? depth
-        : std::min(depth, budget->tokensBytes + rate * double(now - budget->lastNs) / 1e9);
-    budget->lastNs = now;
-    const quint64 key = quint64(ssrc) << 16 | quint16(originalSeq);
-    const auto answered = budget->answeredNs.constFind(key);
-    if (originalSeq >= 0 && answered != budget->answeredNs.cend()
-        && now - answered.value() < qint64(budget->roundTripMs.load(std::memory_order_relaxed)) * 1'000'000)
+    if (!admitAnswer(*budget, ssrc, originalSeq, size))
         return GST_PAD_PROBE_DROP;
-    if (budget->tokensBytes < size)
-        return GST_PAD_PROBE_DROP;
-    budget->tokensBytes -= size;
-    if (budget->answeredNs.size() >= MaxAnswered)
-        budget->answeredNs.removeIf([now](const QHash<quint64, qint64>::iterator &it) {
-            return now - it.value() > qint64(RetransmitWithinMs) * 1'000'000;
-        });
-    budget->answeredNs.insert(key, now);
     if (budget->pacer)
         budget->pacer->pace(qint64(size), pad);
     return GST_PAD_PROBE_OK;

@@ -439,7 +439,7 @@ void TestSendPacer::retransmissionsPaced()
     // pacer at a held limit of 1 Mbit/s: they leave over the time their bytes take at that rate
     // (less the quiet spell's burst and one packet), not at once into the queue that lost them.
     const quint32 ssrc = 0x1234;
-    const guint mediaType = 96, rtxType = 97;
+    constexpr guint mediaType = 96, rtxType = 97;
     struct Seen
     {
         std::atomic<int> media{0};
@@ -478,7 +478,7 @@ void TestSendPacer::retransmissionsPaced()
                          GstBuffer *buffer = gst_sample_get_buffer(sample);
                          GstRTPBuffer rtp = GST_RTP_BUFFER_INIT;
                          if (buffer && gst_rtp_buffer_map(buffer, GST_MAP_READ, &rtp)) {
-                             const bool answer = gst_rtp_buffer_get_payload_type(&rtp) == 97;
+                             const bool answer = gst_rtp_buffer_get_payload_type(&rtp) == rtxType;
                              gst_rtp_buffer_unmap(&rtp);
                              if (answer) {
                                  seen->answerBytes += qint64(gst_buffer_get_size(buffer));
