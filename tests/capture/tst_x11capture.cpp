@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace obrtc;
 
 namespace {
@@ -229,11 +231,15 @@ private Q_SLOTS:
         QCOMPARE(QSize(last.width(), last.height()), expected);
         const QList<qint64> times = frames.times();
         // About the asked rate; the exact pacing is checked without the X server in
-        // tst_capturemodules, since a real 1080p grab here shares a loaded test machine. The
-        // first frame is left out: on a busy machine it arrives late while the following ones
-        // keep their schedule, which would shorten the measured span. A late frame among the few
-        // intervals at 1 frame/s does the same, hence the margin above the rate.
-        const double measured = 1000.0 * (times.size() - 2) / double(times.last() - times.at(1));
+        // tst_capturemodules, since a real 1080p grab here shares a loaded test machine. The rate
+        // is read from the median interval between frames, the first frame left out: on a busy
+        // machine a frame arrives late while the following ones keep their schedule, and over the
+        // few intervals at 1 frame/s one such frame moved the mean span out of the margin.
+        QList<qint64> intervals;
+        for (int i = 2; i < times.size(); ++i)
+            intervals << times.at(i) - times.at(i - 1);
+        std::sort(intervals.begin(), intervals.end());
+        const double measured = 1000.0 / double(std::max<qint64>(1, intervals.at(intervals.size() / 2)));
         QVERIFY2(measured <= fps * 1.3 && measured >= fps * 0.5, qPrintable(QString::number(measured)));
     }
 
