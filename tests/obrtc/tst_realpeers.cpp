@@ -711,25 +711,30 @@ void TestRealPeers::trickledCandidates()
     call->addTrack(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")));
     QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 20000);
 
-    // The candidates we trickled, and those sent after the first offer that it does not hold.
+    // The candidates we trickled, and those sent after the first offer that it does not hold
+    // (the relay's comes once its held answer is released, whenever that is).
     QStringList trickled;
     QStringList late;
     const QStringList offers = remote->offers();
-    bool afterOffer = false;
-    for (const QJsonObject &message : remote->sentMessages()) {
-        const QString type = message.value(QStringLiteral("type")).toString();
-        if (type == QLatin1String("offer"))
-            afterOffer = true;
-        if (type != QLatin1String("candidate") || message.value(QStringLiteral("candidate")).toString().isEmpty())
-            continue;
-        const QString candidate = message.value(QStringLiteral("candidate")).toString();
-        trickled << candidate;
-        if (afterOffer && !offers.first().contains(candidate.section(QLatin1Char(' '), 4, 5)))
-            late << candidate;
-    }
+    const auto readTrickled = [&]() {
+        trickled.clear();
+        late.clear();
+        bool afterOffer = false;
+        for (const QJsonObject &message : remote->sentMessages()) {
+            const QString type = message.value(QStringLiteral("type")).toString();
+            if (type == QLatin1String("offer"))
+                afterOffer = true;
+            if (type != QLatin1String("candidate") || message.value(QStringLiteral("candidate")).toString().isEmpty())
+                continue;
+            const QString candidate = message.value(QStringLiteral("candidate")).toString();
+            trickled << candidate;
+            if (afterOffer && !offers.first().contains(candidate.section(QLatin1Char(' '), 4, 5)))
+                late << candidate;
+        }
+        return std::any_of(late.cbegin(), late.cend(), [](const QString &c) { return c.contains(QLatin1String("typ relay")); });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(readTrickled(), qPrintable(trickled.join(QLatin1Char('\n'))), 20000);
     QVERIFY(!trickled.isEmpty());
-    QVERIFY2(std::any_of(late.cbegin(), late.cend(), [](const QString &c) { return c.contains(QLatin1String("typ relay")); }),
-             qPrintable(trickled.join(QLatin1Char('\n'))));
     // Chromium took every one of them as it was sent.
     QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("candidate")).size(), trickled.size(), 5000);
     for (const QJsonObject &event : remote->events(QStringLiteral("candidate")))
