@@ -4,11 +4,13 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <utility>
 #include <vector>
 
 namespace halcyon {
@@ -55,6 +57,52 @@ QRegion paintedRegion(const uchar *pixels, int width, int height)
 
 } // namespace
 
+// What the render thread reads the shape back with. The window's thread sets `shaped`, `showings`
+// and the window's id under the lock; the window's pixel size is copied at the scene graph's
+// synchronisation, while the window's thread waits for it; the rest is the render thread's own.
+struct PaintedWindowShape::RenderState
+{
+    QMutex lock;
+    bool attached = true;
+    bool shaped = false;
+    int showings = 0;
+    quintptr windowId = 0;
+    QSize pixelSize;
+    // The shape last given to the X server, and the showing it was given in.
+    QRegion region;
+    int regionShowing = -1;
+
+    void readBack();
+};
+
+void PaintedWindowShape::RenderState::readBack()
+{
+    // Render thread, the window's OpenGL context current, the frame drawn and not yet shown.
+    const QSize size = pixelSize;
+    {
+        QMutexLocker locked(&lock);
+        if (!attached || !shaped || size.isEmpty())
+            return;
+    }
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    if (!context)
+        return;
+    std::vector<uchar> pixels(size_t(size.width()) * size_t(size.height()) * 4);
+    QOpenGLFunctions *gl = context->functions();
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
+    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const QRegion painted = paintedRegion(pixels.data(), size.width(), size.height());
+    // The shape goes to the X server under the lock, in order with what the window's thread
+    // gives it when the window shows.
+    QMutexLocker locked(&lock);
+    if (!attached || !shaped || (regionShowing == showings && painted == region))
+        return;
+    region = painted;
+    regionShowing = showings;
+    platform::setWindowShape(windowId, region);
+}
+
 PaintedWindowShape::PaintedWindowShape(QObject *parent) : QObject(parent)
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &PaintedWindowShape::updatePointerGrab);
@@ -62,6 +110,7 @@ PaintedWindowShape::PaintedWindowShape(QObject *parent) : QObject(parent)
 
 PaintedWindowShape::~PaintedWindowShape()
 {
+    detach();
     if (m_watching)
         qApp->removeEventFilter(this);
     if (m_grabbed)
@@ -74,20 +123,53 @@ void PaintedWindowShape::setWindow(QQuickWindow *window)
 {
     if (m_window == window)
         return;
+    detach();
+    if (window)
+        attach(window);
+    Q_EMIT windowChanged();
+}
+
+void PaintedWindowShape::attach(QQuickWindow *window)
+{
+    m_window = window;
+    m_render = std::make_shared<RenderState>();
+    m_window->installEventFilter(this);
+    // Both run on the render thread; they hold the state, not this object, and use the window
+    // only while it emits them.
+    const std::shared_ptr<RenderState> state = m_render;
+    m_renderConnections = {
+        connect(window, &QQuickWindow::afterSynchronizing, window,
+                [state, window] { state->pixelSize = window->size() * window->devicePixelRatio(); },
+                Qt::DirectConnection),
+        connect(window, &QQuickWindow::afterRendering, window,
+                [state, window] {
+                    window->beginExternalCommands();
+                    state->readBack();
+                    window->endExternalCommands();
+                },
+                Qt::DirectConnection),
+    };
+    connect(m_window, &QWindow::activeChanged, this, &PaintedWindowShape::updatePointerGrab);
+    if (m_window->isVisible())
+        onShow();
+}
+
+void PaintedWindowShape::detach()
+{
+    if (m_render) {
+        for (const QMetaObject::Connection &connection : std::as_const(m_renderConnections))
+            disconnect(connection);
+        m_renderConnections.clear();
+        // A read-back under way gives the X server nothing more.
+        QMutexLocker locked(&m_render->lock);
+        m_render->attached = false;
+    }
+    m_render.reset();
     if (m_window) {
         m_window->removeEventFilter(this);
         disconnect(m_window, nullptr, this, nullptr);
     }
-    m_window = window;
-    if (m_window) {
-        m_window->installEventFilter(this);
-        connect(m_window, &QQuickWindow::afterRendering, this, &PaintedWindowShape::readBackShape,
-                Qt::DirectConnection);
-        connect(m_window, &QWindow::activeChanged, this, &PaintedWindowShape::updatePointerGrab);
-        if (m_window->isVisible())
-            onShow();
-    }
-    Q_EMIT windowChanged();
+    m_window = nullptr;
 }
 
 void PaintedWindowShape::setPointerCaptured(bool captured)
@@ -122,46 +204,27 @@ void PaintedWindowShape::onShow()
     const bool shaped = m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL
         && !platform::compositingManagerRunning();
     const quintptr id = m_window->winId();
-    if (shaped) {
-        // Until its first frame the window shows one pixel: an empty shape would get no expose
-        // event, and without one the window would never draw the frame that gives its shape.
-        m_region = QRegion(0, 0, 1, 1);
-        platform::setWindowShape(id, m_region);
-    } else {
-        platform::clearWindowShape(id);
+    {
+        QMutexLocker locked(&m_render->lock);
+        m_render->shaped = shaped;
+        m_render->windowId = id;
+        // Each showing starts from its first frame's shape, whatever the last one was.
+        m_render->showings = ++m_showings;
+        if (shaped) {
+            // Until its first frame the window shows one pixel: an empty shape would get no
+            // expose event, and without one the window would never draw the frame that gives
+            // its shape.
+            platform::setWindowShape(id, QRegion(0, 0, 1, 1));
+        } else {
+            platform::clearWindowShape(id);
+        }
     }
-    if (m_shaped.exchange(shaped) != shaped)
+    if (std::exchange(m_shaped, shaped) != shaped)
         Q_EMIT shapedChanged();
     updatePointerGrab();
 }
 
 void PaintedWindowShape::onHide() { updatePointerGrab(); }
-
-void PaintedWindowShape::readBackShape()
-{
-    // Render thread, the window's OpenGL context current, the frame drawn and not yet shown.
-    QQuickWindow *window = m_window;
-    if (!window || !m_shaped)
-        return;
-    QOpenGLContext *context = QOpenGLContext::currentContext();
-    if (!context)
-        return;
-    const QSize size = window->size() * window->devicePixelRatio();
-    if (size.isEmpty())
-        return;
-    std::vector<uchar> pixels(size_t(size.width()) * size_t(size.height()) * 4);
-    window->beginExternalCommands();
-    QOpenGLFunctions *gl = context->functions();
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
-    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    window->endExternalCommands();
-    const QRegion region = paintedRegion(pixels.data(), size.width(), size.height());
-    if (region == m_region)
-        return;
-    m_region = region;
-    platform::setWindowShape(window->winId(), region);
-}
 
 void PaintedWindowShape::updatePointerGrab()
 {

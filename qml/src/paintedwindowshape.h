@@ -3,9 +3,8 @@
 #include <QObject>
 #include <QQuickWindow>
 #include <QPointer>
-#include <QRegion>
 
-#include <atomic>
+#include <memory>
 
 namespace halcyon {
 
@@ -13,6 +12,8 @@ namespace halcyon {
 // where no compositing manager blends those parts with what lies below (the server would draw
 // them opaque, as black). After each frame the pixels the window painted (at least half opaque)
 // become its shape on the X server, read back on the render thread before the frame is shown.
+// The render thread touches only what the scene graph's synchronisation hands it (the window's
+// size, id and whether it is shaped, copied while the window's thread waits) and state of its own.
 // While `pointerCaptured` is set, the pointer's events anywhere on the screen (other windows of
 // this program aside) come to the window, so that it can be drawn on outside what it shows.
 // Where a compositing manager runs (checked each time the window is shown), the window is left
@@ -44,18 +45,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct RenderState;
+
+    void attach(QQuickWindow *window);
+    void detach();
     void onShow();
     void onHide();
-    void readBackShape();
     void updatePointerGrab();
 
     QPointer<QQuickWindow> m_window;
     bool m_pointerCaptured = false;
     bool m_grabbed = false;
     bool m_watching = false;
-    std::atomic<bool> m_shaped{false};
-    // The shape last given to the X server (render thread once shown).
-    QRegion m_region;
+    bool m_shaped = false;
+    // The times the window was shown: each showing starts its shape again from one pixel.
+    int m_showings = 0;
+    // What the render thread reads back with, shared with the connections that run there (they
+    // may still run while this object goes).
+    std::shared_ptr<RenderState> m_render;
+    QList<QMetaObject::Connection> m_renderConnections;
 };
 
 } // namespace halcyon
