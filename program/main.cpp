@@ -10,6 +10,7 @@
 #include <app/sentrycontroller.h>
 #include <platform/singleinstance.h>
 #include <qml/translationsmanager.h>
+#include <session/client.h>
 #include <qml/uiregistration.h>
 #include <whiteboard/vellumqml.h>
 #include <net/versionmanager.h>
@@ -121,6 +122,8 @@ int main(int argc, char *argv[])
     }
 
     delete engine;
+    // The client the window showed is the program's: it goes after the window.
+    Client::destroyInstance();
     // The RTC layer's process-wide objects outlive the application object: its calls and
     // threads end now, while everything they use is still there.
     obrtc::OBRtc::instance()->shutdown();

@@ -40,10 +40,17 @@ Client *Client::instance()
     return theClient();
 }
 
+void Client::destroyInstance()
+{
+    delete theClient();
+}
+
 QObject *Client::qmlInstance(QQmlEngine *, QJSEngine *)
 {
+    // The program's one client outlives every engine that shows it: what is wired to it lives
+    // on after an engine goes.
     Client *client = instance();
-    QQmlEngine::setObjectOwnership(client, QQmlEngine::JavaScriptOwnership);
+    QQmlEngine::setObjectOwnership(client, QQmlEngine::CppOwnership);
     return client;
 }
 

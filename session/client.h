@@ -52,7 +52,9 @@ class Client : public QObject
 
 public:
     static Client *instance();
-    // The QML singleton provider: the same instance, owned by the engine.
+    // Ends the program's client, if there is one (the program does, once its window is gone).
+    static void destroyInstance();
+    // The QML singleton provider: the same instance, owned by the program, not the engine.
     static QObject *qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine);
     ~Client() override;
 

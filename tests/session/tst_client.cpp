@@ -59,24 +59,30 @@ private slots:
     // Each simulator has a certificate of its own.
     void init() { halcyon::LocalClientMessenger::clearReceiverCertificatePins(); }
 
-    // QML reaches the one Client as the singleton of module "Halcyon".
+    // QML reaches the one Client as the singleton of module "Halcyon"; the program owns it: it
+    // outlives the engines that showed it, one after another.
     void qmlSingleton()
     {
         halcyon::registerSessionQmlTypes();
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Halcyon 1.0\nQtObject {"
-                          " property var connection: Client.connection\n"
-                          " property int idle: Client.connection.status\n"
-                          " property string name: Client.oAuthName\n"
-                          "}",
-                          QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        QCOMPARE(object->property("connection").value<QObject *>(), Client::instance()->connection());
-        QCOMPARE(object->property("idle").toInt(), int(Connection::Idle));
-        // The engine owns the client; take it back before the engine goes.
-        QQmlEngine::setObjectOwnership(Client::instance(), QQmlEngine::CppOwnership);
+        const QPointer<Client> client = Client::instance();
+        for (int round = 0; round < 2; ++round) {
+            QQmlEngine engine;
+            QQmlComponent component(&engine);
+            component.setData("import QtQml\nimport Halcyon 1.0\nQtObject {"
+                              " property var connection: Client.connection\n"
+                              " property int idle: Client.connection.status\n"
+                              " property string name: Client.oAuthName\n"
+                              "}",
+                              QUrl());
+            std::unique_ptr<QObject> object(component.create());
+            QVERIFY2(object, qPrintable(component.errorString()));
+            QCOMPARE(object->property("connection").value<QObject *>(), client->connection());
+            QCOMPARE(object->property("idle").toInt(), int(Connection::Idle));
+            object.reset();
+            engine.collectGarbage();
+        }
+        QVERIFY(client);
+        QCOMPARE(Client::instance(), client.data());
     }
 
     void closeWhileIdle()

@@ -93,7 +93,6 @@ private slots:
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("proxy").value<QObject *>(), client->system()->proxy());
         QVERIFY(!object->property("state").toString().isEmpty());
-        QQmlEngine::setObjectOwnership(client, QQmlEngine::CppOwnership);
     }
 };
 
