@@ -11,7 +11,7 @@
 function(ob_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;LOCKS;PRIVATE_HEADERS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ob_crash_trace ${T_LIBS})
   # Line tables only for the test programs' own code: a failing test's backtrace still names its
   # lines, and their compilation, half of the build, takes a third less time.
   target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
