@@ -3,6 +3,7 @@
 
 #include "referenceimage.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -87,25 +88,39 @@ inline bool shownText(QQuickItem *root, const QString &text)
     return findItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; }) != nullptr;
 }
 
-// Clicks the centre of target once it stands still: dialogs and panels settle their layout
-// over a few frames after they show.
-inline void click(QQuickWindow *window, QQuickItem *target)
+// Clicks the centre of the item `find` gives once it stands still: dialogs and panels settle
+// their layout over a few frames after they show. The waits run the event loop, in which a list
+// may build its rows anew: the item is found again after each of them.
+inline void click(QQuickWindow *window, const std::function<QQuickItem *()> &find)
 {
-    QVERIFY(target);
+    QVERIFY(find());
     // Positioners lay out their rows when the window renders: one frame first.
     QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
     window->update();
     swapped.wait(1000);
     QRectF last;
     const auto settled = [&] {
+        QQuickItem *target = find();
+        if (!target)
+            return false;
         const QRectF now = target->mapRectToScene(target->boundingRect());
         const bool same = now == last;
         last = now;
         return same;
     };
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY2(settled(), "the item to click went away or never stood still");
+    QQuickItem *target = find();
+    QVERIFY(target);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// The same for an item already found, held by a guarded pointer: one that goes during the waits
+// fails the test instead of being read after it is freed.
+inline void click(QQuickWindow *window, QQuickItem *target)
+{
+    const QPointer<QQuickItem> guarded(target);
+    click(window, [guarded]() -> QQuickItem * { return guarded.data(); });
 }
 
 // The window's picture, once two grabs in a row agree, compared with its reference; the
