@@ -763,9 +763,9 @@ void TestMeetingFlow::annotateSharedScreen()
     // colour (black chosen), and the colours cover neither the toolbar nor its menu tab.
     auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
     QVERIFY(colours);
-    const std::pair<const char *, QColor> dots[] = {{"Black", QColor(0x1b, 0x1f, 0x2a)}, {"Red", QColor(0xe8, 0x50, 0x5b)},
-                                                    {"Blue", QColor(0x2f, 0x6f, 0xeb)}, {"Green", QColor(0x2e, 0x9e, 0x5b)},
-                                                    {"Yellow", QColor(0xf3, 0xc6, 0x23)}};
+    const std::pair<const char *, QColor> dots[] = {{"Black", QColor(0x00, 0x00, 0x00)}, {"Red", QColor(0xff, 0x00, 0x1f)},
+                                                    {"Blue", QColor(0x5e, 0xb3, 0xe4)}, {"Green", QColor(0xa7, 0xd1, 0x86)},
+                                                    {"Yellow", QColor(0xff, 0xd1, 0x00)}};
     for (int round = 1; round <= 3; ++round) {
         xClick(toolbar, pen);
         QTRY_VERIFY2(colours->isVisible(), qPrintable(QStringLiteral("the colours did not open, round %1").arg(round)));
