@@ -6,7 +6,9 @@ import os, re, struct, sys, zlib
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "images")
 BRAND, GREY, DARK, WHITE, RED, GREEN = "#2F6FEB", "#7A8194", "#1B1F2A", "#FFFFFF", "#D93B3B", "#2E9E5B"
 
-PENS = {"black": DARK, "red": "#E8505B", "blue": "#2F6FEB", "green": "#2E9E5B", "yellow": "#F3C623"}
+# The pen's stroke colours (States.pen*): a colour's dot, and the pen's icon while it is chosen,
+# show the colour its strokes are drawn in.
+PENS = {"black": "#000000", "red": "#FF001F", "blue": "#5EB3E4", "green": "#A7D186", "yellow": "#FFD100"}
 
 def colour(name):
     # A pen colour's dot is in that colour, chosen or not.

@@ -41,7 +41,7 @@ Rectangle {
         anchors.right: actions.left
         anchors.rightMargin: Utils.scaleDimension(Style.sizes.size5)
         anchors.verticalCenter: parent.verticalCenter
-        text: row.name
+        text: Values.shownName(row.name)
         style: CustomText.Styles.TextsMediumBold
         color: Colors.colorTextPrimary
         elide: Text.ElideRight
@@ -73,10 +73,11 @@ Rectangle {
             visible: !row.localSession
             onClicked: {
                 const uid = row.uid
-                mainWindow.dialog("mainModalDialog").showDialog(Strings.removeAttendeeDialogTitle, Strings.removeAttendeeDialogText.arg(row.name),
-                                                                false,
-                                                                [Strings.removeAttendeeDialogRemoveButton, Strings.removeAttendeeDialogCancelButton],
-                                                                [function () { Client.connection.disconnectClient(uid) }])
+                const dialog = mainWindow.dialog("mainModalDialog")
+                dialog.showDialog(Strings.removeAttendeeDialogTitle,
+                                  Strings.removeAttendeeDialogText.arg(dialog.oneLineName(row.name, false)), false,
+                                  [Strings.removeAttendeeDialogRemoveButton, Strings.removeAttendeeDialogCancelButton],
+                                  [function () { Client.connection.disconnectClient(uid) }])
             }
         }
         IconButton {

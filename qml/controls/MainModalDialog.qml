@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import CustomComponents 1.0
 import Screen 1.0
 import ".."
+import "../SessionValues.js" as Values
 
 // The application's one question-and-warning dialog: a title, a message, up to three buttons
 // and a callback for each.
@@ -70,6 +71,20 @@ ModalDialog {
         dialog.open()
     }
 
+    // A participant's name to put into the title (inTitle) or the message: at most one line of
+    // the dialog, elided at its end.
+    function oneLineName(name, inTitle) {
+        nameMetrics.font = inTitle ? title.font : message.font
+        nameMetrics.text = Values.shownName(name)
+        return nameMetrics.elidedText
+    }
+
+    TextMetrics {
+        id: nameMetrics
+        elide: Text.ElideRight
+        elideWidth: dialog.availableWidth
+    }
+
     function _detachCallbacks() {
         if (acceptCallback)
             dialog.accepted.disconnect(acceptCallback)
@@ -99,15 +114,18 @@ ModalDialog {
             width: parent.width
             spacing: Utils.scaleDimension(30)
             CustomText {
+                id: title
                 objectName: "txtDialogTitle"
                 width: parent.width
                 visible: text !== ""
                 text: dialog.titleText
                 style: CustomText.Styles.HeadingsSmallBold
                 color: Colors.colorTextPrimary
-                wrapMode: Text.WordWrap
+                // A long word (a participant's long name) breaks where it must, inside the box.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             }
             CustomText {
+                id: message
                 objectName: "txtDialogMessage"
                 width: parent.width
                 text: dialog.messageText

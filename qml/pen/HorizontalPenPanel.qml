@@ -6,6 +6,11 @@ import ".."
 
 // The colours of the pen, in a row under the share-screen toolbar's Pen button.
 Item {
+    id: panel
+
+    // A colour was clicked (the one already chosen too).
+    signal colourChosen()
+
     width: Utils.scaleDimension(184)
     height: Utils.scaleDimension(66)
 
@@ -29,7 +34,10 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 defaultImage: Qt.colorEqual(States.wbColor, penColor) ? Assets["pen" + modelData + "ColorFocus"]
                                                                       : Assets["pen" + modelData + "ColorDefault"]
-                onClicked: States.wbColor = penColor
+                onClicked: {
+                    States.wbColor = penColor
+                    panel.colourChosen()
+                }
             }
         }
     }

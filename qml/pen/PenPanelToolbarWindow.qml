@@ -39,11 +39,14 @@ Window {
             if (States.wbTool !== WhiteBoardManager.ToolPen)
                 window.close()
         }
-        // A colour chosen: the colours go, and the pen draws at once wherever it is put.
-        function onWbColorChanged() {
-            if (window.visible)
-                window.close()
-        }
+    }
+
+    // Closed, it is hidden, never destroyed: a window destroyed under the pointer hears nothing of
+    // the pointer leaving, and shown again it would draw the dot last under the pointer hovered
+    // (paler than its colour) wherever the pointer is.
+    onClosing: function (close) {
+        close.accepted = false
+        window.visible = false
     }
 
     // Its rounded corners show the screen, not black, where no compositing manager runs.
@@ -53,5 +56,7 @@ Window {
     HorizontalPenPanel {
         id: panel
         objectName: "horizontalPenPanel"
+        // A colour chosen: the colours go, and the pen draws at once wherever it is put.
+        onColourChosen: window.close()
     }
 }

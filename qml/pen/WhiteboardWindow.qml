@@ -67,13 +67,28 @@ Window {
     onLocalSessionChanged: _attach()
     Component.onCompleted: _attach()
 
-    onActiveChanged: {
-        if (!active && wbActive)
-            States.wbTool = WhiteBoardManager.ToolNone
+    function _closePenColours() {
         const container = typeof shareScreenWindowsContainer !== "undefined" ? shareScreenWindowsContainer : null
         const penPanel = container ? container.penPanelWindow : null
         if (penPanel && penPanel.visible)
             penPanel.close()
+    }
+
+    // The program losing the focus closes the pen's colours, and so does this window taking it
+    // (a click on it). The focus going from this window to the toolbar does not: it comes with
+    // the click on the toolbar's pen, often after that click has opened the colours.
+    onActiveChanged: {
+        if (!active && wbActive)
+            States.wbTool = WhiteBoardManager.ToolNone
+        if (!active)
+            _closePenColours()
+    }
+    Connections {
+        target: window.contentItem
+        function onActiveFocusChanged() {
+            if (window.contentItem.activeFocus)
+                window._closePenColours()
+        }
     }
 
     Connections {

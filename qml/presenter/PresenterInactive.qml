@@ -21,6 +21,9 @@ Rectangle {
         CustomText {
             objectName: "txtPresenterEmptyTitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, Utils.scaleDimension(Style.mainPanelTitleMaximumWidth))
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             text: Strings.presenterEmptyTitle.arg(Values.presenterName(inactive.presenter, Strings.meetingPanelWhiteboardPresenter))
             style: CustomText.Styles.HeadingsMediumBold
             color: Colors.colorTextPrimaryInverse

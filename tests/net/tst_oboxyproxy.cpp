@@ -65,6 +65,7 @@ private slots:
     void systemProxyFromEnvironment();
     void redirects_data();
     void redirects();
+    void scriptFailsForTheCheckRedirect();
     void referenceNeverAnswers();
     void proxyAnswersMustBeWellFormed_data();
     void proxyAnswersMustBeWellFormed();
@@ -363,6 +364,21 @@ void TestOboxyProxy::badPac_data()
                                              << int(Proxy::InvalidPacFile) << "ran past its limits";
     QTest::newRow("script grows without end") << 200 << "var s = 'x'; while (true) { s = s + s; }" << ""
                                               << int(Proxy::InvalidPacFile) << "could not be evaluated";
+    // Scripts that load and fail only when asked where a request goes.
+    QTest::newRow("script recurses when asked")
+        << 200 << "function FindProxyForURL(url, host) { return FindProxyForURL(url, host); }" << ""
+        << int(Proxy::InvalidPacFile) << "could not be evaluated";
+    QTest::newRow("script calls alert 200000 times when asked")
+        << 200 << "function FindProxyForURL(url, host) { for (var i = 0; i < 200000; ++i) alert(host); return 'DIRECT'; }"
+        << "" << int(Proxy::InvalidPacFile) << "could not be evaluated";
+    QTest::newRow("script loops after the first host")
+        << 200 << "var asked = 0; function FindProxyForURL(url, host) { if (++asked > 1) while (true) {} return 'DIRECT'; }"
+        << "" << int(Proxy::InvalidPacFile) << "ran past its limits answering";
+    QTest::newRow("script grows after the first host")
+        << 200
+        << "var asked = 0; function FindProxyForURL(url, host) {"
+           " if (++asked > 1) { var s = host; while (true) s = s + s; } return 'DIRECT'; }"
+        << "" << int(Proxy::InvalidPacFile) << "could not be evaluated";
     // Without a scheme the location is asked over TLS: a server that speaks only plain HTTP
     // does not get the request.
     QTest::newRow("location without scheme, plain HTTP server")
@@ -632,6 +648,32 @@ void TestOboxyProxy::redirects()
     QCOMPARE(result, expected);
 }
 
+// The script answers for the reference and runs past its limits for the host the reference
+// sends the check on to: it is dropped while it is checked, and the check reports a script that
+// failed, not whatever the request then gave without it.
+void TestOboxyProxy::scriptFailsForTheCheckRedirect()
+{
+    const QString moved = QStringLiteral("http://moved.test:%1/moved.ico").arg(m_reference->port());
+    QVERIFY(m_reference->control(
+        QJsonDocument(QJsonObject{{QStringLiteral("status"), 200},
+                                  {QStringLiteral("redirects"), QJsonObject{{QStringLiteral("/favicon.ico"), moved}}}})
+            .toJson()));
+    const QString script = QStringLiteral("function FindProxyForURL(url, host) {"
+                                          " if (host == 'moved.test') while (true) {} return 'DIRECT'; }");
+    QVERIFY(m_pacServer->control(
+        QJsonDocument(QJsonObject{{QStringLiteral("status"), 200}, {QStringLiteral("body"), script}}).toJson()));
+    QSignalSpy failed(m_proxy.get(), &Proxy::scriptFailed);
+    LogCapture log;
+    const Proxy::Result result = apply(Configuration(Configuration::ProxyAutoConfiguration, QString(), QString(), QString(),
+                                                     QString(),
+                                                     QStringLiteral("http://pac.test:%1/moved.pac").arg(m_pacServer->port())));
+    QVERIFY(m_reference->control(R"({"redirects": {}})"));
+    QCOMPARE(result, Proxy::InvalidPacFile);
+    QVERIFY2(log.contains(QStringLiteral("ran past its limits answering for moved.test")), qPrintable(log.all()));
+    // Said once, as the outcome of the configuration.
+    QCOMPARE(failed.size(), 0);
+}
+
 void TestOboxyProxy::referenceNeverAnswers()
 {
     QVERIFY(apply(Configuration(Configuration::HttpProxy, QStringLiteral("127.0.0.1"),
@@ -686,5 +728,6 @@ void TestOboxyProxy::proxyAnswersMustBeWellFormed()
                  qPrintable(log.all()));
 }
 
-NETTEST_MAIN_WITH_HOSTS(TestOboxyProxy, {QStringLiteral("reference.test"), QStringLiteral("pac.test")})
+NETTEST_MAIN_WITH_HOSTS(TestOboxyProxy, {QStringLiteral("reference.test"), QStringLiteral("pac.test"),
+                                         QStringLiteral("moved.test")})
 #include "tst_oboxyproxy.moc"

@@ -8,6 +8,7 @@
 #include <qml/uiregistration.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkProxy>
 #include <QQmlEngine>
@@ -37,6 +38,7 @@ private slots:
     void incompleteFieldsAreRefused();
     void failureShowsResultNumber();
     void tooLargeScriptIsTold();
+    void scriptFailingWhenAskedIsTold();
     void stalledApplyAndPreviousValues_data();
     void stalledApplyAndPreviousValues();
 
@@ -238,6 +240,26 @@ void TestProxySettingsPanel::tooLargeScriptIsTold()
     QCOMPARE(message->property("text").toString(),
              QStringLiteral("The auto configuration script is larger than 4 MiB, so it was not used."));
     QVERIFY2(server.sent() < (32ll << 20), qPrintable(QString::number(server.sent())));
+    QTRY_VERIFY(item(QStringLiteral("proxyNone"))->property("checked").toBool());
+    QCOMPARE(store::type(), 0);
+}
+
+// A script that loads and fails only when it is asked where a request goes (it recurses without
+// end): the user is told of a script that failed (type 3), as for one that fails to load, and the
+// form returns to what was applied.
+void TestProxySettingsPanel::scriptFailingWhenAskedIsTold()
+{
+    const QString path = m_folder.filePath(QStringLiteral("recursing.pac"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("function FindProxyForURL(url, host) { return FindProxyForURL(url, host); }");
+    file.close();
+    click(QStringLiteral("proxyPac"));
+    type(QStringLiteral("proxyScriptUrl"), path);
+    click(QStringLiteral("btnProxySave"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogTitle(), QStringLiteral("Error applying Proxy Settings"), 10000);
+    QObject *message = m_view->rootObject()->findChild<QObject *>(QStringLiteral("proxyResultMessage"));
+    QCOMPARE(message->property("text").toString(), QStringLiteral("Error type: 3"));
     QTRY_VERIFY(item(QStringLiteral("proxyNone"))->property("checked").toBool());
     QCOMPARE(store::type(), 0);
 }

@@ -162,6 +162,7 @@ private slots:
     void participantActions();
     void presentWindowWithToolbarAndStatistics();
     void annotateSharedScreen();
+    void penColoursFollowClicks();
     void soundButtonWhileSharingSound();
     void lostSpeakerIsTold();
     void presenterViewShowsForwardedScreen();
@@ -799,9 +800,9 @@ void TestMeetingFlow::annotateSharedScreen()
     // colour (black chosen), and the colours cover neither the toolbar nor its menu tab.
     auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
     QVERIFY(colours);
-    const std::pair<const char *, QColor> dots[] = {{"Black", QColor(0x1b, 0x1f, 0x2a)}, {"Red", QColor(0xe8, 0x50, 0x5b)},
-                                                    {"Blue", QColor(0x2f, 0x6f, 0xeb)}, {"Green", QColor(0x2e, 0x9e, 0x5b)},
-                                                    {"Yellow", QColor(0xf3, 0xc6, 0x23)}};
+    const std::pair<const char *, QColor> dots[] = {{"Black", QColor(0x00, 0x00, 0x00)}, {"Red", QColor(0xff, 0x00, 0x1f)},
+                                                    {"Blue", QColor(0x5e, 0xb3, 0xe4)}, {"Green", QColor(0xa7, 0xd1, 0x86)},
+                                                    {"Yellow", QColor(0xff, 0xd1, 0x00)}};
     for (int round = 1; round <= 3; ++round) {
         xClick(toolbar, pen);
         QTRY_VERIFY2(colours->isVisible(), qPrintable(QStringLiteral("the colours did not open, round %1").arg(round)));
@@ -890,6 +891,148 @@ void TestMeetingFlow::annotateSharedScreen()
     QVERIFY(cursor);
     click(toolbar, cursor);
     QTRY_VERIFY(!board->isVisible());
+}
+
+// The toolbar's pen and its colours through the X server's input, in the order a user meets
+// them, with what the screen shows read after every click: the first click selects the pen and
+// opens nothing, the next opens the colours, each dot in the colour its strokes get; a colour
+// chosen closes them, and the next click on the pen opens them again, every time. The pen
+// clicked while another tool is in use selects it and opens nothing.
+void TestMeetingFlow::penColoursFollowClicks()
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}, {"whiteBoardAllow", true}}}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Sketcher"));
+    if (QTest::currentTestFailed())
+        return;
+    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
+    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    QQuickItem *shareButton = nullptr;
+    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
+    click(m_window, shareButton);
+    QTRY_VERIFY(sourceDialog()->property("opened").toBool());
+    QQuickItem *screens = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
+                             5000);
+    click(m_window, named(screens, QStringLiteral("sourceRow0")));
+    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
+    QTRY_VERIFY(share->isEnabled());
+    click(m_window, share);
+    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
+
+    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
+    auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
+    auto *board = qobject_cast<QQuickWindow *>(container->property("whiteboardWindow").value<QObject *>());
+    auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
+    QVERIFY(menu && toolbar && board && colours);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
+    QTRY_VERIFY(toolbar->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    // Another program's window of one colour under the toolbar, its menu tab and the colours.
+    const QColor ground(0x2a, 0x9d, 0x8f);
+    xscreen::ForeignWindow behind(QRect(0, 0, 1920, 600), ground.rgb());
+    QVERIFY(behind.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(100, 500, 1, 1)).pixel(0, 0), ground, 8), 5000);
+
+    std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
+    QVERIFY(input->isAvailable());
+    // A quick click, pressed and released at once: the window manager's change of the focus
+    // window that comes with it reaches the program after the click has been handled.
+    const auto xClick = [&input](QQuickWindow *window, QQuickItem *item) {
+        const QPoint centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        input->moveTo(centre.x(), centre.y());
+        QTest::qWait(20);
+        input->button(platform::InputInjector::LeftButton, true);
+        input->button(platform::InputInjector::LeftButton, false);
+    };
+
+    // The colours as the screen shows them: shown when every dot is in its stroke's colour,
+    // hidden (their window too) when the window under them shows all over their place.
+    const std::pair<const char *, QColor> strokes[] = {{"Black", QColor(0x00, 0x00, 0x00)},
+                                                       {"Red", QColor(0xff, 0x00, 0x1f)},
+                                                       {"Blue", QColor(0x5e, 0xb3, 0xe4)},
+                                                       {"Green", QColor(0xa7, 0xd1, 0x86)},
+                                                       {"Yellow", QColor(0xff, 0xd1, 0x00)}};
+    const auto dot = [colours](const char *name) {
+        return named(colours->contentItem(), QStringLiteral("HorizontalColor") + QLatin1String(name));
+    };
+    const auto coloursShown = [&] {
+        const QImage screen = xscreen::grab(colours->geometry());
+        for (const auto &[name, colour] : strokes) {
+            QQuickItem *item = dot(name);
+            if (!item)
+                return false;
+            const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            if (!near(screen.pixel(centre), colour, 8))
+                return false;
+        }
+        return true;
+    };
+    const auto coloursHidden = [&] {
+        if (colours->isVisible())
+            return false;
+        const QImage screen = xscreen::grab(colours->geometry());
+        for (int y = 0; y < screen.height(); y += 4) {
+            for (int x = 0; x < screen.width(); x += 4) {
+                if (!near(screen.pixel(x, y), ground, 8))
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
+    QQuickItem *eraser = named(toolbar->contentItem(), QStringLiteral("TopBarEraser"));
+    QVERIFY(pen && eraser);
+    auto *canvas = named(board->contentItem(), QStringLiteral("annotationWhiteboard"));
+    QVERIFY(canvas);
+    // The toolbar in its place (it is centred once its buttons are all there) and on the screen.
+    QPoint penAt;
+    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(penAt, toolbar->mapToGlobal(pen->mapToScene(QPointF(pen->width() / 2, 4)).toPoint()))
+                                     == penAt
+                                 && !near(xscreen::grab(QRect(penAt, QSize(1, 1))).pixel(0, 0), ground, 8),
+                             5000);
+    xClick(toolbar, pen);
+    QTRY_COMPARE(canvas->property("currentShape").toInt(), 1);
+    QTRY_VERIFY(board->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
+
+    // Each colour chosen in turn, the pen clicked again before each.
+    for (const auto &[name, colour] : strokes) {
+        xClick(toolbar, pen);
+        QTRY_VERIFY2_WITH_TIMEOUT(coloursShown(),
+                                  qPrintable(QStringLiteral("the colours, each in its stroke's colour, not shown before %1").arg(name)),
+                                  5000);
+        xClick(colours, dot(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(coloursHidden(), qPrintable(QStringLiteral("the colours stayed after %1").arg(name)), 5000);
+        QTRY_COMPARE(canvas->property("lineColor").value<QColor>(), colour);
+        QCOMPARE(canvas->property("currentShape").toInt(), 1);
+    }
+    // Open, then closed by the pen itself.
+    xClick(toolbar, pen);
+    QTRY_VERIFY_WITH_TIMEOUT(coloursShown(), 5000);
+    xClick(toolbar, pen);
+    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
+    xClick(toolbar, pen);
+    QTRY_VERIFY_WITH_TIMEOUT(coloursShown(), 5000);
+
+    // From the eraser the pen is selected and the colours stay closed; the next click opens them.
+    xClick(toolbar, eraser);
+    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
+    QTRY_COMPARE(canvas->property("currentShape").toInt(), 9);
+    xClick(toolbar, pen);
+    QTRY_COMPARE(canvas->property("currentShape").toInt(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
+    xClick(toolbar, pen);
+    QTRY_VERIFY_WITH_TIMEOUT(coloursShown(), 5000);
 }
 
 // Presenting the screen with the computer's sound (the source dialog's check box, on by

@@ -32,6 +32,8 @@ private slots:
     void toolbarStopsAndShowsStatistics();
     void presentingTabStopsInOneClick();
     void toolbarStopReads();
+    void longPeerNameStaysInItsBox_data();
+    void longPeerNameStaysInItsBox();
 
 private:
     struct Scene {
@@ -40,7 +42,7 @@ private:
         QObject *scenes = nullptr;
         QObject *client = nullptr;
     };
-    bool openScene(Scene &scene, const QString &name);
+    bool openScene(Scene &scene, const QString &name, const QString &peerName = QString());
 };
 
 // Whether a visible item under root shows exactly that text.
@@ -76,7 +78,7 @@ void TestMeetingPanels::initTestCase()
     QCursor::setPos(QGuiApplication::primaryScreen(), QPoint(1919, 1079));
 }
 
-bool TestMeetingPanels::openScene(Scene &scene, const QString &name)
+bool TestMeetingPanels::openScene(Scene &scene, const QString &name, const QString &peerName)
 {
     scene.engine = std::make_unique<QQmlApplicationEngine>();
     scene.engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
@@ -99,6 +101,8 @@ bool TestMeetingPanels::openScene(Scene &scene, const QString &name)
         qmlTypeId("Halcyon", 1, 0, "Client"));
     if (!QTest::qWaitForWindowExposed(scene.window))
         return false;
+    if (!peerName.isEmpty())
+        scene.scenes->setProperty("peerName", peerName);
     QMetaObject::invokeMethod(scene.scenes, "apply", Q_ARG(QVariant, name));
     return true;
 }
@@ -273,6 +277,87 @@ void TestMeetingPanels::toolbarStopReads()
     QTest::mouseMove(toolbar, stop->mapToScene(QPointF(stop->width() / 2, stop->height() / 2)).toPoint());
     QTRY_COMPARE(stop->property("look").toString(), QStringLiteral("hovered"));
     measure("hovered");
+}
+
+// A participant named with a million characters, in each place that shows another participant's
+// name: the text stays inside its own box (the meeting panel, the participant's row, the dialog),
+// and the window's picture changes only inside the text's box when the text is drawn.
+void TestMeetingPanels::longPeerNameStaysInItsBox_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("presenter's screen shown") << "meeting-presenting-elsewhere" << "txtBeingPresentedInfo" << "mainPanel";
+    QTest::newRow("header") << "meeting-presenting-elsewhere" << "txtPresenterName" << "mainPanel";
+    QTest::newRow("waiting on the presenter") << "presenter-waiting" << "txtPresenterEmptyTitle" << "mainPanel";
+    QTest::newRow("question before presenting") << "other-presenter-question" << "txtDialogTitle" << "dialog";
+    QTest::newRow("participant's row") << "attendees-four" << "txtAttendeeName" << "row";
+    QTest::newRow("removing the participant") << "attendees-four" << "txtDialogMessage" << "dialog";
+}
+
+void TestMeetingPanels::longPeerNameStaysInItsBox()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, item);
+    QFETCH(QString, box);
+    const QString name(1000000, QLatin1Char('W'));
+    Scene s;
+    QVERIFY(openScene(s, scene, name));
+    QObject *dialog = dialogOf(s.window, "mainModalDialog");
+    QVERIFY(dialog);
+    // The participant's row: the one of the long name (the other is the user's own).
+    const auto peerRow = [&] {
+        return findItem(s.window->contentItem(), [](QQuickItem *candidate) {
+            return candidate->property("uid").toString() == QLatin1String("p1") && candidate->property("isInGrid").isValid();
+        });
+    };
+    if (item == QLatin1String("txtDialogMessage")) {
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = peerRow()));
+        click(s.window, named(row, QStringLiteral("btnAttendeeRemove")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+    }
+    QQuickItem *text = nullptr;
+    QTRY_VERIFY((text = item == QLatin1String("txtAttendeeName") ? named(peerRow(), item) : named(s.window->contentItem(), item)));
+    QQuickItem *frame = box == QLatin1String("dialog") ? dialog->property("background").value<QQuickItem *>()
+                      : box == QLatin1String("row")    ? text->parentItem()
+                                                       : named(s.window->contentItem(), box);
+    QVERIFY(frame);
+
+    // Two pictures in a row that agree: the window has settled.
+    QImage shown;
+    const auto settled = [&] {
+        const QImage picture = s.window->grabWindow();
+        return std::exchange(shown, picture) == picture;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+    const QRectF own = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+    const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    QVERIFY2(inside.contains(own), qPrintable(QStringLiteral("the text at %1,%2 %3x%4 leaves its box at %5,%6 %7x%8")
+                                                  .arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height())
+                                                  .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height())));
+    QVERIFY(text->property("contentWidth").toReal() <= text->width() + 1);
+    QVERIFY(text->property("contentHeight").toReal() <= text->height() + 1);
+    // Shown elided: the name's end is left out, the rest of a sentence around it is not.
+    QVERIFY(text->property("truncated").toBool() || text->property("text").toString().contains(QChar(0x2026)));
+
+    // Without the text drawn, the picture differs only inside the text's box.
+    text->setOpacity(0);
+    QImage hidden;
+    QTRY_VERIFY_WITH_TIMEOUT((hidden = s.window->grabWindow()) != shown, 5000);
+    const QRect area = own.toAlignedRect().adjusted(-1, -1, 1, 1);
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == hidden.pixel(x, y))
+                continue;
+            QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("drawn at %1,%2, outside %3,%4 %5x%6")
+                                                         .arg(x).arg(y).arg(area.x()).arg(area.y())
+                                                         .arg(area.width()).arg(area.height())));
+            ++changed;
+        }
+    }
+    QVERIFY(changed > 0);
 }
 
 QTEST_MAIN(TestMeetingPanels)

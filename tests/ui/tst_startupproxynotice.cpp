@@ -1,7 +1,8 @@
 // The program's start with a stored proxy script that never answers: the window comes up and
 // answers, the user is told that the stored proxy settings are not in use, and they are kept.
 // Started as the program starts: its services, the stored proxy settings put in force, then
-// qrc:/qml/main.qml with the real client.
+// qrc:/qml/main.qml with the real client. The stored settings are put in force once a run: each
+// function is a start of its own, run in a process of its own (CTest names one a run).
 
 #include "windowitems.h"
 
@@ -16,6 +17,7 @@
 #include <app/settingsmanager.h>
 #include <app/systemmanager.h>
 
+#include <QGuiApplication>
 #include <QNetworkProxy>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -42,10 +44,17 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loopingScriptStored();
+    void scriptFailingWhenAskedStored();
 
 private:
+    // Stores the script as the user's proxy, with a user name and password (*stored: the stored
+    // settings as the file then holds them), and starts as the program does; the dialog that
+    // tells why the stored settings are not in use, once shown.
+    QObject *startWithStoredScript(const QByteArray &script, QVariantMap *stored = nullptr);
+
     QTemporaryDir m_dir;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
 };
 
 void TestStartupProxyNotice::initTestCase()
@@ -65,22 +74,23 @@ void TestStartupProxyNotice::cleanupTestCase()
     QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
 }
 
-void TestStartupProxyNotice::loopingScriptStored()
+QObject *TestStartupProxyNotice::startWithStoredScript(const QByteArray &script, QVariantMap *stored)
 {
-    // A script that runs for ever when it is asked where a request goes, stored as the user's
-    // proxy with a user name and password.
-    const QString script = m_dir.filePath(QStringLiteral("looping.pac"));
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("function FindProxyForURL(url, host) { while (true) {} }");
+    const QString path = m_dir.filePath(QStringLiteral("stored.pac"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return nullptr;
     file.close();
     namespace store = halcyon::proxystore;
     store::setType(halcyon::ProxyUtils::ProxyAutoConfiguration);
-    store::setPac(script);
+    store::setPac(path);
     store::setUser(QStringLiteral("room"));
     store::setPassword(QStringLiteral("s3cret"));
-    const QVariantMap stored = storedOnDisk();
-    QCOMPARE(stored.value("proxy-pac").toString(), script);
+    const QVariantMap onDisk = storedOnDisk();
+    if (onDisk.value("proxy-pac").toString() != path)
+        return nullptr;
+    if (stored)
+        *stored = onDisk;
 
     halcyon::installProgramServices();
     halcyon::applyStoredProxySettings();
@@ -91,16 +101,29 @@ void TestStartupProxyNotice::loopingScriptStored()
     m_engine->addImportPath(QStringLiteral("qrc:/CustomComponents"));
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    QVERIFY(!m_engine->rootObjects().isEmpty());
-    auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
-
+    if (m_engine->rootObjects().isEmpty())
+        return nullptr;
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window, 30000))
+        return nullptr;
     // The user is told, once the script has failed, why the stored settings are not in use.
     QObject *dialog = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((dialog = dialogOf(window, "mainModalDialog")) && dialog->property("visible").toBool()
-                                 && dialog->property("titleText").toString() == QStringLiteral("Proxy settings not in use"),
-                             15000);
+    const bool told = QTest::qWaitFor([&] {
+        return (dialog = dialogOf(m_window, "mainModalDialog")) && dialog->property("visible").toBool()
+            && dialog->property("titleText").toString() == QStringLiteral("Proxy settings not in use");
+    }, 15000);
+    return told ? dialog : nullptr;
+}
+
+void TestStartupProxyNotice::loopingScriptStored()
+{
+    // A script that runs for ever when it is asked where a request goes, stored as the user's
+    // proxy with a user name and password.
+    QVariantMap stored;
+    QObject *dialog = startWithStoredScript("function FindProxyForURL(url, host) { while (true) {} }", &stored);
+    QVERIFY(dialog);
+    QQuickWindow *window = m_window;
+    const QString script = stored.value("proxy-pac").toString();
     const QString message = dialog->property("messageText").toString();
     QVERIFY2(message.contains(QStringLiteral("auto configuration script could not be run")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("without a proxy")), qPrintable(message));
@@ -135,5 +158,30 @@ void TestStartupProxyNotice::loopingScriptStored()
     QCOMPARE(storedOnDisk(), stored);
 }
 
-QTEST_MAIN(TestStartupProxyNotice)
+// A stored script that loads and fails only when it is asked where a request goes (it recurses
+// without end): the user is told that the script could not be run, not that the proxy could not
+// be reached.
+void TestStartupProxyNotice::scriptFailingWhenAskedStored()
+{
+    QObject *dialog = startWithStoredScript("function FindProxyForURL(url, host) { return FindProxyForURL(url, host); }");
+    QVERIFY(dialog);
+    const QString message = dialog->property("messageText").toString();
+    QVERIFY2(message.contains(QStringLiteral("auto configuration script could not be run")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("could not be reached")), qPrintable(message));
+    auto *proxy = qobject_cast<halcyon::ProxyUtils *>(halcyon::SystemManager::instance()->proxy());
+    QVERIFY(proxy);
+    QVERIFY(proxy->runningWithoutStoredProxy());
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    TestStartupProxyNotice test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    // CTest's runs name their function in the environment.
+    QStringList arguments = app.arguments();
+    if (arguments.size() == 1 && qEnvironmentVariableIsSet("OB_STARTUP_RUN"))
+        arguments << qEnvironmentVariable("OB_STARTUP_RUN");
+    return QTest::qExec(&test, arguments);
+}
 #include "tst_startupproxynotice.moc"

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace oboxy {
 
@@ -46,6 +47,7 @@ void Proxy::setConfiguration(const Configuration &configuration)
     // put in force, so that its outcome can neither be reported nor undo this one.
     dropPendingRequest();
     m_scriptInForce = nullptr;
+    m_scriptDroppedInCheck = false;
     m_user = configuration.user();
     m_password = configuration.password();
     m_manager->clearAccessCache();
@@ -180,11 +182,10 @@ void Proxy::loadPac(std::function<bool(PacParser &)> load, std::function<void()>
     QThreadPool::globalInstance()->start([promise, parser, load, questionUrl, questionHost] {
         promise->start();
         bool ok = load(*parser);
-        if (ok && !questionHost.isEmpty()) {
-            parser->findProxy(questionUrl.constData(), questionHost.constData());
-            // A script that ran past its limits answering is dropped.
-            ok = parser->hasScript();
-        }
+        // A script that fails when asked (an error, or running past its limits, after which it
+        // is dropped) is a script that failed, as one that fails when it is loaded.
+        if (ok && !questionHost.isEmpty())
+            ok = parser->findProxy(questionUrl.constData(), questionHost.constData()).has_value();
         promise->addResult(ok);
         promise->finish();
     });
@@ -212,9 +213,14 @@ void Proxy::installPacFactory(std::shared_ptr<PacParser> parser)
 
 void Proxy::onScriptDropped(const void *script)
 {
-    if (script != m_scriptInForce || m_pending || m_pendingLoad)
+    if (script != m_scriptInForce || m_pendingLoad)
         return;
     m_scriptInForce = nullptr;
+    // Its own check still runs: that check says so.
+    if (m_pending) {
+        m_scriptDroppedInCheck = true;
+        return;
+    }
     emit scriptFailed();
 }
 
@@ -291,6 +297,12 @@ bool wellFormed(const QNetworkReply *reply)
 
 void Proxy::onTestReply(QNetworkReply *reply)
 {
+    if (std::exchange(m_scriptDroppedInCheck, false)) {
+        qWarning().noquote() << "[Proxy] The auto-configuration script failed while the test request ran";
+        emit proxyConfigured(InvalidPacFile);
+        reply->deleteLater();
+        return;
+    }
     switch (reply->error()) {
     case QNetworkReply::NoError:
         if (!wellFormed(reply)) {

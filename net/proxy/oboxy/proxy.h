@@ -75,8 +75,9 @@ private:
     QNetworkReply *sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler);
     void sendTestRequest();
     // Runs load on a new evaluator in the pool; when it gives true and the script answers for the
-    // reference URL, loaded() runs, the script's factory is installed and the check is sent, else
-    // failure is logged and InvalidPacFile reported.
+    // reference URL (an error or running past its limits there is no answer), loaded() runs, the
+    // script's factory is installed and the check is sent, else failure is logged and
+    // InvalidPacFile reported.
     void loadPac(std::function<bool(PacParser &)> load, std::function<void()> loaded, const QString &failure);
     void installPacFactory(std::shared_ptr<PacParser> parser);
     void onScriptDropped(const void *script);
@@ -102,6 +103,9 @@ private:
     // The evaluator of the script in force, as a mark only (never used through it); null when
     // no script is.
     const void *m_scriptInForce = nullptr;
+    // The script in force was dropped while its check ran (asked for a host the check was sent
+    // on to): the check reports a failed script, whatever its request gave.
+    bool m_scriptDroppedInCheck = false;
 };
 
 } // namespace oboxy

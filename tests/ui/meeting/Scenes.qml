@@ -8,6 +8,8 @@ QtObject {
     id: scenes
     property var window: null
     property var extra: []
+    // The name of the other participant who presents or is listed first.
+    property string peerName: "Bob"
 
     function _session(uid, name, type) {
         const component = Qt.createComponent("../qml/fake/FakeSession.qml")
@@ -42,7 +44,7 @@ QtObject {
 
     function _attendees(count) {
         Client.meeting.attendees.append({ uid: "local-uid", name: "Jane", isMaximized: false })
-        const names = ["Bob", "Carla", "Deniz", "Emil", "Fatima"]
+        const names = [scenes.peerName, "Carla", "Deniz", "Emil", "Fatima"]
         for (let i = 1; i < count; ++i)
             Client.meeting.attendees.append({ uid: "p" + i, name: names[i - 1], isMaximized: false })
     }
@@ -65,13 +67,13 @@ QtObject {
             Client.hasSession = true
             Client.connection.status = 3
             Client.limitations.activeDisplayAllow = false
-            Client.meeting.presenter = _session("p1", "Bob")
+            Client.meeting.presenter = _session("p1", scenes.peerName)
             Client.meeting.status = 1
             break
         case "presenter-waiting":
             Client.hasSession = true
             Client.connection.status = 3
-            Client.meeting.presenter = _session("p1", "Bob")
+            Client.meeting.presenter = _session("p1", scenes.peerName)
             Client.meeting.status = 1
             break
         case "grid-view":
@@ -88,7 +90,7 @@ QtObject {
             break
         case "preview":
             _teacherMeeting()
-            Client.meeting.presenter = _session("p1", "Bob")
+            Client.meeting.presenter = _session("p1", scenes.peerName)
             Client.meeting.previewSession = _session("p2", "Carla")
             Client.meeting.status = 1
             break
@@ -122,7 +124,7 @@ QtObject {
         case "other-presenter-question":
             Client.hasSession = true
             Client.connection.status = 3
-            Client.meeting.presenter = _session("p1", "Bob")
+            Client.meeting.presenter = _session("p1", scenes.peerName)
             _find(window, "btnIdleShareScreen").clicked()
             break
         case "streaming-quality":

@@ -3,6 +3,7 @@ import QtTest
 import Halcyon 1.0
 import "qrc:/qml"
 import "qrc:/qml/pen/WhiteboardGeometry.js" as Geometry
+import "qrc:/qml/SessionValues.js" as Values
 import "fake"
 
 // The meeting screens in the real window, driven through the stand-in client.
@@ -896,6 +897,22 @@ Item {
             compare(board.visible, true)
             States.wbTool = 0
             tryCompare(board, "visible", false)
+        }
+
+        // A participant's name longer than the panels lay out is cut and ends in an ellipsis,
+        // never between the halves of a character outside the Basic Multilingual Plane.
+        function test_shownName_data() {
+            const bmp = "W".repeat(Values.kLongestShownName)
+            return [
+                { tag: "short", name: "Bob", shown: "Bob" },
+                { tag: "as long as laid out", name: bmp, shown: bmp },
+                { tag: "longer", name: bmp + "X", shown: bmp + "\u2026" },
+                { tag: "pair across the cut", name: "W" + "\ud83d\ude00".repeat(Values.kLongestShownName),
+                  shown: "W" + "\ud83d\ude00".repeat(Values.kLongestShownName / 2 - 1) + "\u2026" },
+            ]
+        }
+        function test_shownName(data) {
+            compare(Values.shownName(data.name), data.shown)
         }
     }
 }
