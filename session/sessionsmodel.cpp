@@ -108,12 +108,15 @@ void SessionsModel::addSession(Session *session)
     if (!m_byUid.contains(session->uid()))
         m_byUid.insert(session->uid(), session);
     endInsertRows();
-    connect(session, &Session::statusChanged, this, &SessionsModel::onStatusChanged);
+    // Each connection names its session: sender() would walk every connection made to this
+    // model, which holds several for each listed session.
+    connect(session, &Session::statusChanged, this, [this, session] { onStatusChanged(session); });
     connect(session, &Session::nameChanged, this, [this, session] { rowChanged(session, NameRole); });
-    connect(session, &Session::rotationChanged, this, &SessionsModel::onRotationChanged);
-    connect(session, &Session::teacherStatusChanged, this, &SessionsModel::onTeacherStatusChanged);
-    connect(session, &Session::positionInPresentationChanged, this, &SessionsModel::onPositionInPresentationChanged);
-    connect(session, &Session::isMaximizedChanged, this, &SessionsModel::onIsMaximizedChanged);
+    connect(session, &Session::rotationChanged, this, [this, session] { Q_EMIT rotationChanged(session); });
+    connect(session, &Session::teacherStatusChanged, this, [this, session] { onTeacherStatusChanged(session); });
+    connect(session, &Session::positionInPresentationChanged, this,
+            [this, session] { onPositionInPresentationChanged(session); });
+    connect(session, &Session::isMaximizedChanged, this, [this, session] { onIsMaximizedChanged(session); });
     connect(session, &Session::shapeReceived, this, &SessionsModel::shapeReceived);
     connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::shapeAdded);
     Q_EMIT countChanged();
@@ -229,11 +232,8 @@ void SessionsModel::rowChanged(const QObject *session, int role)
     Q_EMIT dataChanged(changed, changed, {role});
 }
 
-void SessionsModel::onStatusChanged()
+void SessionsModel::onStatusChanged(Session *session)
 {
-    auto *session = qobject_cast<Session *>(sender());
-    if (!session)
-        return;
     const int row = rowOf(session);
     if (row >= 0) {
         rowChanged(session, StatusRole);
@@ -258,43 +258,26 @@ void SessionsModel::onStatusChanged()
     }
 }
 
-void SessionsModel::onRotationChanged()
+void SessionsModel::onTeacherStatusChanged(Session *session)
 {
-    if (auto *session = qobject_cast<Session *>(sender()))
-        Q_EMIT rotationChanged(session);
-}
-
-void SessionsModel::onTeacherStatusChanged()
-{
-    auto *session = qobject_cast<Session *>(sender());
-    if (!session)
-        return;
     Q_EMIT teacherStatusChanged(session);
     rowChanged(session, TeacherStatusRole);
 }
 
-void SessionsModel::onPositionInPresentationChanged()
+void SessionsModel::onPositionInPresentationChanged(Session *session)
 {
-    auto *session = qobject_cast<Session *>(sender());
-    if (!session)
-        return;
     Q_EMIT positionInPresentationChanged(session);
     rowChanged(session, PositionRole);
 }
 
-void SessionsModel::onIsMaximizedChanged()
+void SessionsModel::onIsMaximizedChanged(Session *session)
 {
-    auto *session = qobject_cast<Session *>(sender());
-    if (!session)
-        return;
     Q_EMIT isMaximizedChanged(session);
     rowChanged(session, IsMaximizedRole);
 }
 
 void SessionsModel::onShapeAdded(const whiteboard::ShapeModel *shape)
 {
-    if (!qobject_cast<Session *>(sender()))
-        return;
     for (Session *session : std::as_const(m_sessions)) {
         if (session && session != m_localSession && session->status() == Session::SessionConnected)
             session->notifyShapeAdded(shape, 1.0, 1.0);

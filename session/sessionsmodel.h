@@ -83,14 +83,13 @@ Q_SIGNALS:
     void isMaximizedChanged(halcyon::Session *session);
 
 private Q_SLOTS:
-    void onStatusChanged();
-    void onRotationChanged();
-    void onTeacherStatusChanged();
     void onShapeAdded(const whiteboard::ShapeModel *shape);
-    void onPositionInPresentationChanged();
-    void onIsMaximizedChanged();
 
 private:
+    void onStatusChanged(Session *session);
+    void onTeacherStatusChanged(Session *session);
+    void onPositionInPresentationChanged(Session *session);
+    void onIsMaximizedChanged(Session *session);
     int rowOf(const QObject *session) const;
     void rowChanged(const QObject *session, int role);
     void forget(Session *session);

@@ -72,7 +72,10 @@ Column {
         width: parent.width
         height: {
             if (!list.largeSessionList) {
-                const places = Math.max(list.maxUsers, listView.count)
+                // At most four places high: rows beyond them (a receiver that states no maxUsers,
+                // or lists more than it states) scroll in that height, and the list builds rows
+                // only for what it can show.
+                const places = Math.min(Math.max(list.maxUsers, listView.count), 4)
                 return places > 0 ? places * list.rowHeight + (places - 1) * list.rowSpacing : 0
             }
             const content = listView.count * list.rowHeight + Math.max(0, listView.count - 1) * list.rowSpacing
@@ -91,8 +94,11 @@ Column {
             anchors.fill: parent
             anchors.margins: list.largeSessionList ? list.rowSpacing : 0
             spacing: list.rowSpacing
-            model: list.sessionsModel
-            interactive: list.largeSessionList && count > 4
+            // Rows are built only while the list is shown: the panel is made ahead of being
+            // opened and kept, and a hidden list would build and rebuild rows for every
+            // participant the receiver announces.
+            model: list.visible ? list.sessionsModel : null
+            interactive: count > 4
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
                 objectName: "attendeesScrollBar"

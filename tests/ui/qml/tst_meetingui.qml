@@ -546,6 +546,53 @@ Item {
             compare(list.largeSessionList, data.maxUsers > 4)
         }
 
+        // The rows a list has built (a row of a cleared list may linger a moment: only this
+        // test's participants count).
+        function builtRows(list) {
+            const items = list.view.contentItem.children
+            let built = 0
+            for (let i = 0; i < items.length; ++i)
+                built += typeof items[i].uid === "string" && items[i].uid.startsWith("many-") ? 1 : 0
+            return built
+        }
+
+        // A list builds rows only while it is shown, and only those it can show: the panel is made
+        // when the meeting is joined and kept, and a meeting may list many participants.
+        function test_rowsOnlyForWhatIsShown_data() {
+            return [
+                { tag: "no maxUsers stated", maxUsers: 0 },
+                { tag: "four places", maxUsers: 4 },
+                { tag: "six places", maxUsers: 6 }
+            ]
+        }
+        function test_rowsOnlyForWhatIsShown(data) {
+            root.joinMeeting(true)
+            Client.limitations.maxUsers = data.maxUsers
+            tryVerify(function () { return !!root.findChildIn(root.find("attendeesPanel"), "attendeesList") }, 5000,
+                      "the participants panel is not made while joined")
+            const list = root.findChildIn(root.find("attendeesPanel"), "attendeesList")
+            const participants = 200
+            for (let i = 0; i < participants; ++i)
+                Client.meeting.attendees.append({ uid: "many-" + i, name: "Guest " + (1000 + i), isMaximized: false })
+            compare(list.count, 0)
+            compare(builtRows(list), 0)
+
+            States.activeView = States.attendeesView
+            tryCompare(list, "count", participants)
+            tryVerify(function () { return builtRows(list) >= 4 }, 5000, "no rows shown")
+            verify(builtRows(list) <= 12, builtRows(list) + " rows built for four shown")
+            verify(list.view.interactive)
+            // Every participant can be scrolled to.
+            list.view.positionViewAtEnd()
+            tryVerify(function () {
+                return !!rowOf("attendeesList", "many-" + (participants - 1))
+            }, 5000, "the last participant is not reached")
+            verify(builtRows(list) <= 12, builtRows(list) + " rows built for four shown")
+
+            States.activeView = States.sessionView
+            tryCompare(list, "count", 0)
+        }
+
         function test_attendeeCount_data() {
             return [
                 { tag: "teacher", teacher: true, text: "(2/4)" },
