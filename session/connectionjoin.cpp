@@ -302,6 +302,7 @@ void ConnectionJoin::onConnected(const QJsonObject &message)
     Q_EMIT m_connection.limitationsChanged();
 
     if (m_meeting) {
+        m_meeting->setMaxUsers(m_limitations->maxUsers());
         SessionsModel *model = m_meeting->sessions();
         const QJsonArray nodes = message.value("body").toObject().value("nodes").toArray();
         QSet<QString> listed;

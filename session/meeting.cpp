@@ -166,6 +166,8 @@ void Meeting::clear()
     m_presenterUid.clear();
     m_receiver = nullptr;
     m_sessions.setLocalSession(nullptr);
+    reportDroppedAnnouncements();
+    m_maxUsers = 0;
     setStatus(MeetingIdle);
     if (m_adController.status() != MeetingADController::ADChangeIdle)
         m_adController.reset();
@@ -291,16 +293,41 @@ Session *Meeting::readdSession(Session *session)
     return session;
 }
 
+void Meeting::setMaxUsers(int maxUsers)
+{
+    m_maxUsers = maxUsers;
+}
+
+int Meeting::maxListedSessions() const
+{
+    // The receiver's own row is listed beside the meeting's users.
+    if (m_maxUsers > 0 && m_maxUsers < SessionsModel::kMaxSessions)
+        return m_maxUsers + 1;
+    return SessionsModel::kMaxSessions;
+}
+
 bool Meeting::roomFor(const QString &uid)
 {
-    if (!m_sessions.isFull() || m_sessions.hasSession(uid)) {
-        m_sessionsFullReported = false;
+    if (m_sessions.count() < maxListedSessions() || m_sessions.hasSession(uid)) {
+        reportDroppedAnnouncements();
         return true;
     }
-    if (!m_sessionsFullReported)
-        qWarning() << "Participant list full at" << m_sessions.count() << "sessions; further participants are not listed";
-    m_sessionsFullReported = true;
+    if (m_droppedAnnouncements++ == 0) {
+        const QString bound = m_maxUsers > 0 && m_maxUsers < SessionsModel::kMaxSessions
+                                  ? QStringLiteral("the meeting's maxUsers %1 and the receiver").arg(m_maxUsers)
+                                  : QStringLiteral("the most any meeting is given");
+        qWarning().noquote() << "Participant list full at" << m_sessions.count() << "rows (" + bound + "):"
+                             << "this participant's announcement and further ones are dropped";
+    }
     return false;
+}
+
+void Meeting::reportDroppedAnnouncements()
+{
+    if (m_droppedAnnouncements == 0)
+        return;
+    qInfo().noquote() << m_droppedAnnouncements << "participant announcements were dropped while the list was full";
+    m_droppedAnnouncements = 0;
 }
 
 void Meeting::addLobbyUser(const QString &uid, const QString &name)

@@ -96,6 +96,11 @@ public:
     bool localOutputEnabled() const;
     void setLocalOutputEnabled(bool enabled);
     void setFeatureFlags(FeatureFlagCheck flags) { m_featureFlags = std::move(flags); }
+    // The meeting's maxUsers, from its connected message (0 or less: it states none). The list
+    // then takes that many participants beside the receiver's own row, never more than
+    // SessionsModel::kMaxSessions rows; a meeting that states none takes kMaxSessions. Further
+    // announcements are logged and dropped. Clearing the meeting forgets it.
+    void setMaxUsers(int maxUsers);
 
     void clear();
     void setId(const QString &id);
@@ -213,9 +218,14 @@ private:
     MeetingStatus m_status = MeetingIdle;
     MeetingSignaling m_signaling;
     SessionsModel m_sessions;
-    bool m_sessionsFullReported = false;
-    // False, reporting it once, when the list is full and uid is not in it.
+    int m_maxUsers = 0;
+    int maxListedSessions() const;
+    // Announcements dropped since the list was last found full.
+    int m_droppedAnnouncements = 0;
+    // False when the list is full and uid is not in it: the first such announcement is logged,
+    // the others counted, and their number logged once the list has room again.
     bool roomFor(const QString &uid);
+    void reportDroppedAnnouncements();
     AttendeesFilterProxyModel m_attendees;
     GridAttendeesFilterProxyModel m_gridAttendees;
     GridAttendeesFilterProxyModel m_outsideGridAttendees;

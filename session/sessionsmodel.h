@@ -43,12 +43,12 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The most sessions the list holds: a receiver that announces more participants than any
-    // meeting has gets no further rows.
+    // The most sessions a meeting lists, more than any meeting room holds: a receiver that
+    // announces more participants gets no further rows. A meeting that states its maxUsers
+    // lists no more than those (Meeting::setMaxUsers).
     static constexpr int kMaxSessions = 1000;
 
     int count() const { return rowCount(); }
-    bool isFull() const { return m_sessions.size() >= kMaxSessions; }
     void addSession(Session *session);
     void removeSessionAt(int row);
     void removeSession(Session *session);

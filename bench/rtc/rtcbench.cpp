@@ -72,14 +72,27 @@ void quietMessages()
     });
 }
 
-bool Chromiums::start()
+bool Chromiums::restartReceiver()
 {
+    receiver.reset();
     receiver = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     receiver->measureLatency = true;
+    receiver->playSound = receiverPlaysSound;
+    // OB_BENCH_RECEIVER_ARGS: further arguments of the receiving browser (its logging, say).
+    receiver->extraArguments = qEnvironmentVariable("OB_BENCH_RECEIVER_ARGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (!receiver->start()) {
         fprintf(stderr, "Chromium did not start\n");
         return false;
     }
+    if (sharer)
+        sharer->relay = [to = receiver](const QJsonObject &message) { to->sendMessage(message); };
+    return true;
+}
+
+bool Chromiums::start()
+{
+    if (!restartReceiver())
+        return false;
     sharer = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     sharer->headed = true;
     sharer->allowScreenShare = true;

@@ -39,9 +39,13 @@ struct Chromiums
 {
     QSharedPointer<realpeer::RemotePeer> receiver;
     QSharedPointer<realpeer::RemotePeer> sharer;
+    // The receiver plays the sound it receives (set before start).
+    bool receiverPlaysSound = false;
 
     // Starts both, the sharer's call messages relayed to the receiver; says what failed.
     bool start();
+    // Replaces the receiver by a browser that has received nothing yet.
+    bool restartReceiver();
     // A call from the sharer to the receiver (the receiver's messages relayed back), connected
     // with its data channel open.
     bool callFromSharer();

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -192,9 +194,19 @@ bool RemotePeer::start(int timeoutMs)
         return !lastEvent(QStringLiteral("frames")).isEmpty();
     }
 
+    // The page's connection is accepted here and then handed to the WebSocket server: without
+    // Nagle's algorithm, so that a message sent right after another (an offer after its
+    // "track-uuid") does not wait for the page to acknowledge the first (up to 40 ms).
     m_server = new QWebSocketServer(QStringLiteral("relay"), QWebSocketServer::NonSecureMode, this);
-    if (!m_server->listen(QHostAddress::LocalHost, 0))
+    m_listener = new QTcpServer(this);
+    if (!m_listener->listen(QHostAddress::LocalHost, 0))
         return false;
+    connect(m_listener, &QTcpServer::newConnection, this, [this]() {
+        while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            m_server->handleConnection(socket);
+        }
+    });
     connect(m_server, &QWebSocketServer::newConnection, this, [this]() {
         QWebSocket *socket = m_server->nextPendingConnection();
         if (m_socket) {
@@ -206,8 +218,11 @@ bool RemotePeer::start(int timeoutMs)
                 [this](const QString &text) { fromRemote(text.toUtf8()); });
     });
     QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
-    page.setQuery(QStringLiteral("port=%1%2").arg(m_server->serverPort()).arg(measureLatency ? "&latency=1" : ""));
-    QStringList extra;
+    page.setQuery(QStringLiteral("port=%1%2%3")
+                      .arg(m_listener->serverPort())
+                      .arg(measureLatency ? "&latency=1" : "")
+                      .arg(playSound ? "&sound=1" : ""));
+    QStringList extra = extraArguments;
     // A headed browser shares the whole screen when the source is picked by name (a headless one
     // has no screen to capture; with the fake media UI as well the screen source does not start).
     if (allowScreenShare && headed)
@@ -269,6 +284,9 @@ void RemotePeer::toRemote(const QJsonObject &message)
             m_process->write(text + '\n');
     } else if (m_socket) {
         m_socket->sendTextMessage(QString::fromUtf8(text));
+        // Out now, not when the event loop next turns: a relayed message does not wait for
+        // whatever the thread does meanwhile.
+        m_socket->flush();
     }
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QTcpServer;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -63,6 +64,10 @@ public:
 
     // Chromium only: the page reads the painted time stamps back ("latency" events).
     bool measureLatency = false;
+    // Chromium only: the page plays every received audio track, as a receiver plays the sound.
+    bool playSound = false;
+    // Chromium only: further command-line arguments of the browser.
+    QStringList extraArguments;
     // Chromium only, with headed: getDisplayMedia shares the whole screen without asking (the
     // "share" command).
     bool allowScreenShare = false;
@@ -134,6 +139,7 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<QProcess> m_process;
     QWebSocketServer *m_server = nullptr;
+    QTcpServer *m_listener = nullptr;
     QWebSocket *m_socket = nullptr;
     QByteArray m_buffer;
     QList<QJsonObject> m_sent;

@@ -23,11 +23,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+
 using halcyon::LocalClientMessenger;
 using halcyon::ReceiverCertificates;
 using halcyon::SessionsModel;
 using halcyon::client::Connection;
 using halcyon::client::Meeting;
+
+// Qt's table of hooks for debugging tools (exported by Qt Core, declared in a private header).
+extern Q_CORE_EXPORT quintptr qtHookData[];
 
 namespace {
 const QString kAddress = ReceiverSim::loopbackAddress(73);
@@ -121,6 +126,100 @@ QJsonObject lobbyAdd(const QString &uid, const QString &name)
 {
     return QJsonObject{{"subject", "lobby-user-add"}, {"from", "admin-receiver"}, {"to", "all"},
                        {"body", QJsonObject{{"uid", uid}, {"name", name}}}};
+}
+
+// A participant's arrival and departure as the receiver announces them; "$i" in the uid is
+// numbered by the simulator's repeat.
+QJsonObject participantConnects(const QString &uid)
+{
+    return QJsonObject{{"subject", "connect"}, {"from", uid}, {"to", "all"}, {"source", uid},
+                       {"body", QJsonObject{{"node", node(uid, "Peer " + uid)}}}};
+}
+
+QJsonObject participantDisconnects(const QString &uid)
+{
+    return QJsonObject{{"subject", "disconnect"}, {"from", uid}, {"to", "all"}, {"source", uid}};
+}
+
+// The QObjects this process holds, counted as Qt makes and destroys them (through the hooks Qt
+// keeps for debugging tools), on whatever thread.
+class LiveObjects
+{
+public:
+    LiveObjects()
+    {
+        s_previousAdd = reinterpret_cast<Hook>(qtHookData[kAddHook]);
+        s_previousRemove = reinterpret_cast<Hook>(qtHookData[kRemoveHook]);
+        qtHookData[kAddHook] = reinterpret_cast<quintptr>(&added);
+        qtHookData[kRemoveHook] = reinterpret_cast<quintptr>(&removed);
+    }
+    ~LiveObjects()
+    {
+        qtHookData[kAddHook] = reinterpret_cast<quintptr>(s_previousAdd);
+        qtHookData[kRemoveHook] = reinterpret_cast<quintptr>(s_previousRemove);
+    }
+    // Made since this counter was, less those destroyed since.
+    int count() const { return s_count.load(); }
+
+private:
+    using Hook = void (*)(QObject *);
+    // The slots of Qt's hook table for an object made and one destroyed.
+    static constexpr int kAddHook = 3;
+    static constexpr int kRemoveHook = 4;
+    static void added(QObject *object)
+    {
+        ++s_count;
+        if (s_previousAdd)
+            s_previousAdd(object);
+    }
+    static void removed(QObject *object)
+    {
+        --s_count;
+        if (s_previousRemove)
+            s_previousRemove(object);
+    }
+    static inline std::atomic<int> s_count{0};
+    static inline Hook s_previousAdd = nullptr;
+    static inline Hook s_previousRemove = nullptr;
+};
+
+// What a meeting holds of its participants: its sessions, the rows of its views, the objects the
+// sessions own.
+struct MeetingHoldings
+{
+    int rows = 0;
+    int attendees = 0;
+    int grid = 0;
+    int outsideGrid = 0;
+    int teachers = 0;
+    int sessionObjects = 0;
+
+    static MeetingHoldings of(Meeting *meeting)
+    {
+        return {meeting->sessions()->count(),
+                meeting->attendees()->rowCount(),
+                meeting->gridAttendees()->rowCount(),
+                meeting->outsideGridAttendees()->rowCount(),
+                meeting->activeTeachers()->rowCount(),
+                int(meeting->sessions()->findChildren<QObject *>().size())};
+    }
+    bool operator==(const MeetingHoldings &o) const
+    {
+        return rows == o.rows && attendees == o.attendees && grid == o.grid && outsideGrid == o.outsideGrid
+            && teachers == o.teachers && sessionObjects == o.sessionObjects;
+    }
+};
+
+char *toString(const MeetingHoldings &h)
+{
+    return qstrdup(qPrintable(QStringLiteral("rows %1, attendees %2, grid %3, outside the grid %4, teachers %5, "
+                                             "objects under the sessions %6")
+                                  .arg(h.rows)
+                                  .arg(h.attendees)
+                                  .arg(h.grid)
+                                  .arg(h.outsideGrid)
+                                  .arg(h.teachers)
+                                  .arg(h.sessionObjects)));
 }
 } // namespace
 
@@ -255,6 +354,97 @@ private slots:
               peakGrowth);
         QVERIFY2(worstStall < kMaxStallMs, qPrintable(QString::number(worstStall)));
         QVERIFY2(peakGrowth < kMaxPeakGrowthKiB, qPrintable(QString::number(peakGrowth)));
+        connection.disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 5000);
+    }
+
+    // The receiver announces many participants, then lets them all go, twice: while they are
+    // there the meeting lists them; afterwards it holds what it held before they came, in its
+    // sessions, the rows of its views and the objects of the whole process.
+    void participantsComeAndGo()
+    {
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                       {"subjects", QJsonObject{{"connect", QJsonObject{{"reply", connectedReply()}}}}}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        Connection connection;
+        QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
+        connection.connectWithID(kMeetingId);
+        QVERIFY(sessionChanged.wait(8000));
+        Meeting *meeting = connection.meeting();
+        QTRY_VERIFY(meeting->sessions()->hasSession(kMarker));
+        const MeetingHoldings before = MeetingHoldings::of(meeting);
+        const LiveObjects live;
+
+        const int many = 300;
+        for (int round = 0; round < 2; ++round) {
+            // What the join left to do may still end objects made before it, never make any.
+            const int objectsBefore = live.count();
+            sim.command(send(participantConnects("{peer-$i}"), many));
+            QTRY_COMPARE_WITH_TIMEOUT(meeting->sessions()->count(), before.rows + many, 30000);
+            QVERIFY(meeting->sessions()->hasSession(QStringLiteral("{peer-%1}").arg(many - 1)));
+            QVERIFY2(live.count() >= objectsBefore + many, qPrintable(QString::number(live.count() - objectsBefore)));
+            sim.command(send(participantDisconnects("{peer-$i}"), many));
+            QTRY_COMPARE_WITH_TIMEOUT(MeetingHoldings::of(meeting), before, 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(live.count() <= objectsBefore,
+                                      qPrintable(QStringLiteral("%1 objects more than before the participants came")
+                                                     .arg(live.count() - objectsBefore)),
+                                      10000);
+        }
+        connection.disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 5000);
+    }
+
+    // A meeting lists at most its maxUsers participants beside the receiver; one that states none,
+    // or more than any room holds, at most SessionsModel::kMaxSessions rows. Further
+    // announcements are dropped: the first is logged, and how many were dropped once the list has
+    // room again.
+    void participantBound_data()
+    {
+        QTest::addColumn<QJsonValue>("maxUsers");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("maxUsers 6") << QJsonValue(6) << 7;
+        QTest::newRow("no maxUsers") << QJsonValue(QJsonValue::Undefined) << int(SessionsModel::kMaxSessions);
+        QTest::newRow("maxUsers beyond any room") << QJsonValue(1000000) << int(SessionsModel::kMaxSessions);
+    }
+    void participantBound()
+    {
+        QFETCH(QJsonValue, maxUsers);
+        QFETCH(int, rows);
+        QJsonObject reply = connectedReply();
+        if (!maxUsers.isUndefined())
+            reply.insert("maxUsers", maxUsers);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", kMeetingId},
+                                       {"subjects", QJsonObject{{"connect", QJsonObject{{"reply", reply}}}}}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        LogCapture log;
+        Connection connection;
+        QSignalSpy sessionChanged(&connection, &Connection::sessionChanged);
+        connection.connectWithID(kMeetingId);
+        QVERIFY(sessionChanged.wait(8000));
+        SessionsModel *sessions = connection.meeting()->sessions();
+        QTRY_VERIFY(sessions->hasSession(kMarker));
+
+        const int dropped = 25;
+        const int announced = rows - sessions->count() + dropped;
+        sim.command(send(participantConnects("{peer-$i}"), announced));
+        // The marker leaves behind them: once it is gone, every announcement is handled.
+        sim.command(send(participantDisconnects(kMarker)));
+        QTRY_VERIFY_WITH_TIMEOUT(!sessions->hasSession(kMarker), 30000);
+        QCOMPARE(sessions->count(), rows - 1);
+        QVERIFY(sessions->hasSession(QStringLiteral("{peer-%1}").arg(announced - dropped - 1)));
+        QVERIFY(!sessions->hasSession(QStringLiteral("{peer-%1}").arg(announced - dropped)));
+        QCOMPARE(log.count(QStringLiteral("Participant list full at %1 rows").arg(rows)), 1);
+
+        // A place left free takes the next participant; the dropped ones are counted.
+        sim.command(send(participantConnects("{late}")));
+        QTRY_VERIFY(sessions->hasSession("{late}"));
+        QCOMPARE(sessions->count(), rows);
+        QVERIFY2(log.contains(QStringLiteral("%1 participant announcements were dropped").arg(dropped)),
+                 qPrintable(log.lines().filter("dropped").join('\n')));
         connection.disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, 5000);
     }

@@ -246,16 +246,16 @@ void TestMeetingFlow::cleanup()
 // the user presses Connect again, as the test does then (twice at most).
 void TestMeetingFlow::joinAs(const QString &name)
 {
-    // Each field is found again after the typing before it.
-    for (const auto &[field, text] : {std::pair{"meetingIdField", kMeetingId}, std::pair{"nameField", name}}) {
-        QQuickItem *item = named(m_window, field);
-        QVERIFY(item);
-        item->setProperty("text", QString());
-        QMetaObject::invokeMethod(item, "forceActiveFocus");
-        type(m_window, text);
-    }
     QSignalSpy errors(halcyon::Client::instance()->connection(), &halcyon::client::Connection::connectionError);
     for (int attempt = 1;; ++attempt) {
+        // Each field is found again after the typing before it.
+        for (const auto &[field, text] : {std::pair{"meetingIdField", kMeetingId}, std::pair{"nameField", name}}) {
+            QQuickItem *item = named(m_window, field);
+            QVERIFY(item);
+            item->setProperty("text", QString());
+            QMetaObject::invokeMethod(item, "forceActiveFocus");
+            type(m_window, text);
+        }
         click(m_window, [this] { return named(m_window, "btnConnect"); });
         // A participant lands on the meeting panel; a signed-in moderator still waiting for the
         // receiver's confirmation on its participants panel.
@@ -263,14 +263,10 @@ void TestMeetingFlow::joinAs(const QString &name)
                                  20000);
         if (errors.isEmpty())
             return;
+        // The form marks the meeting ID as not reached.
         const auto error = errors.takeFirst().at(0).value<halcyon::client::Connection::SignalingError>();
         QVERIFY2(error == halcyon::client::Connection::BadMeetingId && attempt < 3,
                  qPrintable(QStringLiteral("join %1 failed with error %2").arg(attempt).arg(int(error))));
-        QObject *dialog = dialogOf(m_window, "mainModalDialog");
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        QMetaObject::invokeMethod(dialog, "close");
-        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 }
 

@@ -94,10 +94,12 @@ inline bool shownText(QQuickItem *root, const QString &text)
 inline void click(QQuickWindow *window, const std::function<QQuickItem *()> &find)
 {
     QVERIFY(find());
-    // Positioners lay out their rows when the window renders: one frame first.
-    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    // Positioners lay out their rows as the window prepares a frame: one frame first. (Watched on
+    // the window's thread: a spy of a signal of the render thread, such as frameSwapped, could be
+    // called there while it went at the end of this function.)
+    QSignalSpy animated(window, &QQuickWindow::afterAnimating);
     window->update();
-    swapped.wait(1000);
+    animated.wait(1000);
     QRectF last;
     const auto settled = [&] {
         QQuickItem *target = find();

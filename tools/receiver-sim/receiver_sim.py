@@ -47,6 +47,11 @@ With "webrtc": true the simulator is also a WebRTC peer (webrtc_peer.py, aiortc)
 accepts offered files, grants "active-display-change" ("active-display-response" then
 "active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame", "video-frames",
 "file-received" and "file-sent" entries. "webrtcAutoAccept": false leaves "call-up" unanswered.
+With "webrtcRelay": true the call's messages are not answered here but handed on: each call
+message the client sends (its subjects those of the WebRTC peer above, "track-uuid" and the file
+subjects) is printed on standard output as a line "CALL <wall clock in ms> <json>", for another
+WebRTC peer (a benchmark's browser) whose messages come back by the "send" command;
+"active-display-change" is granted as with "webrtc".
 With "mediaList": true it keeps the meeting's shared-media list (media_list.py).
 With "screenOnRemoteControl": true the peer sends the receiver's screen (a moving bar, 640 x 360)
 on the running call from each "begin-remote-control" on, by an offer of its own after announcing
@@ -91,6 +96,9 @@ import websockets
 webrtc_peer = None  # imported on first use: aiortc is slow to load
 
 RECEIVER_UID = "admin-receiver"
+# The subjects of a call's messages ("webrtcRelay").
+CALL_SUBJECTS = {"call-up", "accept-call", "negotiating", "hang-up", "track-uuid", "send-file", "accept-file",
+                 "reject-file", "cancel-send-file", "cancel-receive-file"}
 
 
 def ensure_certificate(cert_dir):
@@ -122,6 +130,7 @@ class Simulator:
         self.dead_peers = []  # killed peers, held until the simulator stops
         self.webrtc_dead = False
         self.webrtc = bool(self.scenario.get("webrtc"))
+        self.relay = bool(self.scenario.get("webrtcRelay"))
         self.grid = []  # the receiver's grid: {"client-uid", "position", "maximized"}
         self.silent = False  # set once the join was taken with "silentAfterJoin"
         self.reset_done = False
@@ -176,7 +185,7 @@ class Simulator:
                                "body": {"success": on}}}]
         if self.scenario.get("grid") and subject == "presentation":
             return self.grid_actions(message)
-        if subject == "active-display-change" and self.webrtc:
+        if subject == "active-display-change" and (self.webrtc or self.relay):
             # The receiver grants every change and announces the new presenter to everyone.
             target = message.get("target", "") if message.get("activate") else ""
             source = "$source" if self.scenario.get("echoRequester") else RECEIVER_UID
@@ -407,6 +416,8 @@ class Simulator:
                 self.record("message", data=message, raw=frame.decode("utf-8"))
                 if isinstance(message, dict) and self.webrtc and not self.silent:
                     asyncio.ensure_future(self.handle_webrtc(ws, message))
+                if isinstance(message, dict) and self.relay and message.get("subject") in CALL_SUBJECTS:
+                    print("CALL %.1f %s" % (time.time() * 1000, json.dumps(message, separators=(",", ":"))), flush=True)
                 if isinstance(message, dict) and self.media is not None:
                     asyncio.ensure_future(self.media.on_message(ws, message))
                 if isinstance(message, dict):

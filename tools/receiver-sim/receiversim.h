@@ -36,6 +36,10 @@ public:
 
     // Sends one command line (see receiver_sim.py) to the running simulator.
     void command(const QJsonObject &command);
+    // With "webrtcRelay" in the scenario: each call message the client sends is handed here as it
+    // comes (the event loop turning), from start() on, with the wall clock (ms since the epoch)
+    // at which the simulator received it.
+    void setCallRelay(std::function<void(const QJsonObject &, double)> relay) { m_callRelay = std::move(relay); }
 
     // Every transcript entry so far, in order.
     QList<QJsonObject> transcript() const;
@@ -67,4 +71,6 @@ private:
     QString m_transcriptPath;
     QString m_fingerprint;
     QString m_error;
+    std::function<void(const QJsonObject &, double)> m_callRelay;
+    QByteArray m_output;
 };
