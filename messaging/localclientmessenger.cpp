@@ -73,6 +73,12 @@ LocalClientMessenger::LocalClientMessenger(QObject *parent) : ClientMessenger(pa
     m_stableTimer.setSingleShot(true);
     m_stableTimer.setInterval(30000);
     connect(&m_stableTimer, &QTimer::timeout, this, &LocalClientMessenger::onStable);
+    m_waitingTimer.setSingleShot(true);
+    m_waitingTimer.setInterval(0);
+    connect(&m_waitingTimer, &QTimer::timeout, this, &LocalClientMessenger::handleWaitingFrames);
+    m_turnTimer.setSingleShot(true);
+    m_turnTimer.setInterval(0);
+    connect(&m_turnTimer, &QTimer::timeout, this, [this] { m_turnClock.invalidate(); });
 
     if (resolverMaker())
         m_bonjour = resolverMaker()(AppConfigurationManager::instance()->resolveRegisterType());
@@ -436,6 +442,7 @@ QByteArray LocalClientMessenger::serialize(const QJsonValue &value)
 void LocalClientMessenger::openWebSocket(const QString &host, int port)
 {
     qInfo() << "Init local connection";
+    dropWaitingFrames();
     if (m_webSocket) {
         m_webSocket->disconnect(this);
         m_webSocket->abort();
@@ -490,6 +497,7 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
 void LocalClientMessenger::closeWebSocket()
 {
     m_reconnectTimer.stop();
+    dropWaitingFrames();
     if (m_webSocket) {
         m_webSocket->disconnect(this);
         m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
@@ -542,13 +550,69 @@ void LocalClientMessenger::onConnected()
 
 void LocalClientMessenger::onBinaryMessageReceived(QByteArray message)
 {
+    takeFrame(message);
+}
+
+void LocalClientMessenger::takeFrame(const QByteArray &frame)
+{
+    if (m_waitingFrames.isEmpty() && !(m_turnClock.isValid() && m_turnClock.elapsed() >= kTurnBudgetMs)) {
+        if (!m_turnClock.isValid()) {
+            m_turnClock.start();
+            m_turnTimer.start();
+        }
+        handleFrame(frame);
+        return;
+    }
+    if (m_waitingBytes + frame.size() > kMaxWaitingBytes) {
+        handleAllWaitingFrames();
+        handleFrame(frame);
+        return;
+    }
+    m_waitingFrames.append(frame);
+    m_waitingBytes += frame.size();
+    m_waitingTimer.start();
+}
+
+void LocalClientMessenger::handleFrame(const QByteArray &frame)
+{
     QString error;
-    const QJsonObject object = parseMessageFrame(message, &error);
+    const QJsonObject object = parseMessageFrame(frame, &error);
     if (!error.isEmpty()) {
-        qWarning().noquote() << "[Local messenger] Received a frame of" << message.size()
+        qWarning().noquote() << "[Local messenger] Received a frame of" << frame.size()
                              << "bytes that is no JSON object:" << error;
     }
     onMessage(QJsonValue(object));
+}
+
+void LocalClientMessenger::handleWaitingFrames()
+{
+    QElapsedTimer clock;
+    clock.start();
+    // A handler may close the socket (its frames are then dropped) or spin an event loop.
+    while (!m_waitingFrames.isEmpty() && clock.elapsed() < kTurnBudgetMs) {
+        const QByteArray frame = m_waitingFrames.takeFirst();
+        m_waitingBytes -= frame.size();
+        handleFrame(frame);
+    }
+    if (!m_waitingFrames.isEmpty())
+        m_waitingTimer.start();
+}
+
+void LocalClientMessenger::handleAllWaitingFrames()
+{
+    while (!m_waitingFrames.isEmpty()) {
+        const QByteArray frame = m_waitingFrames.takeFirst();
+        m_waitingBytes -= frame.size();
+        handleFrame(frame);
+    }
+    m_waitingTimer.stop();
+}
+
+void LocalClientMessenger::dropWaitingFrames()
+{
+    m_waitingFrames.clear();
+    m_waitingBytes = 0;
+    m_waitingTimer.stop();
 }
 
 void LocalClientMessenger::onSslErrors(QList<QSslError> errors)
@@ -559,6 +623,11 @@ void LocalClientMessenger::onSslErrors(QList<QSslError> errors)
 void LocalClientMessenger::socketError(QAbstractSocket::SocketError error)
 {
     qDebug() << Q_FUNC_INFO << error;
+    QWebSocket *socket = m_webSocket;
+    handleAllWaitingFrames();
+    // What the receiver sent may have ended the connection already.
+    if (m_webSocket != socket)
+        return;
     m_reconnectTimer.stop();
     if (flagEnabled(QLatin1String(kReconnectionFlag)))
         processWebSocketDisconnection();
@@ -567,6 +636,11 @@ void LocalClientMessenger::socketError(QAbstractSocket::SocketError error)
 void LocalClientMessenger::onDisconnected()
 {
     qDebug() << Q_FUNC_INFO << "Local Socket disconnected";
+    QWebSocket *socket = m_webSocket;
+    handleAllWaitingFrames();
+    // What the receiver sent may have ended the connection already.
+    if (m_webSocket != socket)
+        return;
     if (m_closedForReceiver == QWebSocketProtocol::CloseCodeTooMuchData)
         qWarning().noquote() << "[Local messenger] The receiver sent a message larger than" << kMaxMessageBytes
                              << "bytes; connection closed";

@@ -6,6 +6,8 @@
 #include <app/servicedefinition.h>
 
 #include <QAbstractSocket>
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QSslError>
@@ -56,6 +58,14 @@ public:
     // many candidates, the participant list of a full meeting) are a few hundred KiB; a larger
     // message, whole or in fragments, closes the connection before it is gathered.
     static constexpr qint64 kMaxMessageBytes = 4 * 1024 * 1024;
+    // The most time the receiver's messages take of one turn of the event loop (the window's
+    // thread): a burst of them (a receiver announcing hundreds of participants at once) is
+    // handled over the following turns, in order, and the window goes on being drawn meanwhile.
+    static constexpr int kTurnBudgetMs = 8;
+    // The most bytes of received frames that wait for a later turn. Beyond it they are handled at
+    // once, as they come: a receiver sending faster than its messages are handled is held back by
+    // the connection itself, not by memory.
+    static constexpr qint64 kMaxWaitingBytes = kMaxMessageBytes;
 
 private slots:
     void onConnected();
@@ -81,6 +91,15 @@ private:
     void initXmpp(const QJsonObject &params);
     void connectXmppSignals();
     void onMessage(const QJsonValue &message);
+    // A received frame: handled now, or after those waiting when this turn's share is spent.
+    void takeFrame(const QByteArray &frame);
+    void handleFrame(const QByteArray &frame);
+    // Handles waiting frames for up to kTurnBudgetMs, then leaves the rest to the next turn.
+    void handleWaitingFrames();
+    // Handles every waiting frame now: what the receiver sent before its socket closed or failed
+    // comes before the news of that.
+    void handleAllWaitingFrames();
+    void dropWaitingFrames();
     void logoutXMPP();
     void onStable();
     void openWebSocket(const QString &host, int port);
@@ -123,6 +142,14 @@ private:
     // Why this client closed the current socket because of what the receiver sent (0: it did not):
     // more than a message may hold, or frames breaking the protocol.
     int m_closedForReceiver = 0;
+    // Frames of the current socket waiting for a later turn, oldest first.
+    QList<QByteArray> m_waitingFrames;
+    qint64 m_waitingBytes = 0;
+    QTimer m_waitingTimer;
+    // Since the first frame handled in this turn of the event loop (invalid: none yet); the turn
+    // timer marks the turn's end.
+    QElapsedTimer m_turnClock;
+    QTimer m_turnTimer;
 };
 
 } // namespace halcyon

@@ -13,12 +13,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-asan"
 rounds="${1:-10}"
 time_limit="${TIME_LIMIT:-900}"
-# name, then the test functions to run (none: all of them)
+# name, then the test functions to run (none: all of them). The functions that bound the
+# resident size (the long shared list, the file transfer's peak) are left out: the sanitizer holds
+# freed memory back from reuse, and they would fail on its quarantine, not on ours.
 tests=(
-  "tst_meetingflow"
+  "tst_meetingflow sourceDialogListsScreenAndWindow participantsPlaces participantActions presentWindowWithToolbarAndStatistics annotateSharedScreen soundButtonWhileSharingSound lostSpeakerIsTold presenterViewShowsForwardedScreen sharedItems"
   "tst_meetingjoin"
   "tst_presenting"
-  "tst_call"
+  "tst_call stateTableWithoutPeer callUpAndHangUp rawDataRoundTrip cancelMidTransfer partialFileHasAnotherName killedMidTransfer channelClosedMidTransfer unacceptedChunksAreNotWritten remoteStatisticsTrackBytes silentRemoteStaysConnected remoteOfferWhileOursComesOutEmpty renegotiationFromBothSides refusedDescriptionFailsTheCall shutdownEndsEveryCall"
   "tst_startup repeatedCloses"
 )
 flags="-fsanitize=address -fno-omit-frame-pointer"

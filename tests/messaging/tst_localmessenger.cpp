@@ -248,6 +248,65 @@ private slots:
         QVERIFY(messenger->isReceiverVerified());
     }
 
+    // A burst of messages that take long to handle is handled over several turns of the event
+    // loop, each taking about LocalClientMessenger::kTurnBudgetMs of them; in the order sent,
+    // and all of them before the news of the connection the receiver closed behind them.
+    void burstHandledOverTurnsInOrder()
+    {
+        ReceiverSim sim({ReceiverSim::loopbackAddress(14)});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        auto messenger = connectTo(ReceiverSim::loopbackAddress(14));
+        QVERIFY(messenger);
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, this, [&turns] { ++turns; });
+        turn.start();
+        // Each message costs its handler 1 ms of the thread.
+        QStringList events;
+        QList<int> turnOf;
+        connect(messenger.get(), &LocalClientMessenger::received, this, [&](const QJsonValue &message) {
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.elapsed() < 1) {
+            }
+            events << message.toObject().value("subject").toString();
+            turnOf << turns;
+        });
+        connect(messenger.get(), &LocalClientMessenger::disconnectedFromWebSocket, this,
+                [&] { events << QStringLiteral("(disconnected)"); });
+        const int burst = 200;
+        const auto sendBurst = [&](const QString &prefix) {
+            sim.command(sendCommand({{"json", QJsonObject{{"subject", prefix + "$i"}}}, {"repeat", burst}}));
+        };
+        const auto burstOf = [&](const QString &prefix) {
+            QStringList messages;
+            for (int i = 0; i < burst; ++i)
+                messages << prefix + QString::number(i);
+            return messages;
+        };
+        sendBurst(QStringLiteral("a"));
+        QVERIFY(QTest::qWaitFor([&] { return events.size() == burst; }, 20000));
+        QCOMPARE(events, burstOf(QStringLiteral("a")));
+        // At most two budgets' worth a turn: what came on the socket and what waited for the turn.
+        int most = 0;
+        for (int i = 0; i < burst;) {
+            int j = i;
+            while (j < burst && turnOf.at(j) == turnOf.at(i))
+                ++j;
+            most = qMax(most, j - i);
+            i = j;
+        }
+        QVERIFY2(most <= 2 * (LocalClientMessenger::kTurnBudgetMs + 1), qPrintable(QString::number(most)));
+
+        events.clear();
+        sendBurst(QStringLiteral("b"));
+        sim.command({{"cmd", "close"}, {"code", 1000}});
+        QVERIFY(QTest::qWaitFor([&] { return events.contains(QStringLiteral("(disconnected)")); }, 20000));
+        QCOMPARE(events.mid(0, burst), burstOf(QStringLiteral("b")));
+        QCOMPARE(events.last(), QStringLiteral("(disconnected)"));
+    }
+
     void lossWithoutReconnectionInjectsReceiverDisconnect()
     {
         ReceiverSim sim({ReceiverSim::loopbackAddress(7)});
