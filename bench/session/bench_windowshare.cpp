@@ -64,7 +64,7 @@ using namespace rtcbench;
 
 namespace {
 
-const QString kAddress = ReceiverSim::loopbackAddress(39);
+const QString kAddress = ReceiverSim::loopbackAddress(12);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kReceiver = QStringLiteral("admin-receiver");
 

@@ -60,7 +60,7 @@ QRegion paintedRegion(const uchar *pixels, int width, int height)
 // What the render thread reads the shape back with. The window's thread sets `shaped`, `showings`
 // and the window's id under the lock; the window's pixel size is copied at the scene graph's
 // synchronisation, while the window's thread waits for it; the rest is the render thread's own.
-struct PaintedWindowShape::RenderState
+struct WindowShapeRenderState
 {
     QMutex lock;
     bool attached = true;
@@ -75,7 +75,7 @@ struct PaintedWindowShape::RenderState
     void readBack();
 };
 
-void PaintedWindowShape::RenderState::readBack()
+void WindowShapeRenderState::readBack()
 {
     // Render thread, the window's OpenGL context current, the frame drawn and not yet shown.
     const QSize size = pixelSize;

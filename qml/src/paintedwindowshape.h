@@ -8,6 +8,8 @@
 
 namespace halcyon {
 
+struct WindowShapeRenderState;
+
 // Keeps a top-level window with transparent parts showing only what it paints, on an X server
 // where no compositing manager blends those parts with what lies below (the server would draw
 // them opaque, as black). After each frame the pixels the window painted (at least half opaque)
@@ -45,7 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct RenderState;
+    using RenderState = WindowShapeRenderState;
 
     void attach(QQuickWindow *window);
     void detach();
