@@ -632,6 +632,8 @@ void ConnectionJoin::resetSession()
             old->close();
         old->deleteLater();
         m_local.setSession(nullptr);
+        // The camera the session turned on goes with it: nothing else would close it.
+        m_localCamera->stop();
         Q_EMIT m_connection.sessionChanged();
     }
     setStatus(Connection::Idle);

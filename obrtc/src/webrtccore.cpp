@@ -391,7 +391,8 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
     gst_bin_add(GST_BIN(pipeline), webrtc);
     // Nobody reads the pipeline's bus: its messages are dropped as they are posted (errors
     // logged), instead of piling up for the life of the call, each holding its element (a
-    // removed track's capturer would live on with it).
+    // removed track's capturer would live on with it). A handler that drops a message owns it:
+    // one not unreffed here holds its source, and with it the pipeline, for good.
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));
     gst_bus_set_sync_handler(
             bus,
@@ -403,6 +404,7 @@ GstElement *WebRTCCore::createPeerConnection(const RTCConfiguration &configurati
                                << (error ? error->message : "");
                     g_clear_error(&error);
                 }
+                gst_message_unref(message);
                 return GST_BUS_DROP;
             },
             nullptr, nullptr);

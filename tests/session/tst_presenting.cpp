@@ -3,6 +3,7 @@
 // synthetic source) and the computer's sound; the simulator decodes what arrives and reports the
 // average colour of each new video track's first picture.
 #include "../net/fakesettings.h"
+#include "gstobjectledger.h"
 #include "localcredentials.h"
 #include "rtcresources.h"
 
@@ -17,6 +18,7 @@
 #include <session/sourcemanager.h>
 
 #include <obrtc/call.h>
+#include <obrtc/cameramanager.h>
 #include <obrtc/capturer/capturedvideosource.h>
 #include <obrtc/capturer/cameracapturemodule.h>
 #include <obrtc/capturer/capturesourcesmodel.h>
@@ -416,6 +418,54 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(rtcresources::captureThreads(), 0, 5000);
     }
+
+    // Nothing of a meeting's call outlives it: after the leave, no GStreamer object made since
+    // the join is alive (GStreamer's leaks tracer), no ICE agent's thread runs and the camera is
+    // closed. Two meetings, each with everything a call carries: the receiver's screen received,
+    // the screen, the camera and the computer's sound sent, the data channel. The first makes
+    // what GStreamer makes once for the process (pad templates, the receiving side's plugins).
+    void nothingOfTheCallRemains()
+    {
+        Client *client = Client::instance();
+        if (connection()->status() != Connection::Idle) {
+            client->disconnectFromMeeting();
+            QTRY_COMPARE_WITH_TIMEOUT(connection()->status(), Connection::Idle, 10000);
+        }
+        GstObjectLedger ledger;
+        for (int round = 1; round <= 2; ++round) {
+            const QByteArray label = "meeting " + QByteArray::number(round);
+            QVERIFY2(ledger.start(), "GStreamer runs without its leaks tracer");
+            QSignalSpy joined(client, &Client::joinedMeeting);
+            client->startConnectionProcess(QStringLiteral("Room PC"), kMeetingId);
+            QVERIFY2(joined.wait(20000), label);
+            QVERIFY(call());
+            // The receiver's screen first: an offer of the receiver's on a call that already sends
+            // is not answered ("Fingerprint in media 1 differs from previous fingerprint").
+            QSignalSpy received(call(), &obrtc::Call::remoteTrackAdded);
+            m_sim->command({{"cmd", "rtc-screen"}, {"on", true}});
+            QTRY_VERIFY2_WITH_TIMEOUT(!received.isEmpty(), label, 15000);
+            QVERIFY(paintScreen(QColor(90, 200, 200)));
+            QVERIFY2(!present(QStringLiteral("screen in the ") + label, QColor(90, 200, 200)).isEmpty(), label);
+            const int frames = m_sim->events("video-frame").size();
+            const int heard = m_sim->events("audio-frame").size();
+            connection()->setCamEnabled(true);
+            connection()->sourceManager()->setShareAudio(true);
+            connection()->setOutputEnabled(true);
+            QVERIFY2(near(nextFrame(frames, kCameraColour), kCameraColour), label);
+            QVERIFY2(m_sim->waitForEvents("audio-frame", heard + 1, 15000), label);
+            QVERIFY(obrtc::CameraManager::instance()->isRunning());
+            QVERIFY(rtcresources::threadsNamed("webrtcbin:ice") >= 1);
+            QVERIFY(!ledger.alive().isEmpty());
+
+            client->disconnectFromMeeting();
+            QTRY_COMPARE_WITH_TIMEOUT(connection()->status(), Connection::Idle, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(rtcresources::openCalls(), 0, 5000);
+            QVERIFY2(!obrtc::CameraManager::instance()->isRunning(), label);
+            connection()->sourceManager()->setShareAudio(false);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(ledger.alive().isEmpty(), qPrintable("still alive: " + ledger.summary()), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rtcresources::threadsNamed("webrtcbin:ice"), 0, 5000);
+    }
 };
 
 // The screen to present is an X server of the test's own, so that no other test's window shows
@@ -426,6 +476,8 @@ int main(int argc, char **argv)
     if (server.display().isEmpty())
         return 1;
     server.useForThisProcess();
+    // GStreamer with its leaks tracer: what a call leaves behind is found.
+    GstObjectLedger::traceThisProcess();
     QGuiApplication app(argc, argv);
     TestPresenting test;
     return QTest::qExec(&test, argc, argv);
