@@ -3,6 +3,7 @@
 #include <app/appconfigurationmanager.h>
 #include <app/globals.h>
 #include <obrtc/obrtc.h>
+#include <obrtc/webrtccore.h>
 #include <platform/dnssd.h>
 #include <platform/pixlane/obqtsurfaceitem.h>
 #include <program/programservices.h>
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
     // The environment is changed here only, before any thread starts: a thread reading it while
     // it changes can crash (host lookups do, on Qt's pooled threads).
     platform::dnssd::silenceLibraryWarning();
+    // Before any thread takes an allocator arena of its own: what each call frees goes back.
+    obrtc::WebRTCCore::limitMemoryArenas();
     // What the web engine needs before the application object exists: OpenGL for Qt Quick. The
     // engine itself (its libraries and its processes) is loaded only when a screen that shows a
     // web page imports it, so the start screen runs without it; the OpenGL contexts it shares

@@ -86,6 +86,8 @@ Call::~Call()
         disconnect(m_peer, nullptr, this, nullptr);
         delete m_peer;
         m_peer = nullptr;
+        // The pipeline and its encoders are gone with the peer.
+        WebRTCCore::returnFreedMemory();
     }
     disconnect(m_statsTimer, nullptr, this, nullptr);
     delete m_statsTimer;

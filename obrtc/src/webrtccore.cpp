@@ -14,6 +14,9 @@
 
 #include <atomic>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pthread.h>
 
 namespace obrtc {
@@ -113,6 +116,36 @@ void prepareCallElements()
     qDebug() << "[WebRTC core] The call engine was prepared in" << timer.elapsed() << "ms";
 }
 } // namespace
+
+// Memory of calls that have ended. A call's encoder takes tens of megabytes in blocks of a
+// picture's size or more, on threads of its own, and each call starts new threads. glibc serves
+// such blocks from the arena of the thread that asks, once a freed block of that size has raised
+// its mapping threshold (which it then keeps), and keeps freed memory in that arena for reuse;
+// the next call's threads are often handed other arenas, so every call left its share resident
+// (about 70 MiB a meeting against the receiver simulator). malloc_trim() returns the free pages
+// inside every arena, but not the free space at the top of an arena other than the first, which
+// each arena keeps up to twice the mapping threshold: with two arenas at most, that is one
+// arena's, instead of one more arena's after every few calls. The threshold's rise itself is
+// kept: without it every picture-sized block (a received frame's copy, the video item's image of
+// every frame) would be mapped and faulted in anew for each frame.
+void WebRTCCore::returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    QElapsedTimer timer;
+    timer.start();
+    malloc_trim(0);
+    qDebug() << "[WebRTC core] Freed memory returned to the system in" << timer.elapsed() << "ms";
+#endif
+}
+
+void WebRTCCore::limitMemoryArenas()
+{
+#if defined(__GLIBC__)
+    // A limit set in the environment stays.
+    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX") && !qgetenv("GLIBC_TUNABLES").contains("arena_max"))
+        mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 int WebRTCCore::inboundSilenceLimitMs()
 {
@@ -265,6 +298,7 @@ void WebRTCCore::init()
     }
     setStatus(Initializing);
 
+    limitMemoryArenas();
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
 

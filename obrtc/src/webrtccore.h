@@ -69,6 +69,12 @@ public:
     // A new pipeline holding one webrtcbin named "webrtcbin", configured with
     // the servers; null when the core is not initialised or webrtcbin is missing.
     GstElement *createPeerConnection(const RTCConfiguration &configuration);
+    // Hands the memory a call freed back to the system (its owner calls it once the call's
+    // pipeline is gone); see webrtccore.cpp for why the allocator keeps it otherwise.
+    static void returnFreedMemory();
+    // Caps the allocator's arenas at two, so that what returnFreedMemory() cannot reach stays
+    // with them. Arenas made before stay: the program calls it first thing, init() again.
+    static void limitMemoryArenas();
 
     virtual std::shared_ptr<AudioDeviceModule> audioDeviceModule();
     TaskThread *workerThread();
