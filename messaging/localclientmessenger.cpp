@@ -568,7 +568,8 @@ void LocalClientMessenger::takeFrame(const QByteArray &frame)
         handleFrame(frame);
         return;
     }
-    m_waitingFrames.append(frame);
+    // A copy of the frame's own size: the socket hands each frame out in a buffer of many KiB.
+    m_waitingFrames.append(QByteArray(frame.constData(), frame.size()));
     m_waitingBytes += frame.size();
     m_waitingTimer.start();
 }
