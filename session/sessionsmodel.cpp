@@ -105,7 +105,9 @@ void SessionsModel::addSession(Session *session)
     beginInsertRows(QModelIndex(), row, row);
     session->setParent(this);
     m_sessions.append(session);
-    if (!m_byUid.contains(session->uid()))
+    if (m_byUid.contains(session->uid()))
+        ++m_sharedUidRows;
+    else
         m_byUid.insert(session->uid(), session);
     endInsertRows();
     // Each connection names its session: sender() would walk every connection made to this
@@ -163,13 +165,21 @@ void SessionsModel::forget(Session *session)
     if (!session)
         return;
     const auto it = m_byUid.find(session->uid());
-    if (it == m_byUid.end() || it.value() != session)
+    if (it == m_byUid.end())
         return;
+    if (it.value() != session) {
+        if (m_sharedUidRows > 0)
+            --m_sharedUidRows;
+        return;
+    }
     m_byUid.erase(it);
+    if (m_sharedUidRows == 0)
+        return;
     // Another row of the same uid, if any, stands for it from now on.
     for (Session *other : std::as_const(m_sessions)) {
         if (other && other != session && other->uid() == session->uid()) {
             m_byUid.insert(other->uid(), other);
+            --m_sharedUidRows;
             break;
         }
     }

@@ -98,6 +98,9 @@ private:
     // The first listed session of each uid, so that looking one up costs the same however long
     // the list is.
     QHash<QString, Session *> m_byUid;
+    // Rows whose uid an earlier row has too: only while there are any does a row that leaves
+    // look for another of its uid.
+    int m_sharedUidRows = 0;
     QPointer<Session> m_localSession;
     QPointer<Session> m_whiteboardSession;
 };

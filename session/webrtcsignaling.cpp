@@ -193,8 +193,8 @@ WebRTCSignaling::~WebRTCSignaling()
                              << describe(m_held.first());
     if (m_router)
         m_router->remove(this);
-    if (messenger)
-        disconnect(messenger, nullptr, this, nullptr);
+    // The connections from the messenger go with this object: disconnecting them here would look
+    // through every connection the messenger has, several for each participant of the meeting.
     if (m_obrtcSignaling)
         disconnect(m_obrtcSignaling.data(), &OBRTCSignalingImp::send, this, &WebRTCSignaling::onSendMessage);
     m_obrtcSignaling.reset();

@@ -230,6 +230,42 @@ private slots:
         delete teacher;
     }
 
+    // Two rows of one uid (added as they come): a look-up finds the first while it is listed,
+    // then the other, then none, whichever leaves first.
+    void rowsSharingAUid_data()
+    {
+        QTest::addColumn<bool>("firstLeavesFirst");
+        QTest::newRow("the first row leaves first") << true;
+        QTest::newRow("the later row leaves first") << false;
+    }
+    void rowsSharingAUid()
+    {
+        QFETCH(bool, firstLeavesFirst);
+        StubMessenger messenger;
+        Meeting meeting(&messenger);
+        SessionsModel *model = meeting.sessions();
+        Session *first = connected("a", "Ann");
+        Session *later = connected("a", "Ann again");
+        model->addSession(first);
+        model->addSession(connected("b", "Bea"));
+        model->addSession(later);
+        QCOMPARE(model->sessionByUid("a"), first);
+        model->removeSession(firstLeavesFirst ? first : later);
+        QCOMPARE(model->sessionByUid("a"), firstLeavesFirst ? later : first);
+        model->removeSession(firstLeavesFirst ? later : first);
+        QCOMPARE(model->sessionByUid("a"), nullptr);
+        QVERIFY(model->sessionByUid("b"));
+        // Rows leaving by their status find their uid's other row as well.
+        Session *again = connected("a", "Ann");
+        Session *andAgain = connected("a", "Ann");
+        model->addSession(again);
+        model->addSession(andAgain);
+        again->setStatus(Session::SessionDisconnecting);
+        again->setStatus(Session::SessionDisconnected);
+        QCOMPARE(model->sessionByUid("a"), andAgain);
+        QCOMPARE(model->count(), 2);
+    }
+
     void viewsFollowChanges()
     {
         StubMessenger messenger;
