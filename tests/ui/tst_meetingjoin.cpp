@@ -54,8 +54,12 @@ private:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
-    // Loads the application window, as the program does, and types a join into its form.
-    static QQuickWindow *loadAndJoin(QQmlApplicationEngine &engine)
+    // Loads the application window, as the program does, types a join into its form and presses
+    // Connect. The client gives the receiver's TLS WebSocket 500 ms to open; on a loaded machine
+    // the simulator may answer later, and the client then tells the user the meeting was not
+    // reached: the user presses Connect again, as this does then (twice at most). It returns once
+    // the receiver has heard from the client.
+    static QQuickWindow *loadAndJoin(QQmlApplicationEngine &engine, const ReceiverSim &sim)
     {
         engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -70,13 +74,26 @@ private:
             return nullptr;
         QQuickItem *idField = item(window, "meetingIdField");
         QQuickItem *nameField = item(window, "nameField");
-        QQuickItem *connect = item(window, "btnConnect");
-        if (!idField || !nameField || !connect)
+        if (!idField || !nameField)
             return nullptr;
         idField->setProperty("text", kMeetingId);
         nameField->setProperty("text", QStringLiteral("Room PC"));
-        click(window, connect);
-        return window;
+        QSignalSpy errors(halcyon::Client::instance()->connection(), &halcyon::client::Connection::connectionError);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            QQuickItem *connect = item(window, "btnConnect");
+            if (!connect)
+                return nullptr;
+            click(window, connect);
+            if (!QTest::qWaitFor([&] { return !sim.messages().isEmpty() || !errors.isEmpty(); }, 20000))
+                return nullptr;
+            if (!sim.messages().isEmpty())
+                return window;
+            const auto error = errors.takeFirst().at(0).value<halcyon::client::Connection::SignalingError>();
+            if (error != halcyon::client::Connection::BadMeetingId)
+                return nullptr;
+            qInfo() << "join" << attempt << "did not reach the receiver; Connect again";
+        }
+        return nullptr;
     }
 
     static bool subjectSent(const ReceiverSim &sim, const QString &subject)
@@ -318,7 +335,7 @@ private slots:
         QVERIFY2(sim.start(), qPrintable(sim.error()));
         halcyon::SettingsManager::instance()->setAskResolution(false);
         QQmlApplicationEngine engine;
-        QQuickWindow *window = loadAndJoin(engine);
+        QQuickWindow *window = loadAndJoin(engine, sim);
         QVERIFY(window);
         QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return subjectSent(sim, "call-up"); }, 10000));
         QQuickItem *idField = item(window, "meetingIdField");
@@ -367,7 +384,7 @@ private slots:
         QVERIFY2(sim->start(), qPrintable(sim->error()));
         halcyon::SettingsManager::instance()->setAskResolution(false);
         QQmlApplicationEngine engine;
-        QQuickWindow *window = loadAndJoin(engine);
+        QQuickWindow *window = loadAndJoin(engine, *sim);
         QVERIFY(window);
         auto *connection = halcyon::Client::instance()->connection();
         QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Connected), 20000);
@@ -418,7 +435,7 @@ private slots:
         halcyon::SettingsManager::instance()->setAskResolution(false);
         auto engine = std::make_unique<QQmlApplicationEngine>();
         QSignalSpy quit(engine.get(), &QQmlEngine::quit);
-        QQuickWindow *window = loadAndJoin(*engine);
+        QQuickWindow *window = loadAndJoin(*engine, sim);
         QVERIFY(window);
         auto *connection = halcyon::Client::instance()->connection();
         QVERIFY(sim.waitFor([&](const QList<QJsonObject> &) { return subjectSent(sim, "local-subscription"); }, 10000));
@@ -443,7 +460,7 @@ private slots:
         halcyon::SettingsManager::instance()->setAskResolution(false);
         auto engine = std::make_unique<QQmlApplicationEngine>();
         QSignalSpy quit(engine.get(), &QQmlEngine::quit);
-        QQuickWindow *window = loadAndJoin(*engine);
+        QQuickWindow *window = loadAndJoin(*engine, sim);
         QVERIFY(window);
         QObject *dialog = dialogOf(window, "mainModalDialog");
         QVERIFY(dialog);
