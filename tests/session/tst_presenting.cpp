@@ -8,6 +8,7 @@
 #include "rtcresources.h"
 
 #include <app/appconfigurationmanager.h>
+#include <app/localaudio.h>
 #include <session/client.h>
 #include <session/connection.h>
 #include <messaging/localclientmessenger.h>
@@ -384,9 +385,16 @@ private slots:
 
     // Presenting with the computer's sound, as the source dialog asks for it with its sound box
     // ticked: the offer that starts the picture sends no sound, a later one adds it, and the
-    // receiver takes both; stopping ends both.
+    // receiver takes both; stopping ends both. The speakers are muted for it (as the settings ask)
+    // once the call carries the sound, not before the picture goes into the call.
     void presentWithSound()
     {
+        halcyon::SettingsManager::instance()->setMuteLocalAudio(true);
+        QMap<QString, bool> mutedWhenAdded;
+        const QMetaObject::Connection watch = connect(call(), &obrtc::Call::localTrackAdded, this, [&](const QString &id) {
+            mutedWhenAdded.insert(id, halcyon::LocalAudio::instance()->outputMutedForSharing());
+        });
+        auto unwatch = qScopeGuard([watch] { disconnect(watch); });
         // The whole screen with its sound, chosen as the user does.
         halcyon::SourceManager *sources = connection()->sourceManager();
         sources->start();
@@ -414,10 +422,13 @@ private slots:
         QCOMPARE(sendingSections(made.first()), QStringList{"video"});
         QCOMPARE(sendingSections(made.last()), (QStringList{"video", "audio"}));
         QVERIFY(m_sim->waitForEvents("audio-frame", heard + 1, 15000));
+        QCOMPARE(mutedWhenAdded.value(QStringLiteral("screen"), true), false);
+        QCOMPARE(mutedWhenAdded.value(QStringLiteral("audioloopback"), false), true);
 
         QVERIFY(stop());
         QTRY_VERIFY(removed.contains(QVariantList{QStringLiteral("audioloopback")}));
         QVERIFY(!local()->outputEnabled());
+        QVERIFY(!halcyon::LocalAudio::instance()->outputMutedForSharing());
     }
 
     // The computer's sound (what the speakers play) is shared only when the user asked for audio.
