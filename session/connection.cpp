@@ -316,7 +316,11 @@ void Connection::onTrackError()
 
 void Connection::onScreenEnabledChanged() { m_presenting->onScreenEnabledChanged(); }
 
-void Connection::onLocalTrackAdded(QString id) { m_presenting->onLocalTrackAdded(id); }
+void Connection::onLocalTrackAdded(QString id)
+{
+    m_presenting->onLocalTrackAdded(id);
+    m_media->onLocalTrackAdded(id);
+}
 
 void Connection::onSizeChanged() { m_presenting->onSizeChanged(); }
 

@@ -77,12 +77,23 @@ void ConnectionMedia::onOutputEnabledChanged()
     }
     const bool sharing = m_local.session()->outputEnabled();
     m_local.session()->enableAudioLoopBackTrack(sharing);
-    // The speakers are muted while the computer's sound is shared, when the settings ask so;
-    // what was muted for it is given back whatever the setting says by then.
-    if (sharing && SettingsManager::instance()->muteLocalAudio())
-        m_localAudio->muteOutputWhileSharing();
-    else if (!sharing)
+    // The speakers are muted once the call carries the sound (onLocalTrackAdded); what was muted
+    // for it is given back whatever the setting says by then.
+    if (!sharing)
         m_localAudio->restoreOutputAfterSharing();
+    notifyLocalOutput();
+}
+
+void ConnectionMedia::onLocalTrackAdded(const QString &id)
+{
+    // The speakers are muted while the computer's sound is shared, when the settings ask so: from
+    // when the call carries it, not when it is asked for. Muting asks the sound server and writes
+    // down what to give back, on this thread, which took 5 to 110 ms under load; asked for with
+    // the screen, it held the picture's offer that long (the sound follows the picture).
+    if (id != QLatin1String("audioloopback") || !m_local.session() || !m_local.session()->outputEnabled()
+        || !SettingsManager::instance()->muteLocalAudio())
+        return;
+    m_localAudio->muteOutputWhileSharing();
     notifyLocalOutput();
 }
 

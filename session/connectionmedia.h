@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 namespace halcyon {
@@ -40,6 +42,8 @@ public:
     void onCamEnabledChanged();
     void onCameraDeviceChanged();
     void onOutputEnabledChanged();
+    // A track of the local session went into its call.
+    void onLocalTrackAdded(const QString &id);
 
 private:
     void notifyLocalOutput();

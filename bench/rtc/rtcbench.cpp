@@ -78,9 +78,11 @@ bool Chromiums::restartReceiver()
     receiver = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     receiver->measureLatency = true;
     receiver->playSound = receiverPlaysSound;
+    receiver->callPort = receiverCallPort;
     // OB_BENCH_RECEIVER_ARGS: further arguments of the receiving browser (its logging, say).
     receiver->extraArguments = qEnvironmentVariable("OB_BENCH_RECEIVER_ARGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!receiver->start()) {
+    if (!receiver->start()
+        || (receiverCallPort > 0 && !wait([&] { return !receiver->lastEvent(QStringLiteral("call-socket")).isEmpty(); }, 10000))) {
         fprintf(stderr, "Chromium did not start\n");
         return false;
     }

@@ -39,8 +39,10 @@ struct Chromiums
 {
     QSharedPointer<realpeer::RemotePeer> receiver;
     QSharedPointer<realpeer::RemotePeer> sharer;
-    // The receiver plays the sound it receives (set before start).
+    // The receiver plays the sound it receives, and takes call messages from this port as well
+    // (a receiver simulator's relay; 0: none), set before start.
     bool receiverPlaysSound = false;
+    int receiverCallPort = 0;
 
     // Starts both, the sharer's call messages relayed to the receiver; says what failed.
     bool start();

@@ -7,8 +7,9 @@
 // The client runs in this process as the program runs it (the window, the client, the RTC layer),
 // joins the receiver simulator's meeting by its meeting ID typed into the join form and presents
 // through the source dialog (the screen, with its sound as the dialog offers it). The simulator
-// grants the display and hands the call's messages on ("webrtcRelay"): the bench relays them to
-// and from the receiver page of rtcbench's headless Chromium, in the bench's network namespace.
+// grants the display and hands the call's messages on ("webrtcRelay") to and from the receiver page
+// of rtcbench's headless Chromium (which plays the sound it receives), in the bench's network
+// namespace; the reference's messages go between its two browsers through the bench.
 // Each share is the first of its meeting, as the reference's is the first of its call; both are
 // timed once their call is connected and its data channel open.
 //
@@ -66,7 +67,6 @@ namespace {
 
 const QString kAddress = ReceiverSim::loopbackAddress(12);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
-const QString kReceiver = QStringLiteral("admin-receiver");
 
 double now()
 {
@@ -230,8 +230,7 @@ struct Share
 {
     double start = 0;       // the click, or the reference's request
     double offerSent = 0;   // the offer of the share reached the receiver simulator (ours) or the relay
-    double offerRelayed = 0; // ours: the bench relayed it on to the receiver
-    double answerBack = 0;  // the receiver's answer reached the bench's relay
+    double answerBack = 0;  // ours: the receiver's answer reached the simulator
     double firstPacket = 0; // ours: the first packet of the video left the connection
     double encoderIn = 0;
     double encoderOut = 0;
@@ -320,15 +319,8 @@ int main(int argc, char **argv)
     obrtc::OBRtc::instance()->init();
     halcyon::SettingsManager::instance()->setAskResolution(false);
 
-    Chromiums chromiums;
-    // A receiver plays the presenter's sound.
-    chromiums.receiverPlaysSound = true;
-    if (!chromiums.start())
-        return 1;
-    const QSharedPointer<RemotePeer> &receiver = chromiums.receiver;
-    const QSharedPointer<RemotePeer> &sharer = chromiums.sharer;
-
-    // The receiver simulator: the meeting, the display granted, the call's messages relayed.
+    // The receiver simulator: the meeting, the display granted, the call's messages handed on to
+    // the receiver page and back, timed on their way.
     ReceiverSim::Options options{kAddress};
     options.scenario = QJsonObject{{"meetingId", kMeetingId},
                                    {"webrtcRelay", true},
@@ -337,31 +329,29 @@ int main(int argc, char **argv)
                                    {"limitations", QJsonObject{{"activeDisplayAllow", true}, {"pixlaneAllow", true}}}};
     ReceiverSim sim(options);
     Share *current = nullptr;
-    QString clientUid;
-    sim.setCallRelay([&](const QJsonObject &message, double receivedAt) {
-        clientUid = message.value(QStringLiteral("source")).toString();
-        if (current && current->offerSent == 0 && current->start > 0
-            && message.value(QStringLiteral("type")).toString() == QLatin1String("offer")) {
-            current->offerSent = receivedAt;
-            current->offerRelayed = now();
-        }
-        receiver->sendMessage(message);
+    sim.setCallWatch([&](bool toPeer, const QJsonObject &message, double relayedAt) {
+        if (!current || current->start <= 0)
+            return;
+        const QString type = message.value(QStringLiteral("type")).toString();
+        if (toPeer && current->offerSent == 0 && type == QLatin1String("offer"))
+            current->offerSent = relayedAt;
+        else if (!toPeer && current->offerSent > 0 && current->answerBack == 0 && type == QLatin1String("answer"))
+            current->answerBack = relayedAt;
     });
-    const auto relayToClient = [&](const QJsonObject &message) {
-        if (current && current->offerSent > 0 && current->answerBack == 0
-            && message.value(QStringLiteral("type")).toString() == QLatin1String("answer"))
-            current->answerBack = now();
-        QJsonObject m = message;
-        m.insert(QStringLiteral("source"), kReceiver);
-        m.insert(QStringLiteral("from"), kReceiver);
-        m.insert(QStringLiteral("to"), clientUid);
-        m.insert(QStringLiteral("dest"), clientUid);
-        sim.command(QJsonObject{{"cmd", "send"}, {"json", m}});
-    };
     if (!sim.start()) {
         fprintf(stderr, "simulator: %s\n", qPrintable(sim.error()));
         return 1;
     }
+
+    Chromiums chromiums;
+    // A receiver plays the presenter's sound; the simulator hands it our call's messages.
+    chromiums.receiverPlaysSound = true;
+    chromiums.receiverCallPort = sim.relayPort();
+    if (!chromiums.start())
+        return 1;
+    const QSharedPointer<RemotePeer> &receiver = chromiums.receiver;
+    const QSharedPointer<RemotePeer> &sharer = chromiums.sharer;
+
     // The sharing browser's offers, timed on their way to the receiver.
     const auto relayFromSharer = [&] {
         sharer->relay = [&](const QJsonObject &message) {
@@ -399,7 +389,6 @@ int main(int argc, char **argv)
     const auto attemptOurs = [&](Share &share) -> bool {
         if (!freshReceiver())
             return false;
-        receiver->relay = relayToClient;
         QQuickItem *idField = waitForItem(window, "meetingIdField");
         QQuickItem *nameField = waitForItem(window, "nameField");
         QQuickItem *connect = waitForItem(window, "btnConnect");
@@ -491,8 +480,8 @@ int main(int argc, char **argv)
         else if (presented)
             fprintf(stderr, "no sound at the receiver\n");
         if (!shown.isEmpty())
-            fprintf(stderr, "[bench] offer at the simulator %.1f, relayed %.1f, at the page %.1f, answer set %.1f, back %.1f, "
-                    "encoder in %.1f, out %.1f, first packet %.1f, picture %.1f\n", share.offerSent, share.offerRelayed,
+            fprintf(stderr, "[bench] offer at the simulator %.1f, at the page %.1f, answer set %.1f, back %.1f, "
+                    "encoder in %.1f, out %.1f, first packet %.1f, picture %.1f\n", share.offerSent,
                     at(share.answered, "arrived"), at(share.answered, "set"), share.answerBack, share.encoderIn,
                     share.encoderOut, share.firstPacket, share.picture);
         return presented;
@@ -508,7 +497,6 @@ int main(int argc, char **argv)
         client->disconnectFromMeeting();
         wait([&] { return client->connection()->status() == halcyon::client::Connection::Idle; }, 10000);
         wait([&] { return obrtc::OBRtc::instance()->calls().isEmpty(); }, 10000);
-        receiver->relay = nullptr;
         QTest::qWait(300);
         return shared;
     };
@@ -618,22 +606,19 @@ int main(int argc, char **argv)
             const QList<Share> &shares = who == 0 ? f.ours : f.reference;
             const char *label = who == 0 ? "ours" : "Chromium's share";
             const auto prefixed = [&](const char *what) { return QByteArray(label) + ": " + what; };
-            line(prefixed("start -> offer at the receiver simulator or the relay"), shares,
+            line(prefixed(who == 0 ? "start -> offer at the receiver simulator" : "start -> offer at the bench's relay"), shares,
                  [](const Share &s) { return s.offerSent > 0 ? s.offerSent - s.start : None; });
-            if (who == 0)
-                line(prefixed("offer at the simulator -> relayed by the bench"), shares,
-                     [](const Share &s) { return s.offerRelayed > 0 ? s.offerRelayed - s.offerSent : None; });
-            line(prefixed("offer relayed -> at the receiver page"), shares, [who](const Share &s) {
-                return s.answered.isEmpty() ? None : at(s.answered, "arrived") - (who == 0 ? s.offerRelayed : s.offerSent);
+            line(prefixed("offer relayed -> at the receiver page"), shares, [](const Share &s) {
+                return s.answered.isEmpty() ? None : at(s.answered, "arrived") - s.offerSent;
             });
             line(prefixed("offer at the receiver page -> its turn"), shares, answeredSpan("arrived", "received"));
             line(prefixed("receiver applies the offer"), shares, answeredSpan("received", "applied"));
             line(prefixed("receiver makes its answer"), shares, answeredSpan("applied", "created"));
             line(prefixed("receiver applies its answer"), shares, answeredSpan("created", "set"));
             if (who == 0) {
-                line(prefixed("answer applied at the receiver -> back at the relay"), shares,
+                line(prefixed("answer applied at the receiver -> relayed by the simulator"), shares,
                      [](const Share &s) { return s.answered.isEmpty() ? None : s.answerBack - at(s.answered, "set"); });
-                line(prefixed("answer at the relay -> first video packet sent"), shares,
+                line(prefixed("answer relayed -> first video packet sent"), shares,
                      [](const Share &s) { return s.firstPacket > 0 ? s.firstPacket - s.answerBack : None; });
                 line(prefixed("first video packet sent -> first picture"), shares,
                      [](const Share &s) { return s.firstPacket > 0 ? s.picture - s.firstPacket : None; });

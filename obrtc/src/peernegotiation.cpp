@@ -41,6 +41,18 @@ const QRegularExpression &dtlsSetupLine()
     return setup;
 }
 
+// A screen or window of our own: adding one starts sending a picture.
+bool isShare(const TrackConfig &track)
+{
+    return (track.type() == TrackConfig::Screen || track.type() == TrackConfig::Window) && !track.isForwarding();
+}
+
+// The computer's sound (what its speakers play), which presenting turns on with the screen.
+bool isSound(const TrackConfig &track)
+{
+    return track.type() == TrackConfig::AudioLoopback;
+}
+
 } // namespace
 
 PeerNegotiation::PeerNegotiation(PeerPipeline &connection, PeerTracks &tracks, PeerConfig &config, QObject *parent)
@@ -61,6 +73,9 @@ PeerNegotiation::PeerNegotiation(PeerPipeline &connection, PeerTracks &tracks, P
             &PeerNegotiation::onSetRemoteDescriptionFailure);
     connect(&m_createSdpObserver, &CreateSDPObserver::success, this, &PeerNegotiation::onCreateSDPSuccess);
     connect(&m_createSdpObserver, &CreateSDPObserver::failure, this, &PeerNegotiation::onCreateSDPFailure);
+    m_soundTimer.setSingleShot(true);
+    m_soundTimer.setInterval(SoundAfterPictureMs);
+    connect(&m_soundTimer, &QTimer::timeout, this, &PeerNegotiation::offerHeldSound);
 }
 
 bool PeerNegotiation::settled() const
@@ -90,6 +105,9 @@ void PeerNegotiation::dataChannelCreated()
 
 void PeerNegotiation::stop()
 {
+    m_soundTimer.stop();
+    m_soundAfterPicture.clear();
+    m_pictureStarting = false;
     m_negotiationNeededEnabled = false;
     m_renegotiationPending = false;
     m_isSendingOffer = false;
@@ -102,6 +120,11 @@ void PeerNegotiation::stop()
 
 void PeerNegotiation::restart()
 {
+    // Sound held back for a picture goes with the changes the new connection takes after its
+    // first exchange.
+    m_soundTimer.stop();
+    m_pendingTrackTasks << std::exchange(m_soundAfterPicture, {});
+    m_pictureStarting = false;
     m_signalingState = Peer::Stable;
     m_remoteOfferInProgress = false;
     m_remoteAnswerInProgress = false;
@@ -189,15 +212,13 @@ void PeerNegotiation::takeBatch(QList<ActionWorker::Action> &batch)
 
 void PeerNegotiation::applyActions(const QList<const ActionWorker::Action *> &actions)
 {
-    bool changed = false;
     m_negotiationNeededEnabled = false;
+    QList<const ActionWorker::Action *> trackChanges;
     for (const ActionWorker::Action *action : actions) {
         switch (action->type) {
         case ActionWorker::AddTrack:
-            changed = addTrack(action->track, action->streamId) || changed;
-            break;
         case ActionWorker::RemoveTrack:
-            changed = removeTrack(action->track) || changed;
+            trackChanges << action;
             break;
         case ActionWorker::Reconnect:
             // The engine cannot restart ICE: a reconnect replaces the
@@ -209,11 +230,13 @@ void PeerNegotiation::applyActions(const QList<const ActionWorker::Action *> &ac
             Q_EMIT reconnectRequested();
             break;
         case ActionWorker::Close:
+            // What came before it is applied first, as it came.
+            applyTrackChanges(trackChanges);
             Q_EMIT closeRequested();
             return;
         }
     }
-    if (changed) {
+    if (applyTrackChanges(trackChanges)) {
         qDebug() << "Creating offer.";
         createOffer();
     } else {
@@ -233,14 +256,76 @@ bool PeerNegotiation::applyDeferred()
     for (ActionWorker::Action &action : deferred)
         actions << &action;
     m_negotiationNeededEnabled = false;
+    return applyTrackChanges(withoutCancelledPairs(actions));
+}
+
+bool PeerNegotiation::applyTrackChanges(const QList<const ActionWorker::Action *> &actions)
+{
+    // The computer's sound added together with a screen or window (presenting turns it on), or
+    // while its picture is starting, is held back and offered a while after the exchange that
+    // starts the picture (see SoundAfterPictureMs): a receiver that plays sound sets its
+    // playback up when it takes an offer with a sound section, and the picture waits for that.
+    // Headless Chromium answered an offer of both in 80 to 360 ms (15 to 30 ms without the
+    // sound), and the first picture can leave only once the answer is in. Sound offered as soon
+    // as the picture's answer was in reached it with the picture's first packets, and the
+    // picture showed 30 to 120 ms after them instead of 20 to 60.
+    const bool withShare = std::any_of(actions.cbegin(), actions.cend(), [](const ActionWorker::Action *action) {
+        return action->type == ActionWorker::AddTrack && isShare(action->track);
+    });
+    const bool holdSound = withShare || m_pictureStarting;
     bool changed = false;
-    for (const ActionWorker::Action *action : withoutCancelledPairs(actions)) {
-        if (action->type == ActionWorker::AddTrack)
-            changed = addTrack(action->track, action->streamId) || changed;
-        else if (action->type == ActionWorker::RemoveTrack)
+    bool shareAdded = false;
+    QList<const ActionWorker::Action *> sound;
+    for (const ActionWorker::Action *action : actions) {
+        if (action->type == ActionWorker::AddTrack && holdSound && isSound(action->track)) {
+            sound << action;
+        } else if (action->type == ActionWorker::AddTrack) {
+            const bool added = addTrack(action->track, action->streamId);
+            shareAdded = shareAdded || (added && isShare(action->track));
+            changed = added || changed;
+        } else if (action->type == ActionWorker::RemoveTrack) {
+            // A held sound taken away again is never offered.
+            const auto held = std::find_if(m_soundAfterPicture.begin(), m_soundAfterPicture.end(),
+                                           [&](const ActionWorker::Action &add) { return add.track == action->track; });
+            if (held != m_soundAfterPicture.end() && m_config.findTrack(PeerConfig::Local, action->track).isNull()) {
+                qDebug() << "Track" << action->track.id() << "removed before it was offered";
+                m_soundAfterPicture.erase(held);
+                continue;
+            }
             changed = removeTrack(action->track) || changed;
+        }
+    }
+    m_pictureStarting = m_pictureStarting || shareAdded;
+    for (const ActionWorker::Action *action : qAsConst(sound)) {
+        if (m_pictureStarting) {
+            qDebug() << "Track" << action->track.id() << "offered after the picture";
+            m_soundAfterPicture << *action;
+        } else {
+            // No picture is being offered now (its change waits too, or failed).
+            changed = addTrack(action->track, action->streamId) || changed;
+        }
     }
     return changed;
+}
+
+void PeerNegotiation::offerHeldSound()
+{
+    m_pictureStarting = false;
+    const QList<ActionWorker::Action> held = std::exchange(m_soundAfterPicture, {});
+    if (held.isEmpty() || !m_connection.webrtc())
+        return;
+    // During another exchange the sound waits for it as any change does.
+    const bool wasSettled = settled();
+    m_negotiationNeededEnabled = false;
+    bool changed = false;
+    for (const ActionWorker::Action &action : held)
+        changed = addTrack(action.track, action.streamId) || changed;
+    if (changed) {
+        qDebug() << "Creating offer.";
+        createOffer();
+    } else if (wasSettled) {
+        m_negotiationNeededEnabled = true;
+    }
 }
 
 void PeerNegotiation::createOffer()
@@ -582,6 +667,9 @@ void PeerNegotiation::onSignalingChange(int engineState)
         qDebug() << "Creating answer.";
         createAnswer();
     } else if (state == Peer::SignalingClosed) {
+        m_soundTimer.stop();
+        m_soundAfterPicture.clear();
+        m_pictureStarting = false;
         m_negotiationNeededEnabled = false;
         m_renegotiationPending = false;
         m_isSendingOffer = false;
@@ -597,6 +685,9 @@ void PeerNegotiation::onSignalingChange(int engineState)
 
 void PeerNegotiation::handleStable()
 {
+    // The exchange that starts a picture has ended: sound held for it follows in a while.
+    if (m_pictureStarting && !m_soundTimer.isActive())
+        m_soundTimer.start();
     m_remoteOfferInProgress = false;
     m_emptyOfferSkipped = false;
     m_remoteVideoBitrate = 0;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QTimer>
 
 namespace obrtc {
 
@@ -24,6 +25,11 @@ class PeerNegotiation : public QObject
 {
     Q_OBJECT
 public:
+    // How long after the exchange that starts a screen's or window's picture the sound added
+    // with it is offered: the picture leaves when that exchange ends, and a receiver shows it
+    // 20 to 160 ms later (headless Chromium on a loaded machine).
+    static constexpr int SoundAfterPictureMs = 500;
+
     PeerNegotiation(PeerPipeline &connection, PeerTracks &tracks, PeerConfig &config, QObject *parent = nullptr);
 
     int signalingState() const { return m_signalingState; }
@@ -81,6 +87,10 @@ private:
     void applyActions(const QList<const ActionWorker::Action *> &actions);
     // Applies the track changes deferred while an exchange was under way; true when one changed.
     bool applyDeferred();
+    // Applies added and removed tracks; true when one changed now.
+    bool applyTrackChanges(const QList<const ActionWorker::Action *> &actions);
+    // Offers the sound held back behind a picture.
+    void offerHeldSound();
     void createAnswer();
     // The header extension ids of every description the remote sent, and the one for the
     // transport-wide sequence numbers of our video tracks that agrees with them.
@@ -109,6 +119,12 @@ private:
     bool m_awaitingCallSetUp = false; // a reconnect waits for the data channel to offer
     // Track changes that came while an exchange was under way, offered together once it ends.
     QList<ActionWorker::Action> m_pendingTrackTasks;
+    // Sound added together with a screen or window, or while its picture is starting (from the
+    // share's offer until SoundAfterPictureMs after its exchange has ended), offered then (see
+    // applyTrackChanges).
+    bool m_pictureStarting = false;
+    QList<ActionWorker::Action> m_soundAfterPicture;
+    QTimer m_soundTimer;
     QList<QPair<QString, QPair<int, QString>>> m_pendingCandidates;
     CreateSDPObserver m_createSdpObserver;
     SetLocalDescriptionObserver *m_setLocalDescriptionObserver;

@@ -121,9 +121,11 @@ private Q_SLOTS:
     }
 
     // A screen capturer made ready while nothing is shared, as a connected call keeps one: the
-    // screen capture that starts next takes it, and its pictures show the screen as it is then
-    // (a window opened after the reserve was made), at the screen's size. A reserve let go and
-    // held again is made anew.
+    // screen capture that starts next at the size presentations are sent at takes it, and its
+    // pictures show the screen as it is then (a window opened after the reserve was made), at
+    // the screen's size. The source list's preview of the screen, small and started first (the
+    // user picks the screen in it), leaves it to the presentation. A reserve let go and held
+    // again is made anew.
     void reservedCapturer()
     {
         QVERIFY(run({"xdotool", "mousemove", "1900", "1060"}));
@@ -134,6 +136,16 @@ private Q_SLOTS:
         yellow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&yellow, 20000));
         const QPoint centre = yellow.centre();
+
+        const QSize previewSize = WebRTCCore::instance()->maxPreviewSize();
+        auto preview = CapturerTrackSource::createDesktop(
+                device(false, 0, previewSize.width(), previewSize.height(), WebRTCCore::instance()->windowPreviewFps()));
+        QVERIFY(preview);
+        FrameCollector thumbnails;
+        preview->AddOrUpdateSink(&thumbnails, {});
+        QTRY_VERIFY(thumbnails.count() > 0);
+        QCOMPARE(thumbnails.frames().first().width(), previewSize.width());
+        QVERIFY(ScreenCaptureReserve::ready());
 
         auto source = CapturerTrackSource::createDesktop(device(false, 0, 1920, 1080, 15));
         QVERIFY(source);
@@ -146,6 +158,8 @@ private Q_SLOTS:
         QTRY_VERIFY(near(pixelAt(frames.last(), centre.x(), centre.y()), QColor(230, 200, 20)));
         source->RemoveSink(&frames);
         source.reset();
+        preview->RemoveSink(&thumbnails);
+        preview.reset();
 
         reserve.reset();
         QVERIFY(!ScreenCaptureReserve::ready());

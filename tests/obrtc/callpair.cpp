@@ -22,6 +22,23 @@ void RelaySignaling::relay(const QJsonObject &message)
     sent << message;
     if (paused)
         return;
+    if (holding) {
+        m_held << message;
+        return;
+    }
+    deliver(message);
+}
+
+void RelaySignaling::release()
+{
+    holding = false;
+    const QList<QJsonObject> held = std::exchange(m_held, {});
+    for (const QJsonObject &message : held)
+        deliver(message);
+}
+
+void RelaySignaling::deliver(const QJsonObject &message)
+{
     QPointer<RelaySignaling> target = other;
     QTimer::singleShot(0, target.data(), [target, message]() {
         if (target)

@@ -17,6 +17,8 @@ public:
     QPointer<RelaySignaling> other;
     QList<QJsonObject> sent; // every message this side sent, in order
     bool paused = false;      // while set, messages are dropped
+    bool holding = false;     // while set, messages wait (in order) until release()
+    void release();
 
     void sendIceCandidate(const QUuid &callId, const int &index, const QString &mid, const QString &candidate) override
     {
@@ -60,6 +62,8 @@ public:
 
 private:
     void relay(const QJsonObject &message);
+    void deliver(const QJsonObject &message);
+    QList<QJsonObject> m_held;
 };
 
 // The offering call "a" and the answering call "b", both with the same call

@@ -218,10 +218,11 @@ bool RemotePeer::start(int timeoutMs)
                 [this](const QString &text) { fromRemote(text.toUtf8()); });
     });
     QUrl page = QUrl::fromLocalFile(m_sourceDir + QStringLiteral("/peers/chromium_peer.html"));
-    page.setQuery(QStringLiteral("port=%1%2%3")
+    page.setQuery(QStringLiteral("port=%1%2%3%4")
                       .arg(m_listener->serverPort())
                       .arg(measureLatency ? "&latency=1" : "")
-                      .arg(playSound ? "&sound=1" : ""));
+                      .arg(playSound ? "&sound=1" : "")
+                      .arg(callPort > 0 ? QStringLiteral("&call=%1").arg(callPort) : QString()));
     QStringList extra = extraArguments;
     // A headed browser shares the whole screen when the source is picked by name (a headless one
     // has no screen to capture; with the fake media UI as well the screen source does not start).

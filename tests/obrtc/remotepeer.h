@@ -68,6 +68,9 @@ public:
     bool playSound = false;
     // Chromium only: further command-line arguments of the browser.
     QStringList extraArguments;
+    // Chromium only: the port of a second WebSocket the page takes call messages from (a
+    // receiver simulator's relay, see the page), 0 for none.
+    int callPort = 0;
     // Chromium only, with headed: getDisplayMedia shares the whole screen without asking (the
     // "share" command).
     bool allowScreenShare = false;

@@ -12,6 +12,7 @@
 #include <obrtc/gstincludes.h>
 #include <obrtc/obrtc.h>
 #include <obrtc/peer.h>
+#include <obrtc/peernegotiation.h>
 #include <obrtc/webrtccore.h>
 
 #include <QCryptographicHash>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <signal.h>
 
@@ -52,6 +54,41 @@ public:
     void OnFrame(const VideoFrame &) override { frames.fetch_add(1); }
     std::atomic<int> frames{0};
 };
+
+// The media of the sections of a description in these directions ("video", "audio"), in order.
+QStringList sectionsIn(const QString &sdp, const QStringList &directions)
+{
+    QStringList found;
+    QString media;
+    for (const QString &line : sdp.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1String("m=")))
+            media = line.mid(2).section(QLatin1Char(' '), 0, 0);
+        else if (line.startsWith(QLatin1String("a=")) && directions.contains(line.mid(2)))
+            found << media;
+    }
+    return found;
+}
+
+QStringList sendingSections(const QString &sdp)
+{
+    return sectionsIn(sdp, {QStringLiteral("sendonly"), QStringLiteral("sendrecv")});
+}
+
+QStringList receivingSections(const QString &sdp)
+{
+    return sectionsIn(sdp, {QStringLiteral("recvonly"), QStringLiteral("sendrecv")});
+}
+
+// The descriptions of one type ("offer", "answer") among the messages from the `from`th on.
+QStringList descriptionsSince(const QList<QJsonObject> &messages, int from, const char *type = "offer")
+{
+    QStringList found;
+    for (int i = from; i < messages.size(); ++i) {
+        if (messages.at(i).value(QStringLiteral("type")).toString() == QLatin1String(type))
+            found << messages.at(i).value(QStringLiteral("sdp")).toString();
+    }
+    return found;
+}
 
 qint64 peakResidentKiB()
 {
@@ -121,6 +158,7 @@ private Q_SLOTS:
     void silentRemoteStaysConnected();
     void remoteOfferWhileOursComesOutEmpty();
     void renegotiationFromBothSides();
+    void shareSoundFollowsPicture();
     void refusedDescriptionFailsTheCall();
     void shutdownEndsEveryCall(); // last: it stops the RTC layer
 
@@ -631,6 +669,8 @@ void TestCall::renegotiationFromBothSides()
     QVERIFY(pair.connect());
     QSignalSpy addedAtA(pair.a.data(), &Call::remoteTrackAdded);
     QSignalSpy removedAtA(pair.a.data(), &Call::remoteTrackRemoved);
+    // (The remote end announces the screen once its pictures come; the computer's sound is
+    // silent here and sends nothing.)
     QSignalSpy addedAtB(pair.b.data(), &Call::remoteTrackAdded);
     QSignalSpy removedAtB(pair.b.data(), &Call::remoteTrackRemoved);
     // Pictures reach `to` from `from`'s new track, and the exchange has ended on both ends.
@@ -681,6 +721,76 @@ void TestCall::renegotiationFromBothSides()
     QTRY_VERIFY_WITH_TIMEOUT(atA.frames.load() >= atANow + 5, 10000);
     pair.a->removeRemoteVideoSink(QStringLiteral("screen"), &atA);
     pair.b->removeRemoteVideoSink(QStringLiteral("screen"), &atB);
+}
+
+// Presenting turns the computer's sound on together with the screen. The offer that starts the
+// picture carries no sound section: the sound is offered after that exchange, and the other end
+// ends up with both, in the sections and codecs of one offer of both. Sound taken away again
+// before it went out is never offered.
+void TestCall::shareSoundFollowsPicture()
+{
+    WebRTCCore::setVideoSourceFactory(&syntheticSource);
+    auto restore = qScopeGuard([]() { WebRTCCore::setVideoSourceFactory(&createCapturedVideoSource); });
+    const QList<int> screens = CaptureSourcesManager::screens().keys();
+    QVERIFY(!screens.isEmpty());
+    TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
+    screen.setScreenId(screens.first());
+    const TrackConfig sound(TrackConfig::AudioLoopback, QStringLiteral("audioloopback"));
+    CallPair pair;
+    QVERIFY(pair.connect());
+    QSignalSpy addedAtA(pair.a.data(), &Call::localTrackAdded);
+    QSignalSpy removedAtA(pair.a.data(), &Call::localTrackRemoved);
+    // (The remote end announces the screen once its pictures come; the computer's sound is
+    // silent here and sends nothing.)
+    QSignalSpy addedAtB(pair.b.data(), &Call::remoteTrackAdded);
+    const auto stable = [&] { return pair.a->peer()->isSignalingStable() && pair.b->peer()->isSignalingStable(); };
+
+    // Taken away again before it went out (presenting stopped at once), the picture's answer
+    // still on its way.
+    int from = pair.signalingA->sent.size();
+    pair.signalingB->holding = true;
+    pair.a->addTrack(screen);
+    pair.a->addTrack(sound);
+    QTRY_COMPARE_WITH_TIMEOUT(descriptionsSince(pair.signalingA->sent, from).size(), 1, 10000);
+    QCOMPARE(sendingSections(descriptionsSince(pair.signalingA->sent, from).first()), QStringList{"video"});
+    pair.a->removeTrack(screen);
+    pair.a->removeTrack(sound);
+    pair.signalingB->release();
+    QTRY_COMPARE_WITH_TIMEOUT(removedAtA.size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(stable(), 10000);
+    // A sound still held would go out this long after the picture's exchange ended.
+    QTest::qWait(PeerNegotiation::SoundAfterPictureMs + 500);
+    for (const QString &offer : descriptionsSince(pair.signalingA->sent, from))
+        QVERIFY2(!offer.contains(QLatin1String("m=audio")), qPrintable(offer));
+    for (const QList<QVariant> &added : qAsConst(addedAtA))
+        QCOMPARE(added.first().toString(), QStringLiteral("screen"));
+
+    // Kept: the sound follows the picture.
+    from = pair.signalingA->sent.size();
+    const int fromB = pair.signalingB->sent.size();
+    addedAtA.clear();
+    pair.a->addTrack(screen);
+    pair.a->addTrack(sound);
+    QTRY_VERIFY_WITH_TIMEOUT(descriptionsSince(pair.signalingA->sent, from).size() >= 2, 10000);
+    const QStringList offers = descriptionsSince(pair.signalingA->sent, from);
+    QCOMPARE(sendingSections(offers.first()), QStringList{"video"});
+    QVERIFY2(!offers.first().contains(QLatin1String("m=audio")), qPrintable(offers.first()));
+    QCOMPARE(sendingSections(offers.last()), (QStringList{"video", "audio"}));
+    QVERIFY2(offers.last().contains(QLatin1String("a=rtpmap:102 H264/90000")), qPrintable(offers.last()));
+    QVERIFY2(offers.last().contains(QLatin1String("a=rtpmap:111 OPUS/48000/2"), Qt::CaseInsensitive),
+             qPrintable(offers.last()));
+    // The other end takes both in its answer to that offer, and the picture.
+    const auto answered = [&] {
+        const QStringList answers = descriptionsSince(pair.signalingB->sent, fromB, "answer");
+        return !answers.isEmpty() && receivingSections(answers.last()) == QStringList{"video", "audio"};
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(addedAtB.cbegin(), addedAtB.cend(),
+                                         [](const QList<QVariant> &a) { return a.first() == "screen"; }),
+                             10000);
+    QCOMPARE(addedAtA.size(), 2);
+    QCOMPARE(pair.a->state(), Call::Connected);
+    QCOMPARE(pair.b->state(), Call::Connected);
 }
 
 // A description the engine refuses (an offer naming an encryption key, which DTLS-SRTP forbids)

@@ -8,6 +8,7 @@
 #include "rtcresources.h"
 
 #include <app/appconfigurationmanager.h>
+#include <app/localaudio.h>
 #include <session/client.h>
 #include <session/connection.h>
 #include <messaging/localclientmessenger.h>
@@ -81,6 +82,20 @@ QString describe(const QJsonObject &entry)
 }
 
 // H.264 and the YUV round trip move a flat colour by a few levels at most.
+// The media of the sections of a description that send ("video", "audio"), in order.
+QStringList sendingSections(const QString &sdp)
+{
+    QStringList sending;
+    QString media;
+    for (const QString &line : sdp.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1String("m=")))
+            media = line.mid(2).section(QLatin1Char(' '), 0, 0);
+        else if (line == QLatin1String("a=sendonly") || line == QLatin1String("a=sendrecv"))
+            sending << media;
+    }
+    return sending;
+}
+
 bool near(const QJsonObject &frame, const QColor &colour)
 {
     const QJsonArray rgb = frame.value("rgb").toArray();
@@ -366,6 +381,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pictures > stopped, 10000);
         client->stopLocalCamera();
         disconnect(source, nullptr, this, nullptr);
+    }
+
+    // Presenting with the computer's sound, as the source dialog asks for it with its sound box
+    // ticked: the offer that starts the picture sends no sound, a later one adds it, and the
+    // receiver takes both; stopping ends both. The speakers are muted for it (as the settings ask)
+    // once the call carries the sound, not before the picture goes into the call.
+    void presentWithSound()
+    {
+        halcyon::SettingsManager::instance()->setMuteLocalAudio(true);
+        QMap<QString, bool> mutedWhenAdded;
+        const QMetaObject::Connection watch = connect(call(), &obrtc::Call::localTrackAdded, this, [&](const QString &id) {
+            mutedWhenAdded.insert(id, halcyon::LocalAudio::instance()->outputMutedForSharing());
+        });
+        auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+        // The whole screen with its sound, chosen as the user does.
+        halcyon::SourceManager *sources = connection()->sourceManager();
+        sources->start();
+        QTRY_VERIFY_WITH_TIMEOUT(sources->availableScreens()->count() >= 1, 10000);
+        sources->selectScreen(0);
+        sources->stop();
+        sources->setShareAudio(true);
+        auto noSound = qScopeGuard([sources] { sources->setShareAudio(false); });
+        QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
+        const auto offers = [this] {
+            QStringList sdps;
+            for (const QJsonObject &m : sent("negotiating"))
+                if (m.value("type").toString() == QLatin1String("offer"))
+                    sdps << m.value("sdp").toString();
+            return sdps;
+        };
+        const int before = offers().size();
+        const int heard = m_sim->events("audio-frame").size();
+        QVERIFY(paintScreen(QColor(90, 200, 120)));
+        const QJsonObject frame = present(QStringLiteral("screen with sound"), QColor(90, 200, 120));
+        QVERIFY2(near(frame, QColor(90, 200, 120)), qPrintable(describe(frame)));
+        QVERIFY(local()->outputEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(offers().size() >= before + 2 && sendingSections(offers().last()).contains("audio"), 10000);
+        const QStringList made = offers().mid(before);
+        QCOMPARE(sendingSections(made.first()), QStringList{"video"});
+        QCOMPARE(sendingSections(made.last()), (QStringList{"video", "audio"}));
+        QVERIFY(m_sim->waitForEvents("audio-frame", heard + 1, 15000));
+        QCOMPARE(mutedWhenAdded.value(QStringLiteral("screen"), true), false);
+        QCOMPARE(mutedWhenAdded.value(QStringLiteral("audioloopback"), false), true);
+
+        QVERIFY(stop());
+        QTRY_VERIFY(removed.contains(QVariantList{QStringLiteral("audioloopback")}));
+        QVERIFY(!local()->outputEnabled());
+        QVERIFY(!halcyon::LocalAudio::instance()->outputMutedForSharing());
     }
 
     // The computer's sound (what the speakers play) is shared only when the user asked for audio.

@@ -638,6 +638,9 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
     toolbar->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(toolbar));
+    // The window goes with the computer's sound (the dialog's default): once the call carries
+    // it, the speakers are muted and the sound button is not lit.
+    QTRY_VERIFY_WITH_TIMEOUT(speakersMuted(), 10000);
     matchesReference(toolbar, QStringLiteral("flow-share-toolbar"));
 
     // Ctrl+S, Ctrl+T: the statistics window with the call's line for the screen.
@@ -1032,7 +1035,8 @@ void TestMeetingFlow::penColoursFollowClicks()
 }
 
 // Presenting the screen with the computer's sound (the source dialog's check box, on by
-// default): the speakers are muted while it is shared (the settings' default); the toolbar's
+// default): the speakers are muted while it is shared (the settings' default), from when the
+// call carries it (it follows the picture) until presenting stops; the toolbar's
 // sound button unmutes them and mutes them again, lit while they play; when presenting stops
 // they play again, as before.
 void TestMeetingFlow::soundButtonWhileSharingSound()
@@ -1066,7 +1070,7 @@ void TestMeetingFlow::soundButtonWhileSharingSound()
     click(m_window, share);
     QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(session->property("outputEnabled").toBool(), 10000);
-    QVERIFY(speakersMuted());
+    QTRY_VERIFY_WITH_TIMEOUT(speakersMuted(), 10000);
 
     QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
     QVERIFY(container);

@@ -47,11 +47,14 @@ With "webrtc": true the simulator is also a WebRTC peer (webrtc_peer.py, aiortc)
 accepts offered files, grants "active-display-change" ("active-display-response" then
 "active-display"), and records "rtc-state", "dc-open", "dc-raw", "track", "video-frame", "video-frames",
 "file-received" and "file-sent" entries. "webrtcAutoAccept": false leaves "call-up" unanswered.
-With "webrtcRelay": true the call's messages are not answered here but handed on: each call
-message the client sends (its subjects those of the WebRTC peer above, "track-uuid" and the file
-subjects) is printed on standard output as a line "CALL <wall clock in ms> <json>", for another
-WebRTC peer (a benchmark's browser) whose messages come back by the "send" command;
-"active-display-change" is granted as with "webrtc".
+With "webrtcRelay": true the call's messages are not answered here but handed on to another
+WebRTC peer (a benchmark's browser page), which connects to a plain WebSocket on 127.0.0.1 whose
+port the READY line gives as a fifth word: each call message the client sends (its subjects those
+of the WebRTC peer above, "track-uuid" and the file subjects) goes to the peer's latest connection
+as a text message, and each message with a subject from it goes to the client as the receiver's
+(addressed to the client that last sent a call message). Both ways are also printed on standard
+output as lines "CALL <wall clock in ms> <json>" (from the client) and "PEER <wall clock in ms>
+<json>" (from the peer). "active-display-change" is granted as with "webrtc".
 With "mediaList": true it keeps the meeting's shared-media list (media_list.py).
 With "screenOnRemoteControl": true the peer sends the receiver's screen (a moving bar, 640 x 360)
 on the running call from each "begin-remote-control" on, by an offer of its own after announcing
@@ -131,6 +134,9 @@ class Simulator:
         self.webrtc_dead = False
         self.webrtc = bool(self.scenario.get("webrtc"))
         self.relay = bool(self.scenario.get("webrtcRelay"))
+        self.relay_peer = None  # the relay peer's latest connection
+        self.relay_client = None  # the client that last sent a call message, and its uid
+        self.relay_uid = ""
         self.grid = []  # the receiver's grid: {"client-uid", "position", "maximized"}
         self.silent = False  # set once the join was taken with "silentAfterJoin"
         self.reset_done = False
@@ -396,6 +402,37 @@ class Simulator:
             self.peers.pop(peer.call_id, None)
             self.last_peer = None
 
+    # ---- the relay to another peer ----
+
+    async def relay_to_peer(self, ws, message):
+        text = json.dumps(message, separators=(",", ":"))
+        self.relay_client = ws
+        self.relay_uid = message.get("source", self.relay_uid)
+        if self.relay_peer is not None:
+            try:
+                await self.relay_peer.send(text)
+            except websockets.ConnectionClosed:
+                pass
+        print("CALL %.1f %s" % (time.time() * 1000, text), flush=True)
+
+    async def relay_handler(self, ws, path=None):
+        self.relay_peer = ws
+        async for text in ws:
+            try:
+                message = json.loads(text)
+            except ValueError:
+                continue
+            if not isinstance(message, dict) or "subject" not in message:
+                continue
+            message.update({"source": RECEIVER_UID, "from": RECEIVER_UID, "dest": self.relay_uid,
+                            "to": self.relay_uid})
+            if self.relay_client is not None:
+                try:
+                    await self.send_json(self.relay_client, message)
+                except websockets.ConnectionClosed:
+                    pass
+            print("PEER %.1f %s" % (time.time() * 1000, json.dumps(message, separators=(",", ":"))), flush=True)
+
     # ---- serving ----
 
     async def handler(self, ws, path=None):
@@ -417,7 +454,7 @@ class Simulator:
                 if isinstance(message, dict) and self.webrtc and not self.silent:
                     asyncio.ensure_future(self.handle_webrtc(ws, message))
                 if isinstance(message, dict) and self.relay and message.get("subject") in CALL_SUBJECTS:
-                    print("CALL %.1f %s" % (time.time() * 1000, json.dumps(message, separators=(",", ":"))), flush=True)
+                    await self.relay_to_peer(ws, message)
                 if isinstance(message, dict) and self.media is not None:
                     asyncio.ensure_future(self.media.on_message(ws, message))
                 if isinstance(message, dict):
@@ -492,9 +529,17 @@ class Simulator:
                 if error.errno != errno.EADDRINUSE or time.monotonic() > deadline:
                     raise
                 await asyncio.sleep(0.1)
-        print("READY %s %d %s" % (self.args.host, self.args.port, fingerprint), flush=True)
+        ready = "READY %s %d %s" % (self.args.host, self.args.port, fingerprint)
+        relay_server = None
+        if self.relay:
+            relay_server = await websockets.serve(self.relay_handler, "127.0.0.1", 0, max_size=None,
+                                                  ping_interval=None)
+            ready += " %d" % relay_server.sockets[0].getsockname()[1]
+        print(ready, flush=True)
         await self.commands()
         server.close()
+        if relay_server is not None:
+            relay_server.close()
 
 
 def main():

@@ -90,6 +90,7 @@ bool ReceiverSim::start()
         if (end > at) {
             const QList<QByteArray> words = out.mid(at, end - at).split(' ');
             m_fingerprint = QString::fromLatin1(words.value(3));
+            m_relayPort = words.value(4).toInt();
             m_output = out.mid(end + 1);
             QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, [this] {
                 m_output += m_process->readAllStandardOutput();
@@ -97,10 +98,12 @@ bool ReceiverSim::start()
                 while ((end = m_output.indexOf('\n')) >= 0) {
                     const QByteArray line = m_output.left(end);
                     m_output.remove(0, end + 1);
-                    if (!line.startsWith("CALL ") || !m_callRelay)
+                    const bool toPeer = line.startsWith("CALL ");
+                    if ((!toPeer && !line.startsWith("PEER ")) || !m_callWatch)
                         continue;
                     const int json = line.indexOf(' ', 5);
-                    m_callRelay(QJsonDocument::fromJson(line.mid(json + 1)).object(), line.mid(5, json - 5).toDouble());
+                    m_callWatch(toPeer, QJsonDocument::fromJson(line.mid(json + 1)).object(),
+                                line.mid(5, json - 5).toDouble());
                 }
             });
             return true;
@@ -148,11 +151,8 @@ QByteArray ReceiverSim::errorOutput() const
 
 void ReceiverSim::command(const QJsonObject &command)
 {
-    if (!m_process)
-        return;
-    m_process->write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
-    // Written now as far as the pipe takes it, not when the event loop next turns.
-    m_process->waitForBytesWritten(0);
+    if (m_process)
+        m_process->write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
 }
 
 QList<QJsonObject> ReceiverSim::transcript() const

@@ -36,10 +36,13 @@ public:
 
     // Sends one command line (see receiver_sim.py) to the running simulator.
     void command(const QJsonObject &command);
-    // With "webrtcRelay" in the scenario: each call message the client sends is handed here as it
-    // comes (the event loop turning), from start() on, with the wall clock (ms since the epoch)
-    // at which the simulator received it.
-    void setCallRelay(std::function<void(const QJsonObject &, double)> relay) { m_callRelay = std::move(relay); }
+    // With "webrtcRelay" in the scenario: the port of the simulator's WebSocket for the peer the
+    // call's messages are handed on to, and every call message relayed either way, told as it
+    // comes (the event loop turning) from start() on: from the client (toPeer) or from the peer,
+    // with the wall clock (ms since the epoch) at which the simulator relayed it.
+    int relayPort() const { return m_relayPort; }
+    using CallWatch = std::function<void(bool toPeer, const QJsonObject &message, double relayedAt)>;
+    void setCallWatch(CallWatch watch) { m_callWatch = std::move(watch); }
 
     // Every transcript entry so far, in order.
     QList<QJsonObject> transcript() const;
@@ -71,6 +74,7 @@ private:
     QString m_transcriptPath;
     QString m_fingerprint;
     QString m_error;
-    std::function<void(const QJsonObject &, double)> m_callRelay;
+    CallWatch m_callWatch;
+    int m_relayPort = 0;
     QByteArray m_output;
 };

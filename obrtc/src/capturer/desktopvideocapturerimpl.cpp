@@ -120,7 +120,7 @@ InbuiltDesktopVideoCapturerImpl::createDesktopCapturer(const platform::DesktopCa
 
 std::unique_ptr<platform::DesktopCapturer> InbuiltDesktopVideoCapturerImpl::preparedCapturer()
 {
-    auto capturer = ScreenCaptureReserve::takeCapturer();
+    auto capturer = ScreenCaptureReserve::takeCapturer(requestedSize());
     if (!capturer)
         return nullptr;
     capturer->SelectSource(sourceId);

@@ -37,6 +37,7 @@ std::shared_ptr<ScreenCaptureReserve> ScreenCaptureReserve::hold()
     // Not on the core's threads: the track's source is made there while the offer waits.
     std::weak_ptr<ScreenCaptureReserve> weak = reserve;
     const QSize limit = core->maxDesktopSize();
+    reserve->m_limit = limit;
     startNamedThread("ScreenReserve", [weak, limit]() {
         if (auto reserve = weak.lock())
             reserve->prepare(limit);
@@ -84,10 +85,10 @@ void ScreenCaptureReserve::make(QSize limit, std::unique_ptr<platform::DesktopCa
     made = std::move(capturer);
 }
 
-std::unique_ptr<platform::DesktopCapturer> ScreenCaptureReserve::takeCapturer()
+std::unique_ptr<platform::DesktopCapturer> ScreenCaptureReserve::takeCapturer(QSize requested)
 {
     auto reserve = current();
-    if (!reserve)
+    if (!reserve || requested != reserve->m_limit)
         return nullptr;
     std::unique_lock<std::mutex> guard(reserve->m_lock);
     reserve->m_preparedChanged.wait_for(guard, std::chrono::seconds(5), [&] { return reserve->m_prepared; });

@@ -31,10 +31,12 @@ public:
     ScreenCaptureReserve(const ScreenCaptureReserve &) = delete;
     ScreenCaptureReserve &operator=(const ScreenCaptureReserve &) = delete;
 
-    // The prepared capturer (with the pointer drawn in, as a screen module makes it), or null
-    // when no reserve is held or it was taken. Waits for a preparation under way (it is further
-    // on than a capturer made now would be).
-    static std::unique_ptr<platform::DesktopCapturer> takeCapturer();
+    // The prepared capturer (with the pointer drawn in, as a screen module makes it) for a
+    // capture of pictures up to `requested`, or null when no reserve is held, it was taken or it
+    // was made for pictures of another size: it is a presentation's, at the largest size sent, and
+    // the source list's previews of the screen make their own. Waits for a preparation under way
+    // (it is further on than a capturer made now would be).
+    static std::unique_ptr<platform::DesktopCapturer> takeCapturer(QSize requested);
     // The prepared pictures, or none.
     static std::vector<std::shared_ptr<I420Buffer>> takePictures();
 
@@ -51,6 +53,7 @@ private:
                      std::vector<std::shared_ptr<I420Buffer>> &pictures);
     static std::shared_ptr<ScreenCaptureReserve> current();
 
+    QSize m_limit; // the largest picture sent when it was made
     std::mutex m_lock;
     std::condition_variable m_preparedChanged;
     bool m_prepared = false;
