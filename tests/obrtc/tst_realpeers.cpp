@@ -665,8 +665,11 @@ void TestRealPeers::reconnectAfterCut()
 
     // The call is set up again under its id over a new connection, carrying
     // the presented track; the facade keeps it all along.
+    // Watched for as long as this function runs: a failed check returns early, and the call's
+    // close in cleanup() would otherwise report to the locals gone with it.
     QList<Call::State> states;
-    connect(call.data(), &Call::stateChanged, this, [&]() { states << call->state(); });
+    QObject watch;
+    connect(call.data(), &Call::stateChanged, &watch, [&]() { states << call->state(); });
     const int callUps = remote->sentSubjects().count(QStringLiteral("call-up"));
     call->reconnect();
     QCOMPARE(call->state(), Call::Connecting);
