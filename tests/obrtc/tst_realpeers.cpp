@@ -1406,17 +1406,22 @@ void TestRealPeers::remoteOffersAfterOurPresenting()
 
 // As a receiver does when it starts sending its own screen while the client presents: the client
 // presents its screen and sound, and the remote side offers its screen on the section the
-// client's screen goes on. aiortc numbers the formats of every offer of its own anew, those of
-// the sections the client sends on too. The answer is taken (each description names the one
+// client's screen goes on, or (Chromium) on a section of its own. aiortc numbers the formats of
+// every offer of its own anew, those of the sections the client sends on too. The answer is taken (each description names the one
 // certificate), the remote's picture arrives here and the client's goes on reaching the remote.
 void TestRealPeers::remoteOffersWhileWePresent_data()
 {
-    peers();
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("newSection");
+    QTest::newRow("aiortc") << int(RemotePeer::Aiortc) << false;
+    QTest::newRow("chromium") << int(RemotePeer::Chromium) << false;
+    QTest::newRow("chromium, a section of its own") << int(RemotePeer::Chromium) << true;
 }
 
 void TestRealPeers::remoteOffersWhileWePresent()
 {
     QFETCH(int, kind);
+    QFETCH(bool, newSection);
     auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Kind(kind), QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     QVERIFY2(remote->start(), qPrintable(remote->log()));
     QSharedPointer<Call> call = connectedCall(remote);
@@ -1433,10 +1438,15 @@ void TestRealPeers::remoteOffersWhileWePresent()
     QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
 
     const int answers = sentLines(*remote, QStringLiteral("answer"), QStringLiteral("v=")).size();
-    remote->sendMessage({{QStringLiteral("command"), QStringLiteral("add-screen")}, {QStringLiteral("fps"), Fps}});
+    const int answeredVideo = sentLines(*remote, QStringLiteral("answer"), QStringLiteral("m=video")).size();
+    remote->sendMessage({{QStringLiteral("command"), QStringLiteral("add-screen")},
+                         {QStringLiteral("fps"), Fps},
+                         {QStringLiteral("newSection"), newSection}});
     QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 1), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 1, 10000);
     QCOMPARE(sentLines(*remote, QStringLiteral("answer"), QStringLiteral("v=")).size(), answers + 1);
+    QCOMPARE(sentLines(*remote, QStringLiteral("answer"), QStringLiteral("m=video")).size(),
+             answeredVideo + (newSection ? 2 : 1));
     QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
     const int ours = frameCount(*remote);
     QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1 && frameCount(*remote) >= ours + 10, 15000);
