@@ -556,8 +556,9 @@ int PeerNegotiation::transportCcExtensionId() const
     return SendTracks::DefaultTransportCcId;
 }
 
-void PeerNegotiation::setRemoteDescription(const QString &type, const QString &sdp)
+void PeerNegotiation::setRemoteDescription(const QString &type, const QString &given)
 {
+    QString sdp = given;
     qDebug() << "Type: " << type;
     if (!m_connection.webrtc()) {
         qWarning() << "PeerConnection is NULL";
@@ -594,6 +595,22 @@ void PeerNegotiation::setRemoteDescription(const QString &type, const QString &s
             m_offerDuringOurs = sdp;
             gst_sdp_message_free(message);
             return;
+        }
+        // What we send keeps its payload types: the engine answers a section only in formats its
+        // transceiver sends, numbers included, and rejects one the offer numbers anew (with the
+        // remote's certificate copied into that section of the answer, which it then refuses).
+        const QString kept = SdpEdits::keepPayloadTypes(
+            sdp, TransceiverDirections::descriptionText(m_connection.webrtc(), "current-local-description"),
+            TransceiverDirections::sendMids(m_connection.webrtc()));
+        if (kept != sdp) {
+            GstSDPMessage *renumbered = nullptr;
+            if (gst_sdp_message_new_from_text(kept.toUtf8().constData(), &renumbered) == GST_SDP_OK && renumbered) {
+                gst_sdp_message_free(message);
+                message = renumbered;
+                sdp = kept;
+            } else if (renumbered) {
+                gst_sdp_message_free(renumbered);
+            }
         }
         m_remoteOfferInProgress = true;
         m_remoteOffer = sdp;

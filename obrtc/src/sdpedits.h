@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -24,6 +25,14 @@ int remoteVideoBitrate(const QString &sdp);
 // our track uuids in place of the transceiver names and adds the a=msid line receivers match
 // remote tracks by.
 QString announceTrackIds(const QString &sdp, const QMap<QString, QString> &uuidByTransceiver);
+// A remote offer may number the formats of a section anew (aiortc numbers every offer from its
+// own table). In each section of the offer named in `sendMids` (those we have sent on: the engine
+// answers them only in the formats of what we send, numbers included), a format the local
+// description gave there (the same codec, clock rate, channels and, for H.264, profile and
+// packetization mode; a retransmission format by the format it repairs) takes the number it had,
+// and the number it takes goes to the format that held it. Other sections, and an offer that
+// numbers as before, are returned as they are.
+QString keepPayloadTypes(const QString &remoteOffer, const QString &localDescription, const QSet<QString> &sendMids);
 
 } // namespace SdpEdits
 } // namespace obrtc

@@ -158,6 +158,46 @@ QString descriptionText(GstElement *webrtc, const char *property, GstWebRTCSDPTy
     return result;
 }
 
+QSet<QString> sendMids(GstElement *webrtc)
+{
+    QSet<QString> mids;
+    if (!webrtc)
+        return mids;
+    GstIterator *pads = gst_element_iterate_sink_pads(webrtc);
+    GValue item = G_VALUE_INIT;
+    bool done = false;
+    while (!done) {
+        switch (gst_iterator_next(pads, &item)) {
+        case GST_ITERATOR_OK: {
+            auto *pad = GST_PAD(g_value_get_object(&item));
+            GstWebRTCRTPTransceiver *transceiver = nullptr;
+            if (g_object_class_find_property(G_OBJECT_GET_CLASS(pad), "transceiver"))
+                g_object_get(pad, "transceiver", &transceiver, nullptr);
+            if (transceiver) {
+                gchar *mid = nullptr;
+                g_object_get(transceiver, "mid", &mid, nullptr);
+                if (mid)
+                    mids.insert(QString::fromUtf8(mid));
+                g_free(mid);
+                gst_object_unref(transceiver);
+            }
+            g_value_reset(&item);
+            break;
+        }
+        case GST_ITERATOR_RESYNC:
+            mids.clear();
+            gst_iterator_resync(pads);
+            break;
+        default:
+            done = true;
+            break;
+        }
+    }
+    g_value_unset(&item);
+    gst_iterator_free(pads);
+    return mids;
+}
+
 void receiveWhatTheRemoteSends(GstElement *webrtc, const QString &remoteOffer)
 {
     if (!webrtc || remoteOffer.isEmpty())

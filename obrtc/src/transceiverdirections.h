@@ -2,6 +2,7 @@
 
 #include <obrtc/gstincludes.h>
 
+#include <QSet>
 #include <QString>
 
 namespace obrtc {
@@ -22,6 +23,10 @@ void keepReceivingWhatTheRemoteSends(GstElement *webrtc);
 // Before an answer is applied: transceivers whose negotiated direction it changes (but to
 // inactive) forget the old one, which the engine could not change otherwise.
 void allowDirectionChanges(GstElement *webrtc, const QString &local, const QString &remote);
+// The mids of the sections we have sent on: their send pads stay for the connection's life,
+// also after their tracks stopped, and the engine answers such a section only in the formats of
+// the pad (the caps it was asked with, then those of what it sends).
+QSet<QString> sendMids(GstElement *webrtc);
 // We answered last, and every transceiver is as that answer gave it: nothing to offer.
 bool answerStillHolds(GstElement *webrtc);
 // A send transceiver whose track stops. One that no description has named yet is stopped for

@@ -1,5 +1,7 @@
-// Feeds arbitrary session descriptions to the edits made before they are applied and to the
-// reading of a remote offer's bandwidth. The first two bytes choose the capture size and rate.
+// Feeds arbitrary session descriptions to the edits made before they are applied, to the
+// reading of a remote offer's bandwidth and to the numbers a remote offer takes back from a local
+// description (the rest of the input cut in two). The first two bytes choose the capture size
+// and rate.
 #include "fuzzapplication.h"
 
 #include <obrtc/sdpedits.h>
@@ -22,5 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace obrtc::SdpEdits;
     (void)setMaxBitrate(preferH264(sdp), remoteBitrate, capture, fps);
     (void)remoteVideoBitrate(sdp);
+    const QSet<QString> mids = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("video1"), QStringLiteral("audio2")};
+    (void)keepPayloadTypes(sdp.left(sdp.size() / 2), sdp.mid(sdp.size() / 2), mids);
+    (void)keepPayloadTypes(sdp, sdp, mids);
     return 0;
 }

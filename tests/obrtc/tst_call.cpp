@@ -807,8 +807,11 @@ void TestCall::refusedDescriptionFailsTheCall()
     }
     QVERIFY(offer.contains(QStringLiteral("\r\nt=0 0\r\n")));
     offer.replace(QStringLiteral("\r\nt=0 0\r\n"), QStringLiteral("\r\nt=0 0\r\nk=clear:secret\r\n"));
+    // Watched while this function runs: the pair's close at its end (or at a failed check's
+    // return) reports no more to the locals.
     QList<Call::State> states;
-    connect(pair.a.data(), &Call::stateChanged, this, [&]() { states << pair.a->state(); });
+    QObject watch;
+    connect(pair.a.data(), &Call::stateChanged, &watch, [&]() { states << pair.a->state(); });
     CallMessages::dispatch(CallMessages::sdp(pair.a->callId(), QStringLiteral("offer"), offer), pair.signalingA.data());
     QTRY_COMPARE_WITH_TIMEOUT(pair.a->state(), Call::Failed, 5000);
     QCOMPARE(states, QList<Call::State>{Call::Failed});

@@ -265,6 +265,8 @@ private Q_SLOTS:
     void offerEdits();
     void editsWithoutVideoLine();
     void remoteBandwidth();
+    void remoteNumbersAnew_data();
+    void remoteNumbersAnew();
     void callBetweenPeers();
     void changesDuringExchangeShareOneOffer();
     void remoteSinksAndTrackStatistics();
@@ -305,6 +307,12 @@ void TestPeer::offerEdits()
     const QString twoVideo = QStringLiteral(
         "v=0\r\nm=video 9 X 96 102\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\n"
         "m=video 0 X 96 102 97\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\na=rtpmap:97 rtx/90000\r\n");
+    // Opus numbered 96 in one section: the retransmission format 96 of the next keeps its line.
+    QCOMPARE(SdpEdits::setMaxBitrate(QStringLiteral("m=audio 9 X 96\r\na=rtpmap:96 opus/48000/2\r\n"
+                                                    "m=video 9 X 102 96\r\na=rtpmap:96 rtx/90000\r\na=fmtp:96 apt=102\r\n"),
+                                     2500, QSize(1920, 1080), 15),
+             QStringLiteral("m=audio 9 X 96\r\nb=AS:128\r\na=rtpmap:96 opus/48000/2\r\n"
+                            "m=video 9 X 102 96\r\nb=AS:2500\r\na=rtpmap:96 rtx/90000\r\na=fmtp:96 apt=102\r\n"));
     QCOMPARE(SdpEdits::preferH264(twoVideo), QStringLiteral(
         "v=0\r\nm=video 9 X 96 102\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\n"
         "m=video 0 X 102 96 97\r\na=rtpmap:96 VP8/90000\r\na=rtpmap:102 H264/90000\r\na=rtpmap:97 rtx/90000\r\n"));
@@ -324,6 +332,96 @@ void TestPeer::remoteBandwidth()
 {
     QCOMPARE(SdpEdits::remoteVideoBitrate(QStringLiteral("m=audio 9 X 1\nb=AS:64\nm=video 9 X 96\nb=AS: 2500\n")), 2500);
     QCOMPARE(SdpEdits::remoteVideoBitrate(QStringLiteral("m=audio 9 X 1\nb=AS:64\n")), -1);
+}
+
+namespace {
+QString sdpLines(const QStringList &lines)
+{
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+} // namespace
+
+void TestPeer::remoteNumbersAnew_data()
+{
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("sendMids");
+    const QStringList ours = {QStringLiteral("video1"), QStringLiteral("audio2")};
+    // What we sent last: H.264 with its retransmission format and Opus, on sections we send on.
+    const QString local = sdpLines({
+        "v=0", "m=application 9 UDP/DTLS/SCTP webrtc-datachannel", "a=mid:application0",
+        "m=video 0 UDP/TLS/RTP/SAVPF 102 96", "a=sendrecv", "a=rtpmap:102 H264/90000", "a=rtcp-fb:102 nack pli",
+        "a=fmtp:102 packetization-mode=1;profile-level-id=42e01f", "a=rtpmap:96 rtx/90000", "a=fmtp:96 apt=102",
+        "a=mid:video1", "m=audio 0 UDP/TLS/RTP/SAVPF 111 63", "a=sendonly", "a=rtpmap:111 OPUS/48000/2",
+        "a=rtpmap:63 red/48000/2", "a=fmtp:63 111/111", "a=mid:audio2"});
+    // aiortc's offer, numbered from its own table.
+    const QStringList video = {
+        "m=video 9 UDP/TLS/RTP/SAVPF 97 98 99 100 101 102", "a=sendrecv", "a=mid:video1", "a=rtpmap:97 VP8/90000",
+        "a=rtcp-fb:97 nack", "a=rtpmap:98 rtx/90000", "a=fmtp:98 apt=97", "a=rtpmap:99 H264/90000",
+        "a=fmtp:99 level-asymmetry-allowed=1;packetization-mode=1;profile-level-id=42001f", "a=rtpmap:100 rtx/90000",
+        "a=fmtp:100 apt=99", "a=rtpmap:101 H264/90000", "a=rtcp-fb:101 nack pli",
+        "a=fmtp:101 level-asymmetry-allowed=1;packetization-mode=1;profile-level-id=42e01f", "a=rtpmap:102 rtx/90000",
+        "a=fmtp:102 apt=101"};
+    const QStringList audio = {"m=audio 9 UDP/TLS/RTP/SAVPF 96 97 0", "a=sendrecv", "a=mid:audio2",
+                               "a=rtpmap:96 opus/48000/2", "a=rtpmap:97 red/48000/2", "a=fmtp:97 96/96",
+                               "a=rtpmap:0 PCMU/8000"};
+    const QStringList head = {"v=0", "m=application 9 UDP/DTLS/SCTP webrtc-datachannel", "a=mid:application0"};
+    const QString taken = sdpLines(head
+                    + QStringList{"m=video 9 UDP/TLS/RTP/SAVPF 97 98 99 100 102 96", "a=sendrecv", "a=mid:video1",
+                                  "a=rtpmap:97 VP8/90000", "a=rtcp-fb:97 nack", "a=rtpmap:98 rtx/90000",
+                                  "a=fmtp:98 apt=97", "a=rtpmap:99 H264/90000",
+                                  "a=fmtp:99 level-asymmetry-allowed=1;packetization-mode=1;profile-level-id=42001f",
+                                  "a=rtpmap:100 rtx/90000", "a=fmtp:100 apt=99", "a=rtpmap:102 H264/90000",
+                                  "a=rtcp-fb:102 nack pli",
+                                  "a=fmtp:102 level-asymmetry-allowed=1;packetization-mode=1;profile-level-id=42e01f",
+                                  "a=rtpmap:96 rtx/90000", "a=fmtp:96 apt=102"}
+                    + QStringList{"m=audio 9 UDP/TLS/RTP/SAVPF 111 63 0", "a=sendrecv", "a=mid:audio2",
+                                  "a=rtpmap:111 opus/48000/2", "a=rtpmap:63 red/48000/2", "a=fmtp:63 111/111",
+                                  "a=rtpmap:0 PCMU/8000"});
+    QTest::newRow("formats we send take their numbers back") << local << sdpLines(head + video + audio) << taken << ours;
+    // Our tracks stopped: their pads and formats stay, and so do their numbers.
+    QString stopped = local;
+    stopped.replace(QStringLiteral("a=sendrecv"), QStringLiteral("a=inactive"));
+    stopped.replace(QStringLiteral("a=sendonly"), QStringLiteral("a=inactive"));
+    QTest::newRow("sections whose tracks stopped")
+        << stopped << sdpLines(head + video + audio) << taken << ours;
+    // The H.264 profile we send had its number taken by another profile: the two swap.
+    QTest::newRow("another profile on our number")
+        << local
+        << sdpLines(head
+                    + QStringList{"m=video 9 UDP/TLS/RTP/SAVPF 102 104", "a=mid:video1", "a=rtpmap:102 H264/90000",
+                                  "a=fmtp:102 packetization-mode=1;profile-level-id=42001f", "a=rtpmap:104 H264/90000",
+                                  "a=fmtp:104 packetization-mode=1;profile-level-id=42e01f"})
+        << sdpLines(head
+                    + QStringList{"m=video 9 UDP/TLS/RTP/SAVPF 104 102", "a=mid:video1", "a=rtpmap:104 H264/90000",
+                                  "a=fmtp:104 packetization-mode=1;profile-level-id=42001f", "a=rtpmap:102 H264/90000",
+                                  "a=fmtp:102 packetization-mode=1;profile-level-id=42e01f"})
+        << ours;
+    // libwebrtc keeps its numbers: nothing changes.
+    const QString same = sdpLines(head
+                                  + QStringList{"m=video 9 UDP/TLS/RTP/SAVPF 102 96 104", "a=sendrecv", "a=mid:video1",
+                                                "a=rtpmap:102 H264/90000",
+                                                "a=fmtp:102 packetization-mode=1;profile-level-id=42e01f",
+                                                "a=rtpmap:96 rtx/90000", "a=fmtp:96 apt=102", "a=rtpmap:104 VP8/90000"});
+    QTest::newRow("numbers kept") << local << same << same << ours;
+    // Sections we never sent on take the offer's numbers (their transceivers take its formats):
+    // ones the local description names, and ones it does not (the remote added them).
+    const QString offer = sdpLines(head + video + audio);
+    QTest::newRow("sections we never sent on") << local << offer << offer << QStringList();
+    QString unknown = offer;
+    unknown.replace(QStringLiteral("a=mid:video1"), QStringLiteral("a=mid:video3"));
+    unknown.replace(QStringLiteral("a=mid:audio2"), QStringLiteral("a=mid:audio4"));
+    QTest::newRow("sections the remote added") << local << unknown << unknown << ours;
+}
+
+void TestPeer::remoteNumbersAnew()
+{
+    QFETCH(QString, local);
+    QFETCH(QString, offer);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, sendMids);
+    QCOMPARE(SdpEdits::keepPayloadTypes(offer, local, QSet<QString>(sendMids.cbegin(), sendMids.cend())), expected);
 }
 
 void TestPeer::callBetweenPeers()

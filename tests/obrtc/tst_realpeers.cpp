@@ -131,6 +131,19 @@ QMap<QString, double> decodedRates(const RemotePeer &remote)
     return rates;
 }
 
+// aiortc only: an audio track of ours whose frames still arrive (in the last half second the
+// remote reported).
+bool soundArrives(const RemotePeer &remote)
+{
+    for (const QJsonValue &value : remote.lastEvent(QStringLiteral("frames")).value(QStringLiteral("tracks")).toArray()) {
+        const QJsonObject track = value.toObject();
+        if (track.value(QStringLiteral("kind")).toString() == QLatin1String("audio")
+            && !track.value(QStringLiteral("ended")).toBool() && track.value(QStringLiteral("recent")).toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
 // Busy content at the capture limits: a window of noise (which does not compress) on a
 // still desktop.
 GstElement *noiseSource(const TrackConfig &)
@@ -424,6 +437,8 @@ private Q_SLOTS:
     void remoteSendsItsScreen();
     void remoteOffersDuringOurOffer();
     void remoteOffersAfterOurPresenting();
+    void remoteOffersWhileWePresent_data();
+    void remoteOffersWhileWePresent();
     void killedRemoteFailsTheCall();
 
 private:
@@ -650,8 +665,11 @@ void TestRealPeers::reconnectAfterCut()
 
     // The call is set up again under its id over a new connection, carrying
     // the presented track; the facade keeps it all along.
+    // Watched for as long as this function runs: a failed check returns early, and the call's
+    // close in cleanup() would otherwise report to the locals gone with it.
     QList<Call::State> states;
-    connect(call.data(), &Call::stateChanged, this, [&]() { states << call->state(); });
+    QObject watch;
+    connect(call.data(), &Call::stateChanged, &watch, [&]() { states << call->state(); });
     const int callUps = remote->sentSubjects().count(QStringLiteral("call-up"));
     call->reconnect();
     QCOMPARE(call->state(), Call::Connecting);
@@ -1376,6 +1394,68 @@ void TestRealPeers::remoteOffersAfterOurPresenting()
     QVERIFY2(states.isEmpty(), "the call's state changed");
     QCOMPARE(remote->lastEvent(QStringLiteral("state")).value(QStringLiteral("state")).toString(),
              QStringLiteral("connected"));
+    QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
+             qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
+    QCOMPARE(logged(QStringLiteral("Error setting")) + logged(QStringLiteral("Error creating SDP")), failuresBefore);
+    QVERIFY(oneFingerprint(*remote));
+    QVERIFY(sameIceAndDtls(*remote));
+    call->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, 5000);
+    OBRtc::instance()->removeCall(call);
+}
+
+// As a receiver does when it starts sending its own screen while the client presents: the client
+// presents its screen and sound, and the remote side offers its screen on the section the
+// client's screen goes on, or (Chromium) on a section of its own. aiortc numbers the formats of
+// every offer of its own anew, those of the sections the client sends on too. The answer is taken (each description names the one
+// certificate), the remote's picture arrives here and the client's goes on reaching the remote.
+void TestRealPeers::remoteOffersWhileWePresent_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("newSection");
+    QTest::newRow("aiortc") << int(RemotePeer::Aiortc) << false;
+    QTest::newRow("chromium") << int(RemotePeer::Chromium) << false;
+    QTest::newRow("chromium, a section of its own") << int(RemotePeer::Chromium) << true;
+}
+
+void TestRealPeers::remoteOffersWhileWePresent()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, newSection);
+    auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Kind(kind), QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
+    QVERIFY2(remote->start(), qPrintable(remote->log()));
+    QSharedPointer<Call> call = connectedCall(remote);
+    QVERIFY(call);
+    QSignalSpy states(call.data(), &Call::stateChanged);
+    QSignalSpy added(call.data(), &Call::remoteTrackAdded);
+    const int failuresBefore = logged(QStringLiteral("Error setting")) + logged(QStringLiteral("Error creating SDP"));
+    RemoteScreen screenOfRemote;
+    auto detach = qScopeGuard([&]() { screenOfRemote.detach(); });
+
+    call->addTrack(screen());
+    call->addTrack(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")));
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(call->peer()->isSignalingStable(), 5000);
+
+    const int answers = sentLines(*remote, QStringLiteral("answer"), QStringLiteral("v=")).size();
+    const int answeredVideo = sentLines(*remote, QStringLiteral("answer"), QStringLiteral("m=video")).size();
+    remote->sendMessage({{QStringLiteral("command"), QStringLiteral("add-screen")},
+                         {QStringLiteral("fps"), Fps},
+                         {QStringLiteral("newSection"), newSection}});
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.arrived(call.data(), added, 1), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(remote->events(QStringLiteral("negotiated")).size(), 1, 10000);
+    QCOMPARE(sentLines(*remote, QStringLiteral("answer"), QStringLiteral("v=")).size(), answers + 1);
+    QCOMPARE(sentLines(*remote, QStringLiteral("answer"), QStringLiteral("m=video")).size(),
+             answeredVideo + (newSection ? 2 : 1));
+    QTRY_VERIFY_WITH_TIMEOUT(screenOfRemote.flowing(), 15000);
+    const int ours = frameCount(*remote);
+    QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1 && frameCount(*remote) >= ours + 10, 15000);
+    if (kind == RemotePeer::Aiortc) {
+        QTRY_VERIFY_WITH_TIMEOUT(soundArrives(*remote), 10000);
+    }
+
+    QCOMPARE(call->state(), Call::Connected);
+    QVERIFY2(states.isEmpty(), "the call's state changed");
     QVERIFY2(remote->events(QStringLiteral("error")).isEmpty(),
              qPrintable(QJsonDocument(remote->lastEvent(QStringLiteral("error"))).toJson()));
     QCOMPARE(logged(QStringLiteral("Error setting")) + logged(QStringLiteral("Error creating SDP")), failuresBefore);

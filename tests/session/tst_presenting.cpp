@@ -25,6 +25,7 @@
 #include <obrtc/capturer/capturesourcesmodel.h>
 #include <obrtc/obrtc.h>
 #include <testfolders.h>
+#include <obrtc/videoframe.h>
 #include <obrtc/videosource.h>
 #include <obrtc/webrtccore.h>
 #include <xserver.h>
@@ -34,6 +35,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -74,6 +76,14 @@ protected:
 private:
     QColor m_colour = Qt::black;
     bool m_painted = false;
+};
+
+// Counts the pictures of a remote video track.
+class PictureCounter : public obrtc::VideoSinkInterface<obrtc::VideoFrame>
+{
+public:
+    void OnFrame(const obrtc::VideoFrame &) override { frames.fetch_add(1); }
+    std::atomic<int> frames{0};
 };
 
 QString describe(const QJsonObject &entry)
@@ -454,6 +464,60 @@ private slots:
         sources->setShareAudio(false);
     }
 
+    // As the receiver does when remote control starts while the client presents: it offers its
+    // screen on the running call, numbering its formats anew, those of the screen and the sound
+    // the client sends too. The offer is answered, the receiver's pictures arrive here, and the
+    // client's screen and sound go on reaching the receiver.
+    void receiverOffersWhilePresenting()
+    {
+        halcyon::SourceManager *sources = connection()->sourceManager();
+        sources->start();
+        QTRY_VERIFY_WITH_TIMEOUT(sources->availableScreens()->count() >= 1, 10000);
+        sources->selectScreen(0);
+        sources->stop();
+        sources->setShareAudio(true);
+        auto unshare = qScopeGuard([&] {
+            connection()->setOutputEnabled(false);
+            sources->setShareAudio(false);
+        });
+        QVERIFY(paintScreen(QColor(200, 90, 150)));
+        QVERIFY(!present(QStringLiteral("screen before the receiver's"), QColor(200, 90, 150)).isEmpty());
+        const int heard = m_sim->events("audio-level").size();
+        connection()->setOutputEnabled(true);
+        QVERIFY(m_sim->waitForEvents("audio-level", heard + 1, 15000));
+
+        PictureCounter pictures;
+        QSignalSpy received(call(), &obrtc::Call::remoteTrackAdded);
+        m_sim->command({{"cmd", "rtc-screen"}, {"on", true}});
+        QTRY_VERIFY_WITH_TIMEOUT(received.contains(QVariantList{QStringLiteral("screen")}), 15000);
+        call()->addRemoteVideoSink(QStringLiteral("screen"), &pictures);
+        auto detach = qScopeGuard([&] { call()->removeRemoteVideoSink(QStringLiteral("screen"), &pictures); });
+        QTRY_VERIFY_WITH_TIMEOUT(pictures.frames >= 10, 15000);
+
+        // The screen's pictures, as the receiver reports every fifth, show the new colour; the
+        // sound goes on.
+        const int reports = m_sim->events("video-frames").size();
+        const int heardSince = m_sim->events("audio-level").size();
+        QVERIFY(paintScreen(QColor(150, 200, 90)));
+        QVERIFY(m_sim->waitFor(
+                [&](const QList<QJsonObject> &) {
+                    const QList<QJsonObject> seen = m_sim->events("video-frames");
+                    for (int i = reports; i < seen.size(); ++i) {
+                        if (near(seen.at(i), QColor(150, 200, 90)))
+                            return true;
+                    }
+                    return false;
+                },
+                15000));
+        QVERIFY(m_sim->waitForEvents("audio-level", heardSince + 1, 15000));
+        QCOMPARE(call()->state(), obrtc::Call::Connected);
+
+        detach.dismiss();
+        call()->removeRemoteVideoSink(QStringLiteral("screen"), &pictures);
+        m_sim->command({{"cmd", "rtc-screen"}, {"on", false}});
+        QVERIFY(stop());
+    }
+
     // Screen capture runs only while the screen is presented: none after Stop presenting, and
     // neither a capture thread nor a call is left after leaving the meeting.
     void captureEndsWithPresentingAndMeeting()
@@ -502,8 +566,7 @@ private slots:
             client->startConnectionProcess(QStringLiteral("Room PC"), kMeetingId);
             QVERIFY2(joined.wait(20000), label);
             QVERIFY(call());
-            // The receiver's screen first: an offer of the receiver's on a call that already sends
-            // is not answered ("Fingerprint in media 1 differs from previous fingerprint").
+            // The receiver's screen first, then what the client sends.
             QSignalSpy received(call(), &obrtc::Call::remoteTrackAdded);
             m_sim->command({{"cmd", "rtc-screen"}, {"on", true}});
             QTRY_VERIFY2_WITH_TIMEOUT(!received.isEmpty(), label, 15000);

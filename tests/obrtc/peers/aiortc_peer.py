@@ -8,14 +8,42 @@ Besides the call messages it writes events: {"event": "datachannel"},
 {"event": "message", "data": ...} and, twice a second, {"event": "frames",
 "tracks": [{"id", "kind", "count", "recent", "width", "height"}]} for every received
 track. A data-channel message is echoed back.
+
+As a receiver sending its own screen does, the peer offers on the running call: "add-screen"
+puts a painted 640 x 360 track on a video section it never sent on (one the client
+presents on), announces it by "track-uuid" as "screen" and offers; aiortc numbers the formats of
+every offer anew from its own table. {"event": "negotiated", "sending": true} follows the answer.
 """
 import asyncio
 import json
 import sys
 
-from aiortc import RTCPeerConnection, RTCSessionDescription
+import av
+import numpy
+from aiortc import RTCPeerConnection, RTCSessionDescription, VideoStreamTrack
 from aiortc.mediastreams import MediaStreamError
 from aiortc.sdp import candidate_from_sdp
+
+
+class ScreenTrack(VideoStreamTrack):
+    """A bright bar moving over a dark ground, 640 x 360."""
+
+    WIDTH, HEIGHT = 640, 360
+
+    def __init__(self):
+        super().__init__()
+        self.x = 0
+
+    async def recv(self):
+        pts, time_base = await self.next_timestamp()
+        picture = numpy.empty((self.HEIGHT, self.WIDTH, 3), numpy.uint8)
+        picture[:, :] = (32, 64, 96)
+        picture[100:260, self.x:self.x + 80] = (240, 208, 32)
+        self.x = (self.x + 8) % self.WIDTH
+        frame = av.VideoFrame.from_ndarray(picture, format="rgb24")
+        frame.pts = pts
+        frame.time_base = time_base
+        return frame
 
 
 class Answerer:
@@ -64,6 +92,22 @@ class Answerer:
             if generation == self.generation:
                 self.send({"event": "state", "state": pc.connectionState})
 
+    async def add_screen(self):
+        # As libwebrtc's addTrack: a video section that never sent takes the track.
+        unused = [t for t in self.pc.getTransceivers()
+                  if t.kind == "video" and t.sender.track is None and not t.stopped]
+        if not unused:
+            raise RuntimeError("no video section to send the screen on")
+        transceiver = unused[0]
+        track = ScreenTrack()
+        transceiver.sender.replaceTrack(track)
+        transceiver.direction = "sendrecv" if transceiver.direction in ("recvonly", "sendrecv") else "sendonly"
+        self.send({"subject": "track-uuid", "callId": self.call_id, "trackId": "screen", "uuid": track.id,
+                   "mediaStreamId": transceiver.sender._stream_id})
+        await self.pc.setLocalDescription(await self.pc.createOffer())
+        self.send({"subject": "negotiating", "callId": self.call_id, "type": "offer",
+                   "sdp": self.pc.localDescription.sdp})
+
     async def consume(self, track, entry):
         try:
             while True:
@@ -77,7 +121,9 @@ class Answerer:
 
     async def handle(self, message):
         subject = message.get("subject")
-        if subject == "call-up":
+        if message.get("command") == "add-screen" and self.pc:
+            await self.add_screen()
+        elif subject == "call-up":
             await self.new_connection(message.get("callId"))
             self.send({"subject": "accept-call", "callId": self.call_id})
         elif subject == "hang-up":
@@ -93,6 +139,9 @@ class Answerer:
                 await self.pc.setLocalDescription(answer)
                 self.send({"subject": "negotiating", "callId": self.call_id, "type": "answer",
                            "sdp": self.pc.localDescription.sdp})
+            elif kind == "answer":
+                await self.pc.setRemoteDescription(RTCSessionDescription(sdp=message["sdp"], type="answer"))
+                self.send({"event": "negotiated", "sending": True})
             elif kind == "candidate":
                 text = message.get("candidate") or ""
                 if not text:
