@@ -10,6 +10,7 @@
 #include <program/qmlregistrations.h>
 #include <app/sentrycontroller.h>
 #include <platform/singleinstance.h>
+#include <qml/renderloop.h>
 #include <qml/translationsmanager.h>
 #include <session/client.h>
 #include <qml/uiregistration.h>
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
     // web page imports it, so the start screen runs without it; the OpenGL contexts it shares
     // with that screen's window are set up just before the window (Utils.shareGraphicsContexts).
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // Render threads, one a window, unless OpenGL is drawn in software by llvmpipe.
+    chooseRenderLoop();
     // The web engine's sandbox refuses to run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -17,7 +17,7 @@ time_limit="${TIME_LIMIT:-900}"
 # resident size (the long shared list, the file transfer's peak) are left out: the sanitizer holds
 # freed memory back from reuse, and they would fail on its quarantine, not on ours.
 tests=(
-  "tst_meetingflow sourceDialogListsScreenAndWindow participantsPlaces participantActions presentWindowWithToolbarAndStatistics annotateSharedScreen soundButtonWhileSharingSound lostSpeakerIsTold presenterViewShowsForwardedScreen sharedItems"
+  "tst_meetingflow windowsRenderWhereOpenGLAllows sourceDialogListsScreenAndWindow participantsPlaces participantActions presentWindowWithToolbarAndStatistics annotateSharedScreen soundButtonWhileSharingSound lostSpeakerIsTold presenterViewShowsForwardedScreen sharedItems"
   "tst_meetingjoin"
   "tst_presenting"
   "tst_call stateTableWithoutPeer callUpAndHangUp rawDataRoundTrip cancelMidTransfer partialFileHasAnotherName killedMidTransfer channelClosedMidTransfer unacceptedChunksAreNotWritten remoteStatisticsTrackBytes silentRemoteStaysConnected remoteOfferWhileOursComesOutEmpty renegotiationFromBothSides refusedDescriptionFailsTheCall shutdownEndsEveryCall"

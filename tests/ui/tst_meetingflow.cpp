@@ -31,10 +31,15 @@
 #include <whiteboard/vellumqml.h>
 #include <obrtc/webrtccore.h>
 #include <platform/input/inputinjector.h>
+#include <platform/window/openglrenderer.h>
+#include <qml/renderloop.h>
 #include <obrtc/capturer/capturedvideosource.h>
 #include <obrtc/obrtc.h>
 
 #include <QCryptographicHash>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QQmlApplicationEngine>
@@ -46,7 +51,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace xscreen = testsupport::xscreen;
@@ -152,10 +159,15 @@ private:
         return dialogOf(m_window, "sourceSelectionDialog");
     }
 
+public:
+    // The render loop the program chooses for the display, before the application object exists.
+    static void initMain() { halcyon::chooseRenderLoop(); }
+
 private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void windowsRenderWhereOpenGLAllows();
     void sourceDialogListsScreenAndWindow();
     void participantsPlaces_data();
     void participantsPlaces();
@@ -284,6 +296,34 @@ void TestMeetingFlow::confirmModerator(ReceiverSim &sim)
                                                  {"target", session->uid()},
                                                  {"teacher", 3}}}});
     QTRY_COMPARE_WITH_TIMEOUT(int(session->teacherStatus()), int(halcyon::Session::TeacherStatusActive), 5000);
+}
+
+// Where OpenGL is Mesa's llvmpipe, whose contexts read one another's queued drawing without a
+// lock, every window renders on the GUI thread; with any other OpenGL each window renders on a
+// thread of its own. What draws is asked here of an OpenGL context of Qt's, by the program of the
+// display's GLX.
+void TestMeetingFlow::windowsRenderWhereOpenGLAllows()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    QVERIFY(context.create());
+    QVERIFY(context.makeCurrent(&surface));
+    const QByteArray renderer(reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
+    context.doneCurrent();
+    const bool llvmpipe = renderer.startsWith("llvmpipe");
+    QCOMPARE(platform::openGLIsLlvmpipe(), llvmpipe);
+
+    QVERIFY(openWindow());
+    // Written on the thread that renders, read here.
+    const auto renderingThread = std::make_shared<std::atomic<QThread *>>(nullptr);
+    const QMetaObject::Connection rendered = connect(
+        m_window, &QQuickWindow::afterRendering, m_window,
+        [renderingThread] { renderingThread->store(QThread::currentThread()); }, Qt::DirectConnection);
+    m_window->update();
+    QTRY_VERIFY(renderingThread->load());
+    disconnect(rendered);
+    QVERIFY2((renderingThread->load() == thread()) == llvmpipe, renderer.constData());
 }
 
 // The list of the source dialog shows the screen of the X server and a test window, each with

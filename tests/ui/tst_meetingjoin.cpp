@@ -13,6 +13,7 @@
 #include <receiversim.h>
 #include <app/settingsmanager.h>
 #include <testfolders.h>
+#include <qml/renderloop.h>
 #include <qml/uiregistration.h>
 #include <whiteboard/vellumqml.h>
 #include <obrtc/webrtccore.h>
@@ -103,6 +104,10 @@ private:
                 return true;
         return false;
     }
+
+public:
+    // The render loop the program chooses for the display, before the application object exists.
+    static void initMain() { halcyon::chooseRenderLoop(); }
 
 private slots:
     void initTestCase()
