@@ -49,8 +49,9 @@ int main(int argc, char *argv[])
     // web page imports it, so the start screen runs without it; the OpenGL contexts it shares
     // with that screen's window are set up just before the window (Utils.shareGraphicsContexts).
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    // Render threads, one a window, unless OpenGL is drawn in software by llvmpipe.
-    chooseRenderLoop();
+    // Render threads, one a window, unless OpenGL is drawn in software by llvmpipe: chosen once
+    // the application object exists (chooseRenderLoop), in a variable made here.
+    prepareRenderLoopChoice();
     // The web engine's sandbox refuses to run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -77,6 +78,8 @@ int main(int argc, char *argv[])
         delete app;
         return -1;
     }
+
+    chooseRenderLoop();
 
     Globals *globals = Globals::instance();
     globals->setServerIdentity(QStringLiteral(":/certificates/ssl_cert.pem"),

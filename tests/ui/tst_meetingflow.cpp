@@ -31,7 +31,6 @@
 #include <whiteboard/vellumqml.h>
 #include <obrtc/webrtccore.h>
 #include <platform/input/inputinjector.h>
-#include <platform/window/openglrenderer.h>
 #include <qml/renderloop.h>
 #include <obrtc/capturer/capturedvideosource.h>
 #include <obrtc/obrtc.h>
@@ -160,8 +159,9 @@ private:
     }
 
 public:
-    // The render loop the program chooses for the display, before the application object exists.
-    static void initMain() { halcyon::chooseRenderLoop(); }
+    // The render loop is chosen as the program chooses it: the variable made before the
+    // application object exists, the choice before the first window (initTestCase).
+    static void initMain() { halcyon::prepareRenderLoopChoice(); }
 
 private slots:
     void initTestCase();
@@ -184,6 +184,7 @@ private slots:
 
 void TestMeetingFlow::initTestCase()
 {
+    halcyon::chooseRenderLoop();
     QVERIFY(m_dir.isValid());
     testsupport::useTestFolders(m_dir.path(), "InterfaceTests", "tst_meetingflow");
     // The theme is read from the working folder.
@@ -300,8 +301,7 @@ void TestMeetingFlow::confirmModerator(ReceiverSim &sim)
 
 // Where OpenGL is Mesa's llvmpipe, whose contexts read one another's queued drawing without a
 // lock, every window renders on the GUI thread; with any other OpenGL each window renders on a
-// thread of its own. What draws is asked here of an OpenGL context of Qt's, by the program of the
-// display's GLX.
+// thread of its own. What draws is asked here of an OpenGL context of Qt's.
 void TestMeetingFlow::windowsRenderWhereOpenGLAllows()
 {
     QOffscreenSurface surface;
@@ -312,7 +312,6 @@ void TestMeetingFlow::windowsRenderWhereOpenGLAllows()
     const QByteArray renderer(reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
     context.doneCurrent();
     const bool llvmpipe = renderer.startsWith("llvmpipe");
-    QCOMPARE(platform::openGLIsLlvmpipe(), llvmpipe);
 
     QVERIFY(openWindow());
     // Written on the thread that renders, read here.

@@ -106,12 +106,14 @@ private:
     }
 
 public:
-    // The render loop the program chooses for the display, before the application object exists.
-    static void initMain() { halcyon::chooseRenderLoop(); }
+    // The render loop is chosen as the program chooses it: the variable made before the
+    // application object exists, the choice before the first window (initTestCase).
+    static void initMain() { halcyon::prepareRenderLoopChoice(); }
 
 private slots:
     void initTestCase()
     {
+        halcyon::chooseRenderLoop();
         QVERIFY(m_dir.isValid());
         testsupport::useTestFolders(m_dir.path(), "InterfaceTests", "tst_meetingjoin");
         // The theme is read from the working folder.
