@@ -20,8 +20,11 @@ for header in "$@"; do
   "$moc" "$header" -o "$out"
   args+=("$out")
 done
-clang++ -std=c++17 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize=vptr \
-  -fno-sanitize-recover=undefined -DQT_NO_DEBUG_OUTPUT "${args[@]}" -o "$work/$name"
+# Line tables are all a finding's stack needs; lld links where it is installed.
+linker=()
+command -v ld.lld >/dev/null && linker=(-fuse-ld=lld)
+clang++ -std=c++17 -O1 -gline-tables-only -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize=vptr \
+  -fno-sanitize-recover=undefined -DQT_NO_DEBUG_OUTPUT "${linker[@]}" "${args[@]}" -o "$work/$name"
 mkdir -p "$work/corpus"
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
 read -r -a flags <<< "${OB_FUZZ_FLAGS:-}"
