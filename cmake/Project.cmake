@@ -13,8 +13,12 @@ function(ob_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ob_crash_trace ${T_LIBS})
   # Line tables only for the test programs' own code: a failing test's backtrace still names its
-  # lines, and their compilation, half of the build, takes a third less time.
-  target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  # lines, and their compilation, half of the build, takes a third less time. That code is
+  # optimised as for debugging (-Og): what it tests and measures runs in the libraries, built as
+  # they ship, and -O2 took more than half of its compile time (the precompiled header, made with
+  # -O2, serves it all the same).
+  target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>
+                         $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
   ob_use_private_headers(${T_NAME} ${T_PRIVATE_HEADERS})
   ob_use_own_private_headers(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
