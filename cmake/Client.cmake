@@ -70,12 +70,19 @@ function(_ob_compile_qml ui files paths)
     DEPENDS ${list_file} ${qmlcachegen}
     VERBATIM)
   set_source_files_properties(${compiled} ${loader} PROPERTIES SKIP_AUTOGEN ON GENERATED TRUE)
+  # Each compiled file is a block of data behind one include of the QML engine's private header,
+  # which takes nearly all of its compile time: they are compiled in batches of 50, and the
+  # loader on its own.
+  set_source_files_properties(${loader} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  set_target_properties(${ui} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 50)
   target_sources(${ui} PRIVATE ${compiled} ${loader})
 endfunction()
 
 function(_ob_build_ui_resources ui qmldir)
   add_library(${ui} OBJECT)
   target_link_libraries(${ui} PRIVATE Qt6::Core Qt6::Qml)
+  # Nothing here has meta-object code.
+  set_target_properties(${ui} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   set(resources)
   set(qml_sources)
   set(qml_paths)

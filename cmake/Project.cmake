@@ -13,8 +13,12 @@ function(ob_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ob_crash_trace ${T_LIBS})
   # Line tables only for the test programs' own code: a failing test's backtrace still names its
-  # lines, and their compilation, half of the build, takes a third less time.
-  target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  # lines, and their compilation, half of the build, takes a third less time. That code is
+  # optimised as for debugging (-Og): what it tests and measures runs in the libraries, built as
+  # they ship, and -O2 took more than half of its compile time (the precompiled header, made with
+  # -O2, serves it all the same).
+  target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>
+                         $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
   ob_use_private_headers(${T_NAME} ${T_PRIVATE_HEADERS})
   ob_use_own_private_headers(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
@@ -96,4 +100,134 @@ function(ob_use_own_private_headers target)
       target_include_directories(${target} PRIVATE ${private})
     endif()
   endif()
+endfunction()
+
+# Precompiled headers.
+# Most of a source's compile time goes into the Qt headers it includes. They are compiled once
+# into a precompiled header that every target of a kind reuses: the libraries' holds the Qt
+# headers most of their sources include, the tests' the Qt modules that <QtTest> brings in
+# (larger: nearly every test includes all of them). GCC takes a precompiled header only where the
+# compile options and macros match those it was made with, and says so with -Winvalid-pch where
+# they do not: they are made with no macro of a Qt module (the Qt headers in them test none) and
+# every C++ source is compiled with -pthread, which the headers do test.
+set(OB_PRECOMPILED_CORE_HEADERS
+  <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
+  <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QMap> <QMetaType> <QMutex> <QObject>
+  <QPointer> <QSet> <QSharedPointer> <QString> <QStringList> <QThread> <QTimer> <QUrl> <QUuid>
+  <QVariant> <QXmlStreamWriter>)
+set(OB_PRECOMPILED_LIBRARY_HEADERS ${OB_PRECOMPILED_CORE_HEADERS}
+  <QNetworkAccessManager> <QNetworkProxy> <QNetworkReply> <QQmlEngine>)
+set(OB_PRECOMPILED_TEST_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtNetwork/QtNetwork>)
+
+# _ob_add_precompiled_headers(<name> <compile options> <headers...>): an object library whose only
+# use is the precompiled header that other targets reuse.
+function(_ob_add_precompiled_headers name options)
+  set(source ${CMAKE_BINARY_DIR}/precompiled/${name}.cpp)
+  file(WRITE ${source} "// The precompiled header's own object: nothing.\n")
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${source})
+  # The Qt modules' include folders, not their macros (QT_GUI_LIB and the like): a target that
+  # does not link a module does not define its macro.
+  target_link_libraries(${name} PRIVATE Qt6::Core)
+  foreach(module Gui Widgets Network Qml QmlIntegration)
+    target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_compile_options(${name} PRIVATE ${options})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# _ob_link_closure(<target> <out-qt> <out-sanitized>): whether <target> links Qt (through any of
+# the targets it links), and whether it or one of them is built with a sanitizer.
+function(_ob_link_closure target out_qt out_sanitized)
+  set(seen)
+  set(pending ${target})
+  set(qt FALSE)
+  set(sanitized FALSE)
+  while(pending)
+    list(POP_FRONT pending item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" item "${item}")
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item STREQUAL "Qt6::Core")
+      set(qt TRUE)
+    endif()
+    get_target_property(imported ${item} IMPORTED)
+    set(properties INTERFACE_LINK_LIBRARIES INTERFACE_COMPILE_OPTIONS)
+    if(NOT imported)
+      list(APPEND properties LINK_LIBRARIES COMPILE_OPTIONS)
+    endif()
+    foreach(property ${properties})
+      get_target_property(values ${item} ${property})
+      if(NOT values)
+        continue()
+      endif()
+      if(property MATCHES "COMPILE_OPTIONS")
+        if(values MATCHES "-fsanitize")
+          set(sanitized TRUE)
+        endif()
+      else()
+        list(APPEND pending ${values})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out_qt} ${qt} PARENT_SCOPE)
+  set(${out_sanitized} ${sanitized} PARENT_SCOPE)
+endfunction()
+
+function(_ob_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _ob_targets_below(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# ob_precompile_headers(): gives every target of the project that uses Qt a precompiled header,
+# once every folder has been configured. Targets under tests/ and bench/ reuse the tests' header,
+# the others the libraries'; a library built with a sanitizer makes its own of the Qt Core
+# headers among them, and other targets built with one go without; a target that names its own
+# (target_precompile_headers) keeps it.
+function(ob_precompile_headers)
+  _ob_add_precompiled_headers(ob_pch_library "" ${OB_PRECOMPILED_LIBRARY_HEADERS})
+  _ob_add_precompiled_headers(ob_pch_test "$<$<CONFIG:RelWithDebInfo,Debug>:-g1>" ${OB_PRECOMPILED_TEST_HEADERS})
+  _ob_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       OR target MATCHES "^ob_pch_")
+      continue()
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(own OR reused OR unity)
+      continue()
+    endif()
+    _ob_link_closure(${target} qt sanitized)
+    if(NOT qt)
+      continue()
+    endif()
+    if(sanitized)
+      if(type MATCHES "LIBRARY")
+        target_precompile_headers(${target} PRIVATE ${OB_PRECOMPILED_CORE_HEADERS})
+      endif()
+      continue()
+    endif()
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH place ${CMAKE_SOURCE_DIR} ${dir})
+    if(place MATCHES "^(tests|bench)(/|$)")
+      target_precompile_headers(${target} REUSE_FROM ob_pch_test)
+      # A test's own moc code (tst_*.moc) is included by its source; what is left for the
+      # target's moc compilation is mostly nothing, and loading the header would be most of it.
+      get_target_property(bin ${target} BINARY_DIR)
+      set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    else()
+      target_precompile_headers(${target} REUSE_FROM ob_pch_library)
+    endif()
+  endforeach()
 endfunction()

@@ -6,6 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
-"$root/tools/build.sh"
+# A build folder made here carries only functions and line tables as debug information
+# (CMakeLists.txt): what a failing test's stack shows, in less compile time.
+CMAKE_ARGS="-DOB_DEBUG_LINES_ONLY=ON ${CMAKE_ARGS:-}" "$root/tools/build.sh"
 cd "${BUILD_DIR:-$root/build}"
 exec "$root/tools/test-env.sh" "$root/tools/ctest-twice.sh" -j "${TEST_JOBS:-$(nproc)}" "$@"

@@ -4,8 +4,19 @@
 # time. Usage: run-fuzz.sh NAME ARGS-FILE CORPUS SECONDS MOC [HEADER...]
 # ARGS-FILE holds the compiler arguments one a line (sources, include folders, libraries); each
 # HEADER is run through MOC first and its meta-object code compiled in. OB_FUZZ_FLAGS, when set,
-# adds libFuzzer options to both runs.
+# adds libFuzzer options to both runs. OB_FUZZ_PCH names a header precompiled by
+# run-fuzz.sh --precompile OUT ARGS-FILE HEADER (the build makes one of the Qt headers), which
+# every source then reads instead of parsing those headers again.
 set -euo pipefail
+# Line tables are all a finding's stack needs; lld links where it is installed.
+flags=(-std=c++17 -O1 -gline-tables-only -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize=vptr
+       -fno-sanitize-recover=undefined -DQT_NO_DEBUG_OUTPUT -pthread)
+if [[ "${1:-}" == --precompile ]]; then
+  mapfile -t args < <(grep -v '^$' "$3")
+  clang++ "${flags[@]}" "${args[@]}" -x c++-header "$4" -o "$2.tmp"
+  mv "$2.tmp" "$2"
+  exit 0
+fi
 name="$1"
 args_file="$2"
 corpus="$3"
@@ -20,8 +31,11 @@ for header in "$@"; do
   "$moc" "$header" -o "$out"
   args+=("$out")
 done
-clang++ -std=c++17 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize=vptr \
-  -fno-sanitize-recover=undefined -DQT_NO_DEBUG_OUTPUT "${args[@]}" -o "$work/$name"
+linker=()
+command -v ld.lld >/dev/null && linker=(-fuse-ld=lld)
+pch=()
+[[ -n "${OB_FUZZ_PCH:-}" ]] && pch=(-include-pch "$OB_FUZZ_PCH")
+clang++ "${flags[@]}" "${pch[@]}" "${linker[@]}" "${args[@]}" -o "$work/$name"
 mkdir -p "$work/corpus"
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
 read -r -a flags <<< "${OB_FUZZ_FLAGS:-}"

@@ -289,6 +289,7 @@ void RemotePeer::toRemote(const QJsonObject &message)
         // whatever the thread does meanwhile.
         m_socket->flush();
     }
+    Q_EMIT messageSent(message);
 }
 
 void RemotePeer::fromRemote(const QByteArray &text)

@@ -132,6 +132,10 @@ public:
     QList<QJsonObject> heldFromRemote() const { return m_heldFrom; }
     QString log() const;
 
+Q_SIGNALS:
+    // A message went to the remote peer (it is the last of sentMessages()).
+    void messageSent(const QJsonObject &message);
+
 private:
     void toRemote(const QJsonObject &message);
     void fromRemote(const QByteArray &text);

@@ -298,9 +298,12 @@ public:
     }
     quint16 port() const { return m_clientSide.localPort(); }
     int held() const { return int(m_held.size()); }
+    bool released() const { return m_released; }
     // Sends what was held, and everything from now on.
     void release()
     {
+        if (m_released)
+            return;
         m_released = true;
         for (const QByteArray &data : qAsConst(m_held))
             m_serverSide.writeDatagram(data, m_serverAddress, m_serverPort);
@@ -693,8 +696,10 @@ void TestRealPeers::reconnectAfterCut()
 void TestRealPeers::trickledCandidates()
 {
     // A relay server on the test network behind a relay that holds the client's requests until
-    // the call is up: its candidate is gathered after the first offer has gone, and arrives
-    // only by trickling.
+    // the first offer has gone: its candidate is gathered after it, and arrives only by
+    // trickling. Held until the call is up, the requests would outlast the ICE agent's few
+    // retransmissions of the allocation whenever connecting takes a few seconds, and no relay
+    // candidate would come at all.
     QTemporaryDir folder;
     const quint16 port = nettest::freePort();
     nettest::Service turn(QStringLiteral("turnserver"), folder.path());
@@ -719,18 +724,21 @@ void TestRealPeers::trickledCandidates()
 
     auto remote = QSharedPointer<RemotePeer>::create(RemotePeer::Chromium, QStringLiteral(OB_SOURCE_DIR "/tests/obrtc"));
     QVERIFY2(remote->start(), qPrintable(remote->log()));
+    connect(remote.data(), &RemotePeer::messageSent, &relay, [&relay](const QJsonObject &message) {
+        if (message.value(QStringLiteral("type")).toString() == QLatin1String("offer"))
+            relay.release();
+    });
     QSharedPointer<Call> call = connectedCall(remote);
     QVERIFY(call);
     QVERIFY(!remote->offers().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(relay.held() > 0, 5000);
-    relay.release();
+    QVERIFY(relay.released());
     // Media sections after the data channel's: candidates still name the bundled one.
     call->addTrack(screen());
     call->addTrack(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")));
     QTRY_VERIFY_WITH_TIMEOUT(liveTracks(*remote, 5) == 1, 20000);
 
     // The candidates we trickled, and those sent after the first offer that it does not hold
-    // (the relay's comes once its held answer is released, whenever that is).
+    // (the relay's comes once the relay server has answered the released requests).
     QStringList trickled;
     QStringList late;
     const QStringList offers = remote->offers();

@@ -12,10 +12,12 @@
 #include <obrtc/obrtc.h>
 #include <program/programservices.h>
 #include <receiversim.h>
+#include <xserver.h>
 #include <app/settingsmanager.h>
 #include <obrtc/webrtccore.h>
 #include <session/webrtcsession.h>
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QProcess>
@@ -377,15 +379,6 @@ private slots:
         }
         m_connection.reset();
         m_sim.reset();
-        // Every character typed without a key changed the keyboard mapping, and every client
-        // of the display, the window manager too, works through a notice of each change. A
-        // window the window manager has mapped shows it has read them all: the next program
-        // on this display does not wait behind them.
-        QWidget settled;
-        settled.setWindowTitle(QStringLiteral("touch-back settled"));
-        settled.resize(40, 40);
-        settled.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&settled, 300000));
     }
 
     // Mouse and wheel records from the receiver's scaled picture (960x540) on the shared
@@ -742,5 +735,18 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTouchback)
+// An X server of the test's own: its characters without a key change the keyboard mapping
+// thousands of times, and every client of a display works through each change; it also splits
+// the screen into monitors.
+int main(int argc, char **argv)
+{
+    const testsupport::XServer server({QStringLiteral("1920x1080"), true, true});
+    if (server.display().isEmpty())
+        return 1;
+    server.useForThisProcess();
+    QApplication app(argc, argv);
+    TestTouchback test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_touchback.moc"
