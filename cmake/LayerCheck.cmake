@@ -4,18 +4,8 @@
 # among them, on includes that cross the layers the wrong way and on interface states compared
 # with numbers instead of their registered enumerations (tools/check-layers.py).
 
-function(_ob_collect_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subdirs})
-    _ob_collect_targets(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
-
 function(ob_add_layer_check)
-  _ob_collect_targets(${CMAKE_SOURCE_DIR} all)
+  ob_collect_targets(${CMAKE_SOURCE_DIR} all)
   set(lines)
   foreach(target ${all})
     get_target_property(type ${target} TYPE)

@@ -105,9 +105,7 @@ void PeerNegotiation::dataChannelCreated()
 
 void PeerNegotiation::stop()
 {
-    m_soundTimer.stop();
-    m_soundAfterPicture.clear();
-    m_pictureStarting = false;
+    dropHeldSound();
     m_negotiationNeededEnabled = false;
     m_renegotiationPending = false;
     m_isSendingOffer = false;
@@ -306,6 +304,13 @@ bool PeerNegotiation::applyTrackChanges(const QList<const ActionWorker::Action *
         }
     }
     return changed;
+}
+
+void PeerNegotiation::dropHeldSound()
+{
+    m_soundTimer.stop();
+    m_soundAfterPicture.clear();
+    m_pictureStarting = false;
 }
 
 void PeerNegotiation::offerHeldSound()
@@ -684,9 +689,7 @@ void PeerNegotiation::onSignalingChange(int engineState)
         qDebug() << "Creating answer.";
         createAnswer();
     } else if (state == Peer::SignalingClosed) {
-        m_soundTimer.stop();
-        m_soundAfterPicture.clear();
-        m_pictureStarting = false;
+        dropHeldSound();
         m_negotiationNeededEnabled = false;
         m_renegotiationPending = false;
         m_isSendingOffer = false;

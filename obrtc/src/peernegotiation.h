@@ -91,6 +91,8 @@ private:
     bool applyTrackChanges(const QList<const ActionWorker::Action *> &actions);
     // Offers the sound held back behind a picture.
     void offerHeldSound();
+    // Sound held for a picture is dropped (the connection ends).
+    void dropHeldSound();
     void createAnswer();
     // The header extension ids of every description the remote sent, and the one for the
     // transport-wide sequence numbers of our video tracks that agrees with them.
