@@ -54,6 +54,10 @@ def walk(root, tops=None):
     for top in sorted(os.listdir(root)):
         if top.startswith(".") or top in SKIPPED or not os.path.isdir(os.path.join(root, top)):
             continue
+        # A build folder made in the tree (the sanitizer and stress scripts' build-*/) holds
+        # generated code only.
+        if os.path.exists(os.path.join(root, top, "CMakeCache.txt")):
+            continue
         if tops is not None and top not in tops:
             continue
         for folder, dirs, files in os.walk(os.path.join(root, top)):
