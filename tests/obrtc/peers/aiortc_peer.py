@@ -16,34 +16,17 @@ every offer anew from its own table. {"event": "negotiated", "sending": true} fo
 """
 import asyncio
 import json
+import os
 import sys
 
-import av
-import numpy
-from aiortc import RTCPeerConnection, RTCSessionDescription, VideoStreamTrack
+from aiortc import RTCPeerConnection, RTCSessionDescription
 from aiortc.mediastreams import MediaStreamError
 from aiortc.sdp import candidate_from_sdp
 
 
-class ScreenTrack(VideoStreamTrack):
-    """A bright bar moving over a dark ground, 640 x 360."""
-
-    WIDTH, HEIGHT = 640, 360
-
-    def __init__(self):
-        super().__init__()
-        self.x = 0
-
-    async def recv(self):
-        pts, time_base = await self.next_timestamp()
-        picture = numpy.empty((self.HEIGHT, self.WIDTH, 3), numpy.uint8)
-        picture[:, :] = (32, 64, 96)
-        picture[100:260, self.x:self.x + 80] = (240, 208, 32)
-        self.x = (self.x + 8) % self.WIDTH
-        frame = av.VideoFrame.from_ndarray(picture, format="rgb24")
-        frame.pts = pts
-        frame.time_base = time_base
-        return frame
+# The receiver simulator's painted screen (a bright bar moving over a dark ground, 640 x 360).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "receiver-sim"))
+from webrtc_peer import ScreenTrack  # noqa: E402
 
 
 class Answerer:
