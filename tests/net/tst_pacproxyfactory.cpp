@@ -310,10 +310,12 @@ void TestPacProxyFactory::workerWaitingForProcessor()
     QCOMPARE(::sched_setscheduler(worker, SCHED_IDLE, &lowest), 0);
 
     std::atomic<bool> done{false};
+    std::atomic<int> spinning{0};
     std::vector<std::thread> busy;
     for (int i = 0; i < 2; ++i) {
         busy.emplace_back([&] {
             ::sched_setaffinity(0, sizeof(one), &one);
+            ++spinning;
             while (!done.load(std::memory_order_relaxed)) {
             }
         });
@@ -325,6 +327,8 @@ void TestPacProxyFactory::workerWaitingForProcessor()
         }
     };
     auto stopOnFailure = qScopeGuard(stopBusy);
+    // The script is asked only once both busy threads spin on the worker's processor.
+    QTRY_COMPARE_WITH_TIMEOUT(spinning.load(), 2, 10000);
     const qint64 waitedBefore = waitedForProcessorMs(worker);
     const bool parsed = parser.parsePacString(answering("PROXY second:2").constData());
     const std::optional<std::string> answer = parser.findProxy("http://receiver.test/", "receiver.test");
