@@ -275,6 +275,16 @@ bool OBAnalyticsController::Initialize(const QString &collectorUrl, OBAnalyticsA
     return true;
 }
 
+void OBAnalyticsController::close()
+{
+    if (!m_reporting)
+        return;
+    m_reporting = false;
+    disconnect(NetworkProxyState::instance(), nullptr, this, nullptr);
+    analyticsInstance().close();
+    qDebug() << "[Analytics] Closed: the unsent events are kept in the event database";
+}
+
 void OBAnalyticsController::applyProxy()
 {
     if (!m_reporting || !NetworkProxyState::instance()->settled())

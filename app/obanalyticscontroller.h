@@ -193,6 +193,11 @@ public:
                     OBAnalyticsTrackerName::OBTrackerName trackerName, OBAnalyticsFlavour::OBFlavour flavour,
                     const QString &appVersion, const QString &language);
     bool isReporting() const { return m_reporting; }
+    // Ends reporting for the rest of the process, at a clean exit after the last event: stops
+    // sending, commits what was tracked and closes the event database, whose journal is written
+    // back into it and removed (unsent events are sent by the next run). Events tracked later
+    // are dropped.
+    void close();
 
     void updateLanguage(OBAnalyticsFlavour::OBFlavour flavour, const QString &appVersion, const QString &language);
     void trackAction(OBAnalyticsEvent::OBEvent event);

@@ -2,6 +2,7 @@
 
 #include <app/appconfigurationmanager.h>
 #include <app/globals.h>
+#include <app/obanalyticscontroller.h>
 #include <obrtc/obrtc.h>
 #include <obrtc/webrtccore.h>
 #include <platform/dnssd.h>
@@ -136,6 +137,9 @@ int main(int argc, char *argv[])
     // The RTC layer's process-wide objects outlive the application object: its calls and
     // threads end now, while everything they use is still there.
     obrtc::OBRtc::instance()->shutdown();
+    // After the last event (the meeting's end goes with the client): the event database is
+    // closed, and its journal with it.
+    obanalytics::OBAnalyticsController::instance().close();
     delete sentry;
     delete app;
     return result;

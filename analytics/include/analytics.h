@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <analytics/analytics_config.h>
@@ -17,7 +18,7 @@ namespace analytics {
 // The library's facade. The host constructs one, calls init once, adds its global contexts and
 // then tracks events; each event is queued in memory, committed to the database by the store's
 // own thread within OBDeferredEventStore::kCommitPeriod, and sent later by the tracker's own
-// thread. Not thread-safe: call it from one thread.
+// thread; close ends it. Not thread-safe: call it from one thread.
 class Analytics {
 public:
     // Throws: the store's std::runtime_error ("FATAL: ..."), std::invalid_argument
@@ -39,6 +40,10 @@ public:
     // Clears the global contexts, stops the sending thread and commits the queued events;
     // unsent events stay stored.
     void deinit();
+    // deinit, then lets the tracker and its stores go: the database is closed, its journal
+    // written back into the file and removed, so that the file alone holds every unsent event.
+    // For a clean exit, after the last event: events tracked later are dropped.
+    void close();
 
 private:
     void log_event(snowplow::SelfDescribingEvent event);
@@ -49,6 +54,7 @@ private:
     int m_max_stored_events = 0;
     std::shared_ptr<OBSqliteStorage> m_store;
     std::shared_ptr<OBDeferredEventStore> m_events; // what the emitter writes through
+    std::string m_namespace; // of the tracker init registered; empty before init and after close
     Logger m_logger;
 };
 

@@ -22,6 +22,7 @@ void Analytics::init(AnalyticsConfig& config)
     snowplow::SessionConfiguration session(config.database_path, config.foreground_timeout,
                                            config.background_timeout);
     snowplow::Snowplow::create_tracker(tracker, network, emitter, session);
+    m_namespace = config.tracker_namespace;
 }
 
 void Analytics::add_global_context(std::shared_ptr<contexts::BaseContext> context)
@@ -48,7 +49,10 @@ void Analytics::track(events::BaseEvent& event)
 
 void Analytics::track(events::BaseEvent& event, std::vector<std::shared_ptr<contexts::BaseContext>>& contexts)
 {
-    if (m_max_stored_events > 0 && m_events && m_events->stored_event_count() >= m_max_stored_events)
+    // Not started, or closed.
+    if (!m_events)
+        return;
+    if (m_max_stored_events > 0 && m_events->stored_event_count() >= m_max_stored_events)
         return;
     const std::shared_ptr<snowplow::Tracker> tracker = snowplow::Snowplow::get_default_tracker();
     if (!tracker)
@@ -81,6 +85,19 @@ void Analytics::deinit()
         tracker->close();
     if (m_events)
         m_events->flush();
+}
+
+void Analytics::close()
+{
+    deinit();
+    // The registry lets the tracker go, and with it its emitter and its session's store; the
+    // event stores go with the last of their holders, this object. The last connection to the
+    // database to close writes its journal back into it.
+    if (!m_namespace.empty())
+        snowplow::Snowplow::remove_tracker(m_namespace);
+    m_namespace.clear();
+    m_events.reset();
+    m_store.reset();
 }
 
 void Analytics::log_event(snowplow::SelfDescribingEvent event)

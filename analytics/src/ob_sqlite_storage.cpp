@@ -109,7 +109,10 @@ OBSqliteStorage::OBSqliteStorage(const std::string& path)
 OBSqliteStorage::~OBSqliteStorage()
 {
     sqlite3_finalize(m_add_stmt);
-    sqlite3_close(m_db);
+    // The last connection to close writes the journal back into the file and removes it.
+    const int rc = sqlite3_close(m_db);
+    if (rc != SQLITE_OK)
+        std::cerr << "ERROR: Failed to close the database " << m_db_path << ": " << rc << std::endl;
 }
 
 void OBSqliteStorage::add_event(const snowplow::Payload& payload)

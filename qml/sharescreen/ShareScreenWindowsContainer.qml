@@ -5,7 +5,8 @@ import Screen 1.0
 import ".."
 
 // The windows shown over the screen while the display shows this client's screen: the
-// toolbar, its menu button, the annotation window and its pen panel.
+// toolbar, its menu button, the annotation window and its pen panel, and the statistics window
+// the toolbar opens.
 Item {
     id: container
 
@@ -63,6 +64,8 @@ Item {
         shareScreenMode = false
         // Shown again also when it was minimized otherwise.
         mainWindowMinimizer.minimized = false
+        if (toolbarWindow)
+            toolbarWindow.closeStatistics()
         for (const window of [toolbarWindow, menuButtonWindow, penPanelWindow, whiteboardWindow]) {
             if (window && window.visible)
                 window.close()

@@ -37,6 +37,21 @@ Window {
         statsWindow.raise()
     }
 
+    // The statistics go with the presentation: closed and freed when it ends, however it ends.
+    function closeStatistics() {
+        const stats = statsWindow
+        if (!stats)
+            return
+        statsWindow = null
+        const session = Client?.connection?.session
+        if (session)
+            session.stats = false
+        stats.hide()
+        stats.destroy()
+    }
+
+    Component.onDestruction: closeStatistics()
+
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     visible: false
     color: Colors.dividerSurfaceInverse

@@ -7,6 +7,9 @@
 //
 //   analytics_probe <collector> <database> <events> <id-prefix> hold
 // Prints "tracked <n>" once the events are tracked and then idles until it is killed.
+//
+//   analytics_probe <collector> <database> <events> <id-prefix> close
+// Tracks the events, closes the library as a host does at a clean exit, prints "closed" and exits.
 
 #include <chrono>
 #include <cstdlib>
@@ -25,7 +28,8 @@ int main(int argc, char** argv)
     const int events = std::atoi(argv[3]);
     const std::string prefix = argv[4];
     const bool hold = argc > 5 && std::string(argv[5]) == "hold";
-    const int waitSeconds = argc > 5 && !hold ? std::atoi(argv[5]) : 0;
+    const bool close = argc > 5 && std::string(argv[5]) == "close";
+    const int waitSeconds = argc > 5 && !hold && !close ? std::atoi(argv[5]) : 0;
 
     static analytics::Analytics instance; // lives until exit, as in the client
     analytics::AnalyticsConfig config(argv[1], "probe-app", "edu", "probe", database, 0, nullptr, 1800000, 1800000);
@@ -37,6 +41,11 @@ int main(int argc, char** argv)
         instance.track(event);
     }
 
+    if (close) {
+        instance.close();
+        std::cout << "closed" << std::endl;
+        return 0;
+    }
     if (hold) {
         std::cout << "tracked " << events << std::endl;
         for (;;)

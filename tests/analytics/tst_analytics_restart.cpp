@@ -1,13 +1,15 @@
 // Events survive an outage and a restart of the host: tracked while the collector is down they
 // stay in the database; the next run of the host sends them, oldest first, in batches of 500,
 // and deletes them. Each run is a separate process that exits without shutting the library down,
-// or is killed outright.
+// or is killed outright, or closes the library as a host does at a clean exit.
 
 #include <QtTest>
 
 #include <set>
 
 #include <analytics/ob_sqlite_storage.h>
+
+#include <sqlite3.h>
 
 #include "collector_process.h"
 
@@ -118,6 +120,50 @@ private slots:
         QCOMPARE(int(ids.size()), total);
         for (int i = 0; i < total; ++i)
             QCOMPARE(ids[i], "killed-" + std::to_string(i));
+    }
+
+    // The host tracks events while the collector is down and closes the library as it exits
+    // cleanly: the database is one file again, with no journal beside it (-wal, -shm), and it
+    // holds every event; the next start sends them all.
+    void closeLeavesOneFile()
+    {
+        const QString db = m_dir.filePath(QStringLiteral("closed.db"));
+        const int total = 700;
+        QString downAddress;
+        {
+            CollectorProcess gone;
+            QVERIFY(gone.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py"));
+            downAddress = QString::fromStdString("http://" + gone.hostPort());
+        }
+        QCOMPARE(runProbe({downAddress, db, QString::number(total), "closed-", "close"}), QString("closed"));
+        for (const char* suffix : {"-wal", "-shm", "-journal"})
+            QVERIFY2(!QFile::exists(db + QLatin1String(suffix)), suffix);
+        QCOMPARE(rowsInFile(db), total);
+
+        CollectorProcess collector;
+        QVERIFY(collector.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py"));
+        QCOMPARE(runProbe({QString::fromStdString("http://" + collector.hostPort()), db, "0", "up-", "60"}),
+                 QString("stored 0"));
+        QCOMPARE(int(collector.deliveredEvents().size()), total);
+    }
+
+private:
+    // The event rows of the database file alone, read without its journal (none is left to
+    // read); -1 when it cannot be read.
+    static int rowsInFile(const QString& path)
+    {
+        sqlite3* db = nullptr;
+        const QByteArray uri = "file:" + QFile::encodeName(path) + "?immutable=1";
+        int rows = -1;
+        if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM events;", -1, &statement, nullptr) == SQLITE_OK
+                && sqlite3_step(statement) == SQLITE_ROW)
+                rows = sqlite3_column_int(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return rows;
     }
 };
 

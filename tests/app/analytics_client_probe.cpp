@@ -1,7 +1,8 @@
 // A client process for tst_analyticsstart: starts analytics as the client does, through the QML
 // singleton, joins and leaves a meeting after the QML engine has gone, and prints whether
 // reporting is on. Arguments: the test folder, the collector address. It waits for a line on
-// its standard input before it exits, so that the test can see what arrived first.
+// its standard input before it exits, so that the test can see what arrived first, and closes
+// analytics as the client program does at a clean exit.
 
 #include "../net/fakesettings.h"
 
@@ -54,5 +55,6 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     std::string line;
     std::getline(std::cin, line);
+    halcyon::obanalytics::OBAnalyticsController::instance().close();
     return 0;
 }

@@ -1,7 +1,8 @@
 // Starting analytics in a client process (analytics_client_probe): with a writable data folder
 // and a collector, the QML singleton starts reporting and a meeting left after the QML engine
 // has gone is still reported; with a data folder that cannot be made or a bad collector address
-// the process goes on with reporting off, sends nothing and ends cleanly.
+// the process goes on with reporting off, sends nothing and ends cleanly. Closed at exit, the
+// event database is one file, without a journal beside it, holding every event not sent.
 
 #include "../analytics/collector_process.h"
 
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using nlohmann::json;
 
@@ -24,6 +27,10 @@ private slots:
     void initTestCase() { QVERIFY(m_collector.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py")); }
     void start_data();
     void start();
+
+private:
+    // The event rows of a database file read alone, without a journal; -1 when it cannot be read.
+    static int rowsInFile(const QString &path);
 };
 
 void TestAnalyticsStart::start_data()
@@ -32,13 +39,15 @@ void TestAnalyticsStart::start_data()
     QTest::addColumn<bool>("badAddress");
     QTest::addColumn<bool>("reporting");
     QTest::addColumn<QByteArray>("damaged"); // what an earlier run left as the event database
-    QTest::newRow("reporting") << false << false << true << QByteArray();
-    QTest::newRow("data folder cannot be made") << true << false << false << QByteArray();
-    QTest::newRow("bad collector address") << false << true << false << QByteArray();
+    QTest::addColumn<bool>("collectorDown");
+    QTest::newRow("reporting") << false << false << true << QByteArray() << false;
+    QTest::newRow("data folder cannot be made") << true << false << false << QByteArray() << false;
+    QTest::newRow("bad collector address") << false << true << false << QByteArray() << false;
     QTest::newRow("event database is not a database")
-        << false << false << true << QByteArray("this is not a database, only some text\n").repeated(200);
+        << false << false << true << QByteArray("this is not a database, only some text\n").repeated(200) << false;
     QTest::newRow("event database cut short")
-        << false << false << true << QByteArray("SQLite format 3\0").append(QByteArray(4000, '\x5a'));
+        << false << false << true << QByteArray("SQLite format 3\0").append(QByteArray(4000, '\x5a')) << false;
+    QTest::newRow("collector down") << false << false << true << QByteArray() << true;
 }
 
 void TestAnalyticsStart::start()
@@ -47,6 +56,7 @@ void TestAnalyticsStart::start()
     QFETCH(bool, badAddress);
     QFETCH(bool, reporting);
     QFETCH(QByteArray, damaged);
+    QFETCH(bool, collectorDown);
     QVERIFY(m_collector.control(json{{"clear", true}}));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -69,15 +79,21 @@ void TestAnalyticsStart::start()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess probe;
     probe.setProcessEnvironment(env);
-    const QString address = badAddress ? QStringLiteral("http://")
-                                       : QStringLiteral("http://") + QString::fromStdString(m_collector.hostPort());
+    QString address = badAddress ? QStringLiteral("http://")
+                                 : QStringLiteral("http://") + QString::fromStdString(m_collector.hostPort());
+    if (collectorDown) {
+        // A collector that has gone away: its port refuses connections.
+        CollectorProcess gone;
+        QVERIFY(gone.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py"));
+        address = QStringLiteral("http://") + QString::fromStdString(gone.hostPort());
+    }
     probe.start(QStringLiteral(OB_BINARY_DIR "/tests/bin/analytics_client_probe"), {dir.path(), address});
     QVERIFY(probe.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(probe.canReadLine() || probe.state() == QProcess::NotRunning, 30000);
     const QByteArray line = probe.readLine().trimmed();
     QCOMPARE(line, reporting ? QByteArray("reporting 1") : QByteArray("reporting 0"));
 
-    if (reporting) {
+    if (reporting && !collectorDown) {
         // Every report arrives, the duration of the meeting left after the engine had gone too.
         json events;
         QTRY_VERIFY_WITH_TIMEOUT((events = m_collector.deliveredEvents()).size() >= 3, 20000);
@@ -108,6 +124,31 @@ void TestAnalyticsStart::start()
                  errors.constData());
         QCOMPARE(m_collector.requests().size(), size_t(0));
     }
+    if (reporting) {
+        // The database was closed at exit: its journal went back into it, and the file alone
+        // holds the events not sent (all three when the collector could not be reached).
+        const QString database = folder + QStringLiteral("/events.db");
+        for (const char *journal : {"-wal", "-shm"})
+            QVERIFY2(!QFile::exists(database + QLatin1String(journal)), journal);
+        QCOMPARE(rowsInFile(database), collectorDown ? 3 : 0);
+    }
+}
+
+int TestAnalyticsStart::rowsInFile(const QString &path)
+{
+    // Read from the file alone: immutable, so no journal is looked for or made.
+    sqlite3 *db = nullptr;
+    const QByteArray uri = "file:" + QFile::encodeName(path) + "?immutable=1";
+    int rows = -1;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM events;", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            rows = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 QTEST_GUILESS_MAIN(TestAnalyticsStart)

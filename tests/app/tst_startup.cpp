@@ -267,7 +267,7 @@ void TestStartup::programQmlCompiledAhead()
 
 // Start and close, over and over, as a user does with the window's close button: each time the
 // program ends by itself, normally, with exit code 0 (the threads it started are gone before it
-// exits; none is left to run, and log, while it goes).
+// exits; none is left to run, and log, while it goes), and its event database is one file again.
 void TestStartup::repeatedCloses()
 {
     for (int round = 0; round < 10; ++round) {
@@ -284,6 +284,12 @@ void TestStartup::repeatedCloses()
         // A sanitizer's report ends the program with a failure code.
         QVERIFY2(client->exitCode() == 0,
                  qPrintable(QStringLiteral("round %1: exit code %2\n").arg(round).arg(client->exitCode()) + errors));
+        // The event database was closed with the program: its journal went back into it.
+        const QString events = m_data->path() + "/OrbanoTechnologiesLtd/OrbanoApp/events.db";
+        QVERIFY2(QFile::exists(events), qPrintable(QStringLiteral("round %1: no event database").arg(round)));
+        for (const char *journal : {"-wal", "-shm"})
+            QVERIFY2(!QFile::exists(events + QLatin1String(journal)),
+                     qPrintable(QStringLiteral("round %1: events.db%2 was left").arg(round).arg(QLatin1String(journal))));
     }
 }
 

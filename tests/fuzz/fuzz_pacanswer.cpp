@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the proxy factory as a proxy script's FindProxyForURL answer, through
 // the query Qt makes for each connection: every proxy it makes is one the client can speak to,
-// with a host, and carries the configured credentials.
+// with a host, and carries the configured credentials; an answer is usable when it gives a proxy
+// or says DIRECT.
 #include "fuzzapplication.h"
 
 #include <net/proxy/oboxy/pacparserinterface.h>
@@ -38,6 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QList<QNetworkProxy> plain = oboxy::PACProxyFactory::proxiesFromAnswer(text);
     if (plain.size() > text.count(QLatin1Char(';')) + 1)
+        std::abort();
+    // An answer that gives a proxy is a usable one; one without a proxy is usable only when it
+    // says DIRECT.
+    const bool usable = oboxy::PACProxyFactory::isUsableAnswer(text);
+    if (!plain.isEmpty() && !usable)
+        std::abort();
+    if (plain.isEmpty() && usable && !text.contains(QLatin1String("direct"), Qt::CaseInsensitive))
         std::abort();
     for (const QNetworkProxy &proxy : plain) {
         if (proxy.hostName().isEmpty())

@@ -292,6 +292,8 @@ void TestOboxyProxy::pacRouting_data()
     QTest::newRow("lower case, tab, HTTPS skipped")
         << "HTTPS 127.0.0.1:1; proxy\t127.0.0.1:%tiny" << Via::Tinyproxy << false << false;
     QTest::newRow("SOCKS5 with two spaces") << "SOCKS5  127.0.0.1:%dante" << Via::Dante << false << false;
+    QTest::newRow("PROXY, then an entry nobody can use")
+        << "PROXY 127.0.0.1:%tiny; GARBAGE ;;; @@@ 12 <>" << Via::Tinyproxy << false << false;
     QTest::newRow("DIRECT") << "DIRECT" << Via::None << false << false;
     QTest::newRow("location without scheme") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << false << true;
     QTest::newRow("local file") << "PROXY 127.0.0.1:%tiny" << Via::Tinyproxy << true << false;
@@ -379,6 +381,21 @@ void TestOboxyProxy::badPac_data()
         << "var asked = 0; function FindProxyForURL(url, host) {"
            " if (++asked > 1) { var s = host; while (true) s = s + s; } return 'DIRECT'; }"
         << "" << int(Proxy::InvalidPacFile) << "could not be evaluated";
+    // Scripts that load and answer, but with nothing that names a way to go: no proxy was named,
+    // so none can be blamed; the script failed to answer.
+    const auto answering = [](const QString &returned) {
+        return QStringLiteral("function FindProxyForURL(url, host) { return %1; }").arg(returned);
+    };
+    QTest::newRow("script answers garbage") << 200 << answering("'GARBAGE ;;; @@@ 12 <>'") << ""
+                                            << int(Proxy::InvalidPacFile) << "names neither a proxy";
+    QTest::newRow("script answers an empty text") << 200 << answering("''") << "" << int(Proxy::InvalidPacFile)
+                                                  << "names neither a proxy";
+    QTest::newRow("script answers nothing") << 200 << "function FindProxyForURL(url, host) { }" << ""
+                                            << int(Proxy::InvalidPacFile) << "names neither a proxy";
+    QTest::newRow("script answers a number") << 200 << answering("42") << "" << int(Proxy::InvalidPacFile)
+                                             << "names neither a proxy";
+    QTest::newRow("script answers only an HTTPS proxy")
+        << 200 << answering("'HTTPS 127.0.0.1:443'") << "" << int(Proxy::InvalidPacFile) << "names neither a proxy";
     // Without a scheme the location is asked over TLS: a server that speaks only plain HTTP
     // does not get the request.
     QTest::newRow("location without scheme, plain HTTP server")

@@ -51,6 +51,8 @@ class TestPacProxyFactory : public QObject
 private slots:
     void answers_data();
     void answers();
+    void usableAnswers_data();
+    void usableAnswers();
     void badScripts_data();
     void badScripts();
     void scriptArguments();
@@ -107,6 +109,44 @@ void TestPacProxyFactory::answers()
         QCOMPARE(proxies.at(i).hostName(), expected.at(i).host);
         QCOMPARE(proxies.at(i).port(), expected.at(i).port);
     }
+}
+
+void TestPacProxyFactory::usableAnswers_data()
+{
+    QTest::addColumn<QByteArray>("returned"); // what FindProxyForURL returns, as JavaScript
+    QTest::addColumn<bool>("usable");
+
+    QTest::newRow("DIRECT") << QByteArray("'DIRECT'") << true;
+    QTest::newRow("direct, lower case, padded") << QByteArray("' direct '") << true;
+    QTest::newRow("one proxy") << QByteArray("'PROXY p:3128'") << true;
+    QTest::newRow("proxy, socks, direct") << QByteArray("'PROXY a:1; SOCKS b:2; DIRECT'") << true;
+    QTest::newRow("proxy then garbage") << QByteArray("'PROXY a:1; GARBAGE'") << true;
+    QTest::newRow("garbage then direct") << QByteArray("'GARBAGE ;;; @@@; DIRECT'") << true;
+    QTest::newRow("garbage") << QByteArray("'GARBAGE ;;; @@@ 12 <>'") << false;
+    QTest::newRow("empty text") << QByteArray("''") << false;
+    QTest::newRow("only separators") << QByteArray("' ; ;; '") << false;
+    QTest::newRow("nothing returned") << QByteArray("undefined") << false;
+    QTest::newRow("null") << QByteArray("null") << false;
+    QTest::newRow("a number") << QByteArray("42") << false;
+    QTest::newRow("an object") << QByteArray("{}") << false;
+    QTest::newRow("a proxy without a host") << QByteArray("'PROXY :8080'") << false;
+    QTest::newRow("only proxies this client cannot use") << QByteArray("'HTTPS s:443; SOCKS4 o:1080'") << false;
+}
+
+// What the script's engine makes of a return value, and whether that names a way to go.
+void TestPacProxyFactory::usableAnswers()
+{
+    QFETCH(QByteArray, returned);
+    QFETCH(bool, usable);
+    oboxy::PacParser parser;
+    QVERIFY(parser.parsePacString(("function FindProxyForURL(url, host) { return " + returned + "; }").constData()));
+    const std::optional<std::string> answer = parser.findProxy("http://receiver.test/", "receiver.test");
+    QVERIFY(answer);
+    const QString text = QString::fromStdString(*answer);
+    QVERIFY2(PACProxyFactory::isUsableAnswer(text) == usable, qPrintable(QStringLiteral("\"%1\"").arg(text)));
+    // A usable answer with no DIRECT names at least one proxy.
+    if (usable && !text.contains(QLatin1String("direct"), Qt::CaseInsensitive))
+        QVERIFY(!PACProxyFactory::proxiesFromAnswer(text).isEmpty());
 }
 
 void TestPacProxyFactory::badScripts_data()

@@ -38,6 +38,7 @@ private slots:
     void incompleteFieldsAreRefused();
     void failureShowsResultNumber();
     void tooLargeScriptIsTold();
+    void scriptFailingWhenAskedIsTold_data();
     void scriptFailingWhenAskedIsTold();
     void stalledApplyAndPreviousValues_data();
     void stalledApplyAndPreviousValues();
@@ -244,15 +245,27 @@ void TestProxySettingsPanel::tooLargeScriptIsTold()
     QCOMPARE(store::type(), 0);
 }
 
+void TestProxySettingsPanel::scriptFailingWhenAskedIsTold_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("recurses without end")
+        << QByteArray("function FindProxyForURL(url, host) { return FindProxyForURL(url, host); }");
+    QTest::newRow("answers garbage") << QByteArray("function FindProxyForURL(url, host) { return 'GARBAGE ;;; @@@ 12 <>'; }");
+    QTest::newRow("answers nothing") << QByteArray("function FindProxyForURL(url, host) { }");
+    QTest::newRow("answers a number") << QByteArray("function FindProxyForURL(url, host) { return 42; }");
+}
+
 // A script that loads and fails only when it is asked where a request goes (it recurses without
-// end): the user is told of a script that failed (type 3), as for one that fails to load, and the
-// form returns to what was applied.
+// end, or gives an answer that names no way to go): the user is told of a script that failed
+// (type 3), as for one that fails to load, not of a proxy that could not be reached, and the form
+// returns to what was applied.
 void TestProxySettingsPanel::scriptFailingWhenAskedIsTold()
 {
-    const QString path = m_folder.filePath(QStringLiteral("recursing.pac"));
+    QFETCH(QByteArray, script);
+    const QString path = m_folder.filePath(QStringLiteral("failing.pac"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("function FindProxyForURL(url, host) { return FindProxyForURL(url, host); }");
+    file.write(script);
     file.close();
     click(QStringLiteral("proxyPac"));
     type(QStringLiteral("proxyScriptUrl"), path);

@@ -597,7 +597,7 @@ void TestMeetingFlow::participantActions()
 // Presenting a window: the idle panel's button opens the source dialog, Share asks the
 // receiver for the active display; once granted the simulator receives and decodes frames of
 // that window. The toolbar's Ctrl+S, Ctrl+T shows the call's statistics, its stop button
-// ends presenting.
+// ends presenting, and the statistics with it.
 void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
 {
     // 380 wide: its colour planes have rows of 190 bytes, not a multiple of four.
@@ -685,7 +685,7 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     // Ctrl+S, Ctrl+T: the statistics window with the call's line for the screen.
     QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(toolbar, Qt::Key_T, Qt::ControlModifier);
-    auto *stats = qobject_cast<QQuickWindow *>(toolbar->property("statsWindow").value<QObject *>());
+    const QPointer<QQuickWindow> stats = qobject_cast<QQuickWindow *>(toolbar->property("statsWindow").value<QObject *>());
     QVERIFY(stats);
     QTRY_VERIFY(stats->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(findItem(stats->contentItem(),
@@ -726,6 +726,8 @@ void TestMeetingFlow::presentWindowWithToolbarAndStatistics()
     QCOMPARE(sent(sim, QStringLiteral("active-display-change")).last().value("activate").toBool(), false);
     QTRY_VERIFY(!menu->isVisible());
     QVERIFY(!halcyon::Client::instance()->connection()->session()->property("stats").toBool());
+    // The statistics went with the presentation.
+    QTRY_VERIFY2(!stats || !stats->isVisible(), "the statistics window outlived the presentation");
 
     // Stopped, the client is no longer the presenter, although the receiver's announcement of the
     // change names this client as its source: Share opens the sources at once instead of asking

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -30,6 +31,8 @@ private slots:
     void matchesReference_data();
     void matchesReference();
     void toolbarStopsAndShowsStatistics();
+    void statisticsEndWithThePresentation_data();
+    void statisticsEndWithThePresentation();
     void presentingTabStopsInOneClick();
     void toolbarStopReads();
     void longPeerNameStaysInItsBox_data();
@@ -195,6 +198,65 @@ void TestMeetingPanels::toolbarStopsAndShowsStatistics()
     for (const QVariant &call : calls)
         stopped = stopped || call.toList().value(0).toString() == QLatin1String("stopPresent");
     QVERIFY(stopped);
+}
+
+void TestMeetingPanels::statisticsEndWithThePresentation_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("stopped on the toolbar") << "stop";
+    QTest::newRow("the receiver gives the screen to another") << "taken over";
+    QTest::newRow("the meeting is left") << "left";
+}
+
+// The statistics window (a window of its own, kept above the others) goes when the presentation
+// ends, whichever way it ends: it shows nothing once the call stops sending, and left behind it
+// would cover the main window, which comes back.
+void TestMeetingPanels::statisticsEndWithThePresentation()
+{
+    QFETCH(QString, end);
+    Scene s;
+    QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
+    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    auto *menu = qobject_cast<QQuickWindow *>(child(container, "menuButtonWindow"));
+    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+    QVERIFY(menu && toolbar);
+    QTRY_VERIFY(menu->isVisible());
+    toolbar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    toolbar->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(toolbar));
+    QObject *connection = child(s.client, "connection");
+    QObject *session = child(connection, "session");
+    QVERIFY(session);
+    QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(toolbar, Qt::Key_T, Qt::ControlModifier);
+    const QPointer<QQuickWindow> stats = qobject_cast<QQuickWindow *>(child(toolbar, "statsWindow"));
+    QVERIFY(stats);
+    QTRY_VERIFY(stats->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(stats));
+    QVERIFY(session->property("stats").toBool());
+
+    if (end == QLatin1String("stop")) {
+        QQuickItem *stop = toolbar->findChild<QQuickItem *>(QStringLiteral("TopBarStop"));
+        QVERIFY(stop);
+        QTest::mouseClick(toolbar, Qt::LeftButton, {},
+                          stop->mapToScene(QPointF(stop->width() / 2, stop->height() / 2)).toPoint());
+        QTRY_VERIFY(!s.client->property("calls").toList().isEmpty()
+                    && s.client->property("calls").toList().constLast().toList().value(0).toString()
+                        == QLatin1String("stopPresent"));
+        // The receiver confirms: this client presents no more.
+        session->setProperty("isAD", false);
+    } else if (end == QLatin1String("taken over")) {
+        session->setProperty("isAD", false);
+    } else {
+        connection->setProperty("status", 8); // Connection.Closed
+        s.client->setProperty("hasSession", false);
+    }
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_VERIFY2(!stats || !stats->isVisible(), "the statistics window outlived the presentation");
+    QVERIFY(!session->property("stats").toBool());
+    QVERIFY(!child(toolbar, "statsWindow"));
 }
 
 // While presenting with the toolbar closed, the tab at the top says so and stops in one click.

@@ -1,5 +1,6 @@
-// The program's start with a stored proxy script that never answers: the window comes up and
-// answers, the user is told that the stored proxy settings are not in use, and they are kept.
+// The program's start with a stored proxy script that never answers, fails when asked or gives an
+// answer that names no way to go: the window comes up and answers, the user is told that the
+// stored proxy settings are not in use, and they are kept.
 // Started as the program starts: its services, the stored proxy settings put in force, then
 // qrc:/qml/main.qml with the real client. The stored settings are put in force once a run: each
 // function is a start of its own, run in a process of its own (CTest names one a run).
@@ -45,6 +46,7 @@ private slots:
     void cleanupTestCase();
     void loopingScriptStored();
     void scriptFailingWhenAskedStored();
+    void unusableAnswerStored();
 
 private:
     // Stores the script as the user's proxy, with a user name and password (*stored: the stored
@@ -171,6 +173,22 @@ void TestStartupProxyNotice::scriptFailingWhenAskedStored()
     auto *proxy = qobject_cast<halcyon::ProxyUtils *>(halcyon::SystemManager::instance()->proxy());
     QVERIFY(proxy);
     QVERIFY(proxy->runningWithoutStoredProxy());
+}
+
+// A stored script that loads and answers, but with text that names no proxy and not DIRECT: no
+// proxy was ever named, so the user is told that the script could not be run, not that a proxy
+// could not be reached.
+void TestStartupProxyNotice::unusableAnswerStored()
+{
+    QObject *dialog = startWithStoredScript("function FindProxyForURL(url, host) { return 'GARBAGE ;;; @@@ 12 <>'; }");
+    QVERIFY(dialog);
+    const QString message = dialog->property("messageText").toString();
+    QVERIFY2(message.contains(QStringLiteral("auto configuration script could not be run")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("could not be reached")), qPrintable(message));
+    auto *proxy = qobject_cast<halcyon::ProxyUtils *>(halcyon::SystemManager::instance()->proxy());
+    QVERIFY(proxy);
+    QVERIFY(proxy->runningWithoutStoredProxy());
+    QCOMPARE(proxy->proxyPac(), m_dir.filePath(QStringLiteral("stored.pac")));
 }
 
 int main(int argc, char **argv)

@@ -42,8 +42,9 @@ private:
 };
 
 // The registry of trackers by namespace. The first tracker created becomes the default one.
-// Trackers stay registered for the life of the process; their emitters are stopped and joined
-// when the process exits (before the library's and the host's static objects go).
+// Trackers stay registered until they are removed, else for the life of the process; the
+// emitters of those still registered are stopped and joined when the process exits (before the
+// library's and the host's static objects go).
 class Snowplow {
 public:
     // Creates, registers and starts a tracker. Throws what the configurations and the emitter
@@ -55,6 +56,10 @@ public:
                                                    const SessionConfiguration& session);
     static std::shared_ptr<Tracker> get_default_tracker();
     static std::shared_ptr<Tracker> get_tracker(const std::string& name_space);
+    // Closes the tracker of the namespace and takes it out of the registry (the default one
+    // too); it goes, with its emitter and stores, once its last holder lets it go. False when
+    // no tracker has that namespace.
+    static bool remove_tracker(const std::string& name_space);
 };
 
 // Random UUID in lower-case text form.

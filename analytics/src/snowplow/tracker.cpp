@@ -115,6 +115,25 @@ std::shared_ptr<Tracker> Snowplow::create_tracker(const TrackerConfiguration& tr
     return newTracker;
 }
 
+bool Snowplow::remove_tracker(const std::string& name_space)
+{
+    std::shared_ptr<Tracker> removed;
+    {
+        Registry& reg = registry();
+        std::lock_guard<std::mutex> lock(reg.mutex);
+        auto it = reg.trackers.find(name_space);
+        if (it == reg.trackers.end())
+            return false;
+        removed = std::move(it->second);
+        reg.trackers.erase(it);
+        if (reg.default_tracker == removed)
+            reg.default_tracker = nullptr;
+    }
+    // Stopped outside the lock: its thread may be asking the registry meanwhile.
+    removed->close();
+    return true;
+}
+
 std::shared_ptr<Tracker> Snowplow::get_default_tracker()
 {
     std::lock_guard<std::mutex> lock(registry().mutex);

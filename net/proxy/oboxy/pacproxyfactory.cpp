@@ -96,10 +96,24 @@ QList<QNetworkProxy> PACProxyFactory::queryProxy(const QNetworkProxyQuery &query
 
 QList<QNetworkProxy> PACProxyFactory::proxiesFromAnswer(const QString &answer)
 {
+    return readAnswer(answer, nullptr);
+}
+
+bool PACProxyFactory::isUsableAnswer(const QString &answer)
+{
+    bool direct = false;
+    const QList<QNetworkProxy> proxies = readAnswer(answer, &direct);
+    return direct || !proxies.isEmpty();
+}
+
+QList<QNetworkProxy> PACProxyFactory::readAnswer(const QString &answer, bool *direct)
+{
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     QList<QNetworkProxy> proxies;
     for (const QString &entry : answer.split(QLatin1Char(';'))) {
         const QStringList parts = entry.split(whitespace, Qt::SkipEmptyParts);
+        if (direct && !parts.isEmpty() && parts.at(0).compare(QLatin1String("DIRECT"), Qt::CaseInsensitive) == 0)
+            *direct = true;
         if (parts.size() < 2)
             continue;
         const QString keyword = parts.at(0).toUpper();

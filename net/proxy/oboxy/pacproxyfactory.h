@@ -43,8 +43,15 @@ public:
     // SOCKS5 a SOCKS5 proxy. Entries this client cannot use (HTTPS and SOCKS4 proxies, DIRECT,
     // unknown keywords, no host) add nothing.
     static QList<QNetworkProxy> proxiesFromAnswer(const QString &answer);
+    // Whether an answer gives this client a way to go: a proxy it can use (as proxiesFromAnswer
+    // reads them) or DIRECT. One that gives none (empty, "undefined", a number, words that name
+    // no proxy) says nothing of where a request goes: the script failed to answer.
+    static bool isUsableAnswer(const QString &answer);
 
 private:
+    // The proxies of an answer; *direct is set when one of its entries is DIRECT.
+    static QList<QNetworkProxy> readAnswer(const QString &answer, bool *direct);
+
     std::shared_ptr<PacParserInterface> m_parser;
     QString m_referenceUrl;
     QString m_user;

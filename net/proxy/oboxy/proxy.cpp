@@ -18,6 +18,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace oboxy {
@@ -183,9 +185,23 @@ void Proxy::loadPac(std::function<bool(PacParser &)> load, std::function<void()>
         promise->start();
         bool ok = load(*parser);
         // A script that fails when asked (an error, or running past its limits, after which it
-        // is dropped) is a script that failed, as one that fails when it is loaded.
-        if (ok && !questionHost.isEmpty())
-            ok = parser->findProxy(questionUrl.constData(), questionHost.constData()).has_value();
+        // is dropped) is a script that failed, as one that fails when it is loaded; so is one
+        // whose answer names no way to go (no proxy this client can use, no DIRECT): no proxy
+        // was named that could be blamed.
+        if (ok && !questionHost.isEmpty()) {
+            const std::optional<std::string> answer =
+                parser->findProxy(questionUrl.constData(), questionHost.constData());
+            ok = answer && PACProxyFactory::isUsableAnswer(QString::fromStdString(*answer));
+            if (answer && !ok) {
+                constexpr int kShownAnswer = 200;
+                QString shown = QString::fromStdString(*answer);
+                if (shown.size() > kShownAnswer)
+                    shown = shown.left(kShownAnswer) + QStringLiteral("...");
+                qWarning().noquote() << "[Proxy] The auto-configuration script answered"
+                                     << QStringLiteral("\"%1\"").arg(shown) << "for" << QString::fromUtf8(questionUrl)
+                                     << ": that names neither a proxy this client can use nor DIRECT";
+            }
+        }
         promise->addResult(ok);
         promise->finish();
     });

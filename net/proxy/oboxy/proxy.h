@@ -75,9 +75,9 @@ private:
     QNetworkReply *sendRequest(const QByteArray &method, const QNetworkRequest &request, ReplyHandler handler);
     void sendTestRequest();
     // Runs load on a new evaluator in the pool; when it gives true and the script answers for the
-    // reference URL (an error or running past its limits there is no answer), loaded() runs, the
-    // script's factory is installed and the check is sent, else failure is logged and
-    // InvalidPacFile reported.
+    // reference URL (an error, running past its limits, or an answer that names neither a proxy
+    // this client can use nor DIRECT is no answer), loaded() runs, the script's factory is
+    // installed and the check is sent, else failure is logged and InvalidPacFile reported.
     void loadPac(std::function<bool(PacParser &)> load, std::function<void()> loaded, const QString &failure);
     void installPacFactory(std::shared_ptr<PacParser> parser);
     void onScriptDropped(const void *script);
