@@ -13,8 +13,12 @@
 #include <QMetaEnum>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
+#include <QSocketNotifier>
+#include <QSslSocket>
 #include <QUrl>
 #include <QWebSocket>
+
+#include <sys/socket.h>
 
 namespace halcyon {
 
@@ -41,6 +45,25 @@ bool isDecimalDigits(const QString &text)
     }
     return !text.isEmpty();
 }
+
+// Whether a socket's TCP connection is made, asked of the system: the socket itself learns it
+// only when the event loop hands it the news, which on a busy computer can come after a timer
+// that fell due meanwhile.
+bool tcpConnectionMade(const QAbstractSocket *socket)
+{
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        return true;
+    // A socket tells its descriptor only once connected; while it connects, the descriptor is
+    // that of the notifiers that watch it for the news (a TLS socket's are those of its TCP
+    // socket, a child of its own).
+    const QList<QSocketNotifier *> notifiers = socket->findChildren<QSocketNotifier *>();
+    if (notifiers.isEmpty())
+        return false;
+    // A connection still being made has no peer yet.
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    return ::getpeername(int(notifiers.first()->socket()), reinterpret_cast<sockaddr *>(&peer), &length) == 0;
+}
 } // namespace
 
 LocalClientMessenger *LocalClientMessenger::instance()
@@ -65,7 +88,7 @@ LocalClientMessenger::LocalClientMessenger(QObject *parent) : ClientMessenger(pa
     qRegisterMetaType<QList<halcyon::ServiceDefinition>>();
 
     m_openTimer.setSingleShot(true);
-    m_openTimer.setInterval(500);
+    m_openTimer.setInterval(kAnswerTimeoutMs);
     connect(&m_openTimer, &QTimer::timeout, this, &LocalClientMessenger::onSocketTimeout);
     m_reconnectTimer.setSingleShot(true);
     m_reconnectTimer.setInterval(5000);
@@ -443,6 +466,7 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
 {
     qInfo() << "Init local connection";
     dropWaitingFrames();
+    forgetTransport();
     if (m_webSocket) {
         m_webSocket->disconnect(this);
         m_webSocket->abort();
@@ -490,13 +514,50 @@ void LocalClientMessenger::openWebSocket(const QString &host, int port)
     m_receiverVerified = false;
 
     qDebug() << "trying to connect to... " << url;
-    m_openTimer.start();
-    m_webSocket->open(url);
+    m_openTimer.start(kAnswerTimeoutMs);
+    QWebSocket *socket = m_webSocket;
+    socket->open(url);
+    // An open that failed at once has ended already.
+    if (m_webSocket != socket || !m_openTimer.isActive())
+        return;
+    // The WebSocket makes its TLS socket, a child of its own, in open(): its TCP connection is the
+    // receiver's answer, and ends the first limit.
+    m_transport = socket->findChild<QSslSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!m_transport) {
+        // The answer cannot be watched: the open as a whole has the longer limit.
+        m_openTimer.start(kHandshakeTimeoutMs);
+        return;
+    }
+    QAbstractSocket *transport = m_transport;
+    connect(transport, &QAbstractSocket::connected, this, [this, transport] {
+        if (transport == m_transport && !m_answered && m_openTimer.isActive())
+            beginHandshake();
+    });
+    if (tcpConnectionMade(transport))
+        beginHandshake();
+}
+
+void LocalClientMessenger::beginHandshake()
+{
+    m_answered = true;
+    qDebug() << "WebSocket answered; TLS and the upgrade have" << kHandshakeTimeoutMs << "ms";
+    m_openTimer.start(kHandshakeTimeoutMs);
+}
+
+void LocalClientMessenger::forgetTransport()
+{
+    if (m_transport)
+        m_transport->disconnect(this);
+    m_transport = nullptr;
+    m_answered = false;
 }
 
 void LocalClientMessenger::closeWebSocket()
 {
     m_reconnectTimer.stop();
+    // Nothing of an open given up acts later.
+    m_openTimer.stop();
+    forgetTransport();
     dropWaitingFrames();
     if (m_webSocket) {
         m_webSocket->disconnect(this);
@@ -656,7 +717,14 @@ void LocalClientMessenger::onDisconnected()
 
 void LocalClientMessenger::onSocketTimeout()
 {
-    qDebug() << "WebSocket timeout reached, aborting connection:" << m_reconnectionEnabled << m_step;
+    // The limit for the answer ran out with the TCP connection made, its news still to be handled.
+    if (!m_answered && m_transport && tcpConnectionMade(m_transport)) {
+        qDebug() << "WebSocket answer limit ran out with the connection made";
+        beginHandshake();
+        return;
+    }
+    qDebug() << "WebSocket timeout reached, aborting connection:" << m_reconnectionEnabled << m_step
+             << (m_answered ? "(TLS and the upgrade unfinished)" : "(no answer)");
     closeWebSocket();
     if (flagEnabled(QLatin1String(kReconnectionFlag)) && m_reconnectionEnabled && (m_step == 0 || m_step == 5)) {
         retryLocalConnection();

@@ -54,6 +54,14 @@ public:
     static QByteArray serialize(const QJsonValue &value);
 
     static constexpr int kLocalPort = 8443;
+    // Opening a receiver's WebSocket has two limits. The first is for the address to answer: the
+    // TCP connection made. It leaves a link of 1 s round trip on a busy computer time enough,
+    // and an address where nothing answers (a receiver switched off, an ID that names another
+    // address) is reported within it.
+    static constexpr int kAnswerTimeoutMs = 2500;
+    // The second, from the answer on, is for the TLS handshake and the WebSocket upgrade: two
+    // round trips more, the receiver's work on them and ours.
+    static constexpr int kHandshakeTimeoutMs = 10000;
     // The largest signalling message taken from a receiver. The largest real ones (an offer with
     // many candidates, the participant list of a full meeting) are a few hundred KiB; a larger
     // message, whole or in fragments, closes the connection before it is gathered.
@@ -103,6 +111,11 @@ private:
     void logoutXMPP();
     void onStable();
     void openWebSocket(const QString &host, int port);
+    // The open's limit for the answer is over (the TCP connection made): the limit for the TLS
+    // handshake and the upgrade starts.
+    void beginHandshake();
+    // Stops watching the current socket's TCP connection.
+    void forgetTransport();
     void closeWebSocket();
     void retryLocalConnection();
     void processWebSocketDisconnection();
@@ -111,8 +124,14 @@ private:
     QString ownJid() const;
 
     QString m_meetingId;
+    // The limit of the current open: kAnswerTimeoutMs until the TCP connection is made, then
+    // kHandshakeTimeoutMs.
     QTimer m_openTimer;
     QWebSocket *m_webSocket = nullptr;
+    // The current socket's TLS socket, whose TCP connection is the receiver's answer, and whether
+    // it has answered.
+    QPointer<QAbstractSocket> m_transport;
+    bool m_answered = false;
     QJsonObject m_params;
     QPointer<XmppRouteMessenger> m_xmppMessenger;
     bool m_xmppSignalsConnected = false;

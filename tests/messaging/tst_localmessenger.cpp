@@ -1,6 +1,8 @@
 #include <messaging/localclientmessenger.h>
 #include <messaging/receivercertificatepins.h>
 #include <messaging/receivercertificates.h>
+#include <delayrelay.h>
+#include <logcapture.h>
 #include <receiversim.h>
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +34,50 @@ QJsonObject sendCommand(const QJsonObject &frame)
     command.insert("cmd", "send");
     return command;
 }
+
+// DNS-SD that resolves every name to one address, port 8443.
+class FixedResolver : public halcyon::ReceiverServiceResolver
+{
+public:
+    explicit FixedResolver(const QString &address) : m_address(address) {}
+    void resolveService(const QString &service) override
+    {
+        QTimer::singleShot(0, this, [this, service] { emit resolvedService(service, m_address, 8443); });
+    }
+
+private:
+    QString m_address;
+};
+
+// The XMPP service's part of the route: logged in at once, it lists one service of the receiver,
+// at an address on port 8443.
+class ListingXmppRoute : public halcyon::XmppRouteMessenger
+{
+public:
+    ListingXmppRoute(const QString &address, QObject *parent) : XmppRouteMessenger(parent), m_address(address) {}
+    bool initialize(const QJsonObject &, bool) override
+    {
+        QTimer::singleShot(0, this, [this] {
+            emit receiverJidReceived(QStringLiteral("Room-Slow-Link"), QStringLiteral("uuid"), QString(),
+                                     QStringLiteral("receiver@meet.test/sim"), 0,
+                                     {halcyon::ServiceDefinition(QStringLiteral("receiver"), m_address,
+                                                                 QStringLiteral("8443"))},
+                                     0);
+        });
+        return true;
+    }
+    bool logout() override { return true; }
+    bool send(const QJsonValue &) override { return false; }
+    bool requestReceiverJid(const QString &) override { return true; }
+    bool joinLobby(const QString &, const QString &, const QString &) override { return false; }
+    bool exitLobby(const QString &) override { return false; }
+    void setReconnectEnabled(bool) override {}
+    QString jid() const override { return QString(); }
+
+private:
+    QString m_address;
+};
+
 } // namespace
 
 class TestLocalMessenger : public QObject
@@ -85,37 +132,179 @@ private slots:
         QVERIFY(sim.waitForEvents("open", 1));
     }
 
-    void refusedPortFailsAtOnce()
+    // An address that refuses the connection is reported at once; one where nothing answers
+    // once the limit for the answer has run out; one that answers but never starts the TLS
+    // handshake once the limit for the handshake has run out. The limits are coarse timers (up
+    // to 5 % early); the upper bounds leave room for a busy computer.
+    void unreachedAddressFails_data()
     {
-        LocalClientMessenger messenger;
-        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
-        QElapsedTimer clock;
-        clock.start();
-        messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(3)));
-        messenger.initialize({});
-        QVERIFY(failed.wait(2000));
-        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(failed.count(), 1);
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("belowMs");
+        const int answer = LocalClientMessenger::kAnswerTimeoutMs;
+        const int handshake = LocalClientMessenger::kHandshakeTimeoutMs;
+        QTest::newRow("refused") << ReceiverSim::loopbackAddress(3) << 0 << 1000;
+        QTest::newRow("not answering") << ReceiverSim::loopbackAddress(17) << answer * 95 / 100 << answer + 2000;
+        QTest::newRow("TLS never starts") << ReceiverSim::loopbackAddress(4) << handshake * 95 / 100 << handshake + 3000;
     }
-
-    void stalledHandshakeFailsAfterTheOpenTimeout()
+    void unreachedAddressFails()
     {
+        QFETCH(QString, address);
+        QFETCH(int, atLeastMs);
+        QFETCH(int, belowMs);
+        DelayRelay silent({QHostAddress(ReceiverSim::loopbackAddress(17)), 8443,
+                           QHostAddress(ReceiverSim::loopbackAddress(15)), 8443, 0, true});
+        if (address == ReceiverSim::loopbackAddress(17))
+            QVERIFY2(silent.start(), qPrintable(silent.error()));
         ReceiverSim::Options options{ReceiverSim::loopbackAddress(4)};
         options.stall = true;
-        ReceiverSim sim(options);
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        ReceiverSim stalled(options);
+        if (address == options.host)
+            QVERIFY2(stalled.start(), qPrintable(stalled.error()));
+
         LocalClientMessenger messenger;
         QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
         QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
         QElapsedTimer clock;
         clock.start();
-        messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(4)));
+        messenger.setMeetingId(idFor(address));
         messenger.initialize({});
-        QVERIFY(failed.wait(3000));
-        QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(failed.wait(belowMs + 5000));
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= atLeastMs && elapsed < belowMs, qPrintable(QString::number(elapsed)));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(connected.count(), 0);
-        QVERIFY(sim.waitForEvents("tcp-open", 1));
+        QCOMPARE(messenger.getReceiverIP(), QString());
+        if (address == options.host)
+            QVERIFY(stalled.waitForEvents("tcp-open", 1));
+    }
+
+    // A receiver behind a slow link (250 ms each way, as through a VPN or a satellite) is
+    // reached on the first open, by every route that ends in the WebSocket, and again by the
+    // retry after the connection is lost.
+    void reachedOverSlowLink_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("meeting ID") << "meeting ID";
+        QTest::newRow("DNS-SD") << "DNS-SD";
+        QTest::newRow("XMPP service's list") << "XMPP";
+        QTest::newRow("retry after a loss") << "retry";
+    }
+    void reachedOverSlowLink()
+    {
+        QFETCH(QString, route);
+        const QString relayAddress = ReceiverSim::loopbackAddress(16);
+        ReceiverSim sim({ReceiverSim::loopbackAddress(15)});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        DelayRelay relay({QHostAddress(relayAddress), 8443, QHostAddress(ReceiverSim::loopbackAddress(15)), 8443, 250});
+        QVERIFY2(relay.start(), qPrintable(relay.error()));
+        if (route == "DNS-SD")
+            LocalClientMessenger::setServiceResolverMaker([=](const QString &) { return new FixedResolver(relayAddress); });
+        if (route == "XMPP")
+            LocalClientMessenger::setXmppMessengerMaker([=](QObject *parent) { return new ListingXmppRoute(relayAddress, parent); });
+        if (route == "retry")
+            writeFlags({"SIGNALING_RECONNECTION"});
+        auto restore = qScopeGuard([this] {
+            LocalClientMessenger::setServiceResolverMaker({});
+            LocalClientMessenger::setXmppMessengerMaker({});
+            writeFlags({});
+        });
+
+        LocalClientMessenger messenger;
+        QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        QSignalSpy lost(&messenger, &LocalClientMessenger::disconnectedFromWebSocket);
+        QSignalSpy relayed(&messenger, &LocalClientMessenger::receiverJidReceived);
+        QSignalSpy loginFail(&messenger, &LocalClientMessenger::loginFail);
+        QElapsedTimer clock;
+        clock.start();
+        messenger.setMeetingId(route == "DNS-SD" || route == "XMPP" ? QStringLiteral("Room-Slow-Link") : idFor(relayAddress));
+        messenger.initialize({});
+        QVERIFY(QTest::qWaitFor([&] {
+            return !connected.isEmpty() || !failed.isEmpty() || !relayed.isEmpty() || !loginFail.isEmpty();
+        }, 20000));
+        QCOMPARE(connected.count(), 1);
+        // The TLS handshake and the upgrade: two round trips through the relay at least.
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(messenger.getReceiverIP(), relayAddress);
+        QCOMPARE(relay.connections(), 1);
+
+        if (route == "retry") {
+            messenger.setReconnectionEnabled(true);
+            QSignalSpy reconnecting(&messenger, &LocalClientMessenger::reconnectingFromWebSocket);
+            sim.command({{"cmd", "abort"}});
+            QVERIFY(reconnecting.wait(5000));
+            QVERIFY(QTest::qWaitFor([&] { return connected.count() == 2 || !lost.isEmpty(); }, 20000));
+            QCOMPARE(connected.count(), 2);
+            QCOMPARE(relay.connections(), 2);
+        }
+        QCOMPARE(lost.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(messenger.send(QJsonObject{{"subject", "over-the-link"}}));
+        QVERIFY(sim.waitFor([](const QList<QJsonObject> &entries) {
+            for (const QJsonObject &entry : entries)
+                if (entry.value("data").toObject().value("subject") == QLatin1String("over-the-link"))
+                    return true;
+            return false;
+        }));
+    }
+
+    // On a busy computer the limit for the answer can run out while the connection the receiver
+    // made waits to be handled: it is the connection made that counts, whatever the order the
+    // two are handled in. Here the receiver (behind a relay) answers late, after the messenger's
+    // limit, and while the thread is busy with a task that came due before the limit did: the
+    // time-out is handled in the same turn, before the news of the connection.
+    void answerWaitingWhenTheLimitRunsOut()
+    {
+        ReceiverSim sim({ReceiverSim::loopbackAddress(15)});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        DelayRelay relay({QHostAddress(ReceiverSim::loopbackAddress(18)), 8443,
+                          QHostAddress(ReceiverSim::loopbackAddress(15)), 8443, 0, true});
+        QVERIFY2(relay.start(), qPrintable(relay.error()));
+        LocalClientMessenger messenger;
+        QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        LogCapture log;
+        messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(18)));
+        messenger.initialize({});
+        // The task: due before the limit, it waits for the receiver to answer.
+        bool answered = false;
+        QTimer::singleShot(LocalClientMessenger::kAnswerTimeoutMs * 8 / 10, Qt::PreciseTimer, this, [&] {
+            relay.answer();
+            QDeadlineTimer deadline(15000);
+            while (relay.connections() == 0 && !deadline.hasExpired())
+                QThread::msleep(5);
+            answered = relay.connections() == 1;
+        });
+        // The thread is held past the limit (a coarse timer, up to 5 % late): the task and the
+        // time-out come due together.
+        QThread::msleep(LocalClientMessenger::kAnswerTimeoutMs * 11 / 10);
+        QVERIFY(QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 20000));
+        QVERIFY(answered);
+        QVERIFY2(failed.isEmpty() && connected.count() == 1, qPrintable(log.all()));
+        // The limit did run out before the connection's news was handled.
+        QVERIFY2(log.contains(QStringLiteral("answer limit ran out with the connection made")), qPrintable(log.all()));
+    }
+
+    // Leaving while the WebSocket opens ends the open: nothing of it acts later, not its time-out
+    // (which would start the retry of a lost connection) and not its socket.
+    void logoutEndsTheOpen()
+    {
+        writeFlags({"SIGNALING_RECONNECTION"});
+        auto restore = qScopeGuard([this] { writeFlags({}); });
+        DelayRelay silent({QHostAddress(ReceiverSim::loopbackAddress(17)), 8443,
+                           QHostAddress(ReceiverSim::loopbackAddress(15)), 8443, 0, true});
+        QVERIFY2(silent.start(), qPrintable(silent.error()));
+        LocalClientMessenger messenger;
+        messenger.setReconnectionEnabled(true);
+        QSignalSpy failed(&messenger, &LocalClientMessenger::connectToLocalMeetingError);
+        QSignalSpy reconnecting(&messenger, &LocalClientMessenger::reconnectingFromWebSocket);
+        QSignalSpy lost(&messenger, &LocalClientMessenger::disconnectedFromWebSocket);
+        messenger.setMeetingId(idFor(ReceiverSim::loopbackAddress(17)));
+        messenger.initialize({});
+        QVERIFY(messenger.logout());
+        QVERIFY(!QTest::qWaitFor([&] { return !failed.isEmpty() || !reconnecting.isEmpty() || !lost.isEmpty(); },
+                                 LocalClientMessenger::kAnswerTimeoutMs + 1000));
     }
 
     void refusesIdsThatNameNoReceiver_data()
@@ -415,17 +604,8 @@ private slots:
     // certificate is.
     void announcedReceiverFirstSeenIsNotVerified()
     {
-        class Resolver : public halcyon::ReceiverServiceResolver
-        {
-        public:
-            void resolveService(const QString &service) override
-            {
-                QTimer::singleShot(0, this, [this, service] {
-                    emit resolvedService(service, ReceiverSim::loopbackAddress(13), 8443);
-                });
-            }
-        };
-        LocalClientMessenger::setServiceResolverMaker([](const QString &) { return new Resolver; });
+        LocalClientMessenger::setServiceResolverMaker(
+            [](const QString &) { return new FixedResolver(ReceiverSim::loopbackAddress(13)); });
         auto restore = qScopeGuard([] { LocalClientMessenger::setServiceResolverMaker({}); });
         ReceiverSim sim({ReceiverSim::loopbackAddress(13)});
         QVERIFY2(sim.start(), qPrintable(sim.error()));

@@ -189,23 +189,33 @@ private:
         return frame;
     }
 
-    // Stops presenting; true once the screen is muted and the call has removed the track.
+    // Whether the simulator has heard, since the first `before` messages of the subject, one that
+    // says `on` in its body's `field`, the last of them.
+    bool heardLast(const QString &subject, int before, const char *field, bool on) const
+    {
+        const QList<QJsonObject> heard = sent(subject);
+        return heard.size() > before && heard.last().value("body").toObject().value(field).toBool(!on) == on;
+    }
+
+    // Stops presenting; true once the receiver has heard the request to stop and the screen's
+    // mute, and the call has removed the track.
     bool stop()
     {
         QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
         const int requests = sent("active-display-change").size();
+        const int mutes = sent("mute-screen").size();
         connection()->stopPresent();
         if (!QTest::qWaitFor([&] { return removed.contains(QVariantList{QStringLiteral("screen")}); }, 10000))
             return false;
-        // The simulator enters what it heard in its transcript in its own time.
-        if (!QTest::qWaitFor([&] { return sent("active-display-change").size() > requests; }, 5000))
+        // The simulator enters what it heard in its transcript in its own time, one message after
+        // the other: the request to stop, then the mute.
+        if (!QTest::qWaitFor([&] { return sent("active-display-change").size() > requests && heardLast("mute-screen", mutes, "mute", true); },
+                             5000))
             return false;
         const QList<QJsonObject> changes = sent("active-display-change");
         if (changes.size() != requests + 1 || changes.last().value("activate").toBool(true))
             return false;
-        const QJsonObject mute = sent("mute-screen").value(sent("mute-screen").size() - 1);
-        return mute.value("body").toObject().value("mute").toBool() && !local()->screenEnabled()
-            && Meeting::instance()->status() == Meeting::MeetingIdle;
+        return !local()->screenEnabled() && Meeting::instance()->status() == Meeting::MeetingIdle;
     }
 
 private slots:
@@ -351,15 +361,17 @@ private slots:
         QSignalSpy added(call(), &obrtc::Call::localTrackAdded);
         QSignalSpy removed(call(), &obrtc::Call::localTrackRemoved);
         const int frames = m_sim->events("video-frame").size();
+        int switches = sent("active-camera").size();
         connection()->setCamEnabled(true);
         QTRY_VERIFY(added.contains(QVariantList{QStringLiteral("camera")}));
         const QJsonObject frame = nextFrame(frames, kCameraColour);
         QVERIFY2(near(frame, kCameraColour), qPrintable(describe(frame)));
-        QCOMPARE(sent("active-camera").last().value("body").toObject().value("onoff").toBool(), true);
+        QVERIFY(m_sim->waitFor([&](const QList<QJsonObject> &) { return heardLast("active-camera", switches, "onoff", true); }));
 
+        switches = sent("active-camera").size();
         connection()->setCamEnabled(false);
         QTRY_VERIFY(removed.contains(QVariantList{QStringLiteral("camera")}));
-        QCOMPARE(sent("active-camera").last().value("body").toObject().value("onoff").toBool(), false);
+        QVERIFY(m_sim->waitFor([&](const QList<QJsonObject> &) { return heardLast("active-camera", switches, "onoff", false); }));
         QVERIFY(!local()->camEnabled());
     }
 

@@ -253,33 +253,27 @@ void TestMeetingFlow::cleanup()
     m_window = nullptr;
 }
 
-// The user types a name and the simulator's session ID and presses Connect; the meeting panel
-// shows. The client gives the receiver's TLS WebSocket 500 ms to open; on a loaded machine the
-// simulator may answer later, and the client then tells the user the meeting was not reached:
-// the user presses Connect again, as the test does then (twice at most).
+// The user types a name and the simulator's session ID and presses Connect, once; the meeting
+// panel shows. A join that the client reports failed fails the test.
 void TestMeetingFlow::joinAs(const QString &name)
 {
+    // Each field is found again after the typing before it.
+    for (const auto &[field, text] : {std::pair{"meetingIdField", kMeetingId}, std::pair{"nameField", name}}) {
+        QQuickItem *item = named(m_window, field);
+        QVERIFY(item);
+        item->setProperty("text", QString());
+        QMetaObject::invokeMethod(item, "forceActiveFocus");
+        type(m_window, text);
+    }
     QSignalSpy errors(halcyon::Client::instance()->connection(), &halcyon::client::Connection::connectionError);
-    for (int attempt = 1;; ++attempt) {
-        // Each field is found again after the typing before it.
-        for (const auto &[field, text] : {std::pair{"meetingIdField", kMeetingId}, std::pair{"nameField", name}}) {
-            QQuickItem *item = named(m_window, field);
-            QVERIFY(item);
-            item->setProperty("text", QString());
-            QMetaObject::invokeMethod(item, "forceActiveFocus");
-            type(m_window, text);
-        }
-        click(m_window, [this] { return named(m_window, "btnConnect"); });
-        // A participant lands on the meeting panel; a signed-in moderator still waiting for the
-        // receiver's confirmation on its participants panel.
-        QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "meetingPanel") || named(m_window, "attendeesPanel") || !errors.isEmpty(),
-                                 20000);
-        if (errors.isEmpty())
-            return;
-        // The form marks the meeting ID as not reached.
-        const auto error = errors.takeFirst().at(0).value<halcyon::client::Connection::SignalingError>();
-        QVERIFY2(error == halcyon::client::Connection::BadMeetingId && attempt < 3,
-                 qPrintable(QStringLiteral("join %1 failed with error %2").arg(attempt).arg(int(error))));
+    click(m_window, [this] { return named(m_window, "btnConnect"); });
+    // A participant lands on the meeting panel; a signed-in moderator still waiting for the
+    // receiver's confirmation on its participants panel.
+    QTRY_VERIFY_WITH_TIMEOUT(named(m_window, "meetingPanel") || named(m_window, "attendeesPanel") || !errors.isEmpty(),
+                             20000);
+    if (!errors.isEmpty()) {
+        const auto error = errors.first().at(0).value<halcyon::client::Connection::SignalingError>();
+        QFAIL(qPrintable(QStringLiteral("the join failed with error %1").arg(int(error))));
     }
 }
 

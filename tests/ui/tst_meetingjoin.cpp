@@ -10,6 +10,7 @@
 #include <session/connection.h>
 #include <messaging/localclientmessenger.h>
 #include <program/qmlregistrations.h>
+#include <delayrelay.h>
 #include <receiversim.h>
 #include <app/settingsmanager.h>
 #include <testfolders.h>
@@ -56,11 +57,10 @@ private:
     }
 
     // Loads the application window, as the program does, types a join into its form and presses
-    // Connect. The client gives the receiver's TLS WebSocket 500 ms to open; on a loaded machine
-    // the simulator may answer later, and the client then tells the user the meeting was not
-    // reached: the user presses Connect again, as this does then (twice at most). It returns once
-    // the receiver has heard from the client.
-    static QQuickWindow *loadAndJoin(QQmlApplicationEngine &engine, const ReceiverSim &sim)
+    // Connect, once. It returns once the receiver has heard from the client; nothing when the
+    // client reports the join failed.
+    static QQuickWindow *loadAndJoin(QQmlApplicationEngine &engine, const ReceiverSim &sim,
+                                     const QString &meetingId = kMeetingId)
     {
         engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -75,26 +75,21 @@ private:
             return nullptr;
         QQuickItem *idField = item(window, "meetingIdField");
         QQuickItem *nameField = item(window, "nameField");
-        if (!idField || !nameField)
+        QQuickItem *connect = item(window, "btnConnect");
+        if (!idField || !nameField || !connect)
             return nullptr;
-        idField->setProperty("text", kMeetingId);
+        idField->setProperty("text", meetingId);
         nameField->setProperty("text", QStringLiteral("Room PC"));
         QSignalSpy errors(halcyon::Client::instance()->connection(), &halcyon::client::Connection::connectionError);
-        for (int attempt = 1; attempt <= 3; ++attempt) {
-            QQuickItem *connect = item(window, "btnConnect");
-            if (!connect)
-                return nullptr;
-            click(window, connect);
-            if (!QTest::qWaitFor([&] { return !sim.messages().isEmpty() || !errors.isEmpty(); }, 20000))
-                return nullptr;
-            if (!sim.messages().isEmpty())
-                return window;
-            const auto error = errors.takeFirst().at(0).value<halcyon::client::Connection::SignalingError>();
-            if (error != halcyon::client::Connection::BadMeetingId)
-                return nullptr;
-            qInfo() << "join" << attempt << "did not reach the receiver; Connect again";
+        click(window, connect);
+        if (!QTest::qWaitFor([&] { return !sim.messages().isEmpty() || !errors.isEmpty(); }, 20000))
+            return nullptr;
+        if (!errors.isEmpty()) {
+            qWarning() << "the join failed with error"
+                       << int(errors.first().at(0).value<halcyon::client::Connection::SignalingError>());
+            return nullptr;
         }
-        return nullptr;
+        return window;
     }
 
     static bool subjectSent(const ReceiverSim &sim, const QString &subject)
@@ -323,6 +318,32 @@ private slots:
         halcyon::Client::instance()->disconnectFromMeeting();
         QTRY_COMPARE_WITH_TIMEOUT(int(halcyon::Client::instance()->connection()->status()),
                                   int(halcyon::client::Connection::Idle), 10000);
+    }
+
+    // The receiver reached over a slow link (250 ms each way, as through a VPN or a satellite):
+    // the first press of Connect joins and the meeting's call comes up.
+    void joinOverSlowLink()
+    {
+        const QString relayAddress = ReceiverSim::loopbackAddress(43);
+        const QString relayedId = ReceiverSim::meetingIdFor(relayAddress);
+        ReceiverSim::Options options{kAddress};
+        options.scenario = QJsonObject{{"meetingId", relayedId}, {"webrtc", true}};
+        ReceiverSim sim(options);
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        DelayRelay relay({QHostAddress(relayAddress), 8443, QHostAddress(kAddress), 8443, 250});
+        QVERIFY2(relay.start(), qPrintable(relay.error()));
+        halcyon::SettingsManager::instance()->setAskResolution(false);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = loadAndJoin(engine, sim, relayedId);
+        QVERIFY(window);
+        auto *connection = halcyon::Client::instance()->connection();
+        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Connected), 30000);
+        QQuickItem *meetingPanel = item(window, "meetingPanel");
+        QVERIFY(meetingPanel);
+        QTRY_VERIFY_WITH_TIMEOUT(meetingPanel->isVisible(), 20000);
+        QCOMPARE(relay.connections(), 1);
+        halcyon::Client::instance()->disconnectFromMeeting();
+        QTRY_COMPARE_WITH_TIMEOUT(int(connection->status()), int(halcyon::client::Connection::Idle), 10000);
     }
 
     // A join that a silent receiver leaves hanging: the form is busy (fields off, a cancel
