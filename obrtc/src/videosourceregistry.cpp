@@ -11,6 +11,12 @@
 
 namespace obrtc {
 
+// Listeners are handed to and taken from the capture modules on the caller's thread, under the
+// registry's lock (so the module keeps the listener the registry names) and the module's: taking
+// one away waits for a notification under way and is done on return, when its owner may free it.
+// (Through the signalling thread, a release that gave up waiting for a busy thread left the
+// listener with the module, and a call that went freed it while the capture went on: its next
+// failure or new size told freed memory.)
 bool WebRTCCore::handCaptureListener(const QString &deviceId, VideoCapturerListener *listener)
 {
     TaskThread *thread = signalingThread();
@@ -20,17 +26,13 @@ bool WebRTCCore::handCaptureListener(const QString &deviceId, VideoCapturerListe
                    << "workerThread is NULL";
         return false;
     }
-    std::shared_ptr<CapturerTrackSource> source;
-    {
-        QMutexLocker lock(&m_sourcesMutex);
-        source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(deviceId));
-        if (listener)
-            m_captureListeners.insert(deviceId, listener);
-        else
-            m_captureListeners.remove(deviceId);
-    }
-    if (source)
-        asyncWithTimeout(thread, [source, listener]() { source->setCaptureListener(listener); }, 5000);
+    QMutexLocker lock(&m_sourcesMutex);
+    if (listener)
+        m_captureListeners.insert(deviceId, listener);
+    else
+        m_captureListeners.remove(deviceId);
+    if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(deviceId)))
+        source->setCaptureListener(listener);
     return true;
 }
 
@@ -38,25 +40,15 @@ void WebRTCCore::releaseCaptureListener(VideoCapturerListener *listener)
 {
     if (!listener)
         return;
-    QList<std::shared_ptr<CapturerTrackSource>> sources;
-    {
-        QMutexLocker lock(&m_sourcesMutex);
-        for (auto it = m_captureListeners.begin(); it != m_captureListeners.end();) {
-            if (it.value() == listener) {
-                if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(it.key())))
-                    sources << source;
-                it = m_captureListeners.erase(it);
-            } else {
-                ++it;
-            }
+    QMutexLocker lock(&m_sourcesMutex);
+    for (auto it = m_captureListeners.begin(); it != m_captureListeners.end();) {
+        if (it.value() == listener) {
+            if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(it.key())))
+                source->setCaptureListener(nullptr);
+            it = m_captureListeners.erase(it);
+        } else {
+            ++it;
         }
-    }
-    TaskThread *thread = status() == Initialized ? signalingThread() : nullptr;
-    for (const auto &source : qAsConst(sources)) {
-        if (thread)
-            asyncWithTimeout(thread, [source]() { source->setCaptureListener(nullptr); }, 5000);
-        else
-            source->setCaptureListener(nullptr);
     }
 }
 
