@@ -7,9 +7,16 @@
 # where CORES=1 lifts the core size limit. BUILD_DIR names another build to run (NO_BUILD=1 runs
 # it as it is), OUT_DIR another folder for the runs.
 #
+# RENDER_LOOP=threaded|basic sets Qt Quick's render loop of the runs (QSG_RENDER_LOOP): threaded
+# renders each window on a thread of its own, as on every computer whose OpenGL is not Mesa's
+# llvmpipe; basic renders on the GUI thread. Unset, the test chooses as the program does (basic on
+# llvmpipe, the test machines' OpenGL).
+#
 # A run aborts when the program ends by a signal, the C library reports a damaged heap, or it runs
 # past its time (TIME_LIMIT seconds, default 600). The last lines give the runs, the aborts, the
-# runs with a failed test function and the functions that failed, and "N passed, N failed".
+# runs with a failed test function and the functions that failed, each crash with its class and
+# the top of its stack (inside Mesa's llvmpipe, swrast_dri.so, counted apart from a crash in the
+# project's code), and "N passed, N failed".
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -18,6 +25,11 @@ parallel="${PARALLEL:-3}"
 load_jobs="${LOAD_JOBS:-3}"
 time_limit="${TIME_LIMIT:-600}"
 out="${OUT_DIR:-$build/stress}"
+render_loop="${RENDER_LOOP:-}"
+case "$render_loop" in
+  "" | threaded | basic) ;;
+  *) echo "RENDER_LOOP must be threaded or basic (or unset), not '$render_loop'"; exit 2 ;;
+esac
 
 if [[ "${NO_BUILD:-0}" != 1 ]]; then
   BUILD_DIR="$build" "$root/tools/build.sh" tst_meetingflow >/dev/null || { echo "build failed"; exit 1; }
@@ -46,7 +58,10 @@ stop_load() {
 trap stop_load EXIT
 trap 'exit 130' INT TERM
 
-# One run: its own folder, loopback network and test environment.
+# One run: its own folder, loopback network and test environment. The runs' networks follow one
+# another from a base drawn at random, so that the stress runs of others on the machine, beside
+# this one, do not take the same addresses (the receiver simulator's port on one of them).
+net_base=$((RANDOM % 240))
 run_one() {
   local n="$1"
   local dir="$out/run-$n"
@@ -54,7 +69,8 @@ run_one() {
   (
     cd "$dir" || exit 1
     if [[ "${CORES:-0}" == 1 ]]; then ulimit -c unlimited; fi
-    OB_LOOPBACK_NET=$((n % 240 + 10)) QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1 \
+    if [[ -n "$render_loop" ]]; then export QSG_RENDER_LOOP="$render_loop"; fi
+    OB_LOOPBACK_NET=$(((net_base + n) % 240 + 10)) QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1 \
       QT_FONT_DPI=96 timeout -k 10 "$time_limit" "$root/tools/test-env.sh" "$build/tests/bin/tst_meetingflow" \
       >output.txt 2>&1
     echo $? >rc
@@ -110,10 +126,64 @@ for ((n = 1; n <= runs; n++)); do
     [[ -n "$f" ]] && functions[$f]=$((${functions[$f]:-0} + 1))
   done < <(grep -oE '^FAIL!  : TestMeetingFlow::[A-Za-z]+' "$dir/output.txt" | sed 's/.*:://' | sort -u)
 done
-echo "runs: $runs, $parallel at once beside a compile of $load_jobs jobs, $((SECONDS - start)) s"
+# Each crash's stack: inside Mesa's software rasteriser (a frame in swrast_dri.so, llvmpipe's
+# driver) or in the project's code. The stack is the crashed thread's, from the crash file, with
+# the test program's own frames named (addr2line). An abort without a crash file is listed with
+# its cause.
+mesa=0
+project=0
+crash_lines=()
+frame_name() {
+  local line="$1" folder="$2" path offset
+  if [[ "$line" =~ ^([^\(]+)\(\+(0x[0-9a-f]+)\) ]]; then
+    path="${BASH_REMATCH[1]}"
+    offset="${BASH_REMATCH[2]}"
+    # A program started by a relative path: from the folder it started in, the crash file's.
+    [[ "$path" == /* ]] || path="$folder/$path"
+    if [[ "$path" == *"/tests/bin/"* && -x "$path" ]]; then
+      echo "$(addr2line -f -C -e "$path" "$(printf '0x%x' $((offset - 1)))" 2>/dev/null | head -1) ($(basename "$path"))"
+      return
+    fi
+  fi
+  echo "${line%%\[0x*}"
+}
+for ((n = 1; n <= runs; n++)); do
+  dir="$out/run-$n"
+  crashed=0
+  for file in "$dir"/crash-*.txt; do
+    [[ -f "$file" ]] || continue
+    crashed=1
+    if grep -q "swrast_dri\.so" "$file"; then
+      mesa=$((mesa + 1))
+      class="inside Mesa's llvmpipe (swrast_dri.so)"
+    else
+      project=$((project + 1))
+      class="in the project's code"
+    fi
+    crash_lines+=("run $n: $(grep -m1 -oE 'SIG[A-Z]+' "$file") $class; $file")
+    while read -r frame; do
+      crash_lines+=("    $(frame_name "$frame" "$(dirname "$file")")")
+    done < <(grep -E '^[^ ]+\(' "$file" | head -12)
+  done
+  rc=$(cat "$dir/rc" 2>/dev/null || echo "?")
+  if ((crashed == 0)); then
+    if [[ "$rc" == 124 || "$rc" == 137 ]]; then
+      crash_lines+=("run $n: aborted past ${time_limit} s, no crash")
+    elif [[ "$rc" == "?" ]] || ((rc > 128)); then
+      cause=$(grep -m1 -E "Received signal|malloc\(\)|free\(\)|corrupted|double free" "$dir/output.txt")
+      crash_lines+=("run $n: aborted (exit $rc), no crash file: ${cause:-no cause in its output}")
+    fi
+  fi
+done
+
+echo "runs: $runs, $parallel at once beside a compile of $load_jobs jobs, render loop ${render_loop:-as the test chooses}, $((SECONDS - start)) s"
 echo "aborts: $aborted; runs with a failed function: $failed"
 for f in "${!functions[@]}"; do
   echo "  $f failed in ${functions[$f]} runs"
+done
+echo "crashes in the project's code: $project; crashes inside Mesa's llvmpipe (swrast_dri.so): $mesa"
+for line in "${crash_lines[@]}"; do
+  echo "  $line"
 done
 echo "$((runs - aborted - failed)) passed, $((aborted + failed)) failed"
 ((aborted + failed == 0))

@@ -100,11 +100,8 @@ void CameraManager::start()
     m_cameraSource = m_core->createCameraSource(m_currentDevice);
     if (m_cameraSource) {
         for (auto *sink : std::as_const(m_sinks)) {
-            if (!sink)
-                continue;
-            auto source = m_cameraSource;
-            asyncWithTimeout(m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr,
-                             [source, sink] { source->AddOrUpdateSink(sink, VideoSinkWants()); }, 5000);
+            if (sink)
+                m_cameraSource->AddOrUpdateSink(sink, VideoSinkWants());
         }
         Q_EMIT started();
     } else {
@@ -114,20 +111,19 @@ void CameraManager::start()
     }
 }
 
+// Sinks are added to and taken off the capturer on the caller's thread, under the capturer's
+// lock: a removal waits for a frame being handed to the sink and is done when it returns, so the
+// sink's owner may free it then. (Through the worker thread, a removal that gave up waiting for a
+// busy worker left the sink on the list, and its owner freed it while frames flowed.)
 void CameraManager::detachSinks()
 {
     if (!m_cameraSource) {
         qWarning() << "The CameraSource is NULL";
         return;
     }
-    TaskThread *worker = m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr;
-    if (!worker)
-        return;
     for (auto *sink : std::as_const(m_sinks)) {
-        if (!sink)
-            continue;
-        auto source = m_cameraSource;
-        asyncWithTimeout(worker, [source, sink] { source->RemoveSink(sink); }, 5000);
+        if (sink)
+            m_cameraSource->RemoveSink(sink);
     }
 }
 
@@ -154,11 +150,8 @@ void CameraManager::addSink(VideoSinkInterface<VideoFrame> *sink)
         return;
     if (!m_cameraSource)
         start();
-    TaskThread *worker = m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr;
-    if (m_cameraSource && worker) {
-        auto source = m_cameraSource;
-        asyncWithTimeout(worker, [source, sink] { source->AddOrUpdateSink(sink, VideoSinkWants()); }, 5000);
-    }
+    if (m_cameraSource)
+        m_cameraSource->AddOrUpdateSink(sink, VideoSinkWants());
     if (m_sinks.contains(sink))
         return;
     qDebug() << "Adding video source to the sinks list. Current size: " << m_sinks.size();
@@ -170,11 +163,8 @@ void CameraManager::removeSink(VideoSinkInterface<VideoFrame> *sink)
 {
     if (!sink)
         return;
-    TaskThread *worker = m_core->status() == WebRTCCore::Initialized ? m_core->workerThread() : nullptr;
-    if (m_cameraSource && worker) {
-        auto source = m_cameraSource;
-        asyncWithTimeout(worker, [source, sink] { source->RemoveSink(sink); }, 5000);
-    }
+    if (m_cameraSource)
+        m_cameraSource->RemoveSink(sink);
     qDebug() << "Removing video source from the sinks list. Current size: " << m_sinks.size();
     m_sinks.removeAll(sink);
     qDebug() << "New sinks list size: " << m_sinks.size();

@@ -11,6 +11,12 @@
 
 namespace obrtc {
 
+// Listeners are handed to and taken from the capture modules on the caller's thread, under the
+// registry's lock (so the module keeps the listener the registry names) and the module's: taking
+// one away waits for a notification under way and is done on return, when its owner may free it.
+// (Through the signalling thread, a release that gave up waiting for a busy thread left the
+// listener with the module, and a call that went freed it while the capture went on: its next
+// failure or new size told freed memory.)
 bool WebRTCCore::handCaptureListener(const QString &deviceId, VideoCapturerListener *listener)
 {
     TaskThread *thread = signalingThread();
@@ -20,17 +26,13 @@ bool WebRTCCore::handCaptureListener(const QString &deviceId, VideoCapturerListe
                    << "workerThread is NULL";
         return false;
     }
-    std::shared_ptr<CapturerTrackSource> source;
-    {
-        QMutexLocker lock(&m_sourcesMutex);
-        source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(deviceId));
-        if (listener)
-            m_captureListeners.insert(deviceId, listener);
-        else
-            m_captureListeners.remove(deviceId);
-    }
-    if (source)
-        asyncWithTimeout(thread, [source, listener]() { source->setCaptureListener(listener); }, 5000);
+    QMutexLocker lock(&m_sourcesMutex);
+    if (listener)
+        m_captureListeners.insert(deviceId, listener);
+    else
+        m_captureListeners.remove(deviceId);
+    if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(deviceId)))
+        source->setCaptureListener(listener);
     return true;
 }
 
@@ -38,25 +40,15 @@ void WebRTCCore::releaseCaptureListener(VideoCapturerListener *listener)
 {
     if (!listener)
         return;
-    QList<std::shared_ptr<CapturerTrackSource>> sources;
-    {
-        QMutexLocker lock(&m_sourcesMutex);
-        for (auto it = m_captureListeners.begin(); it != m_captureListeners.end();) {
-            if (it.value() == listener) {
-                if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(it.key())))
-                    sources << source;
-                it = m_captureListeners.erase(it);
-            } else {
-                ++it;
-            }
+    QMutexLocker lock(&m_sourcesMutex);
+    for (auto it = m_captureListeners.begin(); it != m_captureListeners.end();) {
+        if (it.value() == listener) {
+            if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.value(it.key())))
+                source->setCaptureListener(nullptr);
+            it = m_captureListeners.erase(it);
+        } else {
+            ++it;
         }
-    }
-    TaskThread *thread = status() == Initialized ? signalingThread() : nullptr;
-    for (const auto &source : qAsConst(sources)) {
-        if (thread)
-            asyncWithTimeout(thread, [source]() { source->setCaptureListener(nullptr); }, 5000);
-        else
-            source->setCaptureListener(nullptr);
     }
 }
 
@@ -142,23 +134,48 @@ std::shared_ptr<VideoTrackSourceInterface> WebRTCCore::createForwardingSource(co
     return getOrCreateVideoSource(device, ActiveDisplay);
 }
 
-void WebRTCCore::removeSources(const QStringList &keys)
+// Hands the registry's references to the worker thread, where the capturers were made, to drop
+// there (after stopping the capturers when `stop`); they go there also when the wait for the
+// worker gives up.
+static void dropOnWorker(TaskThread *worker, QList<std::shared_ptr<VideoTrackSourceInterface>> sources, bool stop)
 {
-    QMutexLocker lock(&m_sourcesMutex);
-    qDebug() << "Sources map size: " << m_sources.size();
-    // The references are dropped on the worker thread, where the capturers were made.
-    // A source nobody holds stops capturing now, also while a track that sent its pictures is
-    // still being torn down.
+    if (sources.isEmpty())
+        return;
+    auto held = std::make_shared<QList<std::shared_ptr<VideoTrackSourceInterface>>>(std::move(sources));
     asyncWithTimeout(
-            m_workerThread.get(),
-            [this, keys] {
-                for (const QString &key : keys) {
-                    if (auto source = std::dynamic_pointer_cast<CapturerTrackSource>(m_sources.take(key)))
-                        source->stop();
+            worker,
+            [held, stop] {
+                const auto dropped = std::move(*held);
+                for (const auto &source : dropped) {
+                    auto capturer = std::dynamic_pointer_cast<CapturerTrackSource>(source);
+                    if (stop && capturer)
+                        capturer->stop();
                 }
             },
             5000);
-    qDebug() << "Current sources map size: " << m_sources.size();
+}
+
+void WebRTCCore::removeSources(const QStringList &keys)
+{
+    QList<std::shared_ptr<VideoTrackSourceInterface>> removed;
+    {
+        QMutexLocker lock(&m_sourcesMutex);
+        qDebug() << "Sources map size: " << m_sources.size();
+        // Taken out here, under the lock: the map is never changed on another thread after the
+        // wait below gave up. A capture taken out tells no listener any longer.
+        for (const QString &key : keys) {
+            auto source = m_sources.take(key);
+            if (auto capturer = std::dynamic_pointer_cast<CapturerTrackSource>(source))
+                capturer->setCaptureListener(nullptr);
+            m_captureListeners.remove(key);
+            if (source)
+                removed << source;
+        }
+        qDebug() << "Current sources map size: " << m_sources.size();
+    }
+    // A source nobody holds stops capturing now, also while a track that sent its pictures is
+    // still being torn down.
+    dropOnWorker(m_workerThread.get(), std::move(removed), true);
 }
 
 bool WebRTCCore::mayCleanSources(const char *what)
@@ -222,17 +239,21 @@ void WebRTCCore::removeVideoSource(const VideoDevice &device)
         return;
     }
     qDebug() << "name: " << device.name();
-    QMutexLocker lock(&m_sourcesMutex);
-    const QString id = device.id();
-    if (!m_sources.contains(id)) {
-        qWarning() << "No exist a VideoTrackSourceInterface for the id" << id;
-        return;
+    std::shared_ptr<VideoTrackSourceInterface> removed;
+    {
+        QMutexLocker lock(&m_sourcesMutex);
+        const QString id = device.id();
+        if (!m_sources.contains(id)) {
+            qWarning() << "No exist a VideoTrackSourceInterface for the id" << id;
+            return;
+        }
+        qDebug() << "Removing VideoTrackSourceInterface with id" << id;
+        qDebug() << "Sources map size: " << m_sources.size() << ". Removing source with key " << id
+                 << " from map.";
+        removed = m_sources.take(id);
+        qDebug() << "Current sources map size: " << m_sources.size();
     }
-    qDebug() << "Removing VideoTrackSourceInterface with id" << id;
-    qDebug() << "Sources map size: " << m_sources.size() << ". Removing source with key " << id
-             << " from map.";
-    asyncWithTimeout(workerThread(), [this, id] { m_sources.remove(id); }, 5000);
-    qDebug() << "Current sources map size: " << m_sources.size();
+    dropOnWorker(workerThread(), {removed}, false);
 }
 
 VideoCaptureModule *WebRTCCore::activeDisplaySource(const QString &id)

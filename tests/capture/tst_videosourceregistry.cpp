@@ -3,13 +3,17 @@
 #include "framecollector.h"
 
 #include <obrtc/capturer/capturertracksource.h>
+#include <obrtc/taskthread.h>
 #include <obrtc/videodevice.h>
 #include <obrtc/videotracksource.h>
 #include <obrtc/webrtccore.h>
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <memory>
 
 using namespace obrtc;
 
@@ -38,6 +42,28 @@ VideoDevice fixedDevice(const QString &name, const QString &id)
     device.setScreenId(0);
     return device;
 }
+
+// Keeps the core's worker thread busy from its construction (once started() says the thread took
+// the task) to its destruction, as a long task there does.
+class HeldWorker
+{
+public:
+    HeldWorker()
+    {
+        auto started = m_started;
+        auto release = m_release;
+        WebRTCCore::instance()->workerThread()->post([started, release] {
+            started->release();
+            release->acquire();
+        });
+    }
+    ~HeldWorker() { m_release->release(); }
+    bool started() { return m_started->tryAcquire(1, 20000); }
+
+private:
+    std::shared_ptr<QSemaphore> m_started = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
+};
 
 } // namespace
 
@@ -116,6 +142,29 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Device \"unknown\" not found");
         core->setCapability("unknown", smaller);
         core->cleanDesktopSources();
+    }
+
+    // A source is out of the registry when its removal returns, also when the worker thread,
+    // which stops and drops it, is busy then (the registry is not changed afterwards by a task
+    // its caller gave up waiting for); it stops once the worker gets to it.
+    void removedWhileWorkerBusy()
+    {
+        WebRTCCore *core = WebRTCCore::instance();
+        auto source = core->getOrCreateVideoSource(fixedDevice("Desktop", "DesktopId"), WebRTCCore::Desktop);
+        QVERIFY(source);
+        FrameCollector frames;
+        source->AddOrUpdateSink(&frames, {});
+        QTRY_VERIFY(frames.count() > 0);
+        const int count = core->videoSourceCount();
+        {
+            HeldWorker worker;
+            QVERIFY(worker.started());
+            core->cleanDesktopSources();
+            QCOMPARE(core->videoSourceCount(), count - 1);
+            QCOMPARE(captureThreads(), 1);
+        }
+        QTRY_COMPARE(captureThreads(), 0);
+        source->RemoveSink(&frames);
     }
 
     // De-initialisation empties the registry except for the forwarding source.

@@ -160,8 +160,18 @@ private:
 
 public:
     // The render loop is chosen as the program chooses it: the variable made before the
-    // application object exists, the choice before the first window (initTestCase).
-    static void initMain() { halcyon::prepareRenderLoopChoice(); }
+    // application object exists, the choice before the first window (initTestCase). A loop
+    // named in the environment from outside is kept, as the program keeps it.
+    static void initMain()
+    {
+        outsideRenderLoop() = qgetenv("QSG_RENDER_LOOP");
+        halcyon::prepareRenderLoopChoice();
+    }
+    static QByteArray &outsideRenderLoop()
+    {
+        static QByteArray loop;
+        return loop;
+    }
 
 private slots:
     void initTestCase();
@@ -295,7 +305,8 @@ void TestMeetingFlow::confirmModerator(ReceiverSim &sim)
 
 // Where OpenGL is Mesa's llvmpipe, whose contexts read one another's queued drawing without a
 // lock, every window renders on the GUI thread; with any other OpenGL each window renders on a
-// thread of its own. What draws is asked here of an OpenGL context of Qt's.
+// thread of its own. What draws is asked here of an OpenGL context of Qt's. A loop named in the
+// environment (QSG_RENDER_LOOP, as the stress script sets it) is the one windows render with.
 void TestMeetingFlow::windowsRenderWhereOpenGLAllows()
 {
     QOffscreenSurface surface;
@@ -316,7 +327,10 @@ void TestMeetingFlow::windowsRenderWhereOpenGLAllows()
     m_window->update();
     QTRY_VERIFY(renderingThread->load());
     disconnect(rendered);
-    QVERIFY2((renderingThread->load() == thread()) == llvmpipe, renderer.constData());
+    const QByteArray outside = outsideRenderLoop();
+    const bool onGuiThread = outside.isEmpty() ? llvmpipe : outside != "threaded";
+    QVERIFY2((renderingThread->load() == thread()) == onGuiThread,
+             (renderer + " render loop " + (outside.isEmpty() ? QByteArray("chosen") : outside)).constData());
 }
 
 // The list of the source dialog shows the screen of the X server and a test window, each with

@@ -22,7 +22,24 @@ BaseVideoCaptureImpl::BaseVideoCaptureImpl(const char *deviceUniqueId)
 
 void BaseVideoCaptureImpl::setCaptureListener(VideoCapturerListener *listener)
 {
+    std::lock_guard<std::mutex> guard(listenerLock);
     captureListener = listener;
+}
+
+bool BaseVideoCaptureImpl::notifyCaptureFailed(int sourceId)
+{
+    std::lock_guard<std::mutex> guard(listenerLock);
+    if (!captureListener)
+        return false;
+    captureListener->onCaptureFailed(sourceId);
+    return true;
+}
+
+void BaseVideoCaptureImpl::notifyResolutionChanged(int width, int height)
+{
+    std::lock_guard<std::mutex> guard(listenerLock);
+    if (captureListener)
+        captureListener->onResolutionChanged(width, height);
 }
 
 QSize BaseVideoCaptureImpl::scaledSize(int frameWidth, int frameHeight, int requestedWidth,

@@ -16,14 +16,23 @@ class BaseVideoCaptureImpl : public VideoCaptureImpl
 public:
     explicit BaseVideoCaptureImpl(const char *deviceUniqueId);
 
+    // The listener told of failures and size changes, or none. Callable from any thread; waits
+    // for a notification under way, so that a listener taken away may be freed on its return.
     virtual void setCaptureListener(VideoCapturerListener *listener);
 
     // Size of a frame scaled down, never up, to fit the requested size, keeping its shape.
     static QSize scaledSize(int frameWidth, int frameHeight, int requestedWidth, int requestedHeight);
 
 protected:
-    VideoCapturerListener *captureListener = nullptr;
+    // Tell the listener, if any (under its lock: see setCaptureListener). False without one.
+    bool notifyCaptureFailed(int sourceId);
+    void notifyResolutionChanged(int width, int height);
+
     bool errorReported = false;
+
+private:
+    std::mutex listenerLock;
+    VideoCapturerListener *captureListener = nullptr;
 };
 
 // Screen and window modules: a "CaptureThread" that captures one frame per frame interval,

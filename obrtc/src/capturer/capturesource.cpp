@@ -40,11 +40,13 @@ VideoSource *CaptureSource::snapshot() const
     return m_snapshot.data();
 }
 
-void CaptureSource::setSnapshot(VideoSource *snapshot)
+bool CaptureSource::setSnapshot(VideoSource *snapshot)
 {
-    // The record owns its thumbnail from now on; the previous one goes.
+    if (m_snapshot || !snapshot)
+        return false;
     m_snapshot = QSharedPointer<VideoSource>(snapshot, &QObject::deleteLater);
     Q_EMIT snapshotChanged();
+    return true;
 }
 
 } // namespace obrtc

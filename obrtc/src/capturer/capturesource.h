@@ -30,7 +30,11 @@ public:
     QString title() const;
     void setTitle(const QString &title);
     VideoSource *snapshot() const;
-    void setSnapshot(VideoSource *snapshot);
+    // Takes the thumbnail when the record has none: the record owns it from then on and frees it
+    // with itself (its poller takes it off the source's capturer before letting the record go).
+    // False, the thumbnail not taken, when the record has one: that one may be on the capturer's
+    // list, and is never replaced.
+    bool setSnapshot(VideoSource *snapshot);
     SourceType sourceType() const { return m_sourceType; }
     void setSourceType(SourceType type) { m_sourceType = type; }
 

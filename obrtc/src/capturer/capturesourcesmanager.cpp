@@ -30,8 +30,20 @@ CaptureSourcesManager::~CaptureSourcesManager()
     // The loop stops its capturers on the way out: wait for it rather than leave a thread
     // running on a deleted object.
     wait();
-    QMutexLocker lock(&mutex);
-    events.clear();
+    dropEvents();
+}
+
+void CaptureSourcesManager::dropEvents()
+{
+    QList<QSharedPointer<CaptureSourcesManagerEvent>> dropped;
+    {
+        QMutexLocker lock(&mutex);
+        dropped.swap(events);
+    }
+    for (const auto &event : std::as_const(dropped)) {
+        if (event->sink)
+            event->sink->deleteLater();
+    }
 }
 
 void CaptureSourcesManager::startPolling()
@@ -59,8 +71,9 @@ void CaptureSourcesManager::run()
         removeCapturer(id);
     sources.clear();
     capturers.clear();
-    QMutexLocker lock(&mutex);
-    events.clear();
+    // Thumbnails asked for by this run may still come (the window's thread makes them): they
+    // wait for the next run, which gives them to its sources, or for the destructor.
+    dropEvents();
 }
 
 static QMap<int, QSharedPointer<CaptureSource>> listSources(bool windowList)
@@ -204,7 +217,14 @@ void CaptureSourcesManager::sinkReady(const int id, void *sink)
         return;
     }
     const QSharedPointer<CaptureSource> record = sources.value(id);
-    record->setSnapshot(videoSource);
+    // A record takes one thumbnail. Another may come for it: asked for by an earlier record of the
+    // id (a window gone and back) or by an earlier run (the source dialog closed and opened again)
+    // whose request was answered after that run ended. The thumbnail the record has stays on the
+    // capturer's list and is freed with the record; the other was never fed and goes now.
+    if (!record->setSnapshot(videoSource)) {
+        videoSource->deleteLater();
+        return;
+    }
     // Announced before the thumbnail is fed: a listener on the thumbnail's thread takes up the
     // source before the thumbnail's first frame reaches that thread, and so sees every frame and
     // its figures.

@@ -60,6 +60,8 @@ private:
     void sinkReady(const int id, void *sink);
     void removeCapturer(const int id);
     void removeStaleSources(const QMap<int, QSharedPointer<CaptureSource>> &current);
+    // Frees the thumbnails of the requests not handled; none of them was fed.
+    void dropEvents();
 
     QMutex mutex;
     QMap<int, std::shared_ptr<CapturerTrackSource>> capturers;

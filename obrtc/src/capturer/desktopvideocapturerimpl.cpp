@@ -78,8 +78,7 @@ void DesktopVideoCapturerImpl::OnCaptureResult(platform::DesktopCapturer::Result
             for (const auto &source : sources)
                 listed = listed || int(source.id) == sourceId;
             if (!listed) {
-                if (captureListener)
-                    captureListener->onCaptureFailed(sourceId);
+                notifyCaptureFailed(sourceId);
                 errorReported = true;
             }
         }

@@ -43,10 +43,8 @@ void WindowVideoCaptureImpl::OnCaptureResult(platform::DesktopCapturer::Result r
     if (!CaptureStarted())
         return;
     if (result == Result::ERROR_PERMANENT) {
-        if (!errorReported && captureListener) {
-            captureListener->onCaptureFailed(sourceId);
+        if (!errorReported && notifyCaptureFailed(sourceId))
             errorReported = true;
-        }
         return;
     }
     const int previousWidth = outputWidth;
@@ -69,8 +67,8 @@ void WindowVideoCaptureImpl::OnCaptureResult(platform::DesktopCapturer::Result r
             std::memset(outputBuffer.data(), 0, size_t(bytes));
         }
     }
-    if (captureListener && (outputWidth != previousWidth || outputHeight != previousHeight))
-        captureListener->onResolutionChanged(outputWidth, outputHeight);
+    if (outputWidth != previousWidth || outputHeight != previousHeight)
+        notifyResolutionChanged(outputWidth, outputHeight);
     deliver(outputWidth, outputHeight);
 }
 
