@@ -11,9 +11,10 @@ BRAND, GREY, DARK, WHITE, RED, GREEN = "#2F6FEB", "#7A8194", "#1B1F2A", "#FFFFFF
 PENS = {"black": "#000000", "red": "#FF001F", "blue": "#5EB3E4", "green": "#A7D186", "yellow": "#FFD100"}
 
 def colour(name):
-    # A pen colour's dot is in that colour, chosen or not.
-    pen = re.search(r"pen-(black|red|blue|green|yellow)-colour-", name)
-    if pen: return PENS[pen.group(1)]
+    # A pen colour's dot is in that colour, chosen or not; so is the pen's icon while that pen is
+    # in use (the active Pen button).
+    pen = re.search(r"pen-(black|red|blue|green|yellow)-colour-|ic-pen-(black|red|blue|green|yellow)-focus", name)
+    if pen: return PENS[pen.group(1) or pen.group(2)]
     if re.search(r"white|ic-resume-primary|select-bg", name): return WHITE if "white" in name else BRAND
     if re.search(r"error|alert|remove", name): return RED
     if re.search(r"success|check-success", name): return GREEN
@@ -80,7 +81,12 @@ def avatar(name):
 def icon(name):
     c = colour(name)
     body = None
-    if "-colour-" in name:
+    if re.match(r"ic-pen-(black|red|blue|green|yellow)-focus", name):
+        # The pen in use: filled with its colour, in a thin white rim that keeps even the black
+        # one apart from the dark ground of an active toolbar button.
+        outline = SHAPES["pen"].replace('fill="none"', 'fill="{c}"')
+        body = outline.replace('stroke="{c}" stroke-width="2"', 'stroke="#FFFFFF" stroke-width="4"') + outline
+    elif "-colour-" in name:
         body = SHAPES["colour"]
         # The chosen colour: its dot in a ring of the same colour.
         if "focus" in name:

@@ -45,6 +45,10 @@ void CanvasInput::mousePressEvent(QMouseEvent *event)
     emit m_canvas->flickableChanged(nullptr);
     m_longPressPoint = QPointF(event->position().toPoint());
     m_longPressTimer->start(800);
+    if (event->button() == Qt::LeftButton) {
+        m_mouseStroke = true;
+        m_lastMousePoint = event->position();
+    }
     if (event->button() == Qt::LeftButton && m_canvas->m_currentTool)
         m_canvas->m_currentTool->pressEvent(event->position(), 0, 0);
 }
@@ -55,6 +59,8 @@ void CanvasInput::mouseMoveEvent(QMouseEvent *event)
         return;
     if (QLineF(m_longPressPoint, event->position()).length() > 3)
         m_longPressTimer->stop();
+    if (m_mouseStroke)
+        m_lastMousePoint = event->position();
     if (m_canvas->m_currentTool)
         m_canvas->m_currentTool->moveEvent(event->position(), 0, 0);
 }
@@ -64,9 +70,22 @@ void CanvasInput::mouseReleaseEvent(QMouseEvent *event)
     if (filtered(event))
         return;
     m_longPressTimer->stop();
+    if (event->button() == Qt::LeftButton)
+        m_mouseStroke = false;
     if (event->button() == Qt::LeftButton && m_canvas->m_currentTool)
         m_canvas->m_currentTool->releaseEvent(event->position(), 0, 0);
     emit m_canvas->releaseEvent(event->position().toPoint());
+}
+
+void CanvasInput::mouseUngrabEvent()
+{
+    if (!m_mouseStroke)
+        return;
+    m_mouseStroke = false;
+    m_longPressTimer->stop();
+    if (m_canvas->m_currentTool)
+        m_canvas->m_currentTool->releaseEvent(m_lastMousePoint, 0, 0);
+    emit m_canvas->releaseEvent(m_lastMousePoint.toPoint());
 }
 
 void CanvasInput::touchEvent(QTouchEvent *event)

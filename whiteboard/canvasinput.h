@@ -30,6 +30,10 @@ public:
     void mousePressEvent(QMouseEvent *event);
     void mouseMoveEvent(QMouseEvent *event);
     void mouseReleaseEvent(QMouseEvent *event);
+    // The window took the mouse away from the canvas before the button was released (Qt Quick
+    // does so when the window is deactivated): a stroke under way ends where it had come to,
+    // kept as drawn, instead of staying unfinished and refusing the next press.
+    void mouseUngrabEvent();
     void touchEvent(QTouchEvent *event);
     // Stylus events of a native source and the eraser end of a pen, when stylus support is on.
     void stylusEvent(QEvent *event);
@@ -51,6 +55,9 @@ private:
     WhiteboardCanvas *m_canvas;
     QTimer *m_longPressTimer = nullptr;
     QPointF m_longPressPoint{0, 0};
+    // A stroke pressed with the left button and not yet released, and where it has come to.
+    bool m_mouseStroke = false;
+    QPointF m_lastMousePoint;
     Qt::WindowFlags m_savedWindowFlags;
     bool m_windowFlagsSaved = false;
     QSet<QUuid> m_pressedShapes;

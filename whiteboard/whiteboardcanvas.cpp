@@ -604,6 +604,11 @@ void WhiteboardCanvas::mouseReleaseEvent(QMouseEvent *event)
     m_input->mouseReleaseEvent(event);
 }
 
+void WhiteboardCanvas::mouseUngrabEvent()
+{
+    m_input->mouseUngrabEvent();
+}
+
 void WhiteboardCanvas::touchEvent(QTouchEvent *event)
 {
     m_input->touchEvent(event);

@@ -55,6 +55,9 @@ QRegion paintedRegion(const uchar *pixels, int width, int height)
     return region;
 }
 
+// How soon a pointer grab the X server refused is tried again.
+constexpr int kGrabRetryMs = 50;
+
 } // namespace
 
 // What the render thread reads the shape back with. The window's thread sets `shaped`, `showings`
@@ -106,6 +109,9 @@ void WindowShapeRenderState::readBack()
 PaintedWindowShape::PaintedWindowShape(QObject *parent) : QObject(parent)
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &PaintedWindowShape::updatePointerGrab);
+    m_retryGrab.setSingleShot(true);
+    m_retryGrab.setInterval(kGrabRetryMs);
+    connect(&m_retryGrab, &QTimer::timeout, this, &PaintedWindowShape::updatePointerGrab);
 }
 
 PaintedWindowShape::~PaintedWindowShape()
@@ -186,13 +192,30 @@ bool PaintedWindowShape::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_window && (event->type() == QEvent::Hide || event->type() == QEvent::Show) && m_watching
         && qobject_cast<QWindow *>(watched)) {
         // Another window of the program came or went (a pop-up takes the pointer while it is
-        // open and lets it go when it closes): the pointer comes back to this window after.
-        QMetaObject::invokeMethod(this, &PaintedWindowShape::updatePointerGrab, Qt::QueuedConnection);
+        // open and lets it go when it closes): the pointer comes back to this window after. A
+        // window is hidden once it is unmapped: the pointer is taken at once, in order after the
+        // unmapping, so that no press gets between the two (a colour chosen, then a stroke).
+        if (event->type() == QEvent::Hide)
+            updatePointerGrab();
+        else
+            QMetaObject::invokeMethod(this, &PaintedWindowShape::updatePointerGrab, Qt::QueuedConnection);
+    }
+    if (watched == m_window && event->type() == QEvent::WindowDeactivate && m_pointerCaptured
+        && QGuiApplication::mouseButtons() != Qt::NoButton && QGuiApplication::focusWindow()) {
+        // The focus went to another window of the program while a button is held down: a
+        // window manager carrying out late the activation a click on the toolbar asked for,
+        // in the middle of the stroke drawn next. On a window's deactivation Qt Quick takes
+        // the mouse from the item that has it, and the stroke would end there, the rest of the
+        // drag drawing nothing. The window keeps the mouse until the button is released.
+        return true;
     }
     if (watched == m_window) {
-        // The show event comes before the window is mapped, the hide event after it is unmapped.
+        // The show event comes before the window is mapped (the X server refuses a grab on it
+        // then), the expose event once it is on the screen, the hide event after it is unmapped.
         if (event->type() == QEvent::Show)
             onShow();
+        else if (event->type() == QEvent::Expose)
+            updatePointerGrab();
         else if (event->type() == QEvent::Hide)
             onHide();
     }
@@ -244,12 +267,22 @@ void PaintedWindowShape::updatePointerGrab()
         popupOpen = popupOpen || (window != m_window && window->isVisible() && window->type() == Qt::Popup);
     if (want && popupOpen) {
         m_grabbed = false;
+        m_retryGrab.stop();
     } else if (want) {
-        // Taken again each time: the pop-ups let it go when they close.
+        // Taken again each time: the pop-ups let it go when they close. Refused (the window not
+        // yet on the screen, another program holding the pointer), it is tried again shortly:
+        // nothing else need come that would take it.
         m_grabbed = platform::grabPointer(m_window->winId());
-    } else if (m_grabbed) {
-        m_grabbed = false;
-        platform::ungrabPointer();
+        if (m_grabbed)
+            m_retryGrab.stop();
+        else
+            m_retryGrab.start();
+    } else {
+        m_retryGrab.stop();
+        if (m_grabbed) {
+            m_grabbed = false;
+            platform::ungrabPointer();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQuickWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -17,7 +18,12 @@ struct WindowShapeRenderState;
 // The render thread touches only what the scene graph's synchronisation hands it (the window's
 // size, id and whether it is shaped, copied while the window's thread waits) and state of its own.
 // While `pointerCaptured` is set, the pointer's events anywhere on the screen (other windows of
-// this program aside) come to the window, so that it can be drawn on outside what it shows.
+// this program aside) come to the window, so that it can be drawn on outside what it shows: the
+// pointer is taken as soon as the window is on the screen, and, when the X server refuses it (the
+// window not yet mapped, another program holding the pointer for a moment), taken again shortly
+// after until it is held. A press while it is not held would go through the window to whatever
+// lies below, and the stroke would be lost. While it is set, the window also keeps the mouse for
+// the item drawing when the focus goes to another window of the program during a stroke.
 // Where a compositing manager runs (checked each time the window is shown), the window is left
 // whole and nothing is read back.
 class PaintedWindowShape : public QObject
@@ -60,6 +66,8 @@ private:
     bool m_grabbed = false;
     bool m_watching = false;
     bool m_shaped = false;
+    // Tries the pointer again while it is wanted and the X server refused it.
+    QTimer m_retryGrab;
     // The times the window was shown: each showing starts its shape again from one pixel.
     int m_showings = 0;
     // What the render thread reads back with, shared with the connections that run there (they

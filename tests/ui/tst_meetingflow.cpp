@@ -48,10 +48,12 @@
 #include <QSettings>
 #include <xscreen.h>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -185,6 +187,7 @@ private slots:
     void presentWindowWithToolbarAndStatistics();
     void annotateSharedScreen();
     void penColoursFollowClicks();
+    void strokeAfterEveryColour();
     void soundButtonWhileSharingSound();
     void lostSpeakerIsTold();
     void presenterViewShowsForwardedScreen();
@@ -1081,6 +1084,203 @@ void TestMeetingFlow::penColoursFollowClicks()
     QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
     xClick(toolbar, pen);
     QTRY_VERIFY_WITH_TIMEOUT(coloursShown(), 5000);
+}
+
+// Strokes dragged through the X server's input at once, as a user draws, none lost: one as soon
+// as the pen is chosen and the annotation window is on the screen (the window must hold the
+// pointer by then, whether or not the window manager has given it the focus yet), then one after
+// each colour chosen in the pen's colours under the toolbar, every colour in two orders and the
+// colour in use chosen again; in the second order the window manager moves the focus to the
+// toolbar in the middle of each stroke. Each stroke shows whole on the annotation window in its
+// colour and reaches the receiver as a pen-stroke record in that colour.
+void TestMeetingFlow::strokeAfterEveryColour()
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}, {"whiteBoardAllow", true}}}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    ReceiverSim &sim = *m_sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QVERIFY(openWindow());
+    joinAs(QStringLiteral("Drawer"));
+    if (QTest::currentTestFailed())
+        return;
+    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
+    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    QQuickItem *shareButton = nullptr;
+    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
+    click(m_window, shareButton);
+    QTRY_VERIFY(sourceDialog()->property("opened").toBool());
+    QQuickItem *screens = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
+                             5000);
+    click(m_window, named(screens, QStringLiteral("sourceRow0")));
+    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
+    QTRY_VERIFY(share->isEnabled());
+    click(m_window, share);
+    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
+
+    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
+    auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
+    auto *board = qobject_cast<QQuickWindow *>(container->property("whiteboardWindow").value<QObject *>());
+    auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
+    QVERIFY(menu && toolbar && board && colours);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
+    QTRY_VERIFY(toolbar->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
+    // Another program's window of one colour under the toolbar, its colours and the strokes.
+    const QColor ground(0x2a, 0x9d, 0x8f);
+    xscreen::ForeignWindow behind(QRect(0, 0, 1920, 1000), ground.rgb());
+    QVERIFY(behind.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(100, 500, 1, 1)).pixel(0, 0), ground, 8), 5000);
+
+    std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
+    QVERIFY(input->isAvailable());
+    const auto xClick = [&input](QQuickWindow *window, QQuickItem *item) {
+        const QPoint centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        input->moveTo(centre.x(), centre.y());
+        QTest::qWait(20);
+        input->button(platform::InputInjector::LeftButton, true);
+        input->button(platform::InputInjector::LeftButton, false);
+    };
+    const std::map<QString, QColor> strokeColours = {{"Black", QColor(0x00, 0x00, 0x00)},
+                                                     {"Red", QColor(0xff, 0x00, 0x1f)},
+                                                     {"Blue", QColor(0x5e, 0xb3, 0xe4)},
+                                                     {"Green", QColor(0xa7, 0xd1, 0x86)},
+                                                     {"Yellow", QColor(0xff, 0xd1, 0x00)}};
+    const auto dot = [colours](const QString &name) {
+        return named(colours->contentItem(), QStringLiteral("HorizontalColor") + name);
+    };
+    // The colours as the screen shows them: every dot in its stroke's colour; gone, the window
+    // under them showing all over their place.
+    const auto coloursShown = [&] {
+        const QImage screen = xscreen::grab(colours->geometry());
+        for (const auto &[name, colour] : strokeColours) {
+            QQuickItem *item = dot(name);
+            if (!item)
+                return false;
+            const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            if (!near(screen.pixel(centre), colour, 8))
+                return false;
+        }
+        return true;
+    };
+    const auto coloursHidden = [&] {
+        if (colours->isVisible())
+            return false;
+        const QImage screen = xscreen::grab(colours->geometry());
+        for (int y = 0; y < screen.height(); y += 4) {
+            for (int x = 0; x < screen.width(); x += 4) {
+                if (!near(screen.pixel(x, y), ground, 8))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The line colours of the pen-stroke records the receiver got, oldest first.
+    const auto strokesSent = [&sim] {
+        QList<QColor> result;
+        for (const QJsonObject &entry : sim.transcript()) {
+            if (entry.value("event").toString() != QLatin1String("dc-raw"))
+                continue;
+            const QByteArray record = QByteArray::fromHex(entry.value("hex").toString().toLatin1());
+            if (record.size() >= 44 && qFromLittleEndian<qint32>(record.constData()) == 3)
+                result.append(QColor::fromRgba(qFromLittleEndian<quint32>(record.constData() + 28)));
+        }
+        return result;
+    };
+    // How many points along the row at y, between x0 and x1, the annotation window paints in colour.
+    const auto paintedAlong = [board](int y, int x0, int x1, const QColor &colour) {
+        const QImage picture = board->grabWindow();
+        int painted = 0;
+        for (int x = x0; x <= x1; x += 10) {
+            const QRgb pixel = picture.pixel(x, y);
+            painted += qAlpha(pixel) > 200 && near(pixel, colour, 40) ? 1 : 0;
+        }
+        return painted;
+    };
+
+    QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
+    QVERIFY(pen);
+    auto *canvas = named(board->contentItem(), QStringLiteral("annotationWhiteboard"));
+    QVERIFY(canvas);
+    QPoint penAt;
+    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(penAt, toolbar->mapToGlobal(pen->mapToScene(QPointF(pen->width() / 2, 4)).toPoint()))
+                                     == penAt
+                                 && !near(xscreen::grab(QRect(penAt, QSize(1, 1))).pixel(0, 0), ground, 8),
+                             5000);
+
+    // A stroke dragged on a row of its own, from left to right, pressed as soon as the pointer is
+    // there: it shows in the colour and the receiver gets it in that colour.
+    int drawn = 0;
+    const auto stroke = [&](const QString &name, bool focusMoves) {
+        const QColor colour = strokeColours.at(name);
+        const QString what = QStringLiteral("stroke %1 (%2)").arg(drawn + 1).arg(name);
+        const int y = 150 + 45 * drawn;
+        const QPoint from = board->mapToGlobal(QPoint(300, y));
+        input->moveTo(from.x(), from.y());
+        input->button(platform::InputInjector::LeftButton, true);
+        for (int step = 1; step <= 30; ++step) {
+            input->moveTo(from.x() + step * 20, from.y());
+            QTest::qWait(5);
+            if (focusMoves && step == 15) {
+                // Halfway, the window manager gives the toolbar the focus (late, as it does under
+                // load, for the click on the pen or a colour): the annotation window, which the
+                // press made active, loses it in the middle of the stroke.
+                QTRY_COMPARE(QGuiApplication::focusWindow(), board);
+                toolbar->requestActivate();
+                QTRY_COMPARE(QGuiApplication::focusWindow(), toolbar);
+            }
+        }
+        input->button(platform::InputInjector::LeftButton, false);
+        ++drawn;
+        // The simulator, decoding the screen's pictures, may read the data channel seconds late.
+        QTRY_VERIFY2_WITH_TIMEOUT(strokesSent().size() >= drawn,
+                                  qPrintable(what + QStringLiteral(": not sent (%1 sent)").arg(strokesSent().size())),
+                                  30000);
+        const QList<QColor> sent = strokesSent();
+        QCOMPARE(sent.size(), drawn);
+        QVERIFY2(sent.last().rgb() == colour.rgb(), qPrintable(what + QStringLiteral(": sent in %1").arg(sent.last().name())));
+        QTRY_VERIFY2_WITH_TIMEOUT(paintedAlong(y, 350, 850, colour) > 40,
+                                  qPrintable(what + QStringLiteral(": not shown (%1 of 51 points)")
+                                                        .arg(paintedAlong(y, 350, 850, colour))),
+                                  5000);
+        QCOMPARE(canvas->property("currentShape").toInt(), 1);
+    };
+
+    // The pen chosen, a stroke at once in the colour it starts with.
+    xClick(toolbar, pen);
+    QTRY_COMPARE(canvas->property("currentShape").toInt(), 1);
+    QTRY_VERIFY(board->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+    stroke(QStringLiteral("Black"), false);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Then a colour chosen before each stroke: every colour in two orders, the focus leaving the
+    // annotation window in the middle of each stroke of the second, and the colour in use chosen
+    // again.
+    const QStringList orders[] = {{"Black", "Red", "Blue", "Green", "Yellow"},
+                                  {"Yellow", "Green", "Blue", "Red", "Black"},
+                                  {"Green", "Green"}};
+    for (const QStringList &order : orders) {
+        const bool focusMoves = &order == &orders[1];
+        for (const QString &name : order) {
+            const QString what = QStringLiteral("stroke %1 (%2)").arg(drawn + 1).arg(name);
+            xClick(toolbar, pen);
+            QTRY_VERIFY2_WITH_TIMEOUT(coloursShown(), qPrintable(what + QStringLiteral(": the colours did not show")), 5000);
+            xClick(colours, dot(name));
+            QTRY_VERIFY2_WITH_TIMEOUT(coloursHidden(), qPrintable(what + QStringLiteral(": the colours stayed")), 5000);
+            QTRY_COMPARE(canvas->property("lineColor").value<QColor>(), strokeColours.at(name));
+            QCOMPARE(canvas->property("currentShape").toInt(), 1);
+            stroke(name, focusMoves);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
 }
 
 // Presenting the screen with the computer's sound (the source dialog's check box, on by

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -37,6 +39,8 @@ private slots:
     void toolbarStopReads();
     void longPeerNameStaysInItsBox_data();
     void longPeerNameStaysInItsBox();
+    void activePenShowsItsColour_data();
+    void activePenShowsItsColour();
 
 private:
     struct Scene {
@@ -420,6 +424,104 @@ void TestMeetingPanels::longPeerNameStaysInItsBox()
         }
     }
     QVERIFY(changed > 0);
+}
+
+// The Pen in use, on the share-screen toolbar and in the navigation column's tools, is drawn in the
+// colour its strokes get: of the pixels of its icon as the button shows it, more are of the chosen
+// colour than of any other pen colour, and they are a good part of the icon.
+void TestMeetingPanels::activePenShowsItsColour_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("colour");
+    for (const char *place : {"toolbar", "tools"}) {
+        for (const char *colour : {"Black", "Red", "Blue", "Green", "Yellow"})
+            QTest::addRow("%s %s", place, colour) << QString::fromLatin1(place) << QString::fromLatin1(colour);
+    }
+}
+
+void TestMeetingPanels::activePenShowsItsColour()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, colour);
+    const bool toolbarPen = place == QLatin1String("toolbar");
+    Scene s;
+    QVERIFY(openScene(s, toolbarPen ? QStringLiteral("share-toolbar") : QStringLiteral("presenter-waiting")));
+    const auto run = [&](const QString &script) {
+        QQmlExpression expression(qmlContext(s.scenes), s.scenes, script);
+        const QVariant result = expression.evaluate();
+        if (expression.hasError())
+            qWarning() << expression.error();
+        return result;
+    };
+    QQuickWindow *window = s.window;
+    if (toolbarPen) {
+        QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+        QVERIFY(container);
+        window = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    } else {
+        // Someone presents a screen on the display: the navigation column shows the tools.
+        run(QStringLiteral("Client.meeting.presenter.screenEnabled = true"));
+    }
+    run(QStringLiteral("States.wbTool = %1; States.wbColor = States.pen%2").arg(1).arg(colour));
+    const QColor strokes = run(QStringLiteral("States.pen") + colour).value<QColor>();
+    QVERIFY(strokes.isValid());
+
+    QQuickItem *pen = nullptr;
+    QTRY_VERIFY((pen = named(window->contentItem(), toolbarPen ? QStringLiteral("TopBarPen") : QStringLiteral("Pen"))));
+    QQuickItem *icon = findItem(pen, [](QQuickItem *item) { return item->inherits("QQuickImage"); });
+    QVERIFY(icon);
+    QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+    QVERIFY(icon->property("source").toUrl().toString().endsWith(
+        QStringLiteral("ic-pen-%1-focus.svg").arg(colour.toLower())));
+
+    // The icon as the button shows it, once the picture has settled.
+    const QColor pens[] = {QColor(0x00, 0x00, 0x00), QColor(0xff, 0x00, 0x1f), QColor(0x5e, 0xb3, 0xe4),
+                           QColor(0xa7, 0xd1, 0x86), QColor(0xff, 0xd1, 0x00)};
+    const qreal dpr = window->effectiveDevicePixelRatio();
+    const QRectF area = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()));
+    const QRect pixels(QPointF(area.topLeft() * dpr).toPoint(), QPointF(area.bottomRight() * dpr).toPoint());
+    QImage shown;
+    const auto settled = [&] {
+        const QImage picture = window->grabWindow().copy(pixels);
+        return std::exchange(shown, picture) == picture;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+    // Each pixel counted by the pen colour it is (nearly) in, and the icon's own most frequent
+    // colour besides its background (the corner's), for the message.
+    QMap<QRgb, int> counts;
+    QMap<QRgb, int> drawn;
+    const QRgb background = shown.pixel(0, 0);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            if (pixel != background)
+                ++drawn[pixel];
+            for (const QColor &pen : pens) {
+                if (qAbs(qRed(pixel) - pen.red()) <= 16 && qAbs(qGreen(pixel) - pen.green()) <= 16
+                    && qAbs(qBlue(pixel) - pen.blue()) <= 16)
+                    ++counts[pen.rgb()];
+            }
+        }
+    }
+    const auto mostOf = [](const QMap<QRgb, int> &tally) {
+        QRgb most = 0;
+        for (auto it = tally.cbegin(); it != tally.cend(); ++it) {
+            if (it.value() > tally.value(most))
+                most = it.key();
+        }
+        return most;
+    };
+    const QRgb dominant = mostOf(counts);
+    const int all = shown.width() * shown.height();
+    QVERIFY2(counts.value(strokes.rgb()) * 12 >= all && dominant == strokes.rgb(),
+             qPrintable(QStringLiteral("%1 pen: %2 of its icon's %3 pixels in %4; the icon drawn mostly in %5")
+                            .arg(colour)
+                            .arg(counts.value(strokes.rgb()))
+                            .arg(all)
+                            .arg(strokes.name(), QColor(mostOf(drawn)).name())));
 }
 
 QTEST_MAIN(TestMeetingPanels)

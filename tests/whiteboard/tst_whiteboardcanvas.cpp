@@ -599,6 +599,29 @@ private slots:
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, QPoint(123, 130));
         QCOMPARE(m_canvas->getShapesNumber(), 0);
     }
+
+    // The window takes the mouse from the canvas in the middle of a stroke (Qt Quick does so when
+    // the window is deactivated) and the release never reaches it: the stroke is kept as drawn up
+    // to there, and the next one draws as usual.
+    void strokeTakenAwayIsKeptAndNextDraws()
+    {
+        QSignalSpy ended(m_canvas, &WhiteboardCanvas::releaseEvent);
+        const QList<QPoint> first = line(QPoint(40, 60), QPoint(360, 60), 16);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, first.first());
+        for (int i = 1; i < first.size() / 2; ++i)
+            QTest::mouseMove(m_view.get(), first.at(i));
+        m_canvas->ungrabMouse();
+        QCOMPARE(ended.count(), 1);
+        QTRY_COMPARE(m_canvas->getShapesNumber(), 1);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, first.last());
+
+        drag(line(QPoint(40, 200), QPoint(360, 200), 16));
+        QTRY_COMPARE(m_canvas->getShapesNumber(), 2);
+        const QImage shown = frame();
+        QVERIFY(isColour(shown.pixel(100, 60), Qt::red));
+        QVERIFY(!isColour(shown.pixel(300, 60), Qt::red));
+        QVERIFY(isColour(shown.pixel(300, 200), Qt::red));
+    }
 };
 
 QTEST_MAIN(TestWhiteboardCanvas)

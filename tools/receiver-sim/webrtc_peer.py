@@ -31,6 +31,24 @@ def restrict_ice_to(host):
     aioice.ice.get_host_addresses = lambda use_ipv4, use_ipv6: [host]
 
 
+_stun_request = aioice.ice.StunProtocol.request
+
+
+async def _request_with_retries(self, request, addr, integrity_key=None, retransmissions=None):
+    """aioice sends each consent check (its only request made with no retransmission) once and
+    counts it missed when no answer is read within half a second; six missed in a row end the
+    call. This simulator's event loop, decoding the client's video, falls seconds behind on a
+    loaded machine and then reads the answers too late, check after check: its calls failed
+    about 30 s after they started. A check is retried as every other request is (seven tries
+    over about a minute): a client that stops answering still ends the call."""
+    if retransmissions == 0:
+        retransmissions = None
+    return await _stun_request(self, request, addr, integrity_key=integrity_key, retransmissions=retransmissions)
+
+
+aioice.ice.StunProtocol.request = _request_with_retries
+
+
 async def _send_nothing(*args, **kwargs):
     pass
 
