@@ -4,6 +4,8 @@
 
 namespace halcyon {
 
+std::atomic<int> WorkerExecutor::s_threadCount{0};
+
 WorkerExecutor *WorkerExecutor::create(bool joinable)
 {
     if (joinable)
@@ -29,7 +31,22 @@ void WorkerExecutor::start()
     if (m_running)
         return;
     m_running = true;
-    m_thread = std::thread([this] { run(); });
+    ++s_threadCount;
+    try {
+        m_thread = std::thread([this] {
+            run();
+            // Last: a plain executor is gone by now.
+            --s_threadCount;
+        });
+    } catch (...) {
+        --s_threadCount;
+        throw;
+    }
+}
+
+int WorkerExecutor::threadCount()
+{
+    return s_threadCount;
 }
 
 bool WorkerExecutor::runOnce(bool runAfterStop)

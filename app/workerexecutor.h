@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,6 +19,11 @@ class WorkerExecutor
 public:
     static WorkerExecutor *create(bool joinable);
     static void stopAndJoin(WorkerExecutor *executor);
+    // How many executor threads the process has now, counted from when a thread is made until
+    // its function has returned: a joinable executor's thread is no longer counted once
+    // stopAndJoin has returned. (The kernel may still list a joined thread in /proc/self/task
+    // for a moment while it finishes exiting, so that list cannot tell.)
+    static int threadCount();
 
     virtual ~WorkerExecutor();
 
@@ -40,6 +46,9 @@ protected:
     std::deque<std::function<void()>> m_tasks;
     std::condition_variable m_condition;
     std::mutex m_mutex;
+
+private:
+    static std::atomic<int> s_threadCount;
 };
 
 class WorkerExecutorJoinable : public WorkerExecutor

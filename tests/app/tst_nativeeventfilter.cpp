@@ -3,8 +3,8 @@
 // server of the test environment.
 
 #include <app/nativeeventfilter.h>
+#include <app/workerexecutor.h>
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -16,6 +16,7 @@
 
 using halcyon::NativeEventFilter;
 using halcyon::NativeEventFilterLinux;
+using halcyon::WorkerExecutor;
 
 namespace {
 class FakeEvents : public platform::DeviceEventSource
@@ -122,21 +123,22 @@ void TestNativeEventFilter::devNodeChangeStartsNoWait()
 
 // The filter goes while its waits are under way (the program exits meanwhile): its threads are
 // gone when its destructor returns, none left to run, or log, while the program ends.
+// The filter's threads are the executors' threads, counted by the executors: the kernel may
+// still list a thread in /proc/self/task for a moment after it has been joined.
 void TestNativeEventFilter::destroyedWhileWaiting()
 {
-    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
     auto counter = std::make_shared<FakeCounter>();
     auto *events = new FakeEvents;
     auto filter = std::make_unique<NativeEventFilterLinux>(std::unique_ptr<platform::DeviceEventSource>(events),
                                                            counter);
-    const qsizetype before = threads();
+    const int before = WorkerExecutor::threadCount();
     emit events->deviceArrival();
     emit events->deviceArrival();
     // The three waits poll on threads of their own.
-    QTRY_COMPARE(threads(), before + 3);
+    QTRY_COMPARE(WorkerExecutor::threadCount(), before + 3);
     QTRY_VERIFY(counter->polls >= 6);
     filter.reset();
-    QCOMPARE(threads(), before);
+    QCOMPARE(WorkerExecutor::threadCount(), before);
     // Counting has stopped.
     const int polls = counter->polls;
     counter->cameraCount = 5;

@@ -53,6 +53,7 @@ void TestWorkerExecutor::runsInOrderOnOneThread_data()
 void TestWorkerExecutor::runsInOrderOnOneThread()
 {
     QFETCH(bool, joinable);
+    const int threadsBefore = WorkerExecutor::threadCount();
     WorkerExecutor *executor = WorkerExecutor::create(joinable);
     std::mutex mutex;
     std::vector<int> order;
@@ -87,10 +88,16 @@ void TestWorkerExecutor::runsInOrderOnOneThread()
     QVERIFY(threads[0] != std::this_thread::get_id());
     QVERIFY(std::all_of(threads.begin(), threads.end(), [&](auto id) { return id == threads[0]; }));
 
-    if (joinable)
+    QCOMPARE(WorkerExecutor::threadCount(), threadsBefore + 1);
+
+    if (joinable) {
         WorkerExecutor::stopAndJoin(executor);
-    else
+        // Joined: the thread has run to its end.
+        QCOMPARE(WorkerExecutor::threadCount(), threadsBefore);
+    } else {
         executor->post([executor] { WorkerExecutor::stopAndJoin(executor); });
+        QVERIFY(waitUntil([&] { return WorkerExecutor::threadCount() == threadsBefore; }));
+    }
     QVERIFY(waitUntil([] { return g_stoppedWorkers == 1; }));
 }
 
@@ -98,9 +105,11 @@ void TestWorkerExecutor::plainEndsItselfFromATask()
 {
     // Never given work: no thread yet; the ending task starts it, and the thread then
     // deletes the executor.
+    const int threadsBefore = WorkerExecutor::threadCount();
     WorkerExecutor *executor = WorkerExecutor::create(false);
     std::this_thread::sleep_for(20ms);
     QCOMPARE(int(g_stoppedWorkers), 0);
+    QCOMPARE(WorkerExecutor::threadCount(), threadsBefore);
     executor->post([executor] { WorkerExecutor::stopAndJoin(executor); });
     QVERIFY(waitUntil([] { return g_stoppedWorkers == 1; }));
 }
