@@ -25,6 +25,7 @@
 #include <receiversim.h>
 #include <soundserver.h>
 #include <app/settingsmanager.h>
+#include <colourwindow.h>
 #include <session/sourcemanager.h>
 #include <testfolders.h>
 #include <qml/uiregistration.h>
@@ -44,7 +45,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRasterWindow>
 #include <QSettings>
 #include <xscreen.h>
 #include <QTemporaryDir>
@@ -58,6 +58,8 @@
 #include <utility>
 
 namespace xscreen = testsupport::xscreen;
+// The windows of one colour for the source dialog to list and capture.
+using testsupport::ColourWindow;
 
 namespace {
 
@@ -65,29 +67,6 @@ const QString kAddress = ReceiverSim::loopbackAddress(38);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kReceiver = QStringLiteral("admin-receiver");
 const QString kStunTurnKey = QStringLiteral("5D0C2A71-93B4-4E6F-8A1D-2C7E9F30B6A4");
-
-// A window of one colour for the source dialog to list and capture.
-class ColourWindow : public QRasterWindow
-{
-public:
-    ColourWindow(const QColor &colour, const QString &title, const QRect &geometry) : m_colour(colour)
-    {
-        setTitle(title);
-        setGeometry(geometry);
-        setFlag(Qt::WindowDoesNotAcceptFocus);
-    }
-    void setColour(const QColor &colour)
-    {
-        m_colour = colour;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_colour); }
-
-private:
-    QColor m_colour;
-};
 
 bool near(QRgb a, const QColor &b, int tolerance = 40)
 {
