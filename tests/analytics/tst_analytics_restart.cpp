@@ -9,11 +9,12 @@
 
 #include <analytics/ob_sqlite_storage.h>
 
-#include <sqlite3.h>
+#include <sqlitefiles.h>
 
 #include "collector_process.h"
 
 using nlohmann::json;
+namespace sqlitefiles = testsupport::sqlitefiles;
 
 class TestAnalyticsRestart : public QObject {
     Q_OBJECT
@@ -136,34 +137,15 @@ private slots:
             downAddress = QString::fromStdString("http://" + gone.hostPort());
         }
         QCOMPARE(runProbe({downAddress, db, QString::number(total), "closed-", "close"}), QString("closed"));
-        for (const char* suffix : {"-wal", "-shm", "-journal"})
-            QVERIFY2(!QFile::exists(db + QLatin1String(suffix)), suffix);
-        QCOMPARE(rowsInFile(db), total);
+        const QStringList left = sqlitefiles::filesBeside(db, {"-wal", "-shm", "-journal"});
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+        QCOMPARE(sqlitefiles::rowsInFile(db, "events"), total);
 
         CollectorProcess collector;
         QVERIFY(collector.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py"));
         QCOMPARE(runProbe({QString::fromStdString("http://" + collector.hostPort()), db, "0", "up-", "60"}),
                  QString("stored 0"));
         QCOMPARE(int(collector.deliveredEvents().size()), total);
-    }
-
-private:
-    // The event rows of the database file alone, read without its journal (none is left to
-    // read); -1 when it cannot be read.
-    static int rowsInFile(const QString& path)
-    {
-        sqlite3* db = nullptr;
-        const QByteArray uri = "file:" + QFile::encodeName(path) + "?immutable=1";
-        int rows = -1;
-        if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM events;", -1, &statement, nullptr) == SQLITE_OK
-                && sqlite3_step(statement) == SQLITE_ROW)
-                rows = sqlite3_column_int(statement, 0);
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return rows;
     }
 };
 

@@ -14,9 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sqlite3.h>
+#include <sqlitefiles.h>
 
 using nlohmann::json;
+namespace sqlitefiles = testsupport::sqlitefiles;
 
 class TestAnalyticsStart : public QObject
 {
@@ -27,10 +28,6 @@ private slots:
     void initTestCase() { QVERIFY(m_collector.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py")); }
     void start_data();
     void start();
-
-private:
-    // The event rows of a database file read alone, without a journal; -1 when it cannot be read.
-    static int rowsInFile(const QString &path);
 };
 
 void TestAnalyticsStart::start_data()
@@ -128,27 +125,10 @@ void TestAnalyticsStart::start()
         // The database was closed at exit: its journal went back into it, and the file alone
         // holds the events not sent (all three when the collector could not be reached).
         const QString database = folder + QStringLiteral("/events.db");
-        for (const char *journal : {"-wal", "-shm"})
-            QVERIFY2(!QFile::exists(database + QLatin1String(journal)), journal);
-        QCOMPARE(rowsInFile(database), collectorDown ? 3 : 0);
+        const QStringList left = sqlitefiles::filesBeside(database);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+        QCOMPARE(sqlitefiles::rowsInFile(database, "events"), collectorDown ? 3 : 0);
     }
-}
-
-int TestAnalyticsStart::rowsInFile(const QString &path)
-{
-    // Read from the file alone: immutable, so no journal is looked for or made.
-    sqlite3 *db = nullptr;
-    const QByteArray uri = "file:" + QFile::encodeName(path) + "?immutable=1";
-    int rows = -1;
-    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM events;", -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW)
-            rows = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
 }
 
 QTEST_GUILESS_MAIN(TestAnalyticsStart)

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <receiversim.h>
+#include <sqlitefiles.h>
 #include <session/connection.h>
 #include <xscreen.h>
 
@@ -287,9 +288,8 @@ void TestStartup::repeatedCloses()
         // The event database was closed with the program: its journal went back into it.
         const QString events = m_data->path() + "/OrbanoTechnologiesLtd/OrbanoApp/events.db";
         QVERIFY2(QFile::exists(events), qPrintable(QStringLiteral("round %1: no event database").arg(round)));
-        for (const char *journal : {"-wal", "-shm"})
-            QVERIFY2(!QFile::exists(events + QLatin1String(journal)),
-                     qPrintable(QStringLiteral("round %1: events.db%2 was left").arg(round).arg(QLatin1String(journal))));
+        const QStringList left = testsupport::sqlitefiles::filesBeside(events);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("round %1: %2 left").arg(round).arg(left.join(", "))));
     }
 }
 

@@ -15,39 +15,23 @@
 #include <obrtc/videodevice.h>
 #include <obrtc/videosource.h>
 #include <obrtc/webrtccore.h>
+#include <colourwindow.h>
 #include <xserver.h>
 
+#include "capturedwindows.h"
 #include "framecollector.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPointer>
-#include <QRasterWindow>
 #include <QSemaphore>
 #include <QtTest>
 
 #include <memory>
 
 using namespace obrtc;
+using testsupport::ColourWindow;
 
 namespace {
-
-class ColourWindow : public QRasterWindow
-{
-public:
-    ColourWindow(const QColor &colour, const QString &title, const QRect &geometry) : m_colour(colour)
-    {
-        setTitle(title);
-        setGeometry(geometry);
-        setFlag(Qt::WindowDoesNotAcceptFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_colour); }
-
-private:
-    QColor m_colour;
-};
 
 // Keeps one of the core's task threads busy from its construction (once started() says the
 // thread took the task) to its destruction, as a long task there does: a capture source being
@@ -71,17 +55,6 @@ private:
     std::shared_ptr<QSemaphore> m_started = std::make_shared<QSemaphore>();
     std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
 };
-
-int windowIdByTitle(const QString &title)
-{
-    const auto list = CaptureSourcesManager::windows();
-    for (const auto &record : list) {
-        if (record->title() == title)
-            return record->id();
-    }
-    return 0;
-}
-
 } // namespace
 
 class TestCaptureSinks : public QObject
@@ -238,12 +211,6 @@ private Q_SLOTS:
 // An X server of the test's own: the windows it shows and lists are its own.
 int main(int argc, char **argv)
 {
-    const testsupport::XServer server({QStringLiteral("1920x1080"), true, true});
-    if (server.display().isEmpty())
-        return 1;
-    server.useForThisProcess();
-    QGuiApplication app(argc, argv);
-    TestCaptureSinks test;
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execOnOwnXServer<TestCaptureSinks>(argc, argv, {QStringLiteral("1920x1080"), true, true});
 }
 #include "tst_capturesinks.moc"

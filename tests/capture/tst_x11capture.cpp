@@ -1,5 +1,6 @@
 // Screen and window capture on the test X server (Xvfb with openbox): what the capturers
 // deliver, at which rate and size, with the pointer; the window list and its thumbnails.
+#include "capturedwindows.h"
 #include "framecollector.h"
 
 #include <obrtc/capturer/capturertracksource.h>
@@ -10,40 +11,21 @@
 #include <obrtc/videodevice.h>
 #include <obrtc/videosource.h>
 #include <obrtc/webrtccore.h>
+#include <colourwindow.h>
 #include <xserver.h>
 
 #include <QBackingStore>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QProcess>
-#include <QRasterWindow>
 #include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
 
 using namespace obrtc;
+using testsupport::ColourWindow;
 
 namespace {
-
-class ColourWindow : public QRasterWindow
-{
-public:
-    ColourWindow(const QColor &colour, const QString &title, const QRect &geometry)
-        : m_colour(colour)
-    {
-        setTitle(title);
-        setGeometry(geometry);
-        setFlag(Qt::WindowDoesNotAcceptFocus);
-    }
-    QPoint centre() const { return mapToGlobal(QPoint(width() / 2, height() / 2)); }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_colour); }
-
-private:
-    QColor m_colour;
-};
 
 VideoDevice device(bool window, int id, int width, int height, int fps)
 {
@@ -64,17 +46,6 @@ bool run(const QStringList &args)
 {
     return QProcess::execute(args.first(), args.mid(1)) == 0;
 }
-
-int windowIdByTitle(const QString &title)
-{
-    const auto list = CaptureSourcesManager::windows();
-    for (const auto &record : list) {
-        if (record->title() == title)
-            return record->id();
-    }
-    return 0;
-}
-
 } // namespace
 
 class TestX11Capture : public QObject
@@ -390,12 +361,6 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     // Window lists need the window manager's client list.
-    const testsupport::XServer server({QStringLiteral("1920x1080"), true, true});
-    if (server.display().isEmpty())
-        return 1;
-    server.useForThisProcess();
-    QGuiApplication app(argc, argv);
-    TestX11Capture test;
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execOnOwnXServer<TestX11Capture>(argc, argv, {QStringLiteral("1920x1080"), true, true});
 }
 #include "tst_x11capture.moc"

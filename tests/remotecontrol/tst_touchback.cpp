@@ -740,13 +740,8 @@ private slots:
 // the screen into monitors.
 int main(int argc, char **argv)
 {
-    const testsupport::XServer server({QStringLiteral("1920x1080"), true, true});
-    if (server.display().isEmpty())
-        return 1;
-    server.useForThisProcess();
-    QApplication app(argc, argv);
-    TestTouchback test;
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execOnOwnXServer<TestTouchback, QApplication>(argc, argv,
+                                                                      {QStringLiteral("1920x1080"), true, true});
 }
 
 #include "tst_touchback.moc"

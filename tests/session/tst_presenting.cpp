@@ -610,15 +610,9 @@ private slots:
 // up in it; its window manager lists the windows.
 int main(int argc, char **argv)
 {
-    const testsupport::XServer server({QStringLiteral("1280x720"), true, true});
-    if (server.display().isEmpty())
-        return 1;
-    server.useForThisProcess();
     // GStreamer with its leaks tracer: what a call leaves behind is found.
-    GstObjectLedger::traceThisProcess();
-    QGuiApplication app(argc, argv);
-    TestPresenting test;
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execOnOwnXServer<TestPresenting>(argc, argv, {QStringLiteral("1280x720"), true, true},
+                                                         &GstObjectLedger::traceThisProcess);
 }
 
 #include "tst_presenting.moc"

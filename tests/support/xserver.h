@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QString>
+#include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -35,5 +38,24 @@ private:
     std::unique_ptr<QProcess> m_windowManager;
     QString m_display;
 };
+
+// The main function of a test program that runs on an X server of its own: starts the server
+// (the program fails at once without it) and makes Qt use it, runs beforeApplication, then makes
+// the application object (App) and runs the test object's functions (Test) as QTest::qExec does.
+// The server ends with the program.
+template <typename Test, typename App = QGuiApplication>
+int execOnOwnXServer(int argc, char **argv, const XServer::Options &options,
+                     const std::function<void()> &beforeApplication = {})
+{
+    const XServer server(options);
+    if (server.display().isEmpty())
+        return 1;
+    server.useForThisProcess();
+    if (beforeApplication)
+        beforeApplication();
+    App app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace testsupport

@@ -25,6 +25,7 @@
 #include <receiversim.h>
 #include <soundserver.h>
 #include <app/settingsmanager.h>
+#include <colourwindow.h>
 #include <session/sourcemanager.h>
 #include <testfolders.h>
 #include <qml/uiregistration.h>
@@ -44,7 +45,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRasterWindow>
 #include <QSettings>
 #include <xscreen.h>
 #include <QTemporaryDir>
@@ -53,11 +53,13 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace xscreen = testsupport::xscreen;
+// The windows of one colour for the source dialog to list and capture.
+using testsupport::ColourWindow;
 
 namespace {
 
@@ -65,29 +67,6 @@ const QString kAddress = ReceiverSim::loopbackAddress(38);
 const QString kMeetingId = ReceiverSim::meetingIdFor(kAddress);
 const QString kReceiver = QStringLiteral("admin-receiver");
 const QString kStunTurnKey = QStringLiteral("5D0C2A71-93B4-4E6F-8A1D-2C7E9F30B6A4");
-
-// A window of one colour for the source dialog to list and capture.
-class ColourWindow : public QRasterWindow
-{
-public:
-    ColourWindow(const QColor &colour, const QString &title, const QRect &geometry) : m_colour(colour)
-    {
-        setTitle(title);
-        setGeometry(geometry);
-        setFlag(Qt::WindowDoesNotAcceptFocus);
-    }
-    void setColour(const QColor &colour)
-    {
-        m_colour = colour;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_colour); }
-
-private:
-    QColor m_colour;
-};
 
 bool near(QRgb a, const QColor &b, int tolerance = 40)
 {
@@ -139,6 +118,85 @@ QJsonObject participant(const QString &uid, const QString &name)
                        {"deviceOS", "linux"}, {"connection-status", 2}};
 }
 
+// The pen's colours, as its colours under the toolbar list them, each with the colour its
+// strokes get.
+const std::vector<std::pair<QString, QColor>> &penColours()
+{
+    static const std::vector<std::pair<QString, QColor>> colours = {{"Black", QColor(0x00, 0x00, 0x00)},
+                                                                    {"Red", QColor(0xff, 0x00, 0x1f)},
+                                                                    {"Blue", QColor(0x5e, 0xb3, 0xe4)},
+                                                                    {"Green", QColor(0xa7, 0xd1, 0x86)},
+                                                                    {"Yellow", QColor(0xff, 0xd1, 0x00)}};
+    return colours;
+}
+
+QColor penColour(const QString &name)
+{
+    for (const auto &[pen, colour] : penColours()) {
+        if (pen == name)
+            return colour;
+    }
+    return QColor();
+}
+
+// The share-screen toolbar of a presentation with annotations allowed, open over another
+// program's window of one colour, with the annotation window and the pen's colours, driven
+// through the X server's test input (TestMeetingFlow::presentWithPen).
+struct PenToolbar
+{
+    QQuickWindow *toolbar = nullptr;
+    QQuickWindow *board = nullptr;   // the annotation window
+    QQuickWindow *colours = nullptr; // the pen's colours under the toolbar
+    QQuickItem *pen = nullptr;
+    QQuickItem *canvas = nullptr;    // the annotation window's canvas
+    QColor ground;                   // the colour of the window under them
+    std::unique_ptr<xscreen::ForeignWindow> behind;
+    std::unique_ptr<platform::InputInjector> input;
+
+    // A quick click, pressed and released at once: the window manager's change of the focus
+    // window that comes with it reaches the program after the click has been handled.
+    void click(QQuickWindow *window, QQuickItem *item) const
+    {
+        const QPoint centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        input->moveTo(centre.x(), centre.y());
+        QTest::qWait(20);
+        input->button(platform::InputInjector::LeftButton, true);
+        input->button(platform::InputInjector::LeftButton, false);
+    }
+    QQuickItem *dot(const QString &name) const
+    {
+        return named(colours->contentItem(), QStringLiteral("HorizontalColor") + name);
+    }
+    // The colours as the screen shows them: shown when every dot is in its stroke's colour,
+    // hidden (their window too) when the window under them shows all over their place.
+    bool coloursShown() const
+    {
+        const QImage screen = xscreen::grab(colours->geometry());
+        for (const auto &[name, colour] : penColours()) {
+            QQuickItem *item = dot(name);
+            if (!item)
+                return false;
+            const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            if (!near(screen.pixel(centre), colour, 8))
+                return false;
+        }
+        return true;
+    }
+    bool coloursHidden() const
+    {
+        if (colours->isVisible())
+            return false;
+        const QImage screen = xscreen::grab(colours->geometry());
+        for (int y = 0; y < screen.height(); y += 4) {
+            for (int x = 0; x < screen.width(); x += 4) {
+                if (!near(screen.pixel(x, y), ground, 8))
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 class TestMeetingFlow : public QObject
@@ -155,6 +213,8 @@ private:
     void closeWindow();
     void joinAs(const QString &name);
     void confirmModerator(ReceiverSim &sim);
+    void presentFirstScreen(const std::function<void()> &beforeShare = {});
+    void presentWithPen(const QString &user, int groundHeight, PenToolbar &toolbar);
     QObject *sourceDialog() const
     {
         return dialogOf(m_window, "sourceSelectionDialog");
@@ -304,6 +364,81 @@ void TestMeetingFlow::confirmModerator(ReceiverSim &sim)
                                                  {"target", session->uid()},
                                                  {"teacher", 3}}}});
     QTRY_COMPARE_WITH_TIMEOUT(int(session->teacherStatus()), int(halcyon::Session::TeacherStatusActive), 5000);
+}
+
+// The user presents the first screen of the source dialog, opened from the idle panel's button
+// (beforeShare runs once the screen is chosen, before Share is pressed); done once the session
+// presents.
+void TestMeetingFlow::presentFirstScreen(const std::function<void()> &beforeShare)
+{
+    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
+    QQuickItem *shareButton = nullptr;
+    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
+    click(m_window, shareButton);
+    QTRY_VERIFY(sourceDialog()->property("opened").toBool());
+    QQuickItem *screens = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
+                             5000);
+    click(m_window, named(screens, QStringLiteral("sourceRow0")));
+    if (beforeShare) {
+        beforeShare();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
+    QTRY_VERIFY(share->isEnabled());
+    click(m_window, share);
+    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
+}
+
+// Joined as `user` to a receiver that allows annotations, the user presents the screen from the
+// source dialog and opens the toolbar from its menu tab, over another program's window of one
+// colour from the top of the screen, groundHeight pixels high (under the toolbar, its menu tab
+// and the colours, and the strokes where the test draws them). Done once the toolbar is in its
+// place (it is centred once its buttons are all there) and on the screen.
+void TestMeetingFlow::presentWithPen(const QString &user, int groundHeight, PenToolbar &p)
+{
+    ReceiverSim::Options options{kAddress};
+    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
+                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}, {"whiteBoardAllow", true}}}};
+    m_sim = std::make_unique<ReceiverSim>(options);
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
+    QVERIFY(openWindow());
+    joinAs(user);
+    if (QTest::currentTestFailed())
+        return;
+    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    QVERIFY(container);
+    presentFirstScreen();
+    if (QTest::currentTestFailed())
+        return;
+
+    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
+    p.toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
+    p.board = qobject_cast<QQuickWindow *>(container->property("whiteboardWindow").value<QObject *>());
+    p.colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
+    QVERIFY(menu && p.toolbar && p.board && p.colours);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
+    QTRY_VERIFY(p.toolbar->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(p.toolbar));
+    p.ground = QColor(0x2a, 0x9d, 0x8f);
+    p.behind = std::make_unique<xscreen::ForeignWindow>(QRect(0, 0, 1920, groundHeight), p.ground.rgb());
+    QVERIFY(p.behind->isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(100, 500, 1, 1)).pixel(0, 0), p.ground, 8), 5000);
+
+    p.input = platform::InputInjector::createX11();
+    QVERIFY(p.input->isAvailable());
+    p.pen = named(p.toolbar->contentItem(), QStringLiteral("TopBarPen"));
+    QVERIFY(p.pen);
+    p.canvas = named(p.board->contentItem(), QStringLiteral("annotationWhiteboard"));
+    QVERIFY(p.canvas);
+    QPoint penAt;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::exchange(penAt, p.toolbar->mapToGlobal(p.pen->mapToScene(QPointF(p.pen->width() / 2, 4)).toPoint())) == penAt
+            && !near(xscreen::grab(QRect(penAt, QSize(1, 1))).pixel(0, 0), p.ground, 8),
+        5000);
 }
 
 // Where OpenGL is Mesa's llvmpipe, whose contexts read one another's queued drawing without a
@@ -771,26 +906,15 @@ void TestMeetingFlow::annotateSharedScreen()
     joinAs(QStringLiteral("Annotator"));
     if (QTest::currentTestFailed())
         return;
-    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
     QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
     QVERIFY(container);
     auto *board = qobject_cast<QQuickWindow *>(container->property("whiteboardWindow").value<QObject *>());
     QVERIFY(board);
     QVERIFY(!board->isVisible());
 
-    QQuickItem *shareButton = nullptr;
-    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
-    click(m_window, shareButton);
-    QObject *dialog = sourceDialog();
-    QTRY_VERIFY(dialog->property("opened").toBool());
-    QQuickItem *screens = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
-                             5000);
-    click(m_window, named(screens, QStringLiteral("sourceRow0")));
-    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
-    QTRY_VERIFY(share->isEnabled());
-    click(m_window, share);
-    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
+    presentFirstScreen();
+    if (QTest::currentTestFailed())
+        return;
     // Presenting alone shows no annotation window.
     QVERIFY(!board->isVisible());
 
@@ -951,139 +1075,46 @@ void TestMeetingFlow::annotateSharedScreen()
 // clicked while another tool is in use selects it and opens nothing.
 void TestMeetingFlow::penColoursFollowClicks()
 {
-    ReceiverSim::Options options{kAddress};
-    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
-                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}, {"whiteBoardAllow", true}}}};
-    m_sim = std::make_unique<ReceiverSim>(options);
-    QVERIFY2(m_sim->start(), qPrintable(m_sim->error()));
-    QVERIFY(openWindow());
-    joinAs(QStringLiteral("Sketcher"));
+    PenToolbar p;
+    presentWithPen(QStringLiteral("Sketcher"), 600, p);
     if (QTest::currentTestFailed())
         return;
-    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
-    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-    QVERIFY(container);
-    QQuickItem *shareButton = nullptr;
-    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
-    click(m_window, shareButton);
-    QTRY_VERIFY(sourceDialog()->property("opened").toBool());
-    QQuickItem *screens = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
-                             5000);
-    click(m_window, named(screens, QStringLiteral("sourceRow0")));
-    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
-    QTRY_VERIFY(share->isEnabled());
-    click(m_window, share);
-    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
-
-    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
-    auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
-    auto *board = qobject_cast<QQuickWindow *>(container->property("whiteboardWindow").value<QObject *>());
-    auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
-    QVERIFY(menu && toolbar && board && colours);
-    QTRY_VERIFY(menu->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
-    QTRY_VERIFY(toolbar->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
-    // Another program's window of one colour under the toolbar, its menu tab and the colours.
-    const QColor ground(0x2a, 0x9d, 0x8f);
-    xscreen::ForeignWindow behind(QRect(0, 0, 1920, 600), ground.rgb());
-    QVERIFY(behind.isValid());
-    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(100, 500, 1, 1)).pixel(0, 0), ground, 8), 5000);
-
-    std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
-    QVERIFY(input->isAvailable());
-    // A quick click, pressed and released at once: the window manager's change of the focus
-    // window that comes with it reaches the program after the click has been handled.
-    const auto xClick = [&input](QQuickWindow *window, QQuickItem *item) {
-        const QPoint centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        input->moveTo(centre.x(), centre.y());
-        QTest::qWait(20);
-        input->button(platform::InputInjector::LeftButton, true);
-        input->button(platform::InputInjector::LeftButton, false);
-    };
-
-    // The colours as the screen shows them: shown when every dot is in its stroke's colour,
-    // hidden (their window too) when the window under them shows all over their place.
-    const std::pair<const char *, QColor> strokes[] = {{"Black", QColor(0x00, 0x00, 0x00)},
-                                                       {"Red", QColor(0xff, 0x00, 0x1f)},
-                                                       {"Blue", QColor(0x5e, 0xb3, 0xe4)},
-                                                       {"Green", QColor(0xa7, 0xd1, 0x86)},
-                                                       {"Yellow", QColor(0xff, 0xd1, 0x00)}};
-    const auto dot = [colours](const char *name) {
-        return named(colours->contentItem(), QStringLiteral("HorizontalColor") + QLatin1String(name));
-    };
-    const auto coloursShown = [&] {
-        const QImage screen = xscreen::grab(colours->geometry());
-        for (const auto &[name, colour] : strokes) {
-            QQuickItem *item = dot(name);
-            if (!item)
-                return false;
-            const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-            if (!near(screen.pixel(centre), colour, 8))
-                return false;
-        }
-        return true;
-    };
-    const auto coloursHidden = [&] {
-        if (colours->isVisible())
-            return false;
-        const QImage screen = xscreen::grab(colours->geometry());
-        for (int y = 0; y < screen.height(); y += 4) {
-            for (int x = 0; x < screen.width(); x += 4) {
-                if (!near(screen.pixel(x, y), ground, 8))
-                    return false;
-            }
-        }
-        return true;
-    };
-
-    QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
-    QQuickItem *eraser = named(toolbar->contentItem(), QStringLiteral("TopBarEraser"));
-    QVERIFY(pen && eraser);
-    auto *canvas = named(board->contentItem(), QStringLiteral("annotationWhiteboard"));
-    QVERIFY(canvas);
-    // The toolbar in its place (it is centred once its buttons are all there) and on the screen.
-    QPoint penAt;
-    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(penAt, toolbar->mapToGlobal(pen->mapToScene(QPointF(pen->width() / 2, 4)).toPoint()))
-                                     == penAt
-                                 && !near(xscreen::grab(QRect(penAt, QSize(1, 1))).pixel(0, 0), ground, 8),
-                             5000);
-    xClick(toolbar, pen);
-    QTRY_COMPARE(canvas->property("currentShape").toInt(), 1);
-    QTRY_VERIFY(board->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(board));
-    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
+    QQuickItem *eraser = named(p.toolbar->contentItem(), QStringLiteral("TopBarEraser"));
+    QVERIFY(eraser);
+    p.click(p.toolbar, p.pen);
+    QTRY_COMPARE(p.canvas->property("currentShape").toInt(), 1);
+    QTRY_VERIFY(p.board->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(p.board));
+    QTRY_VERIFY_WITH_TIMEOUT(p.coloursHidden(), 5000);
 
     // Each colour chosen in turn, the pen clicked again before each.
-    for (const auto &[name, colour] : strokes) {
-        xClick(toolbar, pen);
-        QTRY_VERIFY2_WITH_TIMEOUT(coloursShown(),
+    for (const auto &[name, colour] : penColours()) {
+        p.click(p.toolbar, p.pen);
+        QTRY_VERIFY2_WITH_TIMEOUT(p.coloursShown(),
                                   qPrintable(QStringLiteral("the colours, each in its stroke's colour, not shown before %1").arg(name)),
                                   5000);
-        xClick(colours, dot(name));
-        QTRY_VERIFY2_WITH_TIMEOUT(coloursHidden(), qPrintable(QStringLiteral("the colours stayed after %1").arg(name)), 5000);
-        QTRY_COMPARE(canvas->property("lineColor").value<QColor>(), colour);
-        QCOMPARE(canvas->property("currentShape").toInt(), 1);
+        p.click(p.colours, p.dot(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(p.coloursHidden(), qPrintable(QStringLiteral("the colours stayed after %1").arg(name)), 5000);
+        QTRY_COMPARE(p.canvas->property("lineColor").value<QColor>(), colour);
+        QCOMPARE(p.canvas->property("currentShape").toInt(), 1);
     }
     // Open, then closed by the pen itself.
-    xClick(toolbar, pen);
-    QTRY_VERIFY_WITH_TIMEOUT(coloursShown(), 5000);
-    xClick(toolbar, pen);
-    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
-    xClick(toolbar, pen);
-    QTRY_VERIFY_WITH_TIMEOUT(coloursShown(), 5000);
+    p.click(p.toolbar, p.pen);
+    QTRY_VERIFY_WITH_TIMEOUT(p.coloursShown(), 5000);
+    p.click(p.toolbar, p.pen);
+    QTRY_VERIFY_WITH_TIMEOUT(p.coloursHidden(), 5000);
+    p.click(p.toolbar, p.pen);
+    QTRY_VERIFY_WITH_TIMEOUT(p.coloursShown(), 5000);
 
     // From the eraser the pen is selected and the colours stay closed; the next click opens them.
-    xClick(toolbar, eraser);
-    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
-    QTRY_COMPARE(canvas->property("currentShape").toInt(), 9);
-    xClick(toolbar, pen);
-    QTRY_COMPARE(canvas->property("currentShape").toInt(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(coloursHidden(), 5000);
-    xClick(toolbar, pen);
-    QTRY_VERIFY_WITH_TIMEOUT(coloursShown(), 5000);
+    p.click(p.toolbar, eraser);
+    QTRY_VERIFY_WITH_TIMEOUT(p.coloursHidden(), 5000);
+    QTRY_COMPARE(p.canvas->property("currentShape").toInt(), 9);
+    p.click(p.toolbar, p.pen);
+    QTRY_COMPARE(p.canvas->property("currentShape").toInt(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(p.coloursHidden(), 5000);
+    p.click(p.toolbar, p.pen);
+    QTRY_VERIFY_WITH_TIMEOUT(p.coloursShown(), 5000);
 }
 
 // Strokes dragged through the X server's input at once, as a user draws, none lost: one as soon
@@ -1095,91 +1126,11 @@ void TestMeetingFlow::penColoursFollowClicks()
 // colour and reaches the receiver as a pen-stroke record in that colour.
 void TestMeetingFlow::strokeAfterEveryColour()
 {
-    ReceiverSim::Options options{kAddress};
-    options.scenario = QJsonObject{{"meetingId", kMeetingId}, {"webrtc", true},
-                                   {"limitations", QJsonObject{{"activeDisplayAllow", true}, {"whiteBoardAllow", true}}}};
-    m_sim = std::make_unique<ReceiverSim>(options);
-    ReceiverSim &sim = *m_sim;
-    QVERIFY2(sim.start(), qPrintable(sim.error()));
-    QVERIFY(openWindow());
-    joinAs(QStringLiteral("Drawer"));
+    PenToolbar p;
+    presentWithPen(QStringLiteral("Drawer"), 1000, p);
     if (QTest::currentTestFailed())
         return;
-    halcyon::Session *session = halcyon::Client::instance()->connection()->session();
-    QObject *container = m_window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-    QVERIFY(container);
-    QQuickItem *shareButton = nullptr;
-    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
-    click(m_window, shareButton);
-    QTRY_VERIFY(sourceDialog()->property("opened").toBool());
-    QQuickItem *screens = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
-                             5000);
-    click(m_window, named(screens, QStringLiteral("sourceRow0")));
-    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
-    QTRY_VERIFY(share->isEnabled());
-    click(m_window, share);
-    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
-
-    auto *menu = qobject_cast<QQuickWindow *>(container->property("menuButtonWindow").value<QObject *>());
-    auto *toolbar = qobject_cast<QQuickWindow *>(container->property("toolbarWindow").value<QObject *>());
-    auto *board = qobject_cast<QQuickWindow *>(container->property("whiteboardWindow").value<QObject *>());
-    auto *colours = qobject_cast<QQuickWindow *>(container->property("penPanelWindow").value<QObject *>());
-    QVERIFY(menu && toolbar && board && colours);
-    QTRY_VERIFY(menu->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    click(menu, named(menu->contentItem(), QStringLiteral("btnShareScreenMenu")));
-    QTRY_VERIFY(toolbar->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(toolbar));
-    // Another program's window of one colour under the toolbar, its colours and the strokes.
-    const QColor ground(0x2a, 0x9d, 0x8f);
-    xscreen::ForeignWindow behind(QRect(0, 0, 1920, 1000), ground.rgb());
-    QVERIFY(behind.isValid());
-    QTRY_VERIFY_WITH_TIMEOUT(near(xscreen::grab(QRect(100, 500, 1, 1)).pixel(0, 0), ground, 8), 5000);
-
-    std::unique_ptr<platform::InputInjector> input = platform::InputInjector::createX11();
-    QVERIFY(input->isAvailable());
-    const auto xClick = [&input](QQuickWindow *window, QQuickItem *item) {
-        const QPoint centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        input->moveTo(centre.x(), centre.y());
-        QTest::qWait(20);
-        input->button(platform::InputInjector::LeftButton, true);
-        input->button(platform::InputInjector::LeftButton, false);
-    };
-    const std::map<QString, QColor> strokeColours = {{"Black", QColor(0x00, 0x00, 0x00)},
-                                                     {"Red", QColor(0xff, 0x00, 0x1f)},
-                                                     {"Blue", QColor(0x5e, 0xb3, 0xe4)},
-                                                     {"Green", QColor(0xa7, 0xd1, 0x86)},
-                                                     {"Yellow", QColor(0xff, 0xd1, 0x00)}};
-    const auto dot = [colours](const QString &name) {
-        return named(colours->contentItem(), QStringLiteral("HorizontalColor") + name);
-    };
-    // The colours as the screen shows them: every dot in its stroke's colour; gone, the window
-    // under them showing all over their place.
-    const auto coloursShown = [&] {
-        const QImage screen = xscreen::grab(colours->geometry());
-        for (const auto &[name, colour] : strokeColours) {
-            QQuickItem *item = dot(name);
-            if (!item)
-                return false;
-            const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-            if (!near(screen.pixel(centre), colour, 8))
-                return false;
-        }
-        return true;
-    };
-    const auto coloursHidden = [&] {
-        if (colours->isVisible())
-            return false;
-        const QImage screen = xscreen::grab(colours->geometry());
-        for (int y = 0; y < screen.height(); y += 4) {
-            for (int x = 0; x < screen.width(); x += 4) {
-                if (!near(screen.pixel(x, y), ground, 8))
-                    return false;
-            }
-        }
-        return true;
-    };
+    ReceiverSim &sim = *m_sim;
     // The line colours of the pen-stroke records the receiver got, oldest first.
     const auto strokesSent = [&sim] {
         QList<QColor> result;
@@ -1193,8 +1144,8 @@ void TestMeetingFlow::strokeAfterEveryColour()
         return result;
     };
     // How many points along the row at y, between x0 and x1, the annotation window paints in colour.
-    const auto paintedAlong = [board](int y, int x0, int x1, const QColor &colour) {
-        const QImage picture = board->grabWindow();
+    const auto paintedAlong = [&p](int y, int x0, int x1, const QColor &colour) {
+        const QImage picture = p.board->grabWindow();
         int painted = 0;
         for (int x = x0; x <= x1; x += 10) {
             const QRgb pixel = picture.pixel(x, y);
@@ -1203,39 +1154,29 @@ void TestMeetingFlow::strokeAfterEveryColour()
         return painted;
     };
 
-    QQuickItem *pen = named(toolbar->contentItem(), QStringLiteral("TopBarPen"));
-    QVERIFY(pen);
-    auto *canvas = named(board->contentItem(), QStringLiteral("annotationWhiteboard"));
-    QVERIFY(canvas);
-    QPoint penAt;
-    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(penAt, toolbar->mapToGlobal(pen->mapToScene(QPointF(pen->width() / 2, 4)).toPoint()))
-                                     == penAt
-                                 && !near(xscreen::grab(QRect(penAt, QSize(1, 1))).pixel(0, 0), ground, 8),
-                             5000);
-
     // A stroke dragged on a row of its own, from left to right, pressed as soon as the pointer is
     // there: it shows in the colour and the receiver gets it in that colour.
     int drawn = 0;
     const auto stroke = [&](const QString &name, bool focusMoves) {
-        const QColor colour = strokeColours.at(name);
+        const QColor colour = penColour(name);
         const QString what = QStringLiteral("stroke %1 (%2)").arg(drawn + 1).arg(name);
         const int y = 150 + 45 * drawn;
-        const QPoint from = board->mapToGlobal(QPoint(300, y));
-        input->moveTo(from.x(), from.y());
-        input->button(platform::InputInjector::LeftButton, true);
+        const QPoint from = p.board->mapToGlobal(QPoint(300, y));
+        p.input->moveTo(from.x(), from.y());
+        p.input->button(platform::InputInjector::LeftButton, true);
         for (int step = 1; step <= 30; ++step) {
-            input->moveTo(from.x() + step * 20, from.y());
+            p.input->moveTo(from.x() + step * 20, from.y());
             QTest::qWait(5);
             if (focusMoves && step == 15) {
                 // Halfway, the window manager gives the toolbar the focus (late, as it does under
                 // load, for the click on the pen or a colour): the annotation window, which the
                 // press made active, loses it in the middle of the stroke.
-                QTRY_COMPARE(QGuiApplication::focusWindow(), board);
-                toolbar->requestActivate();
-                QTRY_COMPARE(QGuiApplication::focusWindow(), toolbar);
+                QTRY_COMPARE(QGuiApplication::focusWindow(), p.board);
+                p.toolbar->requestActivate();
+                QTRY_COMPARE(QGuiApplication::focusWindow(), p.toolbar);
             }
         }
-        input->button(platform::InputInjector::LeftButton, false);
+        p.input->button(platform::InputInjector::LeftButton, false);
         ++drawn;
         // The simulator, decoding the screen's pictures, may read the data channel seconds late.
         QTRY_VERIFY2_WITH_TIMEOUT(strokesSent().size() >= drawn,
@@ -1248,14 +1189,14 @@ void TestMeetingFlow::strokeAfterEveryColour()
                                   qPrintable(what + QStringLiteral(": not shown (%1 of 51 points)")
                                                         .arg(paintedAlong(y, 350, 850, colour))),
                                   5000);
-        QCOMPARE(canvas->property("currentShape").toInt(), 1);
+        QCOMPARE(p.canvas->property("currentShape").toInt(), 1);
     };
 
     // The pen chosen, a stroke at once in the colour it starts with.
-    xClick(toolbar, pen);
-    QTRY_COMPARE(canvas->property("currentShape").toInt(), 1);
-    QTRY_VERIFY(board->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(board));
+    p.click(p.toolbar, p.pen);
+    QTRY_COMPARE(p.canvas->property("currentShape").toInt(), 1);
+    QTRY_VERIFY(p.board->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(p.board));
     stroke(QStringLiteral("Black"), false);
     if (QTest::currentTestFailed())
         return;
@@ -1270,12 +1211,12 @@ void TestMeetingFlow::strokeAfterEveryColour()
         const bool focusMoves = &order == &orders[1];
         for (const QString &name : order) {
             const QString what = QStringLiteral("stroke %1 (%2)").arg(drawn + 1).arg(name);
-            xClick(toolbar, pen);
-            QTRY_VERIFY2_WITH_TIMEOUT(coloursShown(), qPrintable(what + QStringLiteral(": the colours did not show")), 5000);
-            xClick(colours, dot(name));
-            QTRY_VERIFY2_WITH_TIMEOUT(coloursHidden(), qPrintable(what + QStringLiteral(": the colours stayed")), 5000);
-            QTRY_COMPARE(canvas->property("lineColor").value<QColor>(), strokeColours.at(name));
-            QCOMPARE(canvas->property("currentShape").toInt(), 1);
+            p.click(p.toolbar, p.pen);
+            QTRY_VERIFY2_WITH_TIMEOUT(p.coloursShown(), qPrintable(what + QStringLiteral(": the colours did not show")), 5000);
+            p.click(p.colours, p.dot(name));
+            QTRY_VERIFY2_WITH_TIMEOUT(p.coloursHidden(), qPrintable(what + QStringLiteral(": the colours stayed")), 5000);
+            QTRY_COMPARE(p.canvas->property("lineColor").value<QColor>(), penColour(name));
+            QCOMPARE(p.canvas->property("currentShape").toInt(), 1);
             stroke(name, focusMoves);
             if (QTest::currentTestFailed())
                 return;
@@ -1303,21 +1244,14 @@ void TestMeetingFlow::soundButtonWhileSharingSound()
     halcyon::Session *session = halcyon::Client::instance()->connection()->session();
     QVERIFY(!speakersMuted());
 
-    QQuickItem *shareButton = nullptr;
-    QTRY_VERIFY((shareButton = named(m_window, "btnIdleShareScreen")) && shareButton->isEnabled());
-    click(m_window, shareButton);
-    QTRY_VERIFY(sourceDialog()->property("opened").toBool());
-    QQuickItem *screens = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((screens = named(m_window, "screenList")) && named(screens, QStringLiteral("sourceRow0")),
-                             5000);
-    click(m_window, named(screens, QStringLiteral("sourceRow0")));
-    QQuickItem *withSound = named(m_window, "sourceSelectionShareAudio");
-    QVERIFY(withSound);
-    QTRY_VERIFY(withSound->property("checked").toBool());
-    QQuickItem *share = named(m_window, "btnSourceSelectionShare");
-    QTRY_VERIFY(share->isEnabled());
-    click(m_window, share);
-    QTRY_VERIFY_WITH_TIMEOUT(session->property("isAD").toBool(), 20000);
+    // The screen with the computer's sound: the check box is on.
+    presentFirstScreen([this] {
+        QQuickItem *withSound = named(m_window, "sourceSelectionShareAudio");
+        QVERIFY(withSound);
+        QTRY_VERIFY(withSound->property("checked").toBool());
+    });
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(session->property("outputEnabled").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(speakersMuted(), 10000);
 

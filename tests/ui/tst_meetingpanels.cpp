@@ -50,6 +50,7 @@ private:
         QObject *client = nullptr;
     };
     bool openScene(Scene &scene, const QString &name, const QString &peerName = QString());
+    bool openShareToolbar(Scene &scene, QQuickWindow *&menu, QQuickWindow *&toolbar);
 };
 
 // Whether a visible item under root shows exactly that text.
@@ -69,6 +70,24 @@ static bool findShownText(QQuickItem *root, const QString &text)
 static QObject *child(QObject *object, const char *name)
 {
     return object ? object->property(name).value<QObject *>() : nullptr;
+}
+
+// One of the share-screen windows of the main window: menuButtonWindow (the tab at the top),
+// toolbarWindow.
+static QQuickWindow *shareWindow(QQuickWindow *window, const char *name)
+{
+    QObject *container = window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
+    return container ? qobject_cast<QQuickWindow *>(child(container, name)) : nullptr;
+}
+
+// Whether the stand-in client was called to do that.
+static bool called(QObject *client, const QString &method)
+{
+    for (const QVariant &call : client->property("calls").toList()) {
+        if (call.toList().value(0).toString() == method)
+            return true;
+    }
+    return false;
 }
 
 void TestMeetingPanels::initTestCase()
@@ -114,6 +133,25 @@ bool TestMeetingPanels::openScene(Scene &scene, const QString &name, const QStri
     return true;
 }
 
+// The presenting scene, its tab at the top (menu) shown and the toolbar there to be opened; false,
+// with what did not come in a warning, when it does not come.
+bool TestMeetingPanels::openShareToolbar(Scene &scene, QQuickWindow *&menu, QQuickWindow *&toolbar)
+{
+    if (!openScene(scene, QStringLiteral("share-toolbar")))
+        return false;
+    menu = shareWindow(scene.window, "menuButtonWindow");
+    toolbar = shareWindow(scene.window, "toolbarWindow");
+    if (!menu || !toolbar) {
+        qWarning("the scene has no share-screen windows");
+        return false;
+    }
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+        qWarning("the tab at the top is not shown");
+        return false;
+    }
+    return true;
+}
+
 void TestMeetingPanels::matchesReference_data()
 {
     QTest::addColumn<QString>("scene");
@@ -137,9 +175,7 @@ void TestMeetingPanels::matchesReference()
         QMetaObject::invokeMethod(dialog, "showDialog");
     }
     if (scene == QLatin1String("share-toolbar")) {
-        QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-        QVERIFY(container);
-        shown = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+        shown = shareWindow(s.window, "toolbarWindow");
         QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -157,13 +193,8 @@ void TestMeetingPanels::matchesReference()
 void TestMeetingPanels::toolbarStopsAndShowsStatistics()
 {
     Scene s;
-    QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
-    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-    QVERIFY(container);
-    auto *menu = qobject_cast<QQuickWindow *>(child(container, "menuButtonWindow"));
-    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
-    QVERIFY(menu && toolbar);
-    QTRY_VERIFY(menu->isVisible());
+    QQuickWindow *menu = nullptr, *toolbar = nullptr;
+    QVERIFY(openShareToolbar(s, menu, toolbar));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
 
     // The menu button opens the toolbar; while it is open, its own Stop is the only one.
@@ -197,11 +228,7 @@ void TestMeetingPanels::toolbarStopsAndShowsStatistics()
     const QPointF centre = stop->mapToScene(QPointF(stop->width() / 2, stop->height() / 2));
     QTest::mouseClick(toolbar, Qt::LeftButton, {}, centre.toPoint());
     QTRY_VERIFY(!session->property("stats").toBool());
-    const QVariantList calls = s.client->property("calls").toList();
-    bool stopped = false;
-    for (const QVariant &call : calls)
-        stopped = stopped || call.toList().value(0).toString() == QLatin1String("stopPresent");
-    QVERIFY(stopped);
+    QVERIFY(called(s.client, QStringLiteral("stopPresent")));
 }
 
 void TestMeetingPanels::statisticsEndWithThePresentation_data()
@@ -219,13 +246,8 @@ void TestMeetingPanels::statisticsEndWithThePresentation()
 {
     QFETCH(QString, end);
     Scene s;
-    QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
-    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-    QVERIFY(container);
-    auto *menu = qobject_cast<QQuickWindow *>(child(container, "menuButtonWindow"));
-    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
-    QVERIFY(menu && toolbar);
-    QTRY_VERIFY(menu->isVisible());
+    QQuickWindow *menu = nullptr, *toolbar = nullptr;
+    QVERIFY(openShareToolbar(s, menu, toolbar));
     toolbar->show();
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
     toolbar->requestActivate();
@@ -267,13 +289,8 @@ void TestMeetingPanels::statisticsEndWithThePresentation()
 void TestMeetingPanels::presentingTabStopsInOneClick()
 {
     Scene s;
-    QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
-    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-    QVERIFY(container);
-    auto *menu = qobject_cast<QQuickWindow *>(child(container, "menuButtonWindow"));
-    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
-    QVERIFY(menu && toolbar);
-    QTRY_VERIFY(menu->isVisible());
+    QQuickWindow *menu = nullptr, *toolbar = nullptr;
+    QVERIFY(openShareToolbar(s, menu, toolbar));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QVERIFY(!toolbar->isVisible());
     QQuickItem *indicator = menu->findChild<QQuickItem *>(QStringLiteral("presentingIndicator"));
@@ -284,12 +301,7 @@ void TestMeetingPanels::presentingTabStopsInOneClick()
     QVERIFY(findShownText(menu->contentItem(), QStringLiteral("Stop presenting")));
     QTest::qWait(300);
     QTest::mouseClick(menu, Qt::LeftButton, {}, stop->mapToScene(QPointF(stop->width() / 2, stop->height() / 2)).toPoint());
-    QTRY_VERIFY([&] {
-        for (const QVariant &call : s.client->property("calls").toList())
-            if (call.toList().value(0).toString() == QLatin1String("stopPresent"))
-                return true;
-        return false;
-    }());
+    QTRY_VERIFY(called(s.client, QStringLiteral("stopPresent")));
     QVERIFY(!toolbar->isVisible());
 }
 
@@ -301,9 +313,7 @@ void TestMeetingPanels::toolbarStopReads()
 {
     Scene s;
     QVERIFY(openScene(s, QStringLiteral("share-toolbar")));
-    QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-    QVERIFY(container);
-    auto *toolbar = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+    QQuickWindow *toolbar = shareWindow(s.window, "toolbarWindow");
     QVERIFY(toolbar);
     toolbar->show();
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
@@ -455,9 +465,7 @@ void TestMeetingPanels::activePenShowsItsColour()
     };
     QQuickWindow *window = s.window;
     if (toolbarPen) {
-        QObject *container = s.window->findChild<QObject *>(QStringLiteral("shareScreenWindowsContainer"));
-        QVERIFY(container);
-        window = qobject_cast<QQuickWindow *>(child(container, "toolbarWindow"));
+        window = shareWindow(s.window, "toolbarWindow");
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -3,7 +3,8 @@
 // stored proxy settings are not in use, and they are kept.
 // Started as the program starts: its services, the stored proxy settings put in force, then
 // qrc:/qml/main.qml with the real client. The stored settings are put in force once a run: each
-// function is a start of its own, run in a process of its own (CTest names one a run).
+// function, and each row of one, is a start of its own, run in a process of its own (CTest names
+// one a run: function:row).
 
 #include "windowitems.h"
 
@@ -45,8 +46,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loopingScriptStored();
-    void scriptFailingWhenAskedStored();
-    void unusableAnswerStored();
+    void failingScriptStored_data();
+    void failingScriptStored();
 
 private:
     // Stores the script as the user's proxy, with a user name and password (*stored: the stored
@@ -160,27 +161,22 @@ void TestStartupProxyNotice::loopingScriptStored()
     QCOMPARE(storedOnDisk(), stored);
 }
 
-// A stored script that loads and fails only when it is asked where a request goes (it recurses
-// without end): the user is told that the script could not be run, not that the proxy could not
-// be reached.
-void TestStartupProxyNotice::scriptFailingWhenAskedStored()
+// A stored script that loads but gives no way to go when it is asked where a request goes: no
+// proxy was ever named, so the user is told that the script could not be run, not that the proxy
+// could not be reached; the stored script is kept.
+void TestStartupProxyNotice::failingScriptStored_data()
 {
-    QObject *dialog = startWithStoredScript("function FindProxyForURL(url, host) { return FindProxyForURL(url, host); }");
-    QVERIFY(dialog);
-    const QString message = dialog->property("messageText").toString();
-    QVERIFY2(message.contains(QStringLiteral("auto configuration script could not be run")), qPrintable(message));
-    QVERIFY2(!message.contains(QStringLiteral("could not be reached")), qPrintable(message));
-    auto *proxy = qobject_cast<halcyon::ProxyUtils *>(halcyon::SystemManager::instance()->proxy());
-    QVERIFY(proxy);
-    QVERIFY(proxy->runningWithoutStoredProxy());
+    QTest::addColumn<QByteArray>("script");
+    // It fails only when asked: it recurses without end.
+    QTest::newRow("asked") << QByteArray("function FindProxyForURL(url, host) { return FindProxyForURL(url, host); }");
+    // It answers, but with text that names no proxy and not DIRECT.
+    QTest::newRow("unusable") << QByteArray("function FindProxyForURL(url, host) { return 'GARBAGE ;;; @@@ 12 <>'; }");
 }
 
-// A stored script that loads and answers, but with text that names no proxy and not DIRECT: no
-// proxy was ever named, so the user is told that the script could not be run, not that a proxy
-// could not be reached.
-void TestStartupProxyNotice::unusableAnswerStored()
+void TestStartupProxyNotice::failingScriptStored()
 {
-    QObject *dialog = startWithStoredScript("function FindProxyForURL(url, host) { return 'GARBAGE ;;; @@@ 12 <>'; }");
+    QFETCH(QByteArray, script);
+    QObject *dialog = startWithStoredScript(script);
     QVERIFY(dialog);
     const QString message = dialog->property("messageText").toString();
     QVERIFY2(message.contains(QStringLiteral("auto configuration script could not be run")), qPrintable(message));
