@@ -28,6 +28,12 @@ public:
         bool announced = false;
         GstPad *pad = nullptr; // a reference, released with the entry
         std::shared_ptr<RemoteVideoFeed> feed; // video only
+        // The feeds of the pads the same track came on before on this section (the remote sent
+        // it anew from another ssrc). Their receive bins stay in the pipeline and deliver again
+        // when the remote goes back to such a stream: the track's renderers are on each of them.
+        QList<std::shared_ptr<RemoteVideoFeed>> earlierFeeds;
+        // The feed and the earlier ones.
+        QList<std::shared_ptr<RemoteVideoFeed>> feeds() const;
     };
 
     ReceiveTracks() = default;
