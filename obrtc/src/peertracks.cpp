@@ -297,6 +297,12 @@ void PeerTracks::removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterf
     qDebug() << "videoTrackRemoveSink completed" << feed.get() << "sink" << sink;
 }
 
+void PeerTracks::removeRemoteVideoSinkEverywhere(VideoSinkInterface<VideoFrame> *sink)
+{
+    if (sink)
+        m_receive.removeVideoSink(sink);
+}
+
 // ---- camera swap
 
 void PeerTracks::detachCamera()

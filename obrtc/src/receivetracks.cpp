@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace obrtc {
 
 namespace {
@@ -221,6 +223,11 @@ QList<std::shared_ptr<RemoteVideoFeed>> ReceiveTracks::Media::feeds() const
 ReceiveTracks::Media &ReceiveTracks::insert(Media media)
 {
     media.streamId = m_streamIdByMid.value(media.mid);
+    m_feeds.erase(std::remove_if(m_feeds.begin(), m_feeds.end(),
+                                 [](const std::weak_ptr<RemoteVideoFeed> &feed) { return feed.expired(); }),
+                  m_feeds.end());
+    if (media.feed)
+        m_feeds << media.feed;
     auto it = m_media.find(media.mid);
     if (it != m_media.end()) {
         // A new stream of the same track (the remote sends it anew on its section): it stays
@@ -276,6 +283,16 @@ QList<ReceiveTracks::Media> ReceiveTracks::takeAll()
     m_media.clear();
     m_streamIdByMid.clear();
     return all;
+}
+
+void ReceiveTracks::removeVideoSink(VideoSinkInterface<VideoFrame> *sink)
+{
+    for (const std::weak_ptr<RemoteVideoFeed> &weak : qAsConst(m_feeds)) {
+        if (const std::shared_ptr<RemoteVideoFeed> feed = weak.lock()) {
+            std::lock_guard<std::mutex> lock(feed->mutex);
+            feed->sinks.removeAll(sink);
+        }
+    }
 }
 
 ReceiveTracks::Media *ReceiveTracks::announced(const QString &streamId)
