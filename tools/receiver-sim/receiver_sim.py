@@ -59,7 +59,8 @@ With "mediaList": true it keeps the meeting's shared-media list (media_list.py).
 With "screenOnRemoteControl": true the peer sends the receiver's screen (a moving bar, 640 x 360)
 on the running call from each "begin-remote-control" on, by an offer of its own after announcing
 it as "screen" by "track-uuid", and stops it at "end-remote-control" (again by an offer); it
-records "rtc-screen" and, for each answer to its offers, "rtc-answered".
+records "rtc-screen" (with the mid of the section when known) and, for each answer to its offers,
+"rtc-answered".
 
 Commands: {"cmd": "send", <one action's frame keys: reply/json, text, hex, parts>},
 {"cmd": "close", "code": N}, {"cmd": "abort"}, {"cmd": "quit"},
@@ -73,8 +74,10 @@ quiet once that many bytes are sent, recording "file-stalled"; with "pauseAfter"
 "file-paused", until {"cmd": "resume-file", "fileId": id}), {"cmd": "rtc-kill"} (the peer dies as a killed
 process would: its sockets close without a word, no "hang-up"; from then on the receiver's WebRTC
 side stays dead and later WebRTC messages are only recorded as "rtc-dead"), {"cmd": "rtc-screen", "on": bool}
-[, "trackId": name] (starts or stops a screen as with "screenOnRemoteControl", announced as "screen"
-or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards),
+[, "trackId": name][, "reuse": true] (starts or stops a screen as with "screenOnRemoteControl", announced
+as "screen" or the given name, e.g. "screenAD" for a presenter's screen the receiver forwards; with
+"reuse" a new screen goes on the section the last one went on, from a new ssrc, its pictures
+starting once the offer naming it is answered),
 {"cmd": "rtc-broken-offer"} (an offer on the running call that no WebRTC engine takes: it names an
 encryption key in a "k=" line, which DTLS-SRTP forbids), {"cmd": "dc-close"} (the peer closes its
 data channel, the call going on), {"cmd": "hang-up"},
@@ -393,7 +396,8 @@ class Simulator:
             if peer.channel is not None:
                 peer.channel.close()
         elif cmd == "rtc-screen":
-            await peer.send_screen(bool(command.get("on", True)), command.get("trackId", "screen"))
+            await peer.send_screen(bool(command.get("on", True)), command.get("trackId", "screen"),
+                                   bool(command.get("reuse", False)))
         elif cmd == "rtc-broken-offer":
             await peer.broken_offer()
         elif cmd == "hang-up":

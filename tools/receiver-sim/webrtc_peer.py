@@ -19,6 +19,7 @@ import av
 import numpy
 from aiortc import RTCConfiguration, RTCPeerConnection, RTCSessionDescription, VideoStreamTrack
 from aiortc.sdp import candidate_from_sdp
+from aiortc.utils import random32
 
 import remote_control
 
@@ -181,16 +182,20 @@ class CallPeer:
         self.pc._RTCPeerConnection__dtlsTransports.discard(own)
         self.pc._RTCPeerConnection__iceTransports.discard(own.transport)
 
-    async def send_screen(self, on, track_id="screen"):
+    async def send_screen(self, on, track_id="screen", reuse=False):
         """Starts or stops sending a screen on the running call, by an offer of its own, as a
         receiver granting remote control does ("screen", its own screen) or as it forwards the
         presenter's screen ("screenAD"): a new screen is announced first by "track-uuid" under
         that name. A video transceiver that never sent (one of the client's sections) takes it
-        when there is one, else a new one."""
+        when there is one, else a new one; with reuse, the section the last screen went on takes
+        it (see reuse_section)."""
         # A transceiver added while an offer of its own waits for its answer would be lost when
         # that answer comes (aiortc): a change waits for the exchange under way to end.
         while self.pc.signalingState != "stable" and self.pc.connectionState not in ("closed", "failed"):
             await asyncio.sleep(0.05)
+        if on and self.screen is None and reuse and self.sent_on and not self.sent_on[-1].stopped:
+            await self.reuse_section(track_id)
+            return
         if on and self.screen is None:
             track = ScreenTrack()
             # As libwebrtc's addTrack: a video transceiver that never sent takes the track,
@@ -207,17 +212,41 @@ class CallPeer:
             self.sent_on.append(transceiver)
             self.screen = transceiver.sender
             await self.send("track-uuid", trackId=track_id, uuid=track.id, mediaStreamId=self.screen._stream_id)
-            self.sim.record("rtc-screen", on=True, uuid=track.id, trackId=track_id)
+            self.sim.record("rtc-screen", on=True, uuid=track.id, trackId=track_id, mid=transceiver.mid)
         elif not on and self.screen is not None:
             sender, self.screen = self.screen, None
+            mid = None
             for transceiver in self.pc.getTransceivers():
                 if transceiver.sender is sender:
                     transceiver.direction = "recvonly" if transceiver.direction == "sendrecv" else "inactive"
+                    mid = transceiver.mid
             sender.replaceTrack(None)
-            self.sim.record("rtc-screen", on=False)
+            self.sim.record("rtc-screen", on=False, mid=mid)
         else:
             return
         await self.renegotiate()
+
+    async def reuse_section(self, track_id):
+        """Sends a new screen on the section the last one went on, from a stream of its own (a
+        new ssrc), as a receiver that forwards another participant's picture there does: the
+        offer names the new stream under the section's mid and stream id, and the pictures start
+        once that offer is answered."""
+        transceiver = self.sent_on[-1]
+        sender = transceiver.sender
+        track = ScreenTrack()
+        sender._ssrc = random32()
+        sender._track_id = track.id
+        # Feedback on the new stream (picture loss, retransmission requests) reaches the sender.
+        sender.transport._rtp_router.register_sender(sender, sender._ssrc)
+        transceiver.direction = "sendrecv" if transceiver.direction in ("recvonly", "sendrecv") else "sendonly"
+        self.screen = sender
+        await self.send("track-uuid", trackId=track_id, uuid=track.id, mediaStreamId=sender._stream_id)
+        self.sim.record("rtc-screen", on=True, uuid=track.id, trackId=track_id, mid=transceiver.mid)
+        await self.renegotiate()
+        while self.pc.signalingState != "stable" and self.pc.connectionState not in ("closed", "failed"):
+            await asyncio.sleep(0.05)
+        if self.screen is sender:
+            sender.replaceTrack(track)
 
     async def on_negotiating(self, message):
         kind = message.get("type")
