@@ -127,6 +127,8 @@ Q_SIGNALS:
     void localTrackAdded(QString id);
     void localTrackRemoved(QString id);
     void remoteTrackAdded(QString id);
+    // The remote stopped sending the track. While this is delivered the track can still be
+    // named to removeRemoteVideoSink, which takes a renderer off every feed it came on.
     void remoteTrackRemoved(QString id);
     void localReportCompleted(QString descriptor, QString report);
     void remoteReportCompleted(QString descriptor, QString report);

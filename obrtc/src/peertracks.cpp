@@ -170,14 +170,23 @@ void PeerTracks::announceRemote(ReceiveTracks::Media &media)
 
 void PeerTracks::applyRemoteDescription(const QString &sdp)
 {
-    for (const ReceiveTracks::Media &media : m_receive.takeStopped(sdp)) {
+    // A track the remote stops sending is announced as removed while it is still in the list
+    // and its media still announced, so that its renderers can be taken off it by its id, off
+    // every feed it came on: the remote may take its section up again for another track, whose
+    // pictures they must not get. It leaves the list after that.
+    for (const ReceiveTracks::Media &media : m_receive.stopped(sdp)) {
         const TrackConfig entry = m_config.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId);
         if (entry.isNull())
             continue;
         qDebug() << "VideoTrack" << entry.id() << "removed from the PeerConnection";
+        Q_EMIT remoteTrackRemoved(entry.id(), media.kind);
+    }
+    for (const ReceiveTracks::Media &media : m_receive.takeStopped(sdp)) {
+        const TrackConfig entry = m_config.findTrackByMediaStreamId(PeerConfig::Remote, media.streamId);
+        if (entry.isNull())
+            continue;
         m_statistics.remove(PeerConfig::Remote, entry);
         m_config.removeTrack(PeerConfig::Remote, entry);
-        Q_EMIT remoteTrackRemoved(entry.id(), media.kind);
     }
     m_receive.noteRemoteDescription(sdp);
     // A section taken up again for an announced track: its media come the way they came before.

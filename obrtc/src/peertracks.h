@@ -69,6 +69,8 @@ Q_SIGNALS:
     void localTrackAdded(QString obrtcId, QString trackId, QString webrtcId);
     void localTrackRemoved(QString obrtcId, QString webrtcId);
     void remoteTrackAdded(QString id, QString trackType);
+    // Emitted while the track is still known (a description stopped it): a renderer can be
+    // taken off it by its id.
     void remoteTrackRemoved(QString id, QString trackType);
     void localReportCompleted(QString descriptor, QString report);
     void remoteReportCompleted(QString descriptor, QString report);

@@ -251,26 +251,35 @@ ReceiveTracks::Media &ReceiveTracks::insert(Media media)
     return *m_media.insert(media.mid, media);
 }
 
-QList<ReceiveTracks::Media> ReceiveTracks::takeStopped(const QString &sdp)
+QList<ReceiveTracks::Media> ReceiveTracks::stopped(const QString &sdp) const
 {
     // The engine has no removal event: a remote m-line that stops sending
     // removes its track.
-    // The engine keeps the section's pad and receive bin: the remote may take the section up
-    // again for another track, whose media then come the same way.
     QList<Media> stopped;
     for (const Section &section : sections(sdp)) {
-        auto it = m_media.find(section.mid);
-        if (it == m_media.end() || !it->announced)
-            continue;
-        if (section.sending())
+        const auto it = m_media.constFind(section.mid);
+        if (it == m_media.cend() || !it->announced || section.sending())
             continue;
         Media media = *it;
         media.pad = nullptr; // the entry keeps its reference
         stopped << media;
+    }
+    return stopped;
+}
+
+QList<ReceiveTracks::Media> ReceiveTracks::takeStopped(const QString &sdp)
+{
+    // The engine keeps the section's pad and receive bin: the remote may take the section up
+    // again for another track.
+    const QList<Media> taken = stopped(sdp);
+    for (const Media &media : taken) {
+        const auto it = m_media.find(media.mid);
+        if (it == m_media.end())
+            continue;
         it->announced = false;
         it->streamId.clear();
     }
-    return stopped;
+    return taken;
 }
 
 QList<ReceiveTracks::Media> ReceiveTracks::takeAll()

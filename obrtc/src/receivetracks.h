@@ -65,8 +65,10 @@ public:
     void noteRemoteDescription(const QString &sdp);
     // Keeps linked media under its mid, with the stream id its section was given.
     Media &insert(Media media);
-    // Announced media that stopped sending in this remote description (copies without the pad);
-    // their sections stay, unannounced, for a later track the remote sends there.
+    // Announced media that stop sending in this remote description (copies without the pad),
+    // still announced.
+    QList<Media> stopped(const QString &sdp) const;
+    // The same, now unannounced: their sections stay for a later track the remote sends there.
     QList<Media> takeStopped(const QString &sdp);
     // Everything received so far (the connection is replaced).
     QList<Media> takeAll();

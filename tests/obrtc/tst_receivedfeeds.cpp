@@ -5,16 +5,20 @@
 // must see the pictures of whichever pad carries them. A freed renderer left behind on a pad is
 // called in freed memory: the sanitizer build reports it, and the normal build's run fills freed
 // memory (MALLOC_PERTURB_, without the per-thread cache, set by CTest) so that the call crashes.
+// A renderer of a track the remote stopped sending, taken off the track when its removal is
+// announced, gets none of the pictures of a track the remote sends later on the same section.
 //
 // Both ends are webrtcbin on 127.0.0.1: the sending end is the engine alone, with one VP8 stream
-// whose ssrc the test switches (two payloaders of one encoder behind a selector); the receiving
-// end is the engine with the RTC layer's receive tracks, as a call's peer sets them up.
+// whose ssrc the test switches (two payloaders of one encoder behind a selector), and whose
+// section the test stops and takes up again by offers of the sending end; the receiving end is the
+// engine with the RTC layer's receive tracks, as a call's peer sets them up.
 #include <obrtc/gstincludes.h>
 #include <obrtc/peerconfig.h>
 #include <obrtc/peertracks.h>
 #include <obrtc/promisewaiter.h>
 #include <obrtc/receivetracks.h>
 #include <obrtc/sdpedits.h>
+#include <obrtc/transceiverdirections.h>
 #include <obrtc/videoframe.h>
 #include <obrtc/webrtccore.h>
 
@@ -66,11 +70,28 @@ GstWebRTCSessionDescription *describe(GstElement *webrtc, const char *action)
     return description;
 }
 
+// True once the engine took the description.
 bool apply(GstElement *webrtc, const char *action, GstWebRTCSessionDescription *description)
 {
     PromiseWaiter waiter;
     g_signal_emit_by_name(webrtc, action, description, waiter.promise());
-    return waiter.wait(5000);
+    if (!waiter.wait(5000))
+        return false;
+    if (waiter.reply() && gst_structure_has_field(waiter.reply(), "error")) {
+        gchar *reply = gst_structure_to_string(waiter.reply());
+        qWarning() << "The engine refused the description:" << reply;
+        g_free(reply);
+        return false;
+    }
+    return true;
+}
+
+QString textOf(const GstWebRTCSessionDescription *description)
+{
+    gchar *text = gst_sdp_message_as_text(description->sdp);
+    const QString result = QString::fromUtf8(text);
+    g_free(text);
+    return result;
 }
 
 // The two ends. The receiving end's pads are linked on the streaming thread and entered in the
@@ -121,8 +142,7 @@ public:
         gst_element_set_state(receiverPipeline, GST_STATE_NULL);
     }
 
-    // Offer and answer; the receive tracks take the offer as a call's negotiation gives it to
-    // them. True once both ends are connected.
+    // Starts both ends and negotiates. True once both ends are connected.
     bool connect(int timeoutMs)
     {
         gst_element_set_state(receiverPipeline, GST_STATE_PLAYING);
@@ -134,18 +154,8 @@ public:
             QThread::msleep(10);
         if (sendPad)
             gst_object_unref(sendPad);
-        GstWebRTCSessionDescription *offer = describe(sender, "create-offer");
-        if (!offer || !apply(sender, "set-local-description", offer) || !apply(receiver, "set-remote-description", offer))
+        if (!negotiate())
             return false;
-        gchar *text = gst_sdp_message_as_text(offer->sdp);
-        offerText = SdpEdits::announceTrackIds(QString::fromUtf8(text), {});
-        g_free(text);
-        gst_webrtc_session_description_free(offer);
-        tracks.applyRemoteDescription(offerText);
-        GstWebRTCSessionDescription *answer = describe(receiver, "create-answer");
-        if (!answer || !apply(receiver, "set-local-description", answer) || !apply(sender, "set-remote-description", answer))
-            return false;
-        gst_webrtc_session_description_free(answer);
         while (timer.elapsed() < timeoutMs) {
             GstWebRTCPeerConnectionState a, b;
             g_object_get(sender, "connection-state", &a, nullptr);
@@ -155,6 +165,56 @@ public:
             QThread::msleep(20);
         }
         return false;
+    }
+
+    // An offer of the sending end and its answer, each end's transceivers made ready for it as a
+    // call's negotiation does; the receive tracks take the offer as that negotiation gives it to
+    // them.
+    bool negotiate()
+    {
+        GstWebRTCSessionDescription *offer = describe(sender, "create-offer");
+        if (!offer || !apply(sender, "set-local-description", offer) || !apply(receiver, "set-remote-description", offer))
+            return false;
+        const QString sent = textOf(offer);
+        offerText = SdpEdits::announceTrackIds(sent, {});
+        gst_webrtc_session_description_free(offer);
+        tracks.applyRemoteDescription(offerText);
+        TransceiverDirections::receiveWhatTheRemoteSends(receiver, offerText);
+        GstWebRTCSessionDescription *answer = describe(receiver, "create-answer");
+        if (!answer)
+            return false;
+        const QString answerText = textOf(answer);
+        TransceiverDirections::allowDirectionChanges(receiver, answerText, offerText);
+        bool answered = apply(receiver, "set-local-description", answer);
+        if (answered) {
+            TransceiverDirections::allowDirectionChanges(sender, sent, answerText);
+            answered = apply(sender, "set-remote-description", answer);
+        }
+        gst_webrtc_session_description_free(answer);
+        return answered;
+    }
+
+    // The sending end stops sending on its video section, or sends on it again; the next
+    // negotiation tells the receiving end.
+    void setSending(bool sending)
+    {
+        GstWebRTCRTPTransceiver *transceiver = nullptr;
+        g_signal_emit_by_name(sender, "get-transceiver", 0, &transceiver);
+        if (!transceiver)
+            return;
+        if (!sending)
+            g_object_get(transceiver, "direction", &sendingDirection, nullptr);
+        g_object_set(transceiver, "direction",
+                     sending ? sendingDirection : GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_INACTIVE, nullptr);
+        gst_object_unref(transceiver);
+    }
+
+    // The stream id the next offer gives the video section (a new track on the section).
+    void setStreamId(const QString &id)
+    {
+        GstPad *pad = gst_element_get_static_pad(sender, "sink_0");
+        g_object_set(pad, "msid", id.toUtf8().constData(), nullptr);
+        gst_object_unref(pad);
     }
 
     // The stream id the offer gives the video section.
@@ -192,6 +252,7 @@ public:
     GstElement *sender = nullptr;
     GstElement *receiver = nullptr;
     GstElement *selector = nullptr;
+    GstWebRTCRTPTransceiverDirection sendingDirection = GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDRECV;
 
 private:
     static void padAdded(GstElement *, GstPad *pad, gpointer user)
@@ -267,6 +328,63 @@ private Q_SLOTS:
         QCOMPARE(added.size(), 1);
         ends.tracks.removeRemoteVideoSink(screen, &kept);
         ends.tracks.removeRemoteVideoSink(screen, &late);
+    }
+
+    // The remote stops sending a track and later takes its section up again for another track,
+    // sent from another ssrc (as a receiver that forwards a presenter's screen on the section its
+    // own screen went on): the engine adds a pad for the new stream. A renderer of the stopped
+    // track is taken off it when its removal is announced, as a session does with its sources:
+    // from then on it gets no picture; the new track's pictures go to the new track's renderer
+    // only.
+    void rendererOfAStoppedTrackGetsNoPictureOfTheNextTrack()
+    {
+        const TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
+        const TrackConfig forwarded(TrackConfig::ScreenAD, QStringLiteral("screenAD"));
+        PictureCounter stopped;
+        PictureCounter next;
+        SwitchingSender ends;
+        auto stop = qScopeGuard([&]() { ends.stop(); });
+        QSignalSpy added(&ends.tracks, &PeerTracks::remoteTrackAdded);
+        QSignalSpy removed(&ends.tracks, &PeerTracks::remoteTrackRemoved);
+        // The renderer leaves its track when the track's removal is announced; what it counted
+        // by then is all it may ever count.
+        int atRemoval = -1;
+        QObject::connect(&ends.tracks, &PeerTracks::remoteTrackRemoved, &ends.tracks, [&](const QString &id) {
+            if (id != screen.id())
+                return;
+            ends.tracks.removeRemoteVideoSink(screen, &stopped);
+            atRemoval = stopped.frames.load();
+        });
+        QVERIFY(ends.connect(10000));
+        QVERIFY(!ends.streamId().isEmpty());
+        ends.tracks.setRemoteTrackUuid(screen.id(), QStringLiteral("screen-uuid"), ends.streamId());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 10000);
+        ends.tracks.addRemoteVideoSink(screen, &stopped);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.frames.load() >= 5, 10000);
+
+        // The remote stops sending the track.
+        ends.setSending(false);
+        QVERIFY(ends.negotiate());
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().first().toString(), screen.id());
+        QVERIFY(atRemoval >= 5);
+
+        // Another track on the same section, from another ssrc, announced before the offer that
+        // sends it.
+        const QString nextStream = QStringLiteral("forwarded-stream");
+        ends.sendFrom(1);
+        ends.setStreamId(nextStream);
+        ends.tracks.setRemoteTrackUuid(forwarded.id(), QStringLiteral("screenAD-uuid"), nextStream);
+        ends.setSending(true);
+        QVERIFY(ends.negotiate());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 2, 10000);
+        QCOMPARE(added.last().first().toString(), forwarded.id());
+        ends.tracks.addRemoteVideoSink(forwarded, &next);
+        QTRY_VERIFY_WITH_TIMEOUT(next.frames.load() >= 10, 10000);
+        QCOMPARE(ends.receivedPads(), 2);
+        QCOMPARE(stopped.frames.load(), atRemoval);
+        QCOMPARE(removed.size(), 1);
+        ends.tracks.removeRemoteVideoSink(forwarded, &next);
     }
 };
 

@@ -6,6 +6,9 @@
 // sanitizer build reports it, and the normal build's run fills freed memory (MALLOC_PERTURB_,
 // without the per-thread cache, set by CTest) so that the call crashes.
 //
+// A source of a track the remote stopped sending leaves that track, and gets none of the pictures
+// of a track the remote sends later on the same section.
+//
 // The client joins the receiver simulator, whose WebRTC peer (aiortc) answers the call and sends
 // the receiver's screen on it.
 #include <app/globals.h>
@@ -113,6 +116,55 @@ private slots:
         const int before = pictures.frames.load();
         QTRY_VERIFY_WITH_TIMEOUT(pictures.frames.load() >= before + 10, 15000);
         QCOMPARE(call->state(), obrtc::Call::Connected);
+    }
+
+    // The receiver stops sending its screen, then forwards a presenter's screen on the section
+    // the stopped one went on (a new track under the section's mid and stream id, from a new
+    // ssrc). The session's source of the stopped screen leaves the call's track with it: it is
+    // shown none of the forwarded screen's pictures, which reach that screen's own source.
+    void stoppedScreensSourceGetsNoPictureOfTheNextTrack()
+    {
+        auto connection = std::make_unique<Connection>();
+        // The meeting is left also after a failure (when QTRY_* no longer waits).
+        auto leave = qScopeGuard([&] {
+            connection->disconnectFromMeeting();
+            QVERIFY(QTest::qWaitFor([&] { return connection->status() == Connection::Idle; }, 10000));
+        });
+        connection->connectWithID(kMeetingId);
+        QTRY_COMPARE_WITH_TIMEOUT(connection->status(), Connection::Connected, 20000);
+        auto *session = qobject_cast<WebRTCSession *>(connection->session());
+        QVERIFY(session && session->hasCall());
+        QSignalSpy added(session, &Session::sourceAdded);
+        QSignalSpy removed(session, &Session::sourceRemoved);
+        const auto source = [&](const QString &id) {
+            return QPointer<obrtc::VideoSource>(qobject_cast<obrtc::VideoSource *>(session->getSource(id)));
+        };
+
+        const int screens = m_sim->events("rtc-screen").size();
+        m_sim->command({{"cmd", "rtc-screen"}, {"on", true}});
+        QTRY_VERIFY_WITH_TIMEOUT(added.contains(QVariantList{QStringLiteral("screen")}), 15000);
+        const QPointer<obrtc::VideoSource> stopped = source(QStringLiteral("screen"));
+        QVERIFY(stopped);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped && stopped->framesSet() >= 5, 15000);
+
+        m_sim->command({{"cmd", "rtc-screen"}, {"on", false}});
+        QTRY_VERIFY_WITH_TIMEOUT(removed.contains(QVariantList{QStringLiteral("screen")}), 15000);
+        QVERIFY(stopped);
+        // A picture handed over before the removal may still wait for the source's thread.
+        QCoreApplication::sendPostedEvents(stopped, QEvent::MetaCall);
+        const quint64 atRemoval = stopped->framesSet();
+
+        m_sim->command({{"cmd", "rtc-screen"}, {"on", true}, {"trackId", "screenAD"}, {"reuse", true}});
+        QTRY_VERIFY_WITH_TIMEOUT(added.contains(QVariantList{QStringLiteral("screenAD")}), 15000);
+        const QList<QJsonObject> sent = m_sim->events("rtc-screen").mid(screens);
+        QCOMPARE(sent.size(), 3);
+        QVERIFY(!sent.at(1).value("mid").toString().isEmpty());
+        QCOMPARE(sent.at(2).value("mid").toString(), sent.at(1).value("mid").toString());
+        const QPointer<obrtc::VideoSource> next = source(QStringLiteral("screenAD"));
+        QVERIFY(next && next != stopped);
+        QTRY_VERIFY_WITH_TIMEOUT(next && next->framesSet() >= 10, 15000);
+        QVERIFY(stopped);
+        QCOMPARE(stopped->framesSet(), atRemoval);
     }
 };
 
