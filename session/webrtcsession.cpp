@@ -204,6 +204,14 @@ void WebRTCSession::_removeCall()
         qWarning() << "call is not created!!!";
         return;
     }
+    // The call is the RTC layer's: it may deliver pictures after this session lets it go (it is
+    // still closing, or nobody ended it), and the sources go with this session. None stays on
+    // any of the call's tracks; each is taken off under the lock its pictures are handed over
+    // under, so that one being handed over is done first.
+    for (QObject *source : qAsConst(sources)) {
+        if (auto *videoSource = qobject_cast<obrtc::VideoSource *>(source))
+            call->removeRemoteVideoSinkEverywhere(videoSource);
+    }
     disconnect(call.data(), nullptr, this, nullptr);
     call.reset();
 }

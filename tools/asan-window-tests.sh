@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The window and call tests, and the capture test that frees sinks while frames flow, under
-# AddressSanitizer, freed memory filled: builds them into build-asan/ (as tools/asan-closes.sh
-# does) and runs each ROUNDS times (default 10), each run in a test environment of its own. Freed
-# blocks are filled with a byte pattern over their whole size (up to 64 MiB) and held back from
-# reuse longer, so that code the sanitizer does not instrument (the graphics driver, GStreamer)
-# reading a block after it was freed reads garbage and fails where it would read stale pictures.
+# The window and call tests, and the tests that free sinks while frames flow (the capture's, a
+# received track's, a session's), under AddressSanitizer, freed memory filled: builds them into
+# build-asan/ (as tools/asan-closes.sh does) and runs each ROUNDS times (default 10), each run in
+# a test environment of its own. Freed blocks are filled with a byte pattern over their whole
+# size (up to 64 MiB) and held back from reuse longer, so that code the sanitizer does not
+# instrument (the graphics driver, GStreamer) reading a block after it was freed reads garbage and
+# fails where it would read stale pictures.
 # Any sanitizer report, a crash or a time-out fails the run; the logs stay in
 # build-asan/window-tests/.
 # Leaks are not looked for (the libraries the program loads hold memory to the end), nor the
@@ -24,6 +25,8 @@ tests=(
   "tst_call stateTableWithoutPeer callUpAndHangUp rawDataRoundTrip cancelMidTransfer partialFileHasAnotherName killedMidTransfer channelClosedMidTransfer unacceptedChunksAreNotWritten remoteStatisticsTrackBytes silentRemoteStaysConnected remoteOfferWhileOursComesOutEmpty renegotiationFromBothSides refusedDescriptionFailsTheCall shutdownEndsEveryCall"
   "tst_startup repeatedCloses"
   "tst_capturesinks"
+  "tst_receivedfeeds"
+  "tst_sessionfeeds"
 )
 flags="-fsanitize=address -fno-omit-frame-pointer"
 if [[ ! -f "$build/build.ninja" ]]; then

@@ -333,6 +333,12 @@ void Call::removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<Vi
     m_peer->removeRemoteVideoSink(track, sink);
 }
 
+void Call::removeRemoteVideoSinkEverywhere(VideoSinkInterface<VideoFrame> *sink)
+{
+    if (m_peer && sink)
+        m_peer->removeRemoteVideoSinkEverywhere(sink);
+}
+
 void Call::addRemoteVideoSink(const QString &trackId, VideoSinkInterface<VideoFrame> *sink)
 {
     addRemoteVideoSink(TrackConfig(TrackConfig::Screen, trackId), sink);

@@ -98,6 +98,10 @@ public:
     void removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
     void addRemoteVideoSink(const QString &trackId, VideoSinkInterface<VideoFrame> *sink);
     void removeRemoteVideoSink(const QString &trackId, VideoSinkInterface<VideoFrame> *sink);
+    // Takes the renderer off every video track the call receives, whatever track it was added to
+    // (also one the remote has stopped sending since): once this returns it gets no further
+    // frame, even from a call that goes on or is still closing, and its owner may free it.
+    void removeRemoteVideoSinkEverywhere(VideoSinkInterface<VideoFrame> *sink);
     // Around a change of camera: camera senders send nothing, then the new camera.
     void detachCameraTrack();
     void reattachCameraTrack();

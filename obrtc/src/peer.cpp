@@ -345,6 +345,11 @@ void Peer::removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<Vi
     m_tracks.removeRemoteVideoSink(track, sink);
 }
 
+void Peer::removeRemoteVideoSinkEverywhere(VideoSinkInterface<VideoFrame> *sink)
+{
+    m_tracks.removeRemoteVideoSinkEverywhere(sink);
+}
+
 void Peer::detachCameraTrack()
 {
     if (!m_connection.webrtc()) {

@@ -94,6 +94,8 @@ public:
     // Renderers of a remote video track, named by the track request's id.
     void addRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
     void removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
+    // Off every received video track, whatever track it was added to.
+    void removeRemoteVideoSinkEverywhere(VideoSinkInterface<VideoFrame> *sink);
 
     // Camera swap: camera senders send nothing, then a newly made camera picture.
     void detachCameraTrack();

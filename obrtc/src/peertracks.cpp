@@ -253,10 +253,12 @@ void PeerTracks::addRemoteVideoSink(const TrackConfig &track, VideoSinkInterface
         qWarning() << "videoTrackAddSink() error";
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(feed->mutex);
-        if (!feed->sinks.contains(sink))
-            feed->sinks << sink;
+    // On every pad the track came on: an earlier one delivers again when the remote goes back
+    // to its stream.
+    for (const std::shared_ptr<RemoteVideoFeed> &each : media->feeds()) {
+        std::lock_guard<std::mutex> lock(each->mutex);
+        if (!each->sinks.contains(sink))
+            each->sinks << sink;
     }
     qDebug() << "videoTrackAddSink completed" << feed.get() << "sink" << sink;
 }
@@ -286,10 +288,19 @@ void PeerTracks::removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterf
         qWarning() << "videoTrackRemoveSink() error";
         return;
     }
-    // Under the feed's lock: once this returns the sink gets no further frame.
-    std::lock_guard<std::mutex> lock(feed->mutex);
-    feed->sinks.removeAll(sink);
+    // Off every pad the track came on, each under its feed's lock: once this returns the sink
+    // gets no further frame.
+    for (const std::shared_ptr<RemoteVideoFeed> &each : media->feeds()) {
+        std::lock_guard<std::mutex> lock(each->mutex);
+        each->sinks.removeAll(sink);
+    }
     qDebug() << "videoTrackRemoveSink completed" << feed.get() << "sink" << sink;
+}
+
+void PeerTracks::removeRemoteVideoSinkEverywhere(VideoSinkInterface<VideoFrame> *sink)
+{
+    if (sink)
+        m_receive.removeVideoSink(sink);
 }
 
 // ---- camera swap

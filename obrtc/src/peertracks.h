@@ -59,6 +59,8 @@ public:
 
     void addRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
     void removeRemoteVideoSink(const TrackConfig &track, VideoSinkInterface<VideoFrame> *sink);
+    // Off every received video feed, whatever track (one no longer announced too).
+    void removeRemoteVideoSinkEverywhere(VideoSinkInterface<VideoFrame> *sink);
 
     void detachCamera();
     void reattachCamera();

@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace obrtc {
 
 namespace {
@@ -210,18 +212,38 @@ void ReceiveTracks::noteRemoteDescription(const QString &sdp)
     }
 }
 
+QList<std::shared_ptr<RemoteVideoFeed>> ReceiveTracks::Media::feeds() const
+{
+    QList<std::shared_ptr<RemoteVideoFeed>> all = earlierFeeds;
+    if (feed)
+        all << feed;
+    return all;
+}
+
 ReceiveTracks::Media &ReceiveTracks::insert(Media media)
 {
     media.streamId = m_streamIdByMid.value(media.mid);
+    m_feeds.erase(std::remove_if(m_feeds.begin(), m_feeds.end(),
+                                 [](const std::weak_ptr<RemoteVideoFeed> &feed) { return feed.expired(); }),
+                  m_feeds.end());
+    if (media.feed)
+        m_feeds << media.feed;
     auto it = m_media.find(media.mid);
     if (it != m_media.end()) {
         // A new stream of the same track (the remote sends it anew on its section): it stays
-        // announced, and its renderers follow it to the new pad.
+        // announced, and its renderers follow it to the new pad. The earlier pads keep their
+        // renderers, as their receive bins deliver again when the remote goes back to their
+        // stream; the entry goes on naming their feeds, so that a renderer taken off the track
+        // leaves them all.
         if (it->announced && it->streamId == media.streamId) {
             media.announced = true;
             if (it->feed && media.feed && it->feed != media.feed) {
-                std::scoped_lock lock(it->feed->mutex, media.feed->mutex);
-                media.feed->sinks = it->feed->sinks;
+                {
+                    std::scoped_lock lock(it->feed->mutex, media.feed->mutex);
+                    media.feed->sinks = it->feed->sinks;
+                }
+                media.earlierFeeds = it->earlierFeeds;
+                media.earlierFeeds << it->feed;
             }
         }
         release(*it);
@@ -261,6 +283,16 @@ QList<ReceiveTracks::Media> ReceiveTracks::takeAll()
     m_media.clear();
     m_streamIdByMid.clear();
     return all;
+}
+
+void ReceiveTracks::removeVideoSink(VideoSinkInterface<VideoFrame> *sink)
+{
+    for (const std::weak_ptr<RemoteVideoFeed> &weak : qAsConst(m_feeds)) {
+        if (const std::shared_ptr<RemoteVideoFeed> feed = weak.lock()) {
+            std::lock_guard<std::mutex> lock(feed->mutex);
+            feed->sinks.removeAll(sink);
+        }
+    }
 }
 
 ReceiveTracks::Media *ReceiveTracks::announced(const QString &streamId)

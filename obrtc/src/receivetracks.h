@@ -12,6 +12,9 @@ typedef struct _GstPad GstPad;
 namespace obrtc {
 
 struct RemoteVideoFeed;
+class VideoFrame;
+template <typename FrameT>
+class VideoSinkInterface;
 
 // The media a connection receives, by the mid of its section: the receive bin the engine's new
 // pad is linked to (depayloader, decoder and the frames' feed, or the sound's playout), the
@@ -28,6 +31,12 @@ public:
         bool announced = false;
         GstPad *pad = nullptr; // a reference, released with the entry
         std::shared_ptr<RemoteVideoFeed> feed; // video only
+        // The feeds of the pads the same track came on before on this section (the remote sent
+        // it anew from another ssrc). Their receive bins stay in the pipeline and deliver again
+        // when the remote goes back to such a stream: the track's renderers are on each of them.
+        QList<std::shared_ptr<RemoteVideoFeed>> earlierFeeds;
+        // The feed and the earlier ones.
+        QList<std::shared_ptr<RemoteVideoFeed>> feeds() const;
     };
 
     ReceiveTracks() = default;
@@ -61,6 +70,10 @@ public:
     QList<Media> takeStopped(const QString &sdp);
     // Everything received so far (the connection is replaced).
     QList<Media> takeAll();
+    // Takes a renderer off every video feed of the connection, whatever track it was added to
+    // (one the remote stopped sending too), under each feed's lock: once this returns, the
+    // renderer gets no further frame and may be freed.
+    void removeVideoSink(VideoSinkInterface<VideoFrame> *sink);
 
     // Received media of a stream: announced or not yet.
     Media *announced(const QString &streamId);
@@ -72,6 +85,9 @@ private:
 
     QMap<QString, Media> m_media;        // by mid
     QMap<QString, QString> m_streamIdByMid;
+    // Every video feed of the connection, as long as its receive bin keeps it (an entry that
+    // was replaced no longer names its feed, which may still hold renderers).
+    QList<std::weak_ptr<RemoteVideoFeed>> m_feeds;
 };
 
 } // namespace obrtc
