@@ -10,4 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # (CMakeLists.txt): what a failing test's stack shows, in less compile time.
 CMAKE_ARGS="-DOB_DEBUG_LINES_ONLY=ON ${CMAKE_ARGS:-}" "$root/tools/build.sh"
 cd "${BUILD_DIR:-$root/build}"
-exec "$root/tools/test-env.sh" "$root/tools/ctest-twice.sh" -j "${TEST_JOBS:-$(nproc)}" "$@"
+# Most tests spend their time waiting (on the network, a peer, a timer): twice as many tests as
+# cores keep the cores busy. A test that keeps a core busy by itself counts as two
+# (its PROCESSORS), so no more of those run at once than there are cores.
+exec "$root/tools/test-env.sh" "$root/tools/ctest-twice.sh" -j "${TEST_JOBS:-$((2 * $(nproc)))}" "$@"

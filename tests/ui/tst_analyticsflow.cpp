@@ -113,14 +113,14 @@ void TestAnalyticsFlow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     testsupport::useTestFolders(m_dir.path(), "InterfaceTests", "tst_analyticsflow");
-#ifdef OB_BLOCKED_DATA_FOLDER
-    // A file where the data folder should be: no folder can be made under it, even by root.
-    m_blockedData = true;
-    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
-    QFile blocker(blocked);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
-#endif
+    if (qEnvironmentVariableIsSet("OB_BLOCKED_DATA_FOLDER")) {
+        // A file where the data folder should be: no folder can be made under it, even by root.
+        m_blockedData = true;
+        const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    }
     QDir::setCurrent(QStringLiteral(OB_SOURCE_DIR));
     QVERIFY(m_collector.start(OB_SOURCE_DIR "/tests/tools/analytics-collector.py"));
     m_credentials = std::make_unique<nettest::ReplyServer>(m_dir.path());
