@@ -32,9 +32,33 @@ function(ob_add_test)
   if(T_LOCKS)
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
   endif()
+  # Once per folder, after all of its tests and their properties are set.
+  cmake_language(DEFER GET_CALL ob_locked_tests_first scheduled)
+  if(NOT scheduled)
+    cmake_language(DEFER ID ob_locked_tests_first CALL ob_locked_tests_first)
+  endif()
   if(T_ENV)
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
+endfunction()
+
+# Tests holding a lock (the keyboard focus, the sound server) run one after another: a chain of
+# several minutes. They start before the others (a COST 100 above their own), the longest first,
+# so that the chain runs beside the rest of the run rather than after it. Called at the end of each
+# folder with tests.
+function(ob_locked_tests_first)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} RESOURCE_LOCK locks)
+    if(locks)
+      get_test_property(${test} COST cost)
+      if(NOT cost)
+        set(cost 0)
+      endif()
+      math(EXPR cost "${cost} + 100")
+      set_tests_properties(${test} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
 endfunction()
 
 # ob_include_folder(<target> PREFIX <prefix> DIR <folder> [PRIVATE_HEADERS <paths...>])
