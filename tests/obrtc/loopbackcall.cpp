@@ -1,4 +1,5 @@
 #include "loopbackcall.h"
+#include "webrtcends.h"
 
 #include <obrtc/observers.h>
 
@@ -7,19 +8,7 @@
 
 namespace {
 
-void restrictToLoopback(GstElement *webrtc)
-{
-    GstObject *ice = nullptr;
-    g_object_get(webrtc, "ice-agent", &ice, nullptr);
-    gboolean added = FALSE;
-    g_signal_emit_by_name(ice, "add-local-ip-address", "127.0.0.1", &added);
-    gst_object_unref(ice);
-}
-
-void onCandidate(GstElement *, guint index, gchar *candidate, gpointer other)
-{
-    g_signal_emit_by_name(GST_ELEMENT(other), "add-ice-candidate", index, candidate);
-}
+using namespace webrtcends;
 
 GstFlowReturn onSample(GstAppSink *sink, gpointer user)
 {
@@ -49,18 +38,6 @@ void onPadAdded(GstElement *webrtc, GstPad *pad, gpointer user)
     gst_pad_link(pad, sinkPad);
     gst_object_unref(sinkPad);
     gst_object_unref(pipeline);
-}
-
-GstWebRTCSessionDescription *describe(GstElement *webrtc, const char *action)
-{
-    obrtc::PromiseWaiter waiter;
-    g_signal_emit_by_name(webrtc, action, nullptr, waiter.promise());
-    if (!waiter.wait(5000))
-        return nullptr;
-    GstWebRTCSessionDescription *description = nullptr;
-    const char *field = QByteArray(action) == "create-offer" ? "offer" : "answer";
-    gst_structure_get(waiter.reply(), field, GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
-    return description;
 }
 
 bool apply(GstElement *webrtc, const char *action, GstWebRTCSessionDescription *description)

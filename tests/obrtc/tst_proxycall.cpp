@@ -3,6 +3,7 @@
 // squid with Basic or Digest, tinyproxy, dante, and an NTLM proxy checked by gss-ntlmssp.
 
 #include "../net/testsupport.h"
+#include "webrtcends.h"
 
 #include <obrtc/basicpacketsocketfactorywithproxy.h>
 #include <obrtc/gstincludes.h>
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace obrtc;
+using namespace webrtcends;
 
 namespace {
 
@@ -89,10 +91,6 @@ public:
     bool applied = true;
 
 private:
-    static void onCandidate(GstElement *, guint index, gchar *candidate, gpointer other)
-    {
-        g_signal_emit_by_name(GST_ELEMENT(other), "add-ice-candidate", index, candidate);
-    }
     static GstFlowReturn onSample(GstAppSink *sink, gpointer user)
     {
         if (GstSample *sample = gst_app_sink_pull_sample(sink)) {
@@ -119,17 +117,6 @@ private:
         gst_pad_link(pad, sinkPad);
         gst_object_unref(sinkPad);
         gst_object_unref(pipeline);
-    }
-    static GstWebRTCSessionDescription *describe(GstElement *webrtc, const char *action)
-    {
-        PromiseWaiter waiter;
-        g_signal_emit_by_name(webrtc, action, nullptr, waiter.promise());
-        if (!waiter.wait(5000))
-            return nullptr;
-        GstWebRTCSessionDescription *description = nullptr;
-        const char *field = QByteArray(action) == "create-offer" ? "offer" : "answer";
-        gst_structure_get(waiter.reply(), field, GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
-        return description;
     }
     static bool apply(GstElement *webrtc, const char *action, GstWebRTCSessionDescription *description)
     {

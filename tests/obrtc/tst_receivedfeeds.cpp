@@ -12,6 +12,8 @@
 // whose ssrc the test switches (two payloaders of one encoder behind a selector), and whose
 // section the test stops and takes up again by offers of the sending end; the receiving end is the
 // engine with the RTC layer's receive tracks, as a call's peer sets them up.
+#include "webrtcends.h"
+
 #include <obrtc/gstincludes.h>
 #include <obrtc/peerconfig.h>
 #include <obrtc/peertracks.h>
@@ -31,6 +33,7 @@
 #include <memory>
 
 using namespace obrtc;
+using namespace webrtcends;
 
 namespace {
 
@@ -43,32 +46,6 @@ public:
     void OnFrame(const VideoFrame &) override { frames.fetch_add(1); }
     std::atomic<int> frames{0};
 };
-
-void restrictToLoopback(GstElement *webrtc)
-{
-    GstObject *ice = nullptr;
-    g_object_get(webrtc, "ice-agent", &ice, nullptr);
-    gboolean added = FALSE;
-    g_signal_emit_by_name(ice, "add-local-ip-address", "127.0.0.1", &added);
-    gst_object_unref(ice);
-}
-
-void onCandidate(GstElement *, guint index, gchar *candidate, gpointer other)
-{
-    g_signal_emit_by_name(GST_ELEMENT(other), "add-ice-candidate", index, candidate);
-}
-
-GstWebRTCSessionDescription *describe(GstElement *webrtc, const char *action)
-{
-    PromiseWaiter waiter;
-    g_signal_emit_by_name(webrtc, action, nullptr, waiter.promise());
-    if (!waiter.wait(5000))
-        return nullptr;
-    GstWebRTCSessionDescription *description = nullptr;
-    const char *field = QByteArray(action) == "create-offer" ? "offer" : "answer";
-    gst_structure_get(waiter.reply(), field, GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
-    return description;
-}
 
 // True once the engine took the description.
 bool apply(GstElement *webrtc, const char *action, GstWebRTCSessionDescription *description)
