@@ -128,8 +128,11 @@ void NativeEventFilterLinux::waitFor(const std::shared_ptr<Shared> &shared, Kind
         case Kind::Recording: count = shared->counter->recordingDevices(); break;
         case Kind::Playout: count = shared->counter->playoutDevices(); break;
         }
-        *stored = count;
-        if (removed ? count < base : count > base) {
+        // A count that cannot be made now changes nothing: the next poll counts again. Without a
+        // count from before (none could be made then), the first one made is the change.
+        if (count >= 0)
+            *stored = count;
+        if (count >= 0 && (base < 0 || (removed ? count < base : count > base))) {
             std::lock_guard<std::mutex> lock(shared->mutex);
             if (!shared->alive)
                 return;

@@ -2,14 +2,18 @@
 
 # ob_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>]
 #             [LABELS <labels...>] [TIMEOUT <seconds>] [LOCKS <resources...>]
-#             [PRIVATE_HEADERS <library prefixes...>])
+#             [OWN_SOUND_SERVER] [PRIVATE_HEADERS <library prefixes...>])
 # A Qt Test executable registered with CTest. Tests run inside tools/test-env.sh, which
 # provides DISPLAY, a session bus and the other test services. Tests run in parallel: a test that
-# changes shared state of a service (the default sound device, the screen layout) names it in LOCKS,
-# and CTest runs no two tests holding the same lock at once. A test under tests/<library>/ may
+# changes shared state of a service (the keyboard focus, the screen layout) names it in LOCKS,
+# and CTest runs no two tests holding the same lock at once. A test that changes the sound
+# server's devices, defaults or volumes says OWN_SOUND_SERVER and runs with a server of its own. A test under tests/<library>/ may
 # include that library's private headers; PRIVATE_HEADERS names further libraries (obrtc, xmpp).
+# Runs a command with a sound server of its own.
+set(OB_WITH_SOUND_SERVER ${CMAKE_SOURCE_DIR}/tools/with-sound-server.sh)
+
 function(ob_add_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;LOCKS;PRIVATE_HEADERS" ${ARGN})
+  cmake_parse_arguments(T "OWN_SOUND_SERVER" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;LOCKS;PRIVATE_HEADERS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ob_crash_trace ${T_LIBS})
   # Line tables only for the test programs' own code: a failing test's backtrace still names its
@@ -24,7 +28,12 @@ function(ob_add_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_definitions(${T_NAME} PRIVATE
     OB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OB_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_OWN_SOUND_SERVER)
+    # Tests that change the sound server's devices run with a server of their own.
+    add_test(NAME ${T_NAME} COMMAND ${OB_WITH_SOUND_SERVER} $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -42,7 +51,7 @@ function(ob_add_test)
   endif()
 endfunction()
 
-# Tests holding a lock (the keyboard focus, the sound server) run one after another: a chain of
+# Tests holding a lock (the keyboard focus, the screen) run one after another: a chain of
 # several minutes. They start before the others (a COST 100 above their own), the longest first,
 # so that the chain runs beside the rest of the run rather than after it. Called at the end of each
 # folder with tests.

@@ -58,10 +58,10 @@ float averageVolume(const pa_cvolume &volume)
 
 } // namespace
 
-QList<AudioEndpoint> audioSinks()
+std::optional<QList<AudioEndpoint>> audioSinks()
 {
     QList<AudioEndpoint> sinks;
-    withConnection([&sinks](pa_context *context) {
+    const bool answered = withConnection([&sinks](pa_context *context) {
         return pa_context_get_sink_info_list(
             context,
             [](pa_context *, const pa_sink_info *info, int eol, void *data) {
@@ -71,13 +71,15 @@ QList<AudioEndpoint> audioSinks()
             },
             &sinks);
     });
+    if (!answered)
+        return std::nullopt;
     return sinks;
 }
 
-QList<AudioEndpoint> audioSources()
+std::optional<QList<AudioEndpoint>> audioSources()
 {
     QList<AudioEndpoint> sources;
-    withConnection([&sources](pa_context *context) {
+    const bool answered = withConnection([&sources](pa_context *context) {
         return pa_context_get_source_info_list(
             context,
             [](pa_context *, const pa_source_info *info, int eol, void *data) {
@@ -87,6 +89,8 @@ QList<AudioEndpoint> audioSources()
             },
             &sources);
     });
+    if (!answered)
+        return std::nullopt;
     return sources;
 }
 

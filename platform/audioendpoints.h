@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -17,9 +18,10 @@ struct AudioEndpoint
 };
 
 // Lists of the sound server's endpoints, each asked over a short connection of its own (so
-// callable from any thread). Empty when no server answers.
-QList<AudioEndpoint> audioSinks();
-QList<AudioEndpoint> audioSources(); // monitors of sinks excluded
+// callable from any thread). None when the server does not answer, or refuses the connection
+// (a busy server refuses while its queue of connections to accept is full).
+std::optional<QList<AudioEndpoint>> audioSinks();
+std::optional<QList<AudioEndpoint>> audioSources(); // monitors of sinks excluded
 QString defaultAudioSink();
 QString defaultAudioSource();
 

@@ -89,12 +89,14 @@ int SystemDeviceCounter::cameras()
 
 int SystemDeviceCounter::recordingDevices()
 {
-    return int(audioSources().size());
+    const auto sources = audioSources();
+    return sources ? int(sources->size()) : -1;
 }
 
 int SystemDeviceCounter::playoutDevices()
 {
-    return int(audioSinks().size());
+    const auto sinks = audioSinks();
+    return sinks ? int(sinks->size()) : -1;
 }
 
 QStringList videoCaptureDeviceNames(const QString &sysfsRoot)

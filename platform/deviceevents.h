@@ -54,7 +54,8 @@ private:
     AudioEndpointWatcher *m_sound = nullptr;
 };
 
-// How many devices of each kind there are; callable from any thread.
+// How many devices of each kind there are; callable from any thread. -1 when a count cannot be
+// made now (the sound server does not answer).
 class DeviceCounter
 {
 public:

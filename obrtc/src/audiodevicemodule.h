@@ -15,7 +15,8 @@ namespace obrtc {
 // Devices are addressed by index as the engine's audio device modules do:
 // 0 .. RecordingDevices() - 1 (PlayoutDevices() - 1), and DefaultDeviceIndex
 // for the system's default device. Operations answer 0 for success and -1 for
-// failure. Calls record from the one recording stream of the module and play
+// failure; the counts are -1 when the system cannot list its devices now (the
+// devices listed before stay for the name look-ups). Calls record from the one recording stream of the module and play
 // through sinks of the chosen playout device.
 class AudioDeviceModule
 {

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 
 namespace obrtc {
 
@@ -84,6 +85,27 @@ void AudioManagerDefault::watchDeviceChanges()
     m_deviceEvents = events;
 }
 
+void AudioManagerDefault::refreshLater()
+{
+    // About five seconds in all: a server that is busy for a moment, not one that is gone.
+    constexpr int kAttempts = 10;
+    constexpr int kPauseMs = 500;
+    if (m_unlistedRefreshes >= kAttempts || m_refreshPending.exchange(true))
+        return;
+    if (m_unlistedRefreshes++ == 0)
+        qWarning() << "[Audio devices] The sound server did not answer; the devices are listed again shortly";
+    // The timer runs on the manager's thread, whichever thread asked.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QTimer::singleShot(kPauseMs, this, [this] {
+                m_refreshPending = false;
+                refreshDevices();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
 // What differs between recording and playout: the module's calls, the words of the log, the
 // lists, the current device and the signals.
 struct AudioManagerDefault::Direction {
@@ -155,13 +177,15 @@ const AudioManagerDefault::Direction AudioManagerDefault::Playout = {
     &AudioManager::outputDeviceLost,
 };
 
-QList<AudioDevice> AudioManagerDefault::listDevices(const Direction &direction,
-                                                    const std::shared_ptr<AudioDeviceModule> &module)
+std::optional<QList<AudioDevice>> AudioManagerDefault::listDevices(const Direction &direction,
+                                                                   const std::shared_ptr<AudioDeviceModule> &module)
 {
     QList<AudioDevice> devices;
     if (!module)
         return devices;
     const int16_t count = ((*module).*direction.count)();
+    if (count < 0)
+        return std::nullopt;
     for (int index = 0; index < count; ++index) {
         char name[AudioDeviceModule::MaxDeviceNameSize] = {};
         char guid[AudioDeviceModule::MaxGuidSize] = {};
@@ -181,7 +205,14 @@ void AudioManagerDefault::refreshList(const Direction &direction)
         return;
     }
     std::shared_ptr<AudioDeviceModule> module = m_core->audioDeviceModule();
-    QList<AudioDevice> devices = listDevices(direction, module);
+    const std::optional<QList<AudioDevice>> answer = listDevices(direction, module);
+    if (!answer) {
+        // No answer is no sign that the devices are gone: the lists and the devices in use stay.
+        refreshLater();
+        return;
+    }
+    m_unlistedRefreshes = 0;
+    const QList<AudioDevice> &devices = *answer;
     QMutexLocker lock(&m_mutex);
     QList<AudioDevice> &listed = this->*direction.devices;
     if (devices == listed)

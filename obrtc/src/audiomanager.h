@@ -7,8 +7,10 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class DeviceEventSource;
@@ -118,11 +120,15 @@ private:
     static const Direction Recording;
     static const Direction Playout;
     // Lists the devices of that direction anew; when the device in use (or the one to return to
-    // after the loopback device) is gone, falls back to the default device and says so.
+    // after the loopback device) is gone, falls back to the default device and says so. When
+    // the system cannot list them now, the list stays as it is and is made again shortly.
     void refreshList(const Direction &direction);
-    // The devices the module lists in that direction.
-    static QList<AudioDevice> listDevices(const Direction &direction,
-                                          const std::shared_ptr<AudioDeviceModule> &module);
+    // The devices the module lists in that direction; none when it cannot list them now.
+    static std::optional<QList<AudioDevice>> listDevices(const Direction &direction,
+                                                         const std::shared_ptr<AudioDeviceModule> &module);
+    // Lists the devices again a little later (once, however often asked meanwhile), a few times
+    // while the system cannot list them.
+    void refreshLater();
     bool switchDevice(const Direction &direction, int index);
     // The position in the list of the module's default device; -1 when it is not
     // listed.
@@ -147,6 +153,8 @@ private:
     // calls' action workers.
     QRecursiveMutex m_mutex;
     platform::DeviceEventSource *m_deviceEvents = nullptr;
+    std::atomic<bool> m_refreshPending{false};
+    std::atomic<int> m_unlistedRefreshes{0};
 };
 
 } // namespace obrtc

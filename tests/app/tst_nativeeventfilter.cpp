@@ -35,8 +35,9 @@ public:
     std::atomic<int> recordingCount{2};
     std::atomic<int> playoutCount{2};
     std::atomic<int> polls{0};
+    std::atomic<int> recordingPolls{0};
     int cameras() override { ++polls; return cameraCount; }
-    int recordingDevices() override { ++polls; return recordingCount; }
+    int recordingDevices() override { ++polls; ++recordingPolls; return recordingCount; }
     int playoutDevices() override { ++polls; return playoutCount; }
 };
 
@@ -61,6 +62,7 @@ class TestNativeEventFilter : public QObject
 private slots:
     void arrivalWaitsForTheCount();
     void removalWaitsForTheCount();
+    void unansweredCountIsNoChange();
     void devNodeChangeStartsNoWait();
     void destroyedWhileWaiting();
     void kernelEvents();
@@ -105,6 +107,28 @@ void TestNativeEventFilter::removalWaitsForTheCount()
     counter->playoutCount = 0;
     QTRY_COMPARE_WITH_TIMEOUT(spies.playout.count(), 2, 3000);
     QCOMPARE(spies.recording.count(), 1);
+}
+
+// The sound server does not answer for a while: a count that cannot be made is no removal, and
+// the wait goes on from the count seen before.
+void TestNativeEventFilter::unansweredCountIsNoChange()
+{
+    auto *events = new FakeEvents;
+    auto counter = std::make_shared<FakeCounter>();
+    NativeEventFilterLinux filter{std::unique_ptr<platform::DeviceEventSource>(events), counter};
+    Spies spies(&filter);
+    counter->recordingCount = -1;
+    counter->playoutCount = -1;
+    counter->recordingPolls = 0;
+
+    emit events->deviceRemoved();
+    // A second poll: the wait went on after the first count could not be made.
+    QTRY_VERIFY_WITH_TIMEOUT(counter->recordingPolls >= 2, 3000);
+    QCOMPARE(spies.recording.count() + spies.playout.count(), 0);
+    counter->recordingCount = 1;
+    counter->playoutCount = 1;
+    QTRY_COMPARE_WITH_TIMEOUT(spies.recording.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(spies.playout.count(), 1, 3000);
 }
 
 void TestNativeEventFilter::devNodeChangeStartsNoWait()

@@ -1,8 +1,9 @@
 // Audio devices against the test sound server (sinks "speakers" (default) and "headphones",
 // source "microphone" with a 440 Hz tone and a fixed latency of two seconds): the lists,
 // selection, volume and mute, recording a source that hands over its sound in large blocks,
-// the loopback device, switches the sound layer refuses, a speaker chosen and devices that go
-// away under a call, and what a call's audio track carries, measured on the receiving side.
+// the loopback device, switches the sound layer refuses, a server that refuses connections for a
+// while, a speaker chosen and devices that go away under a call, and what a call's audio track
+// carries, measured on the receiving side.
 #include <obrtc/actionworker.h>
 #include <obrtc/asyncwithtimeout.h>
 #include <obrtc/audio/customaudiodevicemoduleimpl.h>
@@ -22,12 +23,63 @@
 #include <cmath>
 #include <thread>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace obrtc;
 
 namespace {
 
 using soundserver::endpointBlock;
 using soundserver::pactl;
+
+// Connections that fill the sound server: it holds a fixed number of clients and drops every
+// connection beyond them, as long as these stay.
+class ServerCrowd
+{
+public:
+    ~ServerCrowd() { release(); }
+
+    // Connects until the server drops a connection; false when it cannot be reached.
+    bool fill()
+    {
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        if (!server.startsWith("unix:"))
+            return false;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = server.mid(5);
+        if (path.size() >= int(sizeof address.sun_path))
+            return false;
+        memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        // The server takes connections in order: once a later one is dropped, it holds all it
+        // can. More than it can hold, so that the last ones are dropped.
+        for (int i = 0; i < 80; ++i) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                if (fd >= 0)
+                    close(fd);
+                return false;
+            }
+            m_fds.push_back(fd);
+        }
+        pollfd last{m_fds.back(), POLLIN, 0};
+        char byte = 0;
+        return poll(&last, 1, -1) == 1 && recv(last.fd, &byte, 1, 0) == 0;
+    }
+
+    void release()
+    {
+        for (int fd : m_fds)
+            close(fd);
+        m_fds.clear();
+    }
+
+private:
+    std::vector<int> m_fds;
+};
 
 // A tone played by a client of the sound server to one sink. The stream may not be moved:
 // the server moves other streams along when the default sink changes.
@@ -243,6 +295,7 @@ private Q_SLOTS:
     void selection();
     void timedOutSwitch();
     void refusedSwitch();
+    void listsKeptWhileServerRefuses();
     void fixedLatencySourceRecordedWhole();
     void trackJoinsRunningCapture();
     void loopbackTrackCarriesWhatIsPlayed();
@@ -660,6 +713,7 @@ void TestAudioDevices::refusedSwitch()
         QStringLiteral("sink_properties=device.description=Refused")});
     auto source = std::make_unique<soundserver::Module>(QStringList{
         QStringLiteral("module-sine-source"), QStringLiteral("source_name=tst_audio_refused_mic"), QStringLiteral("frequency=600")});
+    QVERIFY(!sink->id.isEmpty() && !source->id.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!output(QStringLiteral("tst_audio_refused")).isEmpty(), 5000);
     AudioDevice gone;
     QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -691,6 +745,42 @@ void TestAudioDevices::refusedSwitch()
     QVERIFY(manager()->restoreUserInput());
     QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
     QTRY_VERIFY_WITH_TIMEOUT(output(QStringLiteral("tst_audio_refused")).isEmpty(), 5000);
+}
+
+// The sound server refuses connections for a while (a busy server does while its queue of
+// connections to accept is full): the lists and the devices in use stay as they are, and a device
+// that came meanwhile is listed once the server answers again, with no news of its own to wait for.
+void TestAudioDevices::listsKeptWhileServerRefuses()
+{
+    manager()->refreshDevices();
+    QVERIFY(manager()->setOutputDevice(output(QStringLiteral("speakers"))));
+    QVERIFY(manager()->setInputDevice(input(m_microphone)));
+    const QList<AudioDevice> inputs = manager()->inputDevices();
+    const QList<AudioDevice> outputs = manager()->outputDevices();
+    QSignalSpy inputLost(manager(), &AudioManager::inputDeviceLost);
+    QSignalSpy outputLost(manager(), &AudioManager::outputDeviceLost);
+
+    // No event is handled until the server is full: the news of the new sink finds it full too.
+    soundserver::Module late({QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tst_audio_late"),
+                              QStringLiteral("sink_properties=device.description=Late")});
+    QVERIFY(!late.id.isEmpty());
+    ServerCrowd crowd;
+    QVERIFY(crowd.fill());
+    QTest::ignoreMessage(QtWarningMsg,
+                         "[Audio devices] The sound server did not answer; the devices are listed again shortly");
+    manager()->refreshDevices();
+    QCoreApplication::processEvents();
+    QCOMPARE(manager()->inputDevices(), inputs);
+    QCOMPARE(manager()->outputDevices(), outputs);
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
+    QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("speakers"));
+
+    crowd.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!output(QStringLiteral("tst_audio_late")).isEmpty(), 10000);
+    QCOMPARE(manager()->inputDevices(), inputs);
+    QCOMPARE(manager()->currentInputDevice().id(), QStringLiteral("microphone"));
+    QCOMPARE(manager()->currentOutputDevice().id(), QStringLiteral("speakers"));
+    QCOMPARE(inputLost.size() + outputLost.size(), 0);
 }
 
 // Muting the speakers while the computer's sound is shared does not silence what is shared.

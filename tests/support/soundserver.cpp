@@ -1,14 +1,22 @@
 #include "soundserver.h"
 
+#include <QDebug>
 #include <QProcess>
 
 namespace soundserver {
 
-QString pactl(const QStringList &arguments)
+QString pactl(const QStringList &arguments, bool *ok)
 {
     QProcess process;
     process.start(QStringLiteral("pactl"), arguments);
-    process.waitForFinished(10000);
+    // No limit of its own: a server that does not answer is the test's time-out.
+    const bool done = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+    if (!done)
+        qWarning().noquote() << "pactl" << arguments.join(QLatin1Char(' ')) << "failed:"
+                             << QString::fromUtf8(process.readAllStandardError()).trimmed();
+    if (ok)
+        *ok = done;
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -34,8 +42,11 @@ QString endpointDescription(const QString &kind, const QString &name)
 }
 
 Module::Module(const QStringList &arguments)
-    : id(pactl(QStringList{QStringLiteral("load-module")} + arguments))
 {
+    bool ok = false;
+    const QString loaded = pactl(QStringList{QStringLiteral("load-module")} + arguments, &ok);
+    if (ok)
+        id = loaded;
 }
 
 Module::~Module()

@@ -7,8 +7,9 @@
 // pactl.
 namespace soundserver {
 
-// Runs pactl with the arguments; its standard output, trimmed.
-QString pactl(const QStringList &arguments);
+// Runs pactl with the arguments; its standard output, trimmed. A failure is logged with what
+// pactl said, and told through `ok` when given.
+QString pactl(const QStringList &arguments, bool *ok = nullptr);
 // The block of `pactl list <kind>` ("sinks" or "sources") that describes the endpoint of that
 // name; empty when there is none.
 QString endpointBlock(const QString &kind, const QString &name);

@@ -143,22 +143,29 @@ int32_t CustomAudioDevicePulseCore::Terminate()
 
 // ---- devices
 
-void CustomAudioDevicePulseCore::refreshCaptureEndpoints()
+// A server that does not answer leaves the last list as it was.
+bool CustomAudioDevicePulseCore::refreshCaptureEndpoints()
 {
+    const auto sources = platform::audioSources();
+    if (!sources)
+        return false;
     m_captureEndpoints.clear();
-    const QList<platform::AudioEndpoint> sources = platform::audioSources();
-    for (const platform::AudioEndpoint &source : sources)
+    for (const platform::AudioEndpoint &source : *sources)
         m_captureEndpoints.append({source.id, source.description});
     m_captureListed = true;
+    return true;
 }
 
-void CustomAudioDevicePulseCore::refreshRenderEndpoints()
+bool CustomAudioDevicePulseCore::refreshRenderEndpoints()
 {
+    const auto sinks = platform::audioSinks();
+    if (!sinks)
+        return false;
     m_renderEndpoints.clear();
-    const QList<platform::AudioEndpoint> sinks = platform::audioSinks();
-    for (const platform::AudioEndpoint &sink : sinks)
+    for (const platform::AudioEndpoint &sink : *sinks)
         m_renderEndpoints.append({sink.id, sink.description});
     m_renderListed = true;
+    return true;
 }
 
 int32_t CustomAudioDevicePulseCore::copyNames(const QString &name, const QString &id, char *nameBuffer,
@@ -172,14 +179,16 @@ int32_t CustomAudioDevicePulseCore::copyNames(const QString &name, const QString
 int16_t CustomAudioDevicePulseCore::PlayoutDevices()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    refreshRenderEndpoints();
+    if (!refreshRenderEndpoints())
+        return -1;
     return int16_t(m_renderEndpoints.size());
 }
 
 int16_t CustomAudioDevicePulseCore::RecordingDevices()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    refreshCaptureEndpoints();
+    if (!refreshCaptureEndpoints())
+        return -1;
     // The last index is the loopback device.
     return int16_t(m_captureEndpoints.size() + 1);
 }
@@ -238,9 +247,11 @@ int32_t CustomAudioDevicePulseCore::SetPlayoutDevice(uint16_t index)
         qWarning() << "[Audio device] Wrong index" << index;
         return -1;
     }
-    // The list may be older than the device's removal.
+    // The list may be older than the device's removal (a server that does not answer now is no
+    // sign of it).
     const QString id = m_renderEndpoints.at(index).id;
-    if (!listed(platform::audioSinks(), id)) {
+    const auto sinks = platform::audioSinks();
+    if (sinks && !listed(*sinks, id)) {
         qWarning() << "[Audio device] The playout device" << id << "is gone";
         return -1;
     }
@@ -282,7 +293,8 @@ int32_t CustomAudioDevicePulseCore::SetRecordingDevice(uint16_t index)
     if (m_recIsInitialized)
         return -1;
     const QString id = m_captureEndpoints.at(index).id;
-    if (!listed(platform::audioSources(), id)) {
+    const auto sources = platform::audioSources();
+    if (sources && !listed(*sources, id)) {
         qWarning() << "[Audio device] The recording device" << id << "is gone";
         return -1;
     }

@@ -90,8 +90,8 @@ private:
         QString name;
     };
 
-    void refreshCaptureEndpoints();
-    void refreshRenderEndpoints();
+    bool refreshCaptureEndpoints();
+    bool refreshRenderEndpoints();
     QString renderSink() const;
     QString captureSource() const;
     int32_t initRecordingLocked();
