@@ -3,9 +3,6 @@
 
 #include <obrtc/observers.h>
 
-#include <QElapsedTimer>
-#include <QThread>
-
 namespace {
 
 using namespace webrtcends;
@@ -80,16 +77,7 @@ LoopbackCall::~LoopbackCall()
 
 bool LoopbackCall::connect(int timeoutMs)
 {
-    gst_element_set_state(receiverPipeline, GST_STATE_PLAYING);
-    gst_element_set_state(senderPipeline, GST_STATE_PLAYING);
-    // The offer needs the send pad's caps (profile, ssrc).
-    GstPad *sendPad = gst_element_get_static_pad(sender, "sink_0");
-    QElapsedTimer capsTimer;
-    capsTimer.start();
-    while (sendPad && !gst_pad_has_current_caps(sendPad) && capsTimer.elapsed() < timeoutMs)
-        QThread::msleep(10);
-    if (sendPad)
-        gst_object_unref(sendPad);
+    startBoth(senderPipeline, receiverPipeline, sender, timeoutMs);
     GstWebRTCSessionDescription *offer = describe(sender, "create-offer");
     if (!offer || !apply(sender, "set-local-description", offer) || !apply(receiver, "set-remote-description", offer))
         return false;
@@ -98,17 +86,7 @@ bool LoopbackCall::connect(int timeoutMs)
     if (!answer || !apply(receiver, "set-local-description", answer) || !apply(sender, "set-remote-description", answer))
         return false;
     gst_webrtc_session_description_free(answer);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        GstWebRTCPeerConnectionState a, b;
-        g_object_get(sender, "connection-state", &a, nullptr);
-        g_object_get(receiver, "connection-state", &b, nullptr);
-        if (a == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED && b == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED)
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+    return waitConnected(sender, receiver, timeoutMs);
 }
 
 QByteArray LoopbackCall::stats(bool ofSender)

@@ -24,9 +24,7 @@
 #include <obrtc/videoframe.h>
 #include <obrtc/webrtccore.h>
 
-#include <QElapsedTimer>
 #include <QScopeGuard>
-#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -122,26 +120,8 @@ public:
     // Starts both ends and negotiates. True once both ends are connected.
     bool connect(int timeoutMs)
     {
-        gst_element_set_state(receiverPipeline, GST_STATE_PLAYING);
-        gst_element_set_state(senderPipeline, GST_STATE_PLAYING);
-        GstPad *sendPad = gst_element_get_static_pad(sender, "sink_0");
-        QElapsedTimer timer;
-        timer.start();
-        while (sendPad && !gst_pad_has_current_caps(sendPad) && timer.elapsed() < timeoutMs)
-            QThread::msleep(10);
-        if (sendPad)
-            gst_object_unref(sendPad);
-        if (!negotiate())
-            return false;
-        while (timer.elapsed() < timeoutMs) {
-            GstWebRTCPeerConnectionState a, b;
-            g_object_get(sender, "connection-state", &a, nullptr);
-            g_object_get(receiver, "connection-state", &b, nullptr);
-            if (a == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED && b == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
+        startBoth(senderPipeline, receiverPipeline, sender, timeoutMs);
+        return negotiate() && waitConnected(sender, receiver, timeoutMs);
     }
 
     // An offer of the sending end and its answer, each end's transceivers made ready for it as a

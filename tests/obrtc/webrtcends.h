@@ -5,6 +5,8 @@
 #include <obrtc/promisewaiter.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace webrtcends {
 
@@ -35,6 +37,37 @@ inline GstWebRTCSessionDescription *describe(GstElement *webrtc, const char *act
     const char *field = QByteArray(action) == "create-offer" ? "offer" : "answer";
     gst_structure_get(waiter.reply(), field, GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
     return description;
+}
+
+// Sets both pipelines playing and waits until the sending end's first pad has caps, which its
+// offer needs (profile, SSRC); at most timeoutMs.
+inline void startBoth(GstElement *senderPipeline, GstElement *receiverPipeline, GstElement *sender, int timeoutMs)
+{
+    gst_element_set_state(receiverPipeline, GST_STATE_PLAYING);
+    gst_element_set_state(senderPipeline, GST_STATE_PLAYING);
+    GstPad *sendPad = gst_element_get_static_pad(sender, "sink_0");
+    QElapsedTimer timer;
+    timer.start();
+    while (sendPad && !gst_pad_has_current_caps(sendPad) && timer.elapsed() < timeoutMs)
+        QThread::msleep(10);
+    if (sendPad)
+        gst_object_unref(sendPad);
+}
+
+// True once both ends are connected, within timeoutMs.
+inline bool waitConnected(GstElement *a, GstElement *b, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        GstWebRTCPeerConnectionState stateA, stateB;
+        g_object_get(a, "connection-state", &stateA, nullptr);
+        g_object_get(b, "connection-state", &stateB, nullptr);
+        if (stateA == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED && stateB == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
 }
 
 } // namespace webrtcends
